@@ -1,0 +1,19 @@
+# The game: one library of every subsystem folder, and the executable around it.
+set(GAME_FOLDERS app match event tournament training gates)
+set(GAME_SOURCES)
+foreach(folder IN LISTS GAME_FOLDERS)
+  file(GLOB_RECURSE folder_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${folder}/*.cpp)
+  list(APPEND GAME_SOURCES ${folder_sources})
+endforeach()
+list(REMOVE_ITEM GAME_SOURCES ${PROJECT_SOURCE_DIR}/app/main.cpp)
+
+add_library(velmora_game STATIC ${GAME_SOURCES})
+target_include_directories(velmora_game PUBLIC ${PROJECT_SOURCE_DIR})
+target_link_libraries(velmora_game PUBLIC engine nlohmann_json::nlohmann_json)
+target_compile_options(velmora_game PRIVATE ${VELMORA_WARNINGS})
+
+add_executable(velmora-soccer ${PROJECT_SOURCE_DIR}/app/main.cpp)
+target_link_libraries(velmora-soccer PRIVATE velmora_game)
+target_compile_options(velmora-soccer PRIVATE ${VELMORA_WARNINGS})
+target_compile_definitions(velmora-soccer PRIVATE VELMORA_ASSET_DIR="${VELMORA_ASSET_DIR}")
+add_dependencies(velmora-soccer assets)

@@ -1,0 +1,114 @@
+#pragma once
+// The display tree's base object and the group that owns children.
+// Objects are shared_ptr-owned by their parent; game code may keep a shared_ptr or a weak_ptr.
+// removeSelf() marks an object dead at once (no drawing, no hit tests, no more events) and
+// detaches it from its parent; memory goes when the last reference does, never mid-callback.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/types.h"
+
+namespace engine {
+
+class Group;
+class RenderContext;
+struct TouchEvent;
+
+enum class BlendMode { Normal, Add, Multiply, Screen };
+
+// A touch listener returns true to consume the touch, false to pass it to the object beneath.
+using TouchListener = std::function<bool(const TouchEvent&)>;
+
+class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
+public:
+    virtual ~DisplayObject() = default;
+
+    // Position of the anchor point in the parent's coordinates.
+    float x = 0, y = 0;
+    // 0..1 across the object's own box; 0.5, 0.5 is the centre.
+    float anchorX = 0.5f, anchorY = 0.5f;
+    float xScale = 1, yScale = 1;
+    float rotation = 0;  // degrees, clockwise on screen
+    float alpha = 1;
+    bool isVisible = true;
+    // An invisible (or fully transparent) object still takes touches when this is set.
+    bool isHitTestable = false;
+    BlendMode blendMode = BlendMode::Normal;
+    std::string myName;
+
+    // Box size in content units before scale; groups report their contents instead.
+    virtual float width() const { return width_; }
+    virtual float height() const { return height_; }
+    virtual void setSize(float w, float h) { width_ = w; height_ = h; }
+
+    Group* parent() const { return parent_; }
+    bool isDead() const { return dead_; }
+    void removeSelf();
+
+    // Bounds of this object and its contents in content (stage) coordinates.
+    virtual Bounds contentBounds() const;
+
+    // Transform a point between content coordinates and this object's local box
+    // (local origin at the box's top-left corner).
+    Vec2 contentToLocal(float cx, float cy) const;
+    Vec2 localToContent(float lx, float ly) const;
+
+    void addTouchListener(TouchListener listener) { touchListeners_.push_back(std::move(listener)); }
+    void clearTouchListeners() { touchListeners_.clear(); }
+    bool hasTouchListeners() const { return !touchListeners_.empty(); }
+    // Runs the listeners in order until one consumes the touch.
+    bool dispatchTouch(const TouchEvent& event);
+
+    // Draw hook: the renderer gives the object its accumulated transform and alpha.
+    virtual void draw(RenderContext& ctx) const;
+    // Whether a content point lies on this object's own shape (not its children).
+    virtual bool hitsSelf(float cx, float cy) const;
+
+protected:
+    float width_ = 0, height_ = 0;
+
+private:
+    friend class Group;
+    Group* parent_ = nullptr;
+    bool dead_ = false;
+    std::vector<TouchListener> touchListeners_;
+};
+
+using DisplayRef = std::shared_ptr<DisplayObject>;
+
+// Owns an ordered list of children; the last child draws on top and is hit first.
+class Group : public DisplayObject {
+public:
+    // When set, the group's anchor is the centre of its contents instead of its origin,
+    // so placing the group places the middle of what it holds (LED rows use this).
+    bool anchorChildren = false;
+
+    // Inserts at index (1-based as the game counts; 0 or past the end appends).
+    template <class T>
+    std::shared_ptr<T> insert(std::shared_ptr<T> child, int index = 0) {
+        insertObject(child, index);
+        return child;
+    }
+    void insertObject(DisplayRef child, int index = 0);
+    void remove(DisplayObject* child);
+    int numChildren() const { return static_cast<int>(children_.size()); }
+    // 1-based, as the game's code addresses panel children; nullptr when out of range.
+    DisplayObject* child(int index) const;
+    const std::vector<DisplayRef>& children() const { return children_; }
+
+    float width() const override;
+    float height() const override;
+    Bounds contentBounds() const override;
+    void draw(RenderContext& ctx) const override;
+    bool hitsSelf(float, float) const override { return false; }
+
+private:
+    std::vector<DisplayRef> children_;
+};
+
+using GroupRef = std::shared_ptr<Group>;
+
+}  // namespace engine
