@@ -13,7 +13,8 @@ target_link_libraries(velmora_game PUBLIC engine nlohmann_json::nlohmann_json)
 target_compile_options(velmora_game PRIVATE ${VELMORA_WARNINGS})
 
 add_executable(velmora-soccer ${PROJECT_SOURCE_DIR}/app/main.cpp)
-target_link_libraries(velmora-soccer PRIVATE velmora_game)
+# Scenes register themselves from static initialisers, so every object file must be kept.
+target_link_libraries(velmora-soccer PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,velmora_game>")
 target_compile_options(velmora-soccer PRIVATE ${VELMORA_WARNINGS})
 target_compile_definitions(velmora-soccer PRIVATE VELMORA_ASSET_DIR="${VELMORA_ASSET_DIR}")
 add_dependencies(velmora-soccer assets)

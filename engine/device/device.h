@@ -6,36 +6,27 @@
 #include <functional>
 #include <string>
 
+#include "engine/device/date.h"
+#include "engine/device/random.h"
+
 namespace engine {
-
-struct DateTime {
-    int year = 2000, month = 1, day = 1;  // month 1..12, day 1..31
-    int hour = 0, minute = 0, second = 0;
-};
-
-// Same sequence for the same seed on every machine and standard library.
-class Random {
-public:
-    void seed(std::uint64_t s);
-    int random(int n);         // 1..n (n < 1 gives 1)
-    int random(int m, int n);  // m..n inclusive
-    double random();           // [0, 1)
-    std::uint64_t next();
-
-private:
-    std::uint64_t state_[4] = {1, 2, 3, 4};
-};
 
 class Device {
 public:
+    // The generator starts seeded with the wall-clock time in whole seconds; tests and the
+    // command line seed it again.
+    Device();
+
     std::string platformName() const { return "Linux"; }
 
     // Local wall-clock time; once fixed (tests, --date) it is the fixed moment plus the
     // game time elapsed since, so a headless run is repeatable.
     DateTime now() const;
     void fixNow(const DateTime& at);
-    // The virtual clock in ms, so a fixed date advances with the game.
-    void setElapsedSource(std::function<double()> elapsedMs) { elapsed_ = std::move(elapsedMs); }
+    bool nowIsFixed() const { return fixed_; }
+    // The virtual clock in ms, so a fixed date advances with the game. Swapping the source
+    // keeps the current moment: a fixed date never jumps.
+    void setElapsedSource(std::function<double()> elapsedMs);
     // Seconds since 1970 of now(), for seeding with "the time in whole seconds".
     std::int64_t epochSeconds() const;
 
@@ -46,6 +37,8 @@ public:
     Random& rng() { return rng_; }
 
 private:
+    double elapsedMs() const { return elapsed_ ? elapsed_() : 0.0; }
+
     bool fixed_ = false;
     DateTime fixedAt_{};
     double fixedElapsedMs_ = 0;

@@ -2,7 +2,8 @@
 // The display tree's base object and the group that owns children.
 // Objects are shared_ptr-owned by their parent; game code may keep a shared_ptr or a weak_ptr.
 // removeSelf() marks an object dead at once (no drawing, no hit tests, no more events) and
-// detaches it from its parent; memory goes when the last reference does, never mid-callback.
+// detaches it from its parent; the tree keeps a reference until sweepRemoved() runs at the
+// end of the frame, so memory goes when the last reference does, never mid-callback.
 
 #include <functional>
 #include <memory>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/types.h"
+#include "engine/display/transform.h"
 
 namespace engine {
 
@@ -38,11 +40,15 @@ public:
     bool isHitTestable = false;
     BlendMode blendMode = BlendMode::Normal;
     std::string myName;
+    // Clips what this object draws to the mask's opaque, light parts (an Image by its alpha
+    // and brightness, or any shape). The mask is placed in this object's local coordinates by
+    // its own x, y, scale and rotation. Masks change drawing only, never hit tests.
+    std::shared_ptr<DisplayObject> mask;
 
     // Box size in content units before scale; groups report their contents instead.
     virtual float width() const { return width_; }
     virtual float height() const { return height_; }
-    virtual void setSize(float w, float h) { width_ = w; height_ = h; }
+    virtual void setSize(float w, float h) { width_ = w, height_ = h; }
 
     Group* parent() const { return parent_; }
     bool isDead() const { return dead_; }
@@ -51,15 +57,21 @@ public:
     // Bounds of this object and its contents in content (stage) coordinates.
     virtual Bounds contentBounds() const;
 
-    // Transform a point between content coordinates and this object's local box
-    // (local origin at the box's top-left corner).
+    // Transform a point between content coordinates and this object's local coordinates:
+    // for shapes, images and texts the origin is the box's top-left corner; for groups it
+    // is the origin their children are placed from.
     Vec2 contentToLocal(float cx, float cy) const;
     Vec2 localToContent(float lx, float ly) const;
+    // Local coordinates to the parent's, and to content coordinates.
+    Affine localTransform() const;
+    Affine contentTransform() const;
+    // The object's own box in local coordinates.
+    virtual Bounds localBox() const { return {0, 0, width(), height()}; }
 
     void addTouchListener(TouchListener listener) { touchListeners_.push_back(std::move(listener)); }
     void clearTouchListeners() { touchListeners_.clear(); }
     bool hasTouchListeners() const { return !touchListeners_.empty(); }
-    // Runs the listeners in order until one consumes the touch.
+    // Runs the listeners in order until one consumes the touch. A dead object takes none.
     bool dispatchTouch(const TouchEvent& event);
 
     // Draw hook: the renderer gives the object its accumulated transform and alpha.
@@ -67,7 +79,15 @@ public:
     // Whether a content point lies on this object's own shape (not its children).
     virtual bool hitsSelf(float cx, float cy) const;
 
+    // The tree walk: skips dead and invisible objects, applies this object's transform,
+    // alpha and mask, then calls draw().
+    void render(RenderContext& ctx) const;
+
 protected:
+    // The local point that sits at (x, y) in the parent: the anchor within the box.
+    virtual Vec2 pivot() const { return {anchorX * width(), anchorY * height()}; }
+    void markDead();
+
     float width_ = 0, height_ = 0;
 
 private:
@@ -82,17 +102,21 @@ using DisplayRef = std::shared_ptr<DisplayObject>;
 // Owns an ordered list of children; the last child draws on top and is hit first.
 class Group : public DisplayObject {
 public:
+    ~Group() override;
+
     // When set, the group's anchor is the centre of its contents instead of its origin,
     // so placing the group places the middle of what it holds (LED rows use this).
     bool anchorChildren = false;
 
-    // Inserts at index (1-based as the game counts; 0 or past the end appends).
+    // Inserts at index (1-based as the game counts; 0 or past the end appends). An object
+    // already in a group moves here; a dead object is not inserted.
     template <class T>
     std::shared_ptr<T> insert(std::shared_ptr<T> child, int index = 0) {
         insertObject(child, index);
         return child;
     }
     void insertObject(DisplayRef child, int index = 0);
+    // Detaches a child without killing it, so it may be inserted elsewhere.
     void remove(DisplayObject* child);
     int numChildren() const { return static_cast<int>(children_.size()); }
     // 1-based, as the game's code addresses panel children; nullptr when out of range.
@@ -101,14 +125,30 @@ public:
 
     float width() const override;
     float height() const override;
+    Bounds localBox() const override;
     Bounds contentBounds() const override;
     void draw(RenderContext& ctx) const override;
     bool hitsSelf(float, float) const override { return false; }
+    // Whether a content point may reach the children (containers clip it).
+    virtual bool passesToChildren(float, float) const { return true; }
+
+protected:
+    Vec2 pivot() const override;
+    // Union of the live children's boxes in this group's local coordinates.
+    Bounds childrenBox() const;
 
 private:
+    friend class DisplayObject;
+    void detach(DisplayObject* child);
     std::vector<DisplayRef> children_;
 };
 
 using GroupRef = std::shared_ptr<Group>;
+
+// Drops the references that removed objects left with the tree; the runtime calls it at
+// the end of each frame, after every listener of the frame has run.
+void sweepRemoved();
+// How many removed objects wait for the sweep.
+int pendingRemovals();
 
 }  // namespace engine

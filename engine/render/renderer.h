@@ -1,7 +1,10 @@
 #pragma once
 // Draws the display tree through SDL_Renderer into a window, or headless into an offscreen
 // software surface. Owns the content area: fixed at start from the window's pixel aspect,
-// scaled uniformly into the window and centred (letterboxing).
+// scaled uniformly into the window and centred (letterboxing). Headless, the window size is
+// only the shape the content is fitted to; drawing goes to a content-sized surface.
+// Blend modes the software renderer lacks fall back: Screen draws as Add, Multiply as
+// modulate. Masks are composited on the CPU over the masked object's pixel box.
 
 #include <filesystem>
 #include <memory>
@@ -27,7 +30,10 @@ ContentSize contentSizeFor(int pixelWidth, int pixelHeight);
 struct RendererConfig {
     int windowWidth = 640, windowHeight = 960;  // pixels
     bool headless = true;
+    // Headless pixels per content unit; 0 takes the scale of the window size above.
+    float pixelScale = 0;
     std::string title;
+    // Images and fonts are looked up here first; absolute names also work.
     std::filesystem::path assetDir;
 };
 
@@ -46,7 +52,12 @@ public:
     // The window changed size: recompute the scale and letterbox offsets.
     void onWindowResized(int pixelWidth, int pixelHeight);
 
+    // Draws one frame. Removed objects are not swept here: the runtime calls sweepRemoved().
     void render(const Group& stage);
+    // Target pixels per content unit as drawn (the headless pixel scale, or the window's).
+    float pixelScale() const;
+    // Colour of a drawn pixel at content coordinates, for tests; alpha 0 outside the area.
+    Color probe(float cx, float cy);
     // PNG of the content area as last rendered; false when it could not be written.
     bool screenshot(const std::filesystem::path& png);
 

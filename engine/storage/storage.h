@@ -24,10 +24,14 @@ public:
     static std::filesystem::path defaultDir(const std::string& appId);
 
     const std::filesystem::path& dir() const { return dir_; }
+    // A name is a plain file name: one with a path separator or ".." is refused by every call.
     bool exists(const std::string& name) const;
+    // Any well-formed JSON comes back, whatever its top-level type: the caller checks shapes.
     std::optional<Json> load(const std::string& name) const;
-    // Temp file in the same folder, flush, fsync, rename. False (old file untouched) on failure.
+    // Temp file "<name>.tmp" in the same folder, flush, fsync, rename. False (old file untouched)
+    // on failure. Creates the folder when it is missing.
     bool save(const std::string& name, const Json& value) const;
+    // True when the file is gone afterwards, including when it was never there.
     bool remove(const std::string& name) const;
 
 private:

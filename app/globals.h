@@ -1,0 +1,255 @@
+#pragma once
+// The game's shared state: every global that screens share, under its documented name, with
+// its start value. One Globals lives in the Game; tests build a fresh one per test.
+
+#include <array>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/types.h"
+#include "engine/render/renderer.h"
+#include "engine/storage/storage.h"
+
+namespace engine {
+class DisplayObject;
+}
+
+// One team of the team table. Kit colours hold the colour value; two kits match when their
+// components match, so a colour read back from a saved slot still counts as the named colour.
+struct teamRecord {
+    int ID = 0;
+    std::string name, shortName, shortName2, flag;
+    int level = 1;  // 1 weakest .. 6 strongest
+    bool computer = true;
+    engine::Color colour1, colour2, colour3, colour4, colour5;
+    // Table counters.
+    int M = 0, W = 0, D = 0, L = 0, Gf = 0, Ga = 0, Gd = 0, P = 0;
+    int position = 0, prevPosition = 0, managerPosition = 0, prevManagerPosition = 0, aimedPosition = 0;
+    int managerPoint = 0, managerPointPerformance = 0, managerPointPosition = 0;
+    // Carried through saves, read by nothing.
+    int cupPosition = 0, modifiedLevel = 0, moral = 0;
+    engine::Json furtherData = engine::Json::object();
+};
+
+// A team snapshot as a save slot holds it: all 32 fields, colours as [r, g, b].
+engine::Json teamRecordToJson(const teamRecord& team);
+// Nothing when a field is missing or of the wrong type.
+std::optional<teamRecord> teamRecordFromJson(const engine::Json& value);
+
+// One match of a cup or league, keyed by match ID in globalMatchResults.
+struct matchRecord {
+    int homeTeamID = 0, awayTeamID = 0;
+    int homeTeam90minScore = 0, awayTeam90minScore = 0;
+    int homeTeamExtraTimeScore = 0, awayTeamExtraTimeScore = 0;
+    int homeTeamPenaltyScore = 0, awayTeamPenaltyScore = 0;
+    int winner = 0;  // shoot-out winner: 1 home, 2 away
+    bool matchIsFinished = false;
+};
+
+// What quitting a match would give, for the question of the message overlay.
+struct quitMatchRecord {
+    std::string homeTeamName, awayTeamName;
+    int homeTeamScore = 0, awayTeamScore = 0;
+    int homeTeamExtraTimeScore = 0, awayTeamExtraTimeScore = 0;
+};
+
+// The one set of options passed with every scene change.
+struct TransitionOptions {
+    std::string effect = "crossFade";
+    int time = 300;  // ms
+};
+
+struct CupSettings {
+    int teams = 16;  // 8, 16 or 32
+    bool groupStage = true;
+    bool extras = true;
+    std::string pitch = "grass";  // "grass" or "plastic"
+};
+
+struct LeagueSettings {
+    int teams = 8;                      // 4, 8 or 16
+    std::string roundRobin = "single";  // "single" or "double"
+    bool extras = true;
+    std::string pitch = "grass";
+};
+
+struct FriendlySettings {
+    bool extraTime = false;
+    bool penalty = false;
+    bool extras = true;
+    std::string pitch = "grass";
+};
+
+// The event settings of each mode, remembered for the run only.
+struct MenuSettings {
+    CupSettings cupSettings;
+    LeagueSettings leagueSettings;
+    FriendlySettings friendlySettings;
+};
+
+// The games-service preferences, the in-memory copy of "gpgsData.json".
+struct GpgsData {
+    std::string userPref = "logged out";
+    bool firstTime = true;
+    bool firstCheck = true;
+    bool consent = false;
+    friend bool operator==(const GpgsData&, const GpgsData&) = default;
+};
+
+struct Globals {
+    // The team table is read from assetDir/data/teams.json, else from the source tree's copy.
+    explicit Globals(const engine::ContentSize& content = {}, const std::filesystem::path& assetDir = {});
+    // Every global back to its start value, the layout numbers taken from the content area.
+    void resetToStartValues(const engine::ContentSize& content, const std::filesystem::path& assetDir = {});
+
+    // Layout numbers.
+    double centreX = 160, centreY = 240, width = 320, height = 480;
+    double global_extraVerticalPixels = 0;    // height less 480, never below 0
+    double global_extraHorizontalPixels = 0;  // width less 320
+    double global_headerPixelSize = 62;
+    double global_footerPixelSize = 14;
+    int global_overlay_timer = 0;  // ms; 0 opens and closes overlays at once
+    double global_MenuPosition = 537.5;
+    double global_NationsSelectionVertPosition = 0;
+    int global_coinsBlockTextSize = 14;
+    int global_coinsBlockCoinDiameter = 14;
+
+    // Coins, prices and guest teams.
+    int global_SilverCoins = 0;
+    int global_GoldCoins = 0;
+    int global_outdoorMatchPrice = 0;
+    int global_indoorMatchPrice = 0;
+    int global_numberOfGuestTeams = 18;
+    int global_numberOfGuestTeamsUnlocked = 18;
+    // Lists by guest order position: index p - 1 holds position p (1..18).
+    std::vector<int> global_guestTeamsArray;  // 0 not offered, 1 offered for gold, 2 unlocked
+    std::vector<int> global_guestTeamsAlphabeticalAndStrengthOrder;
+    std::vector<int> global_guestTeamGoldenCoinPrice;
+    int global_numberOfAdditionalExtras = 5;
+    // Lists by coin-exchange offer: index k - 1 holds offer k (1..5).
+    std::vector<int> global_coinExchangeSilverValues;
+    std::vector<int> global_coinExchangeGoldValues;
+    int global_coinExchangeSelectedID = 0;
+    int global_unlockTeamID = 0;
+    std::string global_unlockTeamName;
+
+    // Match tuning values.
+    double global_Damping = 30;
+    double global_SpeedMultiplier = 5;
+    double global_p1_forceDivider = 15;
+    double global_p2_forceDivider = 15;
+    double global_Ball_LinearDamping = 0.3;
+    double global_PlayerDensity = 0.5;
+    double global_BallBaseSpeed = 200;
+    double global_BallBaseSpeedNormal = 200;
+    double global_BallBaseSpeedPowerstick = 300;
+    double global_BallAllowedOverSpeed = 200;
+    double global_CPUSpeedDivider = 200;
+    double global_CPUSpeedDividerBaseStored = 200;
+
+    // Event, match and overlay state.
+    bool global_worldCup = false;
+    std::string global_WarningType = "randomize";
+    quitMatchRecord global_quitMatchArray;
+    std::string global_DataSaveLoadType;
+    std::map<int, bool> global_previousTeamsCPUPlayerSettingsArray;  // by line-up slot
+    std::map<int, std::string> global_previousDifficultyLevels;      // by line-up slot
+    bool global_continueCupWithLoadedData = false;
+    bool global_continueLeagueWithLoadedData = false;
+    int global_selectedSlotID = 0;
+    std::string global_previousScreen;
+
+    // Save images: whole files, written back whole after each change.
+    engine::Json global_SavedDataTeamsArray = engine::Json::array();
+    engine::Json global_SavedDataCupsArray = engine::Json::array();
+    engine::Json global_SavedDataLeaguesArray = engine::Json::array();
+    engine::Json global_SavedDataWorldCupsArray = engine::Json::array();
+    engine::Json global_SavedDataImproveSkills = engine::Json::object();
+    engine::Json global_SavedDataBaseArray;  // null until the save loader sets it
+    engine::Json global_SavedDataMiscArray;  // null until the coin file is read or written
+
+    // Online gates.
+    bool global_isEligible = false;
+    std::string global_Errorcode;
+    GpgsData gpgsData;
+    bool global_gpgsInitHasBeenDone = false;
+
+    // Footers and sound.
+    std::string global_footer_text_about;
+    std::string global_footer_text;
+    std::string global_buttonClickStart = "Hit_Hurt_ball_sound_own.mp3";
+
+    // Start-up data: screen colours.
+    engine::Color Colour1, Colour2, Colour3, Colour4, Colour6, Colour7, Colour8, Colour9, Colour11, Colour12,
+        Colour13, Colour15, Colour16, Colour20, Colour21, Colour25, Colour26, ColourHighlight;
+    // Kit colours.
+    engine::Color cWHITE, cGREEN, cDGREEN, cRED, cDRED, cBLUE, cDBLUE, cEMPTY;
+    std::string myFont2;
+    int globalButtonTextSize = 16;
+    std::string globalMainBackgroundImage;
+    TransitionOptions transitionOptions;
+    double vertPos1 = 0;
+    double vertPos4 = 0;
+    double blockRotation = 0;
+    std::map<int, teamRecord> globalTeamsData;  // by team ID 1..83
+    MenuSettings globalMenuSettings;
+    int globalNumberOfAvailableTeams = 72;
+    bool menuItemHasJustBeenSelected = false;
+
+    // Event line-up and results; empty tables that screens fill by index.
+    std::map<int, int> globalTeamArray;                 // line-up slot -> team ID, 0 empty
+    std::map<int, std::string> globalPlayerDifficulty;  // slot -> "EASY", "MEDIUM", "HARD", "EXPERT"
+    std::map<int, matchRecord> globalMatchResults;      // by match ID
+    std::map<int, bool> globalTeamSelected;             // by picker row
+    std::map<int, std::weak_ptr<engine::DisplayObject>> cupGroupsTable;  // by group
+
+    // Mode and event settings mirrored from globalMenuSettings by the setup screen.
+    std::string globalChallengeType;  // "friendly", "league", "cup", "improveskillsGK"
+    int globalNumberOfTeams = 0;
+    bool globalGroupStage = false;
+    std::string globalRoundRobin = "single";
+    bool globalExtras = false;
+    std::string globalPitch = "grass";
+    bool globalIsThereExtraTime = false;
+    bool globalIsTherePenaltyShootout = false;
+
+    // Match hand-over; player 1 is the home side.
+    int globalHomeTeam = 0, globalAwayTeam = 0;
+    bool globalIsAgainstCPU = false;
+    bool globalSwappedPair = false;
+    int globalGoalPlayer1 = 0, globalGoalPlayer2 = 0;
+    int globalGoalExtraTimePlayer1 = 0, globalGoalExtraTimePlayer2 = 0;
+    int globalGoalPenaltyShootOutPlayer1 = 0, globalGoalPenaltyShootOutPlayer2 = 0;
+    int globalPenaltyWinner = 0;
+    bool globalIsVolumeMuted = false;
+
+    // Event progress.
+    int globalCupRound = 0;
+    int globalLeagueRound = 1;
+    int globalMatchID = 0;
+    int globalMatchesPlayedInTheRound = 0;
+    std::array<int, 8> globalMatchesPlayedInTheGroupArray{};  // index g - 1 holds group g
+    int globalMatchesPlayedInTheCup = 0;
+    int globalTotalNumberOfCupMatches = 0;
+    int globalNumberOfEventRounds = 0;
+    bool globalCupStartVar = false;
+    int globalWinnerID = 0;
+    // Index g - 1 holds group g: group position 1..4 -> team ID, only the positions present.
+    std::array<std::map<int, int>, 8> orderOfTeamsArray{};
+    int globalCurrentFixtureRound = 1;
+    int globalFixtureRoundToSee = 0;
+    std::string globalImproveSkillsLevel = "easy";
+
+    // The named kit colour with these components ("cRED", ...), or empty for any other colour.
+    std::string kitColourName(const engine::Color& colour) const;
+    // The named kit colour itself, or null for an unknown name.
+    const engine::Color* kitColour(const std::string& name) const;
+
+private:
+    struct Blank {};
+    explicit Globals(Blank) {}
+};

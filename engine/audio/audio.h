@@ -1,0 +1,87 @@
+#pragma once
+// Sound playback on numbered channels over SDL_mixer: sounds loaded once by file name from the
+// asset folder, played on a given channel or any free one, with loops, fades and volumes.
+// If the audio device cannot be opened every call is a logged no-op.
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+struct Mix_Chunk;
+
+namespace engine {
+
+// A loaded sound; an empty one (missing or undecodable file) plays nothing.
+class Sound {
+public:
+    Sound() = default;
+    explicit operator bool() const { return chunk_ != nullptr; }
+    const std::string& name() const { return name_; }
+
+private:
+    friend class Audio;
+    Sound(Mix_Chunk* chunk, std::string name) : chunk_(chunk), name_(std::move(name)) {}
+    Mix_Chunk* chunk_ = nullptr;
+    std::string name_;
+};
+
+struct PlayOptions {
+    int channel = 0;   // 1..channelCount(); 0 takes any free channel above the reserved ones
+    int loops = 0;     // repeats after the first play: 0 once, -1 forever, n plays n + 1 times
+    int fadeInMs = 0;  // 0 starts at full channel volume
+};
+
+class Audio {
+public:
+    static constexpr int kChannelCount = 32;
+    // The game's channels 1 to 4 are named in its code and never handed out as free.
+    static constexpr int kReservedChannels = 4;
+
+    explicit Audio(std::filesystem::path assetDir);
+    ~Audio();
+    Audio(const Audio&) = delete;
+    Audio& operator=(const Audio&) = delete;
+
+    bool isOpen() const { return open_; }
+    int channelCount() const { return open_ ? kChannelCount : 0; }
+
+    // Cached by name: a second load of the same name returns the same sound. A missing file
+    // is logged once and gives an empty sound.
+    Sound loadSound(const std::string& fileName);
+    // Streams are decoded whole too: the game plays them on numbered channels with channel
+    // volume and fades, which a single music stream cannot give.
+    Sound loadStream(const std::string& fileName) { return loadSound(fileName); }
+
+    // The channel it plays on (1-based), or 0 when nothing plays.
+    int play(const Sound& sound, const PlayOptions& options = {});
+    int play(const std::string& fileName, const PlayOptions& options = {}) {
+        return play(loadSound(fileName), options);
+    }
+
+    // Channel 0 means every channel.
+    void stop(int channel = 0);
+    // Fades the channel to silence over ms and then stops it; ms <= 0 stops at once.
+    void fadeOut(int channel, int ms);
+    void pause(int channel = 0);
+    void resume(int channel = 0);
+    bool isPlaying(int channel) const;
+
+    // Volumes run from 0 to 1 and read back as set. Channel 0 sets every channel.
+    void setVolume(int channel, float volume);
+    float volume(int channel) const;
+    void setMasterVolume(float volume);
+    float masterVolume() const { return master_; }
+
+private:
+    bool validChannel(int channel) const { return channel >= 1 && channel <= kChannelCount; }
+
+    std::filesystem::path assetDir_;
+    bool open_ = false;
+    bool ownsSdlAudio_ = false;
+    std::map<std::string, Mix_Chunk*> cache_;  // nullptr marks a name already reported missing
+    std::vector<float> volumes_ = std::vector<float>(kChannelCount + 1, 1.0f);
+    float master_ = 1.0f;
+};
+
+}  // namespace engine

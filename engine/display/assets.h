@@ -1,0 +1,30 @@
+#pragma once
+// Where display assets come from: the asset folder, fonts opened once per file and size,
+// and an image's natural pixel size. Works without a window.
+
+#include <filesystem>
+#include <string>
+
+struct _TTF_Font;
+
+namespace engine {
+
+// Set by the renderer from its configuration; names are looked up here first.
+void setAssetDir(const std::filesystem::path& dir);
+const std::filesystem::path& assetDir();
+// The asset folder's file if it exists, else the name itself when absolute, else empty.
+std::filesystem::path resolveAsset(const std::string& name);
+
+// nullptr when the font cannot be opened (logged once). Sizes are rounded to whole points.
+_TTF_Font* openFont(const std::string& file, float size);
+
+struct PixelSize {
+    int w = 0, h = 0;
+};
+// 0 x 0 when the image cannot be read.
+PixelSize imagePixelSize(const std::string& file);
+
+// Logs a message to stderr the first time its key is seen.
+void logOnce(const std::string& key, const std::string& message);
+
+}  // namespace engine

@@ -1,0 +1,183 @@
+#include "engine/display/display_object.h"
+
+#include <algorithm>
+
+#include "engine/display/render_context.h"
+
+namespace engine {
+
+namespace {
+// Removed objects wait here until the frame ends, so a pointer taken during the frame
+// (a hit list, a listener's target) never dangles.
+std::vector<DisplayRef>& graveyard() {
+    static std::vector<DisplayRef> removed;
+    return removed;
+}
+}  // namespace
+
+void sweepRemoved() {
+    // Freeing one object may remove others from its destructor; swap first.
+    while (!graveyard().empty()) {
+        std::vector<DisplayRef> batch;
+        batch.swap(graveyard());
+    }
+}
+
+int pendingRemovals() {
+    return static_cast<int>(graveyard().size());
+}
+
+void DisplayObject::markDead() {
+    dead_ = true;
+    touchListeners_.clear();
+    if (auto* g = dynamic_cast<Group*>(this))
+        for (const DisplayRef& c : g->children_) c->markDead();
+}
+
+void DisplayObject::removeSelf() {
+    if (dead_) return;
+    markDead();
+    if (parent_) parent_->detach(this);
+}
+
+Affine DisplayObject::localTransform() const {
+    Vec2 p = pivot();
+    return Affine::translate(x, y) * Affine::rotate(rotation) * Affine::scale(xScale, yScale) *
+           Affine::translate(-p.x, -p.y);
+}
+
+Affine DisplayObject::contentTransform() const {
+    Affine t = localTransform();
+    for (const DisplayObject* p = parent_; p; p = p->parent_) t = p->localTransform() * t;
+    return t;
+}
+
+Bounds DisplayObject::contentBounds() const {
+    return transformBounds(contentTransform(), localBox());
+}
+
+Vec2 DisplayObject::contentToLocal(float cx, float cy) const {
+    return contentTransform().inverse().apply({cx, cy});
+}
+
+Vec2 DisplayObject::localToContent(float lx, float ly) const {
+    return contentTransform().apply({lx, ly});
+}
+
+bool DisplayObject::dispatchTouch(const TouchEvent& event) {
+    if (dead_) return false;
+    // A listener may add listeners or remove this object: run over a copy.
+    auto listeners = touchListeners_;
+    for (auto& l : listeners) {
+        if (l(event)) return true;
+        if (dead_) return false;
+    }
+    return false;
+}
+
+void DisplayObject::draw(RenderContext&) const {}
+
+bool DisplayObject::hitsSelf(float cx, float cy) const {
+    Vec2 p = contentToLocal(cx, cy);
+    return localBox().contains(p.x, p.y);
+}
+
+void DisplayObject::render(RenderContext& ctx) const {
+    if (dead_ || !isVisible || alpha <= 0) return;
+    const Affine savedTransform = ctx.transform;
+    const float savedAlpha = ctx.alpha;
+    ctx.transform = ctx.transform * localTransform();
+    ctx.alpha *= std::min(alpha, 1.0f);
+    if (mask && !mask->isDead()) {
+        ctx.beginMaskedContent();
+        draw(ctx);
+        ctx.beginMaskShape();
+        const float contentAlpha = ctx.alpha;
+        ctx.alpha = 1;
+        mask->render(ctx);
+        ctx.alpha = contentAlpha;
+        ctx.endMask(BlendMode::Normal);
+    } else {
+        draw(ctx);
+    }
+    ctx.transform = savedTransform;
+    ctx.alpha = savedAlpha;
+}
+
+Group::~Group() {
+    for (const DisplayRef& c : children_) c->parent_ = nullptr;
+}
+
+void Group::insertObject(DisplayRef child, int index) {
+    if (!child || child->dead_ || child.get() == this) return;
+    for (const DisplayObject* p = this; p; p = p->parent_)
+        if (p == child.get()) return;  // would make a cycle
+    if (child->parent_) child->parent_->detach(child.get());
+    child->parent_ = this;
+    if (index <= 0 || index > numChildren())
+        children_.push_back(std::move(child));
+    else
+        children_.insert(children_.begin() + (index - 1), std::move(child));
+}
+
+void Group::remove(DisplayObject* child) {
+    if (child && child->parent_ == this) detach(child);
+}
+
+void Group::detach(DisplayObject* child) {
+    auto it = std::find_if(children_.begin(), children_.end(),
+                           [child](const DisplayRef& c) { return c.get() == child; });
+    if (it == children_.end()) return;
+    graveyard().push_back(*it);
+    (*it)->parent_ = nullptr;
+    children_.erase(it);
+}
+
+DisplayObject* Group::child(int index) const {
+    if (index < 1 || index > numChildren()) return nullptr;
+    return children_[index - 1].get();
+}
+
+Bounds Group::childrenBox() const {
+    Bounds box = kNoBounds;
+    for (const DisplayRef& c : children_) {
+        if (c->dead_) continue;
+        box = unite(box, transformBounds(c->localTransform(), c->localBox()));
+    }
+    return box;
+}
+
+Bounds Group::localBox() const {
+    Bounds b = childrenBox();
+    return b.empty() ? Bounds{} : b;
+}
+
+float Group::width() const {
+    return localBox().width();
+}
+float Group::height() const {
+    return localBox().height();
+}
+
+Vec2 Group::pivot() const {
+    if (!anchorChildren) return {0, 0};
+    Bounds b = localBox();
+    return {b.xMin + anchorX * b.width(), b.yMin + anchorY * b.height()};
+}
+
+Bounds Group::contentBounds() const {
+    Bounds box = kNoBounds;
+    for (const DisplayRef& c : children_)
+        if (!c->dead_) box = unite(box, c->contentBounds());
+    if (box.empty()) {
+        Vec2 o = localToContent(0, 0);
+        return {o.x, o.y, o.x, o.y};
+    }
+    return box;
+}
+
+void Group::draw(RenderContext& ctx) const {
+    for (const DisplayRef& c : children_) c->render(ctx);
+}
+
+}  // namespace engine

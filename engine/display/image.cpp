@@ -1,0 +1,53 @@
+#include "engine/display/image.h"
+
+#include <algorithm>
+
+#include "engine/display/assets.h"
+#include "engine/display/geometry.h"
+
+namespace engine {
+
+int ImageSheet::frameCount() const {
+    if (frameWidth <= 0 || frameHeight <= 0) return 1;
+    PixelSize s = imagePixelSize(file);
+    int fit = std::max(1, (s.w / frameWidth) * (s.h / frameHeight));
+    return numFrames > 0 ? numFrames : fit;
+}
+
+ImageFrame ImageSheet::frame(int index) const {
+    if (frameWidth <= 0 || frameHeight <= 0) return {};
+    int i = std::clamp(index, 1, frameCount()) - 1;
+    int cols = std::max(1, imagePixelSize(file).w / frameWidth);
+    return {(i % cols) * frameWidth, (i / cols) * frameHeight, frameWidth, frameHeight};
+}
+
+Image::Image(std::string file, float w, float h) : file_(std::move(file)) {
+    if (w <= 0 || h <= 0) {
+        PixelSize s = imagePixelSize(file_);
+        if (w <= 0) w = static_cast<float>(s.w);
+        if (h <= 0) h = static_cast<float>(s.h);
+    }
+    width_ = w, height_ = h;
+}
+
+Image::Image(std::shared_ptr<const ImageSheet> sheet, int frameIndex, float w, float h)
+    : file_(sheet ? sheet->file : std::string()), sheet_(std::move(sheet)) {
+    if (sheet_) {
+        if (w <= 0) w = static_cast<float>(sheet_->frameWidth);
+        if (h <= 0) h = static_cast<float>(sheet_->frameHeight);
+    }
+    width_ = w, height_ = h;
+    setFrame(frameIndex);
+}
+
+void Image::setFrame(int index) {
+    frameIndex_ = std::clamp(index, 1, numFrames());
+}
+
+void Image::draw(RenderContext& ctx) const {
+    ImageFrame fr = sheet_ ? sheet_->frame(frameIndex_) : ImageFrame{};
+    imageQuad(ctx, file_, fr, localBox(), tint, blendMode);
+    if (vignette) vignetteOverlay(ctx, localBox(), *vignette);
+}
+
+}  // namespace engine

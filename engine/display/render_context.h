@@ -1,0 +1,69 @@
+#pragma once
+// What a display object draws through: flat and textured triangles, text runs, clip boxes
+// and mask layers. The renderer implements it; the tree walk keeps the transform and alpha.
+
+#include <string>
+#include <vector>
+
+#include "engine/core/types.h"
+#include "engine/display/display_object.h"
+#include "engine/display/transform.h"
+
+namespace engine {
+
+// position in target pixels; uv 0..1 across the sampled image or frame.
+struct Vertex {
+    Vec2 position;
+    Color color;
+    Vec2 uv;
+};
+
+struct Mesh {
+    std::vector<Vertex> vertices;
+    std::vector<int> indices;
+    void clear() { vertices.clear(), indices.clear(); }
+    void quad(const Vertex& a, const Vertex& b, const Vertex& c, const Vertex& d);
+};
+
+// A pixel rectangle of an image file; w == 0 means the whole image.
+struct ImageFrame {
+    int x = 0, y = 0, w = 0, h = 0;
+};
+
+struct TextRun {
+    std::string font;
+    float size = 12;
+    std::string text;
+};
+
+class RenderContext {
+public:
+    virtual ~RenderContext() = default;
+
+    // Object coordinates to target pixels, and the alpha accumulated down the tree.
+    Affine transform;
+    float alpha = 1;
+
+    virtual void drawMesh(const Mesh& mesh, BlendMode blend) = 0;
+    virtual void drawImageMesh(const std::string& file, const ImageFrame& frame, const Mesh& mesh,
+                               BlendMode blend) = 0;
+    // Draws the run with its top-left at the local origin, stretched to boxW x boxH local units.
+    virtual void drawText(const TextRun& run, float boxW, float boxH, Color color, BlendMode blend) = 0;
+
+    // Fast path for a solid disc, or one quarter of it (0 top-left, 1 top-right, 2 bottom-right,
+    // 3 bottom-left), filling a local box. False when the context cannot (the caller then
+    // draws triangles), e.g. under rotation.
+    virtual bool fillDisc(const Bounds&, int /*quarter*/, Color, BlendMode) { return false; }
+
+    // Clips to the target-pixel box around a local box (exact while the box is not rotated).
+    virtual void pushClip(const Bounds& localBox) = 0;
+    virtual void popClip() = 0;
+
+    // beginMaskedContent, draw the content, beginMaskShape, draw the mask, endMask: the
+    // content shows where the mask is opaque and light.
+    virtual void beginMaskedContent() = 0;
+    virtual void beginMaskShape() = 0;
+    virtual void endMask(BlendMode blend) = 0;
+};
+
+}  // namespace engine

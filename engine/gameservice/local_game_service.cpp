@@ -1,0 +1,79 @@
+#include "engine/gameservice/local_game_service.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+
+namespace engine {
+
+// File shape: {"leaderboards": {"<id>": [best, next, ...]}}. Entries of any other shape are
+// skipped, so a damaged file loses only what is damaged.
+LocalGameService::LocalGameService(Storage storage) : storage_(std::move(storage)) {
+    load();
+}
+
+void LocalGameService::load() {
+    std::optional<Json> file = storage_.load(kFileName);
+    if (!file || !file->is_object()) return;
+    auto boards = file->find("leaderboards");
+    if (boards == file->end() || !boards->is_object()) return;
+    for (const auto& [id, scores] : boards->items()) {
+        if (!scores.is_array()) continue;
+        std::vector<std::int64_t>& kept = boards_[id];
+        for (const Json& score : scores) {
+            if (score.is_number_integer()) kept.push_back(score.get<std::int64_t>());
+        }
+        std::stable_sort(kept.begin(), kept.end(), std::greater<>());
+        if (kept.size() > kScoresKept) kept.resize(kScoresKept);
+    }
+}
+
+void LocalGameService::initialise() {
+    initialised_ = true;
+    connected_ = true;
+}
+
+void LocalGameService::signIn(SignInListener listener) {
+    initialised_ = true;
+    connected_ = true;
+    if (!listener) return;
+    listener(signInEvent(SignInPhase::Started));
+    listener(signInEvent(SignInPhase::Succeeded));
+}
+
+void LocalGameService::submitScore(const std::string& leaderboardId, std::int64_t value) {
+    if (!connected_) {
+        std::fprintf(stderr, "gameservice: not connected, score %lld for %s dropped\n",
+                     static_cast<long long>(value), leaderboardId.c_str());
+        return;
+    }
+    std::vector<std::int64_t>& scores = boards_[leaderboardId];
+    scores.insert(std::upper_bound(scores.begin(), scores.end(), value, std::greater<>()), value);
+    if (scores.size() > kScoresKept) scores.resize(kScoresKept);
+
+    Json file = {{"leaderboards", Json::object()}};
+    for (const auto& [id, kept] : boards_) file["leaderboards"][id] = kept;
+    if (!storage_.save(kFileName, file)) {
+        std::fprintf(stderr, "gameservice: could not save %s; the score stays for this run only\n",
+                     kFileName);
+    }
+}
+
+void LocalGameService::showLeaderboards() {
+    ++timesShown_;
+    std::printf("Leaderboards\n");
+    for (const Leaderboard& board : leaderboards()) {
+        std::printf("  %s:", board.id.c_str());
+        for (std::int64_t score : board.scores) std::printf(" %lld", static_cast<long long>(score));
+        std::printf("%s\n", board.scores.empty() ? " no scores" : "");
+    }
+}
+
+std::vector<Leaderboard> LocalGameService::leaderboards() const {
+    std::vector<Leaderboard> result;
+    result.reserve(boards_.size());
+    for (const auto& [id, scores] : boards_) result.push_back({id, scores});
+    return result;
+}
+
+}  // namespace engine

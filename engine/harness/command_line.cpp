@@ -1,0 +1,130 @@
+#include "engine/harness/command_line.h"
+
+#include <charconv>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+
+#include "engine/harness/driver.h"
+#include "engine/harness/script_player.h"
+#include "engine/runtime/runtime.h"
+
+namespace engine {
+
+namespace {
+
+template <class T>
+bool parseWhole(std::string_view text, T& value) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    return ec == std::errc() && ptr == end && !text.empty();
+}
+
+bool parseWindow(const std::string& text, int& w, int& h) {
+    const auto x = text.find('x');
+    if (x == std::string::npos) return false;
+    std::string_view all(text);
+    if (!parseWhole(all.substr(0, x), w) || !parseWhole(all.substr(x + 1), h)) return false;
+    // A window no larger than a few monitors; anything else is a typo.
+    return w >= 1 && h >= 1 && w <= 16384 && h <= 16384;
+}
+
+}  // namespace
+
+std::optional<CommandLine> parseCommandLine(int argc, const char* const* argv, std::string& error) {
+    CommandLine cl;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= argc) {
+                error = arg + " needs a value";
+                return false;
+            }
+            out = argv[++i];
+            return true;
+        };
+        std::string v;
+        if (arg == "--headless") {
+            cl.headless = true;
+        } else if (arg == "--window") {
+            if (!value(v)) return std::nullopt;
+            if (!parseWindow(v, cl.windowWidth, cl.windowHeight)) {
+                error = "--window wants WIDTHxHEIGHT in pixels, not " + v;
+                return std::nullopt;
+            }
+        } else if (arg == "--save-dir" || arg == "--script" || arg == "--shots") {
+            if (!value(v)) return std::nullopt;
+            if (v.empty()) {
+                error = arg + " needs a path";
+                return std::nullopt;
+            }
+            (arg == "--save-dir" ? cl.saveDir : arg == "--script" ? cl.script : cl.shots) = v;
+        } else if (arg == "--seed") {
+            if (!value(v)) return std::nullopt;
+            std::uint64_t seed = 0;
+            if (!parseWhole(std::string_view(v), seed)) {
+                error = "--seed wants a whole number, not " + v;
+                return std::nullopt;
+            }
+            cl.seed = seed;
+        } else if (arg == "--date") {
+            if (!value(v)) return std::nullopt;
+            cl.date = parseDate(v);
+            if (!cl.date) {
+                error = "--date wants a real day as YYYY-MM-DD, not " + v;
+                return std::nullopt;
+            }
+        } else {
+            error = "unknown option " + arg;
+            return std::nullopt;
+        }
+    }
+    return cl;
+}
+
+int runApp(int argc, const char* const* argv, const AppInfo& app, const std::function<void(Runtime&)>& start) {
+    std::string error;
+    auto cl = parseCommandLine(argc, argv, error);
+    if (!cl) {
+        std::cerr << error << "\nusage: " << (argc > 0 ? argv[0] : "velmora-soccer")
+                  << " [--headless] [--window WxH] [--save-dir DIR] [--seed N] [--date YYYY-MM-DD]"
+                     " [--script FILE] [--shots DIR]\n";
+        return ScriptStatus::kBadLine;
+    }
+    std::ifstream script;
+    if (!cl->script.empty()) {
+        script.open(cl->script);
+        if (!script) {
+            std::cerr << "cannot read the script " << cl->script << '\n';
+            return ScriptStatus::kBadLine;
+        }
+    }
+    if (cl->headless) {
+        // No window and no sound card: SDL's dummy drivers, unless the caller chose others.
+        setenv("SDL_VIDEODRIVER", "dummy", 0);
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+    }
+
+    RuntimeConfig config;
+    config.renderer.headless = cl->headless;
+    config.renderer.windowWidth = cl->windowWidth;
+    config.renderer.windowHeight = cl->windowHeight;
+    config.renderer.title = app.title;
+    config.renderer.assetDir = app.assetDir;
+    config.appId = app.appId;
+    config.saveDir = cl->saveDir;
+    config.seed = cl->seed;
+    config.date = cl->date;
+    Runtime runtime(config);
+    if (start) start(runtime);
+
+    if (!script.is_open()) {
+        runtime.run();
+        return ScriptStatus::kOk;
+    }
+    Driver driver(runtime);
+    runtime.setPaced(!cl->headless);
+    return playScript(script, driver, cl->shots, std::cout, std::cerr);
+}
+
+}  // namespace engine

@@ -1,0 +1,119 @@
+#include "engine/harness/script_player.h"
+
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <istream>
+#include <ostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/harness/driver.h"
+
+namespace engine {
+
+namespace {
+
+std::string trim(const std::string& s) {
+    const auto first = s.find_first_not_of(" \t\r\n");
+    if (first == std::string::npos) return {};
+    const auto last = s.find_last_not_of(" \t\r\n");
+    return s.substr(first, last - first + 1);
+}
+
+bool toNumber(const std::string& word, double& value) {
+    const char* end = word.data() + word.size();
+    auto [ptr, ec] = std::from_chars(word.data(), end, value);
+    return ec == std::errc() && ptr == end && std::isfinite(value);
+}
+
+// Exactly n numbers after the command word, or false.
+bool numbers(const std::vector<std::string>& words, std::size_t n, std::vector<float>& out) {
+    if (words.size() != n + 1) return false;
+    out.clear();
+    for (std::size_t i = 1; i <= n; ++i) {
+        double v = 0;
+        if (!toNumber(words[i], v)) return false;
+        out.push_back(static_cast<float>(v));
+    }
+    return true;
+}
+
+// Screenshot names stay inside the shots folder.
+bool isPlainName(const std::string& name) {
+    if (name.empty() || name == "." || name == "..") return false;
+    for (unsigned char c : name)
+        if (!(std::isalnum(c) || c == '_' || c == '-' || c == '.')) return false;
+    return true;
+}
+
+}  // namespace
+
+int playScript(std::istream& script, Driver& driver, const std::filesystem::path& shotsDir, std::ostream& out,
+               std::ostream& err) {
+    std::string raw;
+    int lineNo = 0;
+    auto bad = [&](const std::string& why) {
+        err << "script line " << lineNo << ": " << why << ": " << trim(raw) << '\n';
+        return ScriptStatus::kBadLine;
+    };
+    while (std::getline(script, raw)) {
+        ++lineNo;
+        const std::string line = trim(raw);
+        if (line.empty() || line[0] == '#') continue;
+        std::vector<std::string> words;
+        {
+            std::istringstream split(line);
+            for (std::string w; split >> w;) words.push_back(w);
+        }
+        const std::string& command = words[0];
+        std::vector<float> n;
+
+        if (command == "wait") {
+            if (!numbers(words, 1, n) || n[0] < 0) return bad("wait needs a time in ms");
+            driver.wait(n[0]);
+        } else if (command == "tap" || command == "press" || command == "move" || command == "release") {
+            if (!numbers(words, 2, n)) return bad(command + " needs X Y");
+            if (command == "tap") driver.tap(n[0], n[1]);
+            if (command == "press") driver.press(n[0], n[1]);
+            if (command == "move") driver.move(n[0], n[1]);
+            if (command == "release") driver.release(n[0], n[1]);
+        } else if (command == "drag") {
+            if (!numbers(words, 5, n) || n[4] < 0) return bad("drag needs X1 Y1 X2 Y2 MS");
+            driver.drag(n[0], n[1], n[2], n[3], n[4]);
+        } else if (command == "tap-label") {
+            const std::string label = trim(line.substr(command.size()));
+            if (label.empty()) return bad("tap-label needs a label");
+            if (!driver.tapLabel(label)) {
+                err << "script line " << lineNo << ": no visible object labelled \"" << label << "\"\n";
+                return ScriptStatus::kNoSuchLabel;
+            }
+        } else if (command == "key") {
+            if (words.size() != 2) return bad("key needs one key name");
+            driver.key(words[1]);
+        } else if (command == "suspend" || command == "resume" || command == "quit") {
+            if (words.size() != 1) return bad(command + " takes nothing more");
+            if (command == "quit") return ScriptStatus::kOk;
+            if (command == "suspend") driver.suspend();
+            if (command == "resume") driver.resume();
+        } else if (command == "shot") {
+            if (words.size() != 2 || !isPlainName(words[1])) return bad("shot needs a plain file name");
+            if (!driver.screenshot(shotsDir.empty() ? std::filesystem::path(".") : shotsDir, words[1])) {
+                err << "script line " << lineNo << ": could not write " << words[1] << ".png\n";
+                return ScriptStatus::kFailed;
+            }
+        } else if (command == "print") {
+            if (words.size() != 2 || words[1] != "scene") return bad("print knows only: print scene");
+            out << "scene " << driver.sceneName() << '\n';
+            if (const std::string overlay = driver.overlayName(); !overlay.empty()) out << "overlay " << overlay << '\n';
+            out.flush();
+        } else {
+            return bad("unknown command");
+        }
+        if (driver.runtime().quitRequested()) return ScriptStatus::kOk;
+    }
+    return ScriptStatus::kOk;
+}
+
+}  // namespace engine

@@ -1,0 +1,26 @@
+#pragma once
+// Plays a headless (or windowed) session from a script, one command a line:
+//   wait MS | tap X Y | press X Y | move X Y | release X Y | drag X1 Y1 X2 Y2 MS
+//   tap-label TEXT | key NAME | suspend | resume | shot NAME | print scene | quit
+// Blank lines and lines starting with # are skipped.
+
+#include <filesystem>
+#include <iosfwd>
+
+namespace engine {
+
+class Driver;
+
+struct ScriptStatus {
+    static constexpr int kOk = 0;
+    static constexpr int kFailed = 1;      // a screenshot could not be written
+    static constexpr int kBadLine = 2;     // the line number goes to standard error
+    static constexpr int kNoSuchLabel = 3;  // tap-label found nothing visible
+};
+
+// Runs the script to its end or to quit; returns one of ScriptStatus. Screenshots go to
+// shotsDir (the working folder when empty).
+int playScript(std::istream& script, Driver& driver, const std::filesystem::path& shotsDir, std::ostream& out,
+               std::ostream& err);
+
+}  // namespace engine

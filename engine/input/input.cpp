@@ -1,0 +1,155 @@
+#include "engine/input/input.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/display/hit_test.h"
+
+namespace engine {
+
+void Input::pushTouch(TouchPhase phase, int id, float x, float y) {
+    // A point that is not a number hits nothing and would poison xStart; it counts as far away.
+    if (!std::isfinite(x)) x = -1e9f;
+    if (!std::isfinite(y)) y = -1e9f;
+    queue_.emplace_back(RawTouch{phase, id, x, y});
+}
+
+void Input::pushKey(KeyPhase phase, std::string keyName) { queue_.emplace_back(KeyEvent{phase, std::move(keyName)}); }
+
+void Input::pushSystem(SystemEvent event) {
+    const bool suspend = event == SystemEvent::ApplicationSuspend;
+    if (suspend == suspended_) return;
+    suspended_ = suspend;
+    queue_.emplace_back(event);
+}
+
+ListenerHandle Input::addListener(Listener listener) {
+    listener.id = nextId_++;
+    listeners_.push_back(std::move(listener));
+    return ListenerHandle{listeners_.back().id};
+}
+
+ListenerHandle Input::addTouchListener(TouchListener listener, Owner owner) {
+    return addListener(Listener{0, owner, false, std::move(listener)});
+}
+
+ListenerHandle Input::addKeyListener(KeyListener listener, Owner owner) {
+    return addListener(Listener{0, owner, false, std::move(listener)});
+}
+
+ListenerHandle Input::addSystemListener(SystemListener listener, Owner owner) {
+    return addListener(Listener{0, owner, false, std::move(listener)});
+}
+
+void Input::removeListener(ListenerHandle handle) {
+    for (auto& l : listeners_)
+        if (l.id == handle.id) l.removed = true;
+}
+
+void Input::removeOwned(Owner owner) {
+    if (!owner) return;
+    for (auto& l : listeners_)
+        if (l.owner == owner) l.removed = true;
+}
+
+void Input::setFocus(DisplayObject* object, int touchId) {
+    auto& state = touches_[touchId];
+    state.focus = object ? object->weak_from_this() : std::weak_ptr<DisplayObject>{};
+}
+
+DisplayObject* Input::focusOf(int touchId) const {
+    auto it = touches_.find(touchId);
+    if (it == touches_.end()) return nullptr;
+    auto focused = it->second.focus.lock();
+    return focused && !focused->isDead() ? focused.get() : nullptr;
+}
+
+// Calls fn on each live listener of kind F added before the walk began, until fn returns true.
+template <class F, class Fn>
+bool Input::forEachListener(Fn&& fn) {
+    ++dispatching_;
+    bool consumed = false;
+    const std::size_t count = listeners_.size();
+    for (std::size_t i = 0; i < count && !consumed; ++i) {
+        if (listeners_[i].removed) continue;
+        if (auto* callback = std::get_if<F>(&listeners_[i].callback)) {
+            F copy = *callback;  // the list may grow while it runs
+            consumed = fn(copy);
+        }
+    }
+    --dispatching_;
+    return consumed;
+}
+
+void Input::deliverTouch(const DisplayRef& stage, const RawTouch& raw) {
+    auto& state = touches_[raw.id];
+    if (raw.phase == TouchPhase::Began) {
+        state.xStart = raw.x;
+        state.yStart = raw.y;
+        state.focus.reset();
+    }
+    TouchEvent event;
+    event.phase = raw.phase;
+    event.x = raw.x;
+    event.y = raw.y;
+    event.xStart = state.xStart;
+    event.yStart = state.yStart;
+    event.id = raw.id;
+    event.focus = this;
+    const bool last = raw.phase == TouchPhase::Ended || raw.phase == TouchPhase::Cancelled;
+
+    bool delivered = false;
+    if (auto focused = state.focus.lock(); focused && !focused->isDead()) {
+        // A focused object gets every later phase alone, consumed or not.
+        event.target = focused.get();
+        focused->dispatchTouch(event);
+        delivered = true;
+    }
+    auto* root = dynamic_cast<Group*>(stage.get());
+    if (!delivered && root) {
+        // Held for the walk, so a listener that detaches an object cannot free it under us.
+        std::vector<DisplayRef> under;
+        for (auto* object : hitTest(*root, raw.x, raw.y))
+            if (auto ref = object->weak_from_this().lock()) under.push_back(std::move(ref));
+        for (const auto& object : under) {
+            if (object->isDead() || !object->hasTouchListeners()) continue;  // removed by an earlier listener
+            event.target = object.get();
+            if (object->dispatchTouch(event)) {
+                delivered = true;
+                break;
+            }
+        }
+    }
+    if (!delivered) {
+        event.target = nullptr;
+        forEachListener<TouchListener>([&](TouchListener& l) { return l(event); });
+    }
+    if (last) touches_.erase(raw.id);
+}
+
+bool Input::deliverKey(const KeyEvent& key) {
+    return forEachListener<KeyListener>([&](KeyListener& l) { return l(key); });
+}
+
+void Input::deliverSystem(SystemEvent event) {
+    forEachListener<SystemListener>([&](SystemListener& l) {
+        l(event);
+        return false;
+    });
+}
+
+void Input::dispatch(const DisplayRef& stage) {
+    std::vector<Queued> batch;
+    batch.swap(queue_);
+    for (const auto& item : batch) {
+        if (auto* t = std::get_if<RawTouch>(&item))
+            deliverTouch(stage, *t);
+        else if (auto* k = std::get_if<KeyEvent>(&item))
+            deliverKey(*k);
+        else
+            deliverSystem(std::get<SystemEvent>(item));
+    }
+    if (dispatching_ == 0) std::erase_if(listeners_, [](const Listener& l) { return l.removed; });
+}
+
+}  // namespace engine

@@ -1,0 +1,89 @@
+#pragma once
+// The input queue and its dispatch. SDL events and the test harness both push raw touches,
+// keys and app events here; dispatch() delivers them in order once per frame: a touch goes to
+// its focused object, else to the objects under it from the top down until one consumes it,
+// else to the stage-level touch listeners. Touches may lie outside the content area.
+
+#include <cstddef>
+#include <functional>
+#include <map>
+#include <memory>
+#include <variant>
+#include <vector>
+
+#include "engine/display/display_object.h"
+#include "engine/input/key.h"
+#include "engine/input/system_event.h"
+#include "engine/input/touch.h"
+#include "engine/time/owner.h"
+
+namespace engine {
+
+using KeyListener = std::function<bool(const KeyEvent&)>;  // true consumes the key
+using SystemListener = std::function<void(SystemEvent)>;
+using ListenerHandle = Handle<struct InputListenerTag>;
+
+class Input : public TouchFocus {
+public:
+    // The mouse (and a harness finger) is touch 0; SDL fingers get ids from 1 up.
+    static constexpr int kMouseTouch = 0;
+
+    void pushTouch(TouchPhase phase, int id, float x, float y);
+    void pushKey(KeyPhase phase, std::string keyName);
+    // Repeats of the same state are dropped: a second suspend while suspended raises nothing.
+    void pushSystem(SystemEvent event);
+    std::size_t pending() const { return queue_.size(); }
+    bool suspended() const { return suspended_; }
+
+    // Whether SDL finger events are real touches; off, only the mouse (touch 0) counts.
+    void setMultitouch(bool on) { multitouch_ = on; }
+    bool multitouch() const { return multitouch_; }
+
+    // Stage-level touch listeners get touches that no object consumed.
+    ListenerHandle addTouchListener(TouchListener listener, Owner owner = nullptr);
+    ListenerHandle addKeyListener(KeyListener listener, Owner owner = nullptr);
+    ListenerHandle addSystemListener(SystemListener listener, Owner owner = nullptr);
+    void removeListener(ListenerHandle handle);
+    void removeOwned(Owner owner);
+
+    void setFocus(DisplayObject* object, int touchId) override;
+    DisplayObject* focusOf(int touchId) const;
+
+    // Delivers what was queued before the call; anything a listener pushes waits a frame.
+    void dispatch(const DisplayRef& stage);
+
+private:
+    struct RawTouch {
+        TouchPhase phase;
+        int id;
+        float x, y;
+    };
+    using Queued = std::variant<RawTouch, KeyEvent, SystemEvent>;
+    struct Listener {
+        std::uint64_t id = 0;
+        Owner owner = nullptr;
+        bool removed = false;
+        std::variant<TouchListener, KeyListener, SystemListener> callback;
+    };
+    struct TouchState {
+        float xStart = 0, yStart = 0;
+        std::weak_ptr<DisplayObject> focus;
+    };
+
+    void deliverTouch(const DisplayRef& stage, const RawTouch& raw);
+    bool deliverKey(const KeyEvent& key);
+    void deliverSystem(SystemEvent event);
+    ListenerHandle addListener(Listener listener);
+    template <class F, class Fn>
+    bool forEachListener(Fn&& fn);
+
+    std::vector<Queued> queue_;
+    std::vector<Listener> listeners_;
+    std::map<int, TouchState> touches_;
+    std::uint64_t nextId_ = 1;
+    int dispatching_ = 0;
+    bool multitouch_ = false;
+    bool suspended_ = false;
+};
+
+}  // namespace engine

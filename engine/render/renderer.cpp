@@ -1,0 +1,174 @@
+#include "engine/render/renderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <iostream>
+
+#include "engine/display/assets.h"
+#include "engine/display/display_object.h"
+#include "engine/render/sdl_context.h"
+
+namespace engine {
+
+struct Renderer::Impl {
+    RendererConfig config;
+    ContentSize content;
+    int windowW = 0, windowH = 0;
+    float windowScale = 1;  // window pixels per content unit
+    float offsetX = 0, offsetY = 0;
+    float pixelScale = 1;  // target pixels per content unit
+    int targetW = 0, targetH = 0;
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    SDL_Surface* surface = nullptr;     // headless target
+    SDL_Texture* contentTex = nullptr;  // windowed target
+    std::unique_ptr<SdlContext> ctx;
+    bool ownsVideo = false;
+
+    void fit(int w, int h) {
+        windowW = std::max(1, w), windowH = std::max(1, h);
+        windowScale = std::min(static_cast<float>(windowW) / content.width,
+                               static_cast<float>(windowH) / content.height);
+        offsetX = (windowW - content.width * windowScale) / 2;
+        offsetY = (windowH - content.height * windowScale) / 2;
+    }
+
+    void makeWindowTarget() {
+        if (contentTex) SDL_DestroyTexture(contentTex);
+        pixelScale = windowScale;
+        targetW = std::max(1, static_cast<int>(std::lround(content.width * pixelScale)));
+        targetH = std::max(1, static_cast<int>(std::lround(content.height * pixelScale)));
+        contentTex =
+            SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, targetW, targetH);
+    }
+};
+
+Renderer::Renderer(const RendererConfig& config) : impl_(std::make_unique<Impl>()) {
+    Impl& m = *impl_;
+    m.config = config;
+    setAssetDir(config.assetDir);
+    m.content = contentSizeFor(config.windowWidth, config.windowHeight);
+    m.fit(config.windowWidth, config.windowHeight);
+    if (config.headless) {
+        m.pixelScale = config.pixelScale > 0 ? config.pixelScale : m.windowScale;
+        m.targetW = std::max(1, static_cast<int>(std::lround(m.content.width * m.pixelScale)));
+        m.targetH = std::max(1, static_cast<int>(std::lround(m.content.height * m.pixelScale)));
+        m.surface = SDL_CreateRGBSurfaceWithFormat(0, m.targetW, m.targetH, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (m.surface) m.renderer = SDL_CreateSoftwareRenderer(m.surface);
+    } else {
+        if (!SDL_WasInit(SDL_INIT_VIDEO)) {
+            if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) m.ownsVideo = true;
+        }
+        m.window = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                    config.windowWidth, config.windowHeight, SDL_WINDOW_RESIZABLE);
+        if (m.window) {
+            m.renderer =
+                SDL_CreateRenderer(m.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+            if (!m.renderer) m.renderer = SDL_CreateRenderer(m.window, -1, SDL_RENDERER_SOFTWARE);
+        }
+        if (m.renderer) m.makeWindowTarget();
+    }
+    if (!m.renderer) {
+        std::cerr << "renderer could not start: " << SDL_GetError() << '\n';
+        return;
+    }
+    m.ctx = std::make_unique<SdlContext>(m.renderer);
+}
+
+Renderer::~Renderer() {
+    Impl& m = *impl_;
+    m.ctx.reset();
+    if (m.contentTex) SDL_DestroyTexture(m.contentTex);
+    if (m.renderer) SDL_DestroyRenderer(m.renderer);
+    if (m.surface) SDL_FreeSurface(m.surface);
+    if (m.window) SDL_DestroyWindow(m.window);
+    if (m.ownsVideo) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+ContentSize Renderer::content() const {
+    return impl_->content;
+}
+float Renderer::scale() const {
+    return impl_->windowScale;
+}
+float Renderer::pixelScale() const {
+    return impl_->pixelScale;
+}
+SDL_Window* Renderer::window() const {
+    return impl_->window;
+}
+const std::filesystem::path& Renderer::assetDir() const {
+    return impl_->config.assetDir;
+}
+
+Vec2 Renderer::windowToContent(float wx, float wy) const {
+    const Impl& m = *impl_;
+    return {(wx - m.offsetX) / m.windowScale, (wy - m.offsetY) / m.windowScale};
+}
+
+void Renderer::onWindowResized(int pixelWidth, int pixelHeight) {
+    Impl& m = *impl_;
+    m.fit(pixelWidth, pixelHeight);
+    if (!m.config.headless && m.renderer) m.makeWindowTarget();
+}
+
+void Renderer::render(const Group& stage) {
+    Impl& m = *impl_;
+    if (!m.ctx) return;
+    m.ctx->beginFrame(m.contentTex, m.targetW, m.targetH, m.pixelScale);
+    stage.render(*m.ctx);
+    m.ctx->endFrame();
+    if (!m.config.headless) {
+        SDL_SetRenderTarget(m.renderer, nullptr);
+        SDL_SetRenderDrawColor(m.renderer, 0, 0, 0, 255);
+        SDL_RenderClear(m.renderer);
+        SDL_Rect dst{static_cast<int>(std::lround(m.offsetX)), static_cast<int>(std::lround(m.offsetY)),
+                     m.targetW, m.targetH};
+        SDL_RenderCopy(m.renderer, m.contentTex, nullptr, &dst);
+        SDL_RenderPresent(m.renderer);
+    }
+}
+
+bool Renderer::screenshot(const std::filesystem::path& png) {
+    Impl& m = *impl_;
+    if (!m.renderer) return false;
+    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, m.targetW, m.targetH, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!shot) return false;
+    SDL_SetRenderTarget(m.renderer, m.contentTex);
+    bool ok =
+        SDL_RenderReadPixels(m.renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0;
+    if (ok) {
+        std::error_code ec;
+        if (png.has_parent_path()) std::filesystem::create_directories(png.parent_path(), ec);
+        // Written beside the target and renamed, so a reader never sees half a file.
+        auto tmp = png;
+        tmp += ".tmp";
+        ok = IMG_SavePNG(shot, tmp.c_str()) == 0;
+        if (ok) {
+            std::filesystem::rename(tmp, png, ec);
+            ok = !ec;
+        }
+        if (!ok) std::filesystem::remove(tmp, ec);
+    }
+    SDL_FreeSurface(shot);
+    return ok;
+}
+
+Color Renderer::probe(float cx, float cy) {
+    Impl& m = *impl_;
+    if (!m.renderer) return {0, 0, 0, 0};
+    int px = static_cast<int>(std::floor(cx * m.pixelScale)),
+        py = static_cast<int>(std::floor(cy * m.pixelScale));
+    if (px < 0 || py < 0 || px >= m.targetW || py >= m.targetH) return {0, 0, 0, 0};
+    SDL_SetRenderTarget(m.renderer, m.contentTex);
+    Uint32 pixel = 0;
+    SDL_Rect r{px, py, 1, 1};
+    if (SDL_RenderReadPixels(m.renderer, &r, SDL_PIXELFORMAT_ARGB8888, &pixel, 4) != 0) return {0, 0, 0, 0};
+    return {((pixel >> 16) & 255) / 255.0f, ((pixel >> 8) & 255) / 255.0f, (pixel & 255) / 255.0f,
+            ((pixel >> 24) & 255) / 255.0f};
+}
+
+}  // namespace engine

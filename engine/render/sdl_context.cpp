@@ -1,0 +1,428 @@
+#include "engine/render/sdl_context.h"
+
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/display/assets.h"
+
+namespace engine {
+
+namespace {
+
+Uint8 channel(float v) {
+    return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
+}
+
+SDL_Rect intersect(const SDL_Rect& a, const SDL_Rect& b) {
+    SDL_Rect out;
+    if (!SDL_IntersectRect(&a, &b, &out)) return {0, 0, 0, 0};
+    return out;
+}
+
+// Text textures not drawn for this many frames are dropped, so changing texts (clocks,
+// scores) do not pile up.
+constexpr long kTextKeepFrames = 120;
+
+}  // namespace
+
+SdlContext::SdlContext(SDL_Renderer* renderer) : renderer_(renderer) {
+    // Magenta and black checks: unmistakable on screen and in screenshots.
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (s) {
+        for (int yy = 0; yy < 16; ++yy)
+            for (int xx = 0; xx < 16; ++xx) {
+                bool magenta = ((xx / 4) + (yy / 4)) % 2 == 0;
+                static_cast<Uint32*>(s->pixels)[yy * (s->pitch / 4) + xx] =
+                    magenta ? 0xFFFF00FFu : 0xFF000000u;
+            }
+        placeholder_.texture = SDL_CreateTextureFromSurface(renderer_, s);
+        placeholder_.w = placeholder_.h = 16;
+        if (placeholder_.texture) SDL_SetTextureScaleMode(placeholder_.texture, SDL_ScaleModeNearest);
+        SDL_FreeSurface(s);
+    }
+    SDL_BlendMode screen = SDL_ComposeCustomBlendMode(
+        SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_COLOR, SDL_BLENDOPERATION_ADD,
+        SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD);
+    if (SDL_SetRenderDrawBlendMode(renderer_, screen) == 0) screenMode_ = screen;
+    if (placeholder_.texture && screenMode_ == screen)
+        screenTexturesOk_ = SDL_SetTextureBlendMode(placeholder_.texture, screen) == 0;
+    if (SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_MUL) == 0) multiplyMode_ = SDL_BLENDMODE_MUL;
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+SdlContext::~SdlContext() {
+    for (auto& [k, t] : images_)
+        if (t.texture) SDL_DestroyTexture(t.texture);
+    for (auto& [k, t] : texts_)
+        if (t.texture) SDL_DestroyTexture(t.texture);
+    for (Layer& l : layers_) {
+        if (l.content) SDL_DestroyTexture(l.content);
+        if (l.mask) SDL_DestroyTexture(l.mask);
+    }
+    if (composite_) SDL_DestroyTexture(composite_);
+    if (placeholder_.texture) SDL_DestroyTexture(placeholder_.texture);
+    if (disc_.texture) SDL_DestroyTexture(disc_.texture);
+}
+
+void SdlContext::beginFrame(SDL_Texture* target, int targetW, int targetH, float pixelScale) {
+    if (targetW != targetW_ || targetH != targetH_) {
+        // Layers are sized to the target; a resized target needs new ones.
+        for (Layer& l : layers_) {
+            if (l.content) SDL_DestroyTexture(l.content);
+            if (l.mask) SDL_DestroyTexture(l.mask);
+        }
+        layers_.clear();
+        if (composite_) SDL_DestroyTexture(composite_);
+        composite_ = nullptr;
+    }
+    baseTarget_ = target;
+    targetW_ = targetW, targetH_ = targetH;
+    ++frame_;
+    clips_.clear();
+    depth_ = 0;
+    transform = Affine::scale(pixelScale, pixelScale);
+    alpha = 1;
+    applyTarget(baseTarget_);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+}
+
+void SdlContext::endFrame() {
+    while (depth_ > 0) endMask(BlendMode::Normal);
+    if (frame_ % 60 == 0) {
+        for (auto it = texts_.begin(); it != texts_.end();) {
+            if (frame_ - it->second.lastUsed > kTextKeepFrames) {
+                SDL_DestroyTexture(it->second.texture);
+                it = texts_.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+SDL_Texture* SdlContext::currentTarget() const {
+    if (depth_ == 0) return baseTarget_;
+    const Layer& l = layers_[depth_ - 1];
+    return l.drawingMask ? l.mask : l.content;
+}
+
+void SdlContext::applyTarget(SDL_Texture* target) {
+    SDL_SetRenderTarget(renderer_, target);
+    // Switching targets resets SDL's clip, so it is set again from our stack.
+    if (clips_.empty())
+        SDL_RenderSetClipRect(renderer_, nullptr);
+    else
+        SDL_RenderSetClipRect(renderer_, &clips_.back());
+}
+
+SDL_BlendMode SdlContext::sdlBlend(BlendMode blend, bool textured) {
+    switch (blend) {
+        case BlendMode::Normal:
+            return SDL_BLENDMODE_BLEND;
+        case BlendMode::Add:
+            return SDL_BLENDMODE_ADD;
+        case BlendMode::Multiply:
+            return multiplyMode_;
+        case BlendMode::Screen:
+            if (screenMode_ != SDL_BLENDMODE_ADD && (!textured || screenTexturesOk_)) return screenMode_;
+            return SDL_BLENDMODE_ADD;
+    }
+    return SDL_BLENDMODE_BLEND;
+}
+
+void SdlContext::markDirty(const std::vector<SDL_Vertex>& verts) {
+    if (depth_ == 0 || verts.empty()) return;
+    Layer& l = layers_[depth_ - 1];
+    if (l.drawingMask) return;
+    float x0 = verts[0].position.x, y0 = verts[0].position.y, x1 = x0, y1 = y0;
+    for (const SDL_Vertex& v : verts) {
+        x0 = std::min(x0, v.position.x), y0 = std::min(y0, v.position.y);
+        x1 = std::max(x1, v.position.x), y1 = std::max(y1, v.position.y);
+    }
+    SDL_Rect r{static_cast<int>(std::floor(x0)) - 1, static_cast<int>(std::floor(y0)) - 1,
+               static_cast<int>(std::ceil(x1 - x0)) + 3, static_cast<int>(std::ceil(y1 - y0)) + 3};
+    if (l.dirty.w <= 0 || l.dirty.h <= 0)
+        l.dirty = r;
+    else
+        SDL_UnionRect(&l.dirty, &r, &l.dirty);
+}
+
+void SdlContext::submit(SDL_Texture* texture, const Mesh& mesh, BlendMode blend, const Tex* tex,
+                        const ImageFrame* frame) {
+    if (mesh.vertices.empty() || mesh.indices.empty()) return;
+    SDL_BlendMode mode = sdlBlend(blend, texture != nullptr);
+    const bool premultiply = mode == screenMode_ && blend == BlendMode::Screen && mode != SDL_BLENDMODE_ADD;
+    scratch_.clear();
+    scratch_.reserve(mesh.vertices.size());
+    for (const Vertex& v : mesh.vertices) {
+        SDL_Vertex out;
+        out.position = {v.position.x, v.position.y};
+        float a = v.color.a;
+        out.color =
+            premultiply
+                ? SDL_Color{channel(v.color.r * a), channel(v.color.g * a), channel(v.color.b * a), 255}
+                : SDL_Color{channel(v.color.r), channel(v.color.g), channel(v.color.b), channel(a)};
+        out.tex_coord = {v.uv.x, v.uv.y};
+        if (tex && frame && frame->w > 0 && tex->w > 0 && tex->h > 0) {
+            out.tex_coord = {(frame->x + v.uv.x * frame->w) / tex->w,
+                             (frame->y + v.uv.y * frame->h) / tex->h};
+        }
+        scratch_.push_back(out);
+    }
+    markDirty(scratch_);
+    if (mesh.vertices.size() == 4 && drawAsRect(texture, tex, mode)) return;
+    if (texture)
+        SDL_SetTextureBlendMode(texture, mode);
+    else
+        SDL_SetRenderDrawBlendMode(renderer_, mode);
+    SDL_RenderGeometry(renderer_, texture, scratch_.data(), static_cast<int>(scratch_.size()),
+                       mesh.indices.data(), static_cast<int>(mesh.indices.size()));
+}
+
+void SdlContext::copyRect(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, SDL_Color color,
+                          SDL_BlendMode mode, SDL_RendererFlip flip) {
+    SDL_SetTextureBlendMode(texture, mode);
+    SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(texture, color.a);
+    if (flip == SDL_FLIP_NONE)
+        SDL_RenderCopyF(renderer_, texture, &src, &dst);
+    else
+        SDL_RenderCopyExF(renderer_, texture, &src, &dst, 0, nullptr, flip);
+    // Triangles carry their own colours; leave the texture unmodulated for them.
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+}
+
+bool SdlContext::drawAsRect(SDL_Texture* texture, const Tex* tex, SDL_BlendMode mode) {
+    // The software renderer fills and blits rectangles far faster than it rasterises
+    // triangles, and most of a screen is unrotated rectangles and images.
+    const SDL_Vertex* v = scratch_.data();
+    auto same = [](SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; };
+    if (!same(v[0].color, v[1].color) || !same(v[0].color, v[2].color) || !same(v[0].color, v[3].color))
+        return false;
+    auto eq = [](float a, float b) { return std::fabs(a - b) < 1e-3f; };
+    bool alongX = eq(v[0].position.y, v[1].position.y) && eq(v[1].position.x, v[2].position.x) &&
+                  eq(v[2].position.y, v[3].position.y) && eq(v[3].position.x, v[0].position.x);
+    bool alongY = eq(v[0].position.x, v[1].position.x) && eq(v[1].position.y, v[2].position.y) &&
+                  eq(v[2].position.x, v[3].position.x) && eq(v[3].position.y, v[0].position.y);
+    if (!alongX && !alongY) return false;
+    int tl = 0, br = 0, tr = 0;
+    for (int i = 1; i < 4; ++i) {
+        if (v[i].position.x + v[i].position.y < v[tl].position.x + v[tl].position.y) tl = i;
+        if (v[i].position.x + v[i].position.y > v[br].position.x + v[br].position.y) br = i;
+        if (v[i].position.x - v[i].position.y > v[tr].position.x - v[tr].position.y) tr = i;
+    }
+    SDL_FRect dst{v[tl].position.x, v[tl].position.y, v[br].position.x - v[tl].position.x,
+                  v[br].position.y - v[tl].position.y};
+    if (dst.w <= 0 || dst.h <= 0) return true;  // nothing to cover
+    if (!texture) {
+        SDL_SetRenderDrawBlendMode(renderer_, mode);
+        SDL_SetRenderDrawColor(renderer_, v[0].color.r, v[0].color.g, v[0].color.b, v[0].color.a);
+        SDL_RenderFillRectF(renderer_, &dst);
+        return true;
+    }
+    // The image must run along the same axes: u across, v down (flips allowed).
+    SDL_FPoint a = v[tl].tex_coord, b = v[br].tex_coord, c = v[tr].tex_coord;
+    if (!eq(c.x, b.x) || !eq(c.y, a.y)) return false;
+    int tw = 0, th = 0;
+    if (tex) {
+        tw = tex->w, th = tex->h;
+    } else {
+        SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+    }
+    int flip = SDL_FLIP_NONE;
+    if (b.x < a.x) std::swap(a.x, b.x), flip |= SDL_FLIP_HORIZONTAL;
+    if (b.y < a.y) std::swap(a.y, b.y), flip |= SDL_FLIP_VERTICAL;
+    SDL_Rect src{static_cast<int>(std::lround(a.x * tw)), static_cast<int>(std::lround(a.y * th)), 0, 0};
+    src.w = std::max(1, static_cast<int>(std::lround(b.x * tw)) - src.x);
+    src.h = std::max(1, static_cast<int>(std::lround(b.y * th)) - src.y);
+    copyRect(texture, src, dst, v[0].color, mode, static_cast<SDL_RendererFlip>(flip));
+    return true;
+}
+
+bool SdlContext::fillDisc(const Bounds& localBox, int quarter, Color color, BlendMode blend) {
+    if (!disc_.texture || std::fabs(transform.b) > 1e-6f || std::fabs(transform.c) > 1e-6f ||
+        transform.a <= 0 || transform.d <= 0)
+        return false;
+    Bounds b = transformBounds(transform, localBox);
+    SDL_FRect dst{b.xMin, b.yMin, b.width(), b.height()};
+    const int h = disc_.w / 2;
+    SDL_Rect src{0, 0, disc_.w, disc_.h};
+    if (quarter >= 0) src = {quarter == 1 || quarter == 2 ? h : 0, quarter >= 2 ? h : 0, h, h};
+    SDL_BlendMode mode = sdlBlend(blend, true);
+    const bool premultiply = blend == BlendMode::Screen && mode != SDL_BLENDMODE_ADD;
+    float a = color.a;
+    SDL_Color c = premultiply
+                      ? SDL_Color{channel(color.r * a), channel(color.g * a), channel(color.b * a), 255}
+                      : SDL_Color{channel(color.r), channel(color.g), channel(color.b), channel(a)};
+    scratch_.assign({SDL_Vertex{{dst.x, dst.y}, c, {}}, SDL_Vertex{{dst.x + dst.w, dst.y + dst.h}, c, {}}});
+    markDirty(scratch_);
+    copyRect(disc_.texture, src, dst, c, mode, SDL_FLIP_NONE);
+    return true;
+}
+
+void SdlContext::drawMesh(const Mesh& mesh, BlendMode blend) {
+    submit(nullptr, mesh, blend, nullptr, nullptr);
+}
+
+const SdlContext::Tex& SdlContext::image(const std::string& file) {
+    auto it = images_.find(file);
+    if (it != images_.end()) return it->second.texture ? it->second : placeholder_;
+    Tex t;
+    auto path = resolveAsset(file);
+    if (SDL_Surface* s = path.empty() ? nullptr : IMG_Load(path.c_str())) {
+        t.texture = SDL_CreateTextureFromSurface(renderer_, s);
+        t.w = s->w, t.h = s->h;
+        SDL_FreeSurface(s);
+        if (t.texture) SDL_SetTextureScaleMode(t.texture, SDL_ScaleModeLinear);
+    }
+    if (!t.texture) logOnce("image:" + file, "image not found, drawing a placeholder: " + file);
+    auto& slot = images_[file] = t;
+    return slot.texture ? slot : placeholder_;
+}
+
+void SdlContext::drawImageMesh(const std::string& file, const ImageFrame& frame, const Mesh& mesh,
+                               BlendMode blend) {
+    const Tex& t = image(file);
+    if (!t.texture) return;
+    // A placeholder shows whole, whatever frame was asked for.
+    submit(t.texture, mesh, blend, &t, &t == &placeholder_ ? nullptr : &frame);
+}
+
+void SdlContext::drawText(const TextRun& run, float boxW, float, Color color, BlendMode blend) {
+    if (run.text.empty() || boxW <= 0) return;
+    // Raster at the pixel size the text is drawn at, so it stays sharp when scaled up.
+    float s = std::sqrt(std::fabs(transform.a * transform.d - transform.b * transform.c));
+    int points = std::max(1, static_cast<int>(std::lround(run.size * s)));
+    std::string key = run.font + '\x1f' + std::to_string(points) + '\x1f' + run.text;
+    auto it = texts_.find(key);
+    if (it == texts_.end()) {
+        Tex t;
+        if (TTF_Font* font = openFont(run.font, static_cast<float>(points))) {
+            if (SDL_Surface* surf =
+                    TTF_RenderUTF8_Blended(font, run.text.c_str(), SDL_Color{255, 255, 255, 255})) {
+                t.texture = SDL_CreateTextureFromSurface(renderer_, surf);
+                t.w = surf->w, t.h = surf->h;
+                SDL_FreeSurface(surf);
+            }
+        }
+        it = texts_.emplace(key, t).first;
+    }
+    Tex& t = it->second;
+    t.lastUsed = frame_;
+    if (!t.texture || t.w <= 0) return;
+    float h = t.h * (boxW / t.w);
+    Color c{color.r, color.g, color.b, color.a * alpha};
+    auto vert = [&](float lx, float ly, float u, float v) {
+        return Vertex{transform.apply({lx, ly}), c, {u, v}};
+    };
+    Mesh mesh;
+    mesh.quad(vert(0, 0, 0, 0), vert(boxW, 0, 1, 0), vert(boxW, h, 1, 1), vert(0, h, 0, 1));
+    submit(t.texture, mesh, blend, nullptr, nullptr);
+}
+
+void SdlContext::pushClip(const Bounds& localBox) {
+    Bounds b = transformBounds(transform, localBox);
+    SDL_Rect r{static_cast<int>(std::lround(b.xMin)), static_cast<int>(std::lround(b.yMin)), 0, 0};
+    r.w = std::max(0, static_cast<int>(std::lround(b.xMax)) - r.x);
+    r.h = std::max(0, static_cast<int>(std::lround(b.yMax)) - r.y);
+    SDL_Rect whole{0, 0, targetW_, targetH_};
+    r = intersect(r, clips_.empty() ? whole : clips_.back());
+    // SDL treats an empty clip rect as no clip at all; keep a one-pixel box off the target instead.
+    if (r.w <= 0 || r.h <= 0) r = {-2, -2, 1, 1};
+    clips_.push_back(r);
+    SDL_RenderSetClipRect(renderer_, &clips_.back());
+}
+
+void SdlContext::popClip() {
+    if (!clips_.empty()) clips_.pop_back();
+    if (clips_.empty())
+        SDL_RenderSetClipRect(renderer_, nullptr);
+    else
+        SDL_RenderSetClipRect(renderer_, &clips_.back());
+}
+
+void SdlContext::beginMaskedContent() {
+    if (static_cast<int>(layers_.size()) <= depth_) {
+        Layer l;
+        l.content = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, targetW_,
+                                      targetH_);
+        l.mask = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, targetW_,
+                                   targetH_);
+        layers_.push_back(l);
+    }
+    Layer& l = layers_[depth_++];
+    l.dirty = {0, 0, 0, 0};
+    l.drawingMask = false;
+    applyTarget(l.content);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(renderer_);
+}
+
+void SdlContext::beginMaskShape() {
+    if (depth_ == 0) return;
+    Layer& l = layers_[depth_ - 1];
+    l.drawingMask = true;
+    applyTarget(l.mask);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(renderer_);
+}
+
+void SdlContext::endMask(BlendMode) {
+    if (depth_ == 0) return;
+    Layer& l = layers_[depth_ - 1];
+    SDL_Rect region = intersect(l.dirty, SDL_Rect{0, 0, targetW_, targetH_});
+    if (!clips_.empty()) region = intersect(region, clips_.back());
+    std::vector<Uint32> content, mask;
+    if (region.w > 0 && region.h > 0 && l.content && l.mask) {
+        content.resize(static_cast<size_t>(region.w) * region.h);
+        mask.resize(content.size());
+        SDL_SetRenderTarget(renderer_, l.content);
+        SDL_RenderReadPixels(renderer_, &region, SDL_PIXELFORMAT_ARGB8888, content.data(), region.w * 4);
+        SDL_SetRenderTarget(renderer_, l.mask);
+        SDL_RenderReadPixels(renderer_, &region, SDL_PIXELFORMAT_ARGB8888, mask.data(), region.w * 4);
+        for (size_t i = 0; i < content.size(); ++i) {
+            Uint32 c = content[i], m = mask[i];
+            // Both layers hold colour already multiplied by alpha (drawn over clear), so the
+            // mask's brightness is its coverage.
+            float coverage = (((m >> 16) & 255) + ((m >> 8) & 255) + (m & 255)) / (3.0f * 255.0f);
+            float a = ((c >> 24) & 255) / 255.0f;
+            if (a <= 0 || coverage <= 0) {
+                content[i] = 0;
+                continue;
+            }
+            auto unmul = [a](Uint32 v) { return std::min(255u, static_cast<Uint32>(std::lround(v / a))); };
+            Uint32 outA = static_cast<Uint32>(std::lround(a * coverage * 255));
+            content[i] =
+                (outA << 24) | (unmul((c >> 16) & 255) << 16) | (unmul((c >> 8) & 255) << 8) | unmul(c & 255);
+        }
+    }
+    --depth_;
+    applyTarget(currentTarget());
+    if (content.empty()) return;
+    if (!composite_) {
+        composite_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                       targetW_, targetH_);
+        if (!composite_) return;
+    }
+    SDL_UpdateTexture(composite_, &region, content.data(), region.w * 4);
+    SDL_SetTextureBlendMode(composite_, SDL_BLENDMODE_BLEND);
+    SDL_RenderCopy(renderer_, composite_, &region, &region);
+    if (depth_ > 0) {
+        Layer& parent = layers_[depth_ - 1];
+        if (parent.dirty.w <= 0 || parent.dirty.h <= 0)
+            parent.dirty = region;
+        else
+            SDL_UnionRect(&parent.dirty, &region, &parent.dirty);
+    }
+}
+
+}  // namespace engine

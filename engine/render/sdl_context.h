@@ -1,0 +1,79 @@
+#pragma once
+// The RenderContext that draws through an SDL_Renderer: caches image and text textures,
+// keeps the clip stack and composites masked layers.
+
+#include <SDL.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/display/render_context.h"
+
+namespace engine {
+
+class SdlContext : public RenderContext {
+public:
+    explicit SdlContext(SDL_Renderer* renderer);
+    ~SdlContext() override;
+    SdlContext(const SdlContext&) = delete;
+    SdlContext& operator=(const SdlContext&) = delete;
+
+    // Starts a frame on the given target (nullptr: the renderer's own surface or window).
+    void beginFrame(SDL_Texture* target, int targetW, int targetH, float pixelScale);
+    void endFrame();
+
+    void drawMesh(const Mesh& mesh, BlendMode blend) override;
+    void drawImageMesh(const std::string& file, const ImageFrame& frame, const Mesh& mesh,
+                       BlendMode blend) override;
+    void drawText(const TextRun& run, float boxW, float boxH, Color color, BlendMode blend) override;
+    bool fillDisc(const Bounds& localBox, int quarter, Color color, BlendMode blend) override;
+    void pushClip(const Bounds& localBox) override;
+    void popClip() override;
+    void beginMaskedContent() override;
+    void beginMaskShape() override;
+    void endMask(BlendMode blend) override;
+
+private:
+    struct Tex {
+        SDL_Texture* texture = nullptr;
+        int w = 0, h = 0;
+        long lastUsed = 0;
+    };
+    struct Layer {
+        SDL_Texture* content = nullptr;
+        SDL_Texture* mask = nullptr;
+        SDL_Rect dirty{0, 0, 0, 0};
+        bool drawingMask = false;
+    };
+
+    const Tex& image(const std::string& file);
+    SDL_BlendMode sdlBlend(BlendMode blend, bool textured);
+    void submit(SDL_Texture* texture, const Mesh& mesh, BlendMode blend, const Tex* tex,
+                const ImageFrame* frame);
+    void applyTarget(SDL_Texture* target);
+    SDL_Texture* currentTarget() const;
+    void markDirty(const std::vector<SDL_Vertex>& verts);
+    // Draws an axis-aligned one-colour quad as a rect fill or a blit; false when it is not one.
+    bool drawAsRect(SDL_Texture* texture, const Tex* tex, SDL_BlendMode mode);
+    void copyRect(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, SDL_Color color,
+                  SDL_BlendMode mode, SDL_RendererFlip flip);
+
+    SDL_Renderer* renderer_;
+    SDL_Texture* baseTarget_ = nullptr;
+    int targetW_ = 0, targetH_ = 0;
+    long frame_ = 0;
+    std::map<std::string, Tex> images_;
+    std::map<std::string, Tex> texts_;
+    Tex placeholder_;
+    Tex disc_;  // white anti-aliased disc for circles and rounded corners
+    std::vector<SDL_Rect> clips_;
+    std::vector<Layer> layers_;
+    int depth_ = 0;  // layers in use
+    SDL_Texture* composite_ = nullptr;
+    SDL_BlendMode screenMode_ = SDL_BLENDMODE_ADD, multiplyMode_ = SDL_BLENDMODE_MOD;
+    bool screenTexturesOk_ = false;
+    std::vector<SDL_Vertex> scratch_;
+};
+
+}  // namespace engine

@@ -1,0 +1,130 @@
+#include "engine/runtime/runtime.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <thread>
+
+#include "engine/audio/audio.h"
+#include "engine/gameservice/local_game_service.h"
+#include "engine/input/sdl_events.h"
+
+namespace engine {
+
+namespace {
+
+std::filesystem::path saveDirFor(const RuntimeConfig& config) {
+    return config.saveDir.empty() ? Storage::defaultDir(config.appId) : config.saveDir;
+}
+
+double wallMs() {
+    using namespace std::chrono;
+    return duration<double, std::milli>(steady_clock::now().time_since_epoch()).count();
+}
+
+}  // namespace
+
+Runtime::Runtime(RuntimeConfig config)
+    : config_(std::move(config)),
+      stage_(std::make_shared<Group>()),
+      renderer_(std::make_unique<Renderer>(config_.renderer)),
+      storage_(saveDirFor(config_)) {
+    device_.setElapsedSource([this] { return clock_.now(); });
+    if (config_.date) device_.fixNow(*config_.date);
+    if (config_.seed) device_.rng().seed(*config_.seed);
+    audio_ = std::make_unique<Audio>(renderer_->assetDir());
+    gameService_ = std::make_unique<LocalGameService>(storage_);
+    scenes_ = std::make_unique<SceneManager>(clock_, timers_, tweens_, frames_, input_, stage_);
+}
+
+Runtime::~Runtime() {
+    // Scenes first, while every service they may release things into still stands.
+    scenes_.reset();
+    sweepRemoved();
+}
+
+void Runtime::setGameService(std::unique_ptr<GameService> service) {
+    if (service) gameService_ = std::move(service);
+}
+
+// One frame, always in this order:
+//   1. events: SDL's queue (window mode) and injected input are dispatched: touches, keys,
+//      app suspend and resume; the games service delivers what it has for the game;
+//   2. the virtual clock advances by 1000/60 ms;
+//   3. timers fire, every due firing in due-time order;
+//   4. per-frame listeners run;
+//   5. the physics step, which delivers that step's collisions before it returns;
+//   6. transitions (tweens) move, scene changes finishing here call show/hide "did";
+//   7. deferred removals and scene changes asked for during the frame apply, in order,
+//      then removed display objects are freed;
+//   8. render (every frame in a window; headless only when asked).
+void Runtime::frame(bool draw) {
+    if (!config_.renderer.headless) pumpSdlEvents();
+    input_.dispatch(stage_);
+    gameService_->pump();
+    clock_.advance();
+    timers_.update();
+    frames_.run(clock_.now());
+    if (physicsStep_) physicsStep_(kFrameMs);
+    tweens_.update();
+    scenes_->applyPending();
+    sweepRemoved();
+    if (draw) render();
+}
+
+void Runtime::pumpSdlEvents() {
+    SDL_Window* window = renderer_->window();
+    WindowMapping mapping;
+    mapping.toContent = [this](float wx, float wy) { return renderer_->windowToContent(wx, wy); };
+    if (window) SDL_GetWindowSize(window, &mapping.windowWidth, &mapping.windowHeight);
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        if (event.type == SDL_QUIT) {
+            quit_ = true;
+            continue;
+        }
+        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+            renderer_->onWindowResized(event.window.data1, event.window.data2);
+            if (window) SDL_GetWindowSize(window, &mapping.windowWidth, &mapping.windowHeight);
+        }
+        translateSdlEvent(event, mapping, input_);
+    }
+}
+
+void Runtime::step(int frames) {
+    const bool draw = config_.renderEveryFrame || !config_.renderer.headless;
+    for (int i = 0; i < frames && !quit_; ++i) {
+        frame(draw);
+        if (paced_) {
+            if (pacedStartMs_ < 0) pacedStartMs_ = wallMs() - clock_.now();
+            const double ahead = pacedStartMs_ + clock_.now() - wallMs();
+            if (ahead > 0) std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(ahead));
+        }
+    }
+}
+
+void Runtime::run() {
+    double next = wallMs();
+    while (!quit_) {
+        const double t = wallMs();
+        int steps = 0;
+        while (t >= next && steps < kMaxCatchUpFrames && !quit_) {
+            frame(false);
+            next += kFrameMs;
+            ++steps;
+        }
+        if (t >= next) next = t + kFrameMs;  // a long stall is not replayed
+        if (steps > 0 && (config_.renderEveryFrame || !config_.renderer.headless)) render();
+        const double wait = next - wallMs();
+        if (wait > 0) std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(wait));
+    }
+}
+
+void Runtime::render() { renderer_->render(*stage_); }
+
+bool Runtime::screenshot(const std::filesystem::path& png) {
+    render();
+    return renderer_->screenshot(png);
+}
+
+}  // namespace engine

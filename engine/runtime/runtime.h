@@ -1,0 +1,107 @@
+#pragma once
+// The loop and the owner of everything a frame touches: the virtual clock, timers, tweens,
+// per-frame listeners, input, the stage, the renderer, the scene manager and the platform
+// services (storage, device, audio, games service). run() paces frames on the wall clock for
+// a player; step(n) runs n frames at once for tests and benchmarks.
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/device/device.h"
+#include "engine/input/input.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/scene_manager.h"
+#include "engine/storage/storage.h"
+#include "engine/time/clock.h"
+#include "engine/time/frame_listeners.h"
+#include "engine/time/timers.h"
+#include "engine/time/tweens.h"
+
+namespace engine {
+
+class Audio;
+class GameService;
+
+struct RuntimeConfig {
+    RendererConfig renderer;
+    std::string appId = "velmora";
+    // Empty: Storage::defaultDir(appId).
+    std::filesystem::path saveDir;
+    std::optional<std::uint64_t> seed;
+    std::optional<DateTime> date;
+    // Headless runs draw only when a screenshot is taken, so long runs stay fast.
+    bool renderEveryFrame = false;
+};
+
+class Runtime {
+public:
+    // A stall longer than this many frames is dropped rather than replayed.
+    static constexpr int kMaxCatchUpFrames = 4;
+
+    explicit Runtime(RuntimeConfig config);
+    ~Runtime();
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+
+    const RuntimeConfig& config() const { return config_; }
+    const Clock& clock() const { return clock_; }
+    double now() const { return clock_.now(); }
+    Timers& timers() { return timers_; }
+    Tweens& tweens() { return tweens_; }
+    FrameListeners& frames() { return frames_; }
+    Input& input() { return input_; }
+    const GroupRef& stage() const { return stage_; }
+    SceneManager& scenes() { return *scenes_; }
+    Renderer& renderer() { return *renderer_; }
+    ContentSize content() const { return renderer_->content(); }
+    Storage& storage() { return storage_; }
+    Device& device() { return device_; }
+    Audio& audio() { return *audio_; }
+    GameService& gameService() { return *gameService_; }
+    // Tests put a scripted fake in place of the local stand-in.
+    void setGameService(std::unique_ptr<GameService> service);
+    // The physics facade registers its fixed step here (it steps the world and delivers
+    // the step's collisions), so the loop needs no physics library of its own.
+    void setPhysicsStep(std::function<void(double dtMs)> step) { physicsStep_ = std::move(step); }
+
+    // n frames back to back on the virtual clock (paced to the wall clock when setPaced).
+    void step(int frames = 1);
+    // Frames at 60 per second until quit() or the window is closed.
+    void run();
+    void quit() { quit_ = true; }
+    bool quitRequested() const { return quit_; }
+    // A windowed script plays at the game's own speed instead of as fast as it can.
+    void setPaced(bool paced) { paced_ = paced; }
+
+    void render();
+    // Draws the current frame and writes it as a PNG; false when it could not be written.
+    bool screenshot(const std::filesystem::path& png);
+
+private:
+    void frame(bool draw);
+    void pumpSdlEvents();
+
+    RuntimeConfig config_;
+    Clock clock_;
+    Timers timers_{clock_};
+    Tweens tweens_{clock_};
+    FrameListeners frames_;
+    Input input_;
+    GroupRef stage_;
+    std::unique_ptr<Renderer> renderer_;
+    Storage storage_;
+    Device device_;
+    std::unique_ptr<Audio> audio_;
+    std::unique_ptr<GameService> gameService_;
+    std::function<void(double)> physicsStep_;
+    std::unique_ptr<SceneManager> scenes_;
+    bool quit_ = false;
+    bool paced_ = false;
+    double pacedStartMs_ = -1;
+};
+
+}  // namespace engine

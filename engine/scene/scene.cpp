@@ -1,0 +1,38 @@
+#include "engine/scene/scene.h"
+
+#include <cstdio>
+
+namespace engine {
+
+Scene::Scene(SceneEnv& env) : env_(env), view_(std::make_shared<Group>()) {}
+
+Scene::~Scene() = default;
+
+bool Scene::call(const std::string& method, const SceneParams& args) {
+    auto it = methods_.find(method);
+    if (it == methods_.end()) {
+        std::fprintf(stderr, "scene %s has no method %s\n", name_.c_str(), method.c_str());
+        return false;
+    }
+    SceneMethod fn = it->second;  // the method may redefine itself
+    fn(args);
+    return true;
+}
+
+TimerHandle Scene::timer(double delayMs, TimerCallback fn, int iterations) {
+    return env_.timers.add(delayMs, std::move(fn), iterations, this);
+}
+
+TweenHandle Scene::tween(const DisplayRef& target, TweenParams params) {
+    return env_.tweens.to(target, std::move(params), this);
+}
+
+FrameHandle Scene::onFrame(FrameCallback fn) { return env_.frames.add(std::move(fn), this); }
+
+ListenerHandle Scene::onKey(KeyListener fn) { return env_.input.addKeyListener(std::move(fn), this); }
+
+ListenerHandle Scene::onSystem(SystemListener fn) { return env_.input.addSystemListener(std::move(fn), this); }
+
+ListenerHandle Scene::onStageTouch(TouchListener fn) { return env_.input.addTouchListener(std::move(fn), this); }
+
+}  // namespace engine

@@ -1,0 +1,96 @@
+#pragma once
+// A screen of the game: a view group, the four lifecycle steps, and the timers, tweens and
+// listeners it owns (all stopped when the scene is discarded). The constructor is the
+// module load: it runs when the scene is first entered, and again after a discard.
+
+#include <functional>
+#include <map>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/display/display_object.h"
+#include "engine/input/input.h"
+#include "engine/time/clock.h"
+#include "engine/time/frame_listeners.h"
+#include "engine/time/timers.h"
+#include "engine/time/tweens.h"
+
+namespace engine {
+
+class SceneManager;
+
+enum class Phase { Will, Did };
+
+// Parameters of an overlay opening or of a method call; a JSON object, empty by default.
+using SceneParams = nlohmann::json;
+using SceneMethod = std::function<void(const SceneParams& args)>;
+
+// What every scene is built with: the engine services it may use, and the app's own context.
+struct SceneEnv {
+    SceneManager& scenes;
+    const Clock& clock;
+    Timers& timers;
+    Tweens& tweens;
+    FrameListeners& frames;
+    Input& input;
+    DisplayRef stage;
+    void* app = nullptr;
+};
+
+class Scene {
+public:
+    explicit Scene(SceneEnv& env);
+    virtual ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    // Once, right after the constructor, before the first show: fill the view. Params are
+    // those of the opening (overlays) or of the change that first entered the scene.
+    virtual void create(const SceneParams& params) { (void)params; }
+    // Will: the view is in place but not yet on screen (before the transition); set up
+    // positions and start listeners here. Did: fully on screen, after the transition; start
+    // animations and sounds here. May ask for scene changes; they apply after this frame.
+    virtual void show(Phase phase, const SceneParams& params) {
+        (void)phase;
+        (void)params;
+    }
+    // Will: about to leave the screen (before the transition); stop what must not run
+    // hidden. Did: off screen; the scene stays alive and keeps its state unless discarded.
+    // An overlay calls methods of the scene beneath in its Will phase.
+    virtual void hide(Phase phase) { (void)phase; }
+    // The scene is being discarded: release what the view and owned timers do not cover.
+    // Its owned timers, tweens and listeners are cancelled and its view removed right after.
+    virtual void destroy() {}
+
+    const std::string& name() const { return name_; }
+    Group& view() { return *view_; }
+    const GroupRef& viewRef() const { return view_; }
+    SceneEnv& env() { return env_; }
+    // The scene beneath, while this scene is open as an overlay; else nullptr.
+    Scene* parent() const { return parent_; }
+
+    // Named methods that an overlay may call on the scene beneath it.
+    void defineMethod(const std::string& method, SceneMethod fn) { methods_[method] = std::move(fn); }
+    // False (and a console line) when the scene has no such method.
+    bool call(const std::string& method, const SceneParams& args = {});
+    bool hasMethod(const std::string& method) const { return methods_.count(method) != 0; }
+
+    // Owned by this scene: stopped when it is discarded.
+    TimerHandle timer(double delayMs, TimerCallback fn, int iterations = 1);
+    TweenHandle tween(const DisplayRef& target, TweenParams params);
+    FrameHandle onFrame(FrameCallback fn);
+    ListenerHandle onKey(KeyListener fn);
+    ListenerHandle onSystem(SystemListener fn);
+    ListenerHandle onStageTouch(TouchListener fn);
+
+private:
+    friend class SceneManager;
+    SceneEnv& env_;
+    std::string name_;
+    GroupRef view_;
+    Scene* parent_ = nullptr;
+    std::map<std::string, SceneMethod> methods_;
+};
+
+}  // namespace engine

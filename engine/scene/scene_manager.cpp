@@ -1,0 +1,261 @@
+#include "engine/scene/scene_manager.h"
+
+#include <cstdio>
+
+namespace engine {
+
+namespace {
+
+// Invisible, yet takes every touch anywhere: under a modal overlay and over a running change.
+class TouchSwallower : public DisplayObject {
+public:
+    TouchSwallower() {
+        isVisible = false;
+        isHitTestable = true;
+        addTouchListener([](const TouchEvent&) { return true; });
+    }
+    bool hitsSelf(float, float) const override { return true; }
+};
+
+// A queue that keeps growing (two scenes sending each other on in their show steps) must
+// not hang the frame; the rest waits for the next one.
+constexpr int kMaxRequestsPerFrame = 64;
+
+}  // namespace
+
+SceneManager::SceneManager(const Clock& clock, Timers& timers, Tweens& tweens, FrameListeners& frames,
+                           Input& input, const GroupRef& stage)
+    : env_{*this, clock, timers, tweens, frames, input, stage, nullptr},
+      layer_(std::make_shared<Group>()),
+      blocker_(std::make_shared<TouchSwallower>()) {
+    if (stage) {
+        stage->insert(layer_);
+        stage->insert(blocker_);
+    }
+    blocker_->isHitTestable = false;
+}
+
+SceneManager::~SceneManager() {
+    env_.tweens.cancelOwned(this);
+    if (overlay_) {
+        overlay_->destroy();
+        discard(std::move(overlay_));
+    }
+    for (auto& [_, scene] : scenes_) {
+        scene->destroy();
+        discard(std::move(scene));
+    }
+}
+
+const SceneFactory* SceneManager::factoryFor(const std::string& name) const {
+    if (auto it = local_.find(name); it != local_.end()) return &it->second;
+    return SceneRegistry::global().find(name);
+}
+
+void SceneManager::gotoScene(const std::string& name, SceneParams params) {
+    queue_.emplace_back(Goto{name, std::move(params)});
+}
+
+void SceneManager::removeScene(const std::string& name) { queue_.emplace_back(Remove{name}); }
+
+void SceneManager::showOverlay(const std::string& name, OverlayOptions options) {
+    queue_.emplace_back(ShowOverlay{name, std::move(options)});
+}
+
+void SceneManager::hideOverlay(double timeMs) { queue_.emplace_back(HideOverlay{timeMs}); }
+
+std::string SceneManager::currentName() const { return current_ ? current_->name() : std::string(); }
+
+std::string SceneManager::overlayName() const { return overlay_ ? overlay_->name() : std::string(); }
+
+Scene* SceneManager::find(const std::string& name) const {
+    if (overlay_ && overlay_->name() == name) return overlay_.get();
+    auto it = scenes_.find(name);
+    return it == scenes_.end() ? nullptr : it->second.get();
+}
+
+void SceneManager::setBlocking(bool on) { blocker_->isHitTestable = on; }
+
+void SceneManager::applyPending() {
+    if (applying_) return;
+    applying_ = true;
+    // A transition whose view was removed under it stops quietly; finish the change anyway.
+    if (transitioning_ && !env_.tweens.isActive(transitionTween_)) completeTransition();
+    for (int done = 0; !transitioning_ && !queue_.empty() && done < kMaxRequestsPerFrame; ++done) {
+        Request request = std::move(queue_.front());
+        queue_.pop_front();
+        if (auto* g = std::get_if<Goto>(&request))
+            doGoto(*g);
+        else if (auto* r = std::get_if<Remove>(&request))
+            doRemove(r->name);
+        else if (auto* s = std::get_if<ShowOverlay>(&request))
+            doShowOverlay(*s);
+        else
+            doHideOverlay(std::get<HideOverlay>(request).timeMs);
+    }
+    applying_ = false;
+}
+
+std::unique_ptr<Scene> SceneManager::build(const std::string& name) {
+    const SceneFactory* factory = factoryFor(name);
+    if (!factory) {
+        std::fprintf(stderr, "no scene named %s\n", name.c_str());
+        return nullptr;
+    }
+    auto scene = (*factory)(env_);
+    if (scene) scene->name_ = name;
+    return scene;
+}
+
+void SceneManager::doGoto(Goto& request) {
+    if (overlay_) {
+        // A change closes the overlay at once, as if its close had been asked first.
+        doHideOverlay(0);
+    }
+    Scene* to = nullptr;
+    if (auto it = scenes_.find(request.name); it != scenes_.end()) {
+        to = it->second.get();
+    } else {
+        auto built = build(request.name);
+        if (!built) return;
+        to = built.get();
+        scenes_[request.name] = std::move(built);
+        layer_->insert(to->viewRef());
+        to->view().isVisible = false;
+        to->create(request.params);
+        // create may have asked to discard the scene right away; that waits in the queue.
+    }
+    Scene* from = current_;
+    if (from == to) return;  // already on screen: nothing to change
+    current_ = to;
+    layer_->insert(to->viewRef());  // moves it above the scene it replaces
+    const bool animated = transition_.effect != TransitionEffect::None && transition_.timeMs > 0;
+    if (from) from->hide(Phase::Will);
+    to->view().alpha = animated ? 0.0f : 1.0f;
+    to->view().isVisible = true;
+    to->show(Phase::Will, request.params);
+    if (!animated) {
+        finishGoto(from, to, request.params);
+        return;
+    }
+
+    setBlocking(true);
+    const double total = transition_.timeMs;
+    const bool cross = transition_.effect == TransitionEffect::CrossFade;
+    // Fade: the old view out in the first half, the new one in over the second.
+    const double inDelay = cross ? 0 : total / 2;
+    const double inTime = cross ? total : total / 2;
+    if (from) {
+        TweenParams out;
+        out.alpha = 0;
+        out.time = cross ? total : total / 2;
+        env_.tweens.to(from->viewRef(), out, this);
+    }
+    TweenParams in;
+    in.alpha = 1;
+    in.delay = inDelay;
+    in.time = inTime;
+    runTransition(to->viewRef(), in, [this, from, to, params = request.params] { finishGoto(from, to, params); });
+}
+
+void SceneManager::runTransition(const DisplayRef& target, TweenParams params, std::function<void()> finish) {
+    transitioning_ = true;
+    transitionFinish_ = std::move(finish);
+    params.onComplete = [this](DisplayObject&) { completeTransition(); };
+    transitionTween_ = env_.tweens.to(target, std::move(params), this);
+}
+
+void SceneManager::completeTransition() {
+    transitioning_ = false;
+    auto finish = std::move(transitionFinish_);
+    transitionFinish_ = nullptr;
+    if (finish) finish();
+}
+
+void SceneManager::finishGoto(Scene* from, Scene* to, const SceneParams& params) {
+    setBlocking(false);
+    if (from) {
+        from->view().isVisible = false;
+        from->view().alpha = 1;
+        from->hide(Phase::Did);
+    }
+    to->view().alpha = 1;
+    to->show(Phase::Did, params);
+}
+
+void SceneManager::doRemove(const std::string& name) {
+    if (overlay_ && overlay_->name() == name) {
+        doHideOverlay(0);
+        return;
+    }
+    auto it = scenes_.find(name);
+    if (it == scenes_.end()) return;
+    auto scene = std::move(it->second);
+    scenes_.erase(it);
+    if (current_ == scene.get()) current_ = nullptr;
+    if (overlay_ && overlay_->parent_ == scene.get()) overlay_->parent_ = nullptr;
+    scene->destroy();
+    discard(std::move(scene));
+}
+
+void SceneManager::discard(std::unique_ptr<Scene> scene) {
+    if (!scene) return;
+    const Owner owner = scene.get();
+    env_.timers.cancelOwned(owner);
+    env_.tweens.cancelOwned(owner);
+    env_.frames.removeOwned(owner);
+    env_.input.removeOwned(owner);
+    scene->view().removeSelf();
+}
+
+void SceneManager::doShowOverlay(ShowOverlay& request) {
+    if (overlay_) doHideOverlay(0);
+    auto built = build(request.name);
+    if (!built) return;
+    overlay_ = std::move(built);
+    overlay_->parent_ = current_;
+    overlayHolder_ = std::make_shared<Group>();
+    if (request.options.isModal) overlayHolder_->insert(std::make_shared<TouchSwallower>());
+    overlayHolder_->insert(overlay_->viewRef());
+    layer_->insert(overlayHolder_);
+    Scene* overlay = overlay_.get();
+    overlay->create(request.options.params);
+    const bool animated = request.options.timeMs > 0;
+    overlayHolder_->alpha = animated ? 0.0f : 1.0f;
+    overlay->show(Phase::Will, request.options.params);
+    if (!animated) {
+        overlay->show(Phase::Did, request.options.params);
+        return;
+    }
+    TweenParams in;
+    in.alpha = 1;
+    in.time = request.options.timeMs;
+    runTransition(overlayHolder_, in, [this, overlay, params = request.options.params] {
+        if (overlay_.get() == overlay) overlay->show(Phase::Did, params);
+    });
+}
+
+void SceneManager::doHideOverlay(double timeMs) {
+    if (!overlay_) return;
+    overlay_->hide(Phase::Will);
+    if (timeMs <= 0) {
+        finishHideOverlay();
+        return;
+    }
+    TweenParams out;
+    out.alpha = 0;
+    out.time = timeMs;
+    runTransition(overlayHolder_, out, [this] { finishHideOverlay(); });
+}
+
+void SceneManager::finishHideOverlay() {
+    if (!overlay_) return;
+    auto overlay = std::move(overlay_);
+    overlay->hide(Phase::Did);
+    overlay->destroy();
+    discard(std::move(overlay));
+    if (overlayHolder_) overlayHolder_->removeSelf();
+    overlayHolder_.reset();
+}
+
+}  // namespace engine

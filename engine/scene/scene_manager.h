@@ -1,0 +1,122 @@
+#pragma once
+// Builds, shows, hides and discards the named scenes and the one overlay. Every request
+// (change, discard, overlay open or close) is queued and applied between frames in the order
+// asked, so a scene may discard itself or the scene being left from its own callbacks.
+//
+// A change: [build: constructor, create] -> old hide(Will) -> new show(Will) -> transition
+// -> old hide(Did) -> new show(Did). The scene left stays alive, hidden, with its state.
+// An overlay: built fresh at each opening, faded in over the scene beneath (which keeps
+// running but takes no touches while the overlay is modal); closing: hide(Will) (where it may
+// call methods of the scene beneath and ask for a change), fade out, hide(Did), discard.
+
+#include <deque>
+#include <map>
+#include <memory>
+#include <string>
+#include <variant>
+
+#include "engine/scene/scene.h"
+#include "engine/scene/scene_registry.h"
+
+namespace engine {
+
+enum class TransitionEffect { None, Fade, CrossFade };
+
+// The one set of options every scene change uses.
+struct TransitionOptions {
+    TransitionEffect effect = TransitionEffect::Fade;
+    double timeMs = 0;
+};
+
+struct OverlayOptions {
+    bool isModal = true;
+    double timeMs = 0;  // fade in; closing takes the time given to hideOverlay
+    SceneParams params = SceneParams::object();
+};
+
+class SceneManager {
+public:
+    SceneManager(const Clock& clock, Timers& timers, Tweens& tweens, FrameListeners& frames, Input& input,
+                 const GroupRef& stage);
+    ~SceneManager();
+    SceneManager(const SceneManager&) = delete;
+    SceneManager& operator=(const SceneManager&) = delete;
+
+    // Handed to every scene built from now on.
+    void setApp(void* app) { env_.app = app; }
+    // A factory for this manager only; it takes precedence over the global registry.
+    void define(const std::string& name, SceneFactory factory) { local_[name] = std::move(factory); }
+    bool isRegistered(const std::string& name) const { return factoryFor(name) != nullptr; }
+
+    void setTransition(TransitionOptions options) { transition_ = options; }
+    const TransitionOptions& transition() const { return transition_; }
+
+    void gotoScene(const std::string& name, SceneParams params = SceneParams::object());
+    // Destroys and forgets the scene; its next entry builds it again from scratch.
+    void removeScene(const std::string& name);
+    // One overlay at a time: opening another closes the first at once.
+    void showOverlay(const std::string& name, OverlayOptions options = {});
+    void hideOverlay(double timeMs = 0);
+
+    // The scene on screen (the one being entered during a change); "" before the first.
+    std::string currentName() const;
+    // The open overlay's name, "" when none is open.
+    std::string overlayName() const;
+    Scene* current() const { return current_; }
+    Scene* overlay() const { return overlay_.get(); }
+    // A built scene by name (overlays included), nullptr when not built.
+    Scene* find(const std::string& name) const;
+    // A change or overlay fade is running, or requests wait.
+    bool busy() const { return transitioning_ || !queue_.empty(); }
+
+    // The runtime calls this between frames.
+    void applyPending();
+
+private:
+    struct Goto {
+        std::string name;
+        SceneParams params;
+    };
+    struct Remove {
+        std::string name;
+    };
+    struct ShowOverlay {
+        std::string name;
+        OverlayOptions options;
+    };
+    struct HideOverlay {
+        double timeMs;
+    };
+    using Request = std::variant<Goto, Remove, ShowOverlay, HideOverlay>;
+
+    const SceneFactory* factoryFor(const std::string& name) const;
+    std::unique_ptr<Scene> build(const std::string& name);
+    void doGoto(Goto& request);
+    void finishGoto(Scene* from, Scene* to, const SceneParams& params);
+    void doRemove(const std::string& name);
+    void doShowOverlay(ShowOverlay& request);
+    void doHideOverlay(double timeMs);
+    void finishHideOverlay();
+    void discard(std::unique_ptr<Scene> scene);
+    void setBlocking(bool on);
+    // Runs one tween as the running change; the queue waits until finish has run.
+    void runTransition(const DisplayRef& target, TweenParams params, std::function<void()> finish);
+    void completeTransition();
+
+    SceneEnv env_;
+    GroupRef layer_;     // scene views, then the overlay on top
+    DisplayRef blocker_;  // takes every touch while a change runs
+    std::map<std::string, SceneFactory> local_;
+    std::map<std::string, std::unique_ptr<Scene>> scenes_;
+    Scene* current_ = nullptr;
+    std::unique_ptr<Scene> overlay_;
+    GroupRef overlayHolder_;
+    TransitionOptions transition_;
+    std::deque<Request> queue_;
+    bool transitioning_ = false;
+    TweenHandle transitionTween_;
+    std::function<void()> transitionFinish_;
+    bool applying_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,202 @@
+#include "engine/storage/storage.h"
+
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "engine/storage/json_limits.h"
+
+namespace engine {
+namespace {
+
+void logLine(const std::string& what, const std::filesystem::path& path) {
+    std::fprintf(stderr, "storage: %s: %s\n", what.c_str(), path.c_str());
+}
+
+// A plain file name: no folders, no way out of the save folder.
+bool isPlainName(const std::string& name) {
+    if (name.empty() || name == ".") return false;
+    if (name.find('/') != std::string::npos || name.find('\\') != std::string::npos) return false;
+    if (name.find("..") != std::string::npos) return false;
+    return name.find('\0') == std::string::npos;
+}
+
+// Reads a regular file of at most `limit` bytes; nullopt for anything else.
+std::optional<std::string> readSmallFile(const std::filesystem::path& path, std::size_t limit) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno != ENOENT) logLine(std::string("cannot open (") + std::strerror(errno) + ")", path);
+        return std::nullopt;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        logLine("not a regular file", path);
+        return std::nullopt;
+    }
+    if (static_cast<std::size_t>(st.st_size) > limit) {
+        ::close(fd);
+        logLine("too large", path);
+        return std::nullopt;
+    }
+    std::string text;
+    text.resize(static_cast<std::size_t>(st.st_size) + 1);
+    std::size_t used = 0;
+    // The file may grow while we read it, so the limit is checked on what was read too.
+    for (;;) {
+        if (used == text.size()) {
+            if (text.size() > limit) break;
+            text.resize(std::min(text.size() * 2, limit + 1));
+        }
+        ssize_t n = ::read(fd, text.data() + used, text.size() - used);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            ::close(fd);
+            logLine(std::string("read failed (") + std::strerror(errno) + ")", path);
+            return std::nullopt;
+        }
+        if (n == 0) break;
+        used += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+    if (used > limit) {
+        logLine("too large", path);
+        return std::nullopt;
+    }
+    text.resize(used);
+    return text;
+}
+
+bool writeAll(int fd, const std::string& text) {
+    std::size_t done = 0;
+    while (done < text.size()) {
+        ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+// Makes the rename itself survive a power cut; a folder that refuses fsync changes nothing.
+void syncFolder(const std::filesystem::path& dir) {
+    int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+}  // namespace
+
+Storage::Storage(std::filesystem::path dir) : dir_(std::move(dir)) {}
+
+std::filesystem::path Storage::defaultDir(const std::string& appId) {
+    if (const char* env = std::getenv(kDirEnv); env && *env) return env;
+    // XDG asks that a relative XDG_DATA_HOME be ignored.
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg == '/') {
+        return std::filesystem::path(xdg) / appId;
+    }
+    const char* home = std::getenv("HOME");
+    if (!home || !*home) {
+        if (const passwd* pw = ::getpwuid(::getuid()); pw && pw->pw_dir) home = pw->pw_dir;
+    }
+    if (home && *home) return std::filesystem::path(home) / ".local" / "share" / appId;
+    return std::filesystem::current_path() / appId;
+}
+
+std::filesystem::path Storage::pathOf(const std::string& name) const {
+    if (!isPlainName(name)) return {};
+    return dir_ / name;
+}
+
+bool Storage::exists(const std::string& name) const {
+    std::filesystem::path path = pathOf(name);
+    std::error_code ec;
+    return !path.empty() && std::filesystem::is_regular_file(path, ec);
+}
+
+std::optional<Json> Storage::load(const std::string& name) const {
+    std::filesystem::path path = pathOf(name);
+    if (path.empty()) {
+        std::fprintf(stderr, "storage: refused file name \"%s\"\n", name.c_str());
+        return std::nullopt;
+    }
+    std::optional<std::string> text = readSmallFile(path, kMaxFileBytes);
+    if (!text) return std::nullopt;
+    std::optional<Json> value = parseJson(*text);
+    if (!value) logLine("not a readable JSON document", path);
+    return value;
+}
+
+bool Storage::save(const std::string& name, const Json& value) const {
+    std::filesystem::path path = pathOf(name);
+    if (path.empty()) {
+        std::fprintf(stderr, "storage: refused file name \"%s\"\n", name.c_str());
+        return false;
+    }
+    std::string text;
+    try {
+        text = value.dump();
+    } catch (const std::exception& e) {
+        // Strings that are not UTF-8 cannot be written as JSON; keep the old file rather than alter them.
+        logLine(std::string("cannot encode (") + e.what() + ")", path);
+        return false;
+    }
+    std::error_code ec;
+    std::filesystem::create_directories(dir_, ec);
+
+    // One fixed temp name per file: a crash leaves at most one stray file, which the next save replaces.
+    std::filesystem::path temp = dir_ / (name + ".tmp");
+    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        logLine(std::string("cannot create temp file (") + std::strerror(errno) + ")", temp);
+        return false;
+    }
+    bool ok = writeAll(fd, text) && ::fsync(fd) == 0;
+    ok = (::close(fd) == 0) && ok;
+    if (ok) ok = ::rename(temp.c_str(), path.c_str()) == 0;
+    if (!ok) {
+        logLine(std::string("save failed (") + std::strerror(errno) + ")", path);
+        ::unlink(temp.c_str());
+        return false;
+    }
+    syncFolder(dir_);
+    return true;
+}
+
+bool Storage::remove(const std::string& name) const {
+    std::filesystem::path path = pathOf(name);
+    if (path.empty()) return false;
+    if (::unlink(path.c_str()) == 0 || errno == ENOENT) return true;
+    logLine(std::string("cannot remove (") + std::strerror(errno) + ")", path);
+    return false;
+}
+
+std::optional<Json> parseJson(const std::string& text) {
+    if (text.size() > Storage::kMaxFileBytes) return std::nullopt;
+    if (jsonNestingDepth(text, Storage::kMaxDepth) > Storage::kMaxDepth) return std::nullopt;
+    try {
+        Json value = Json::parse(text, nullptr, /*allow_exceptions=*/false);
+        if (value.is_discarded()) return std::nullopt;
+        return value;
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+std::optional<Json> loadJsonFile(const std::filesystem::path& path) {
+    std::optional<std::string> text = readSmallFile(path, Storage::kMaxFileBytes);
+    if (!text) return std::nullopt;
+    std::optional<Json> value = parseJson(*text);
+    if (!value) logLine("not a readable JSON document", path);
+    return value;
+}
+
+}  // namespace engine

@@ -1,0 +1,118 @@
+#include "engine/harness/script_player.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "engine/harness/command_line.h"
+#include "tests/engine/harness/harness_fixture.h"
+
+namespace engine::testing {
+namespace {
+
+struct ScriptTest : HarnessFixture {
+    std::string out, err;
+    std::filesystem::path shots = std::filesystem::path(::testing::TempDir()) / "script_shots";
+
+    int play(const std::string& text) {
+        std::istringstream script(text);
+        std::ostringstream o, e;
+        const int status = playScript(script, driver, shots, o, e);
+        out = o.str();
+        err = e.str();
+        return status;
+    }
+};
+
+TEST_F(ScriptTest, EachCommandDrivesTheGame) {
+    struct Case {
+        std::string script;
+        std::string out;
+        Log log;
+    };
+    const Case cases[] = {
+        {"print scene\n", "scene check\n", {}},
+        {"# a comment\n\n   \ntap 150 250\n", "", {"pad began 150,250", "pad ended 150,250"}},
+        {"press 150 250\nmove 155 250\nrelease 160.5 250\n", "",
+         {"pad began 150,250", "pad moved 155,250", "pad ended 160,250"}},
+        {"drag 120 240 180 240 33\n", "",
+         {"pad began 120,240", "pad moved 150,240", "pad moved 180,240", "pad ended 180,240"}},
+        {"tap-label PRESSES 0\ntap-label PRESSES 1\ntap-label   PRESSES 2  \ntap-label PRESSES 3\n", "", {}},
+        {"tap-label open\nprint scene\n", "scene check\noverlay popup\n", {"open"}},
+        {"key back\nsuspend\nresume\n", "", {"key back", "key back", "suspend", "resume"}},
+        {"quit\nthis line is never read\n", "", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.script);
+        log.clear();
+        rt.scenes().removeScene("check");
+        rt.scenes().gotoScene("check");
+        driver.frames(1);
+        EXPECT_EQ(play(c.script), ScriptStatus::kOk) << err;
+        EXPECT_EQ(out, c.out);
+        EXPECT_EQ(log, c.log);
+    }
+}
+
+TEST_F(ScriptTest, WaitAndShot) {
+    const double before = rt.now();
+    std::filesystem::remove(shots / "after_wait.png");
+    EXPECT_EQ(play("wait 505\nshot after_wait\n"), ScriptStatus::kOk) << err;
+    EXPECT_NEAR(rt.now() - before, 31 * kFrameMs, 1e-9);  // whole frames, at least 505 ms
+    EXPECT_TRUE(std::filesystem::exists(shots / "after_wait.png"));
+}
+
+TEST_F(ScriptTest, BadLineStopsWithItsNumberAndStatus2) {
+    const std::string bad[] = {"wait",        "wait -5",      "wait 1e999", "tap 1",      "tap 1 2 3",
+                               "tap x y",     "drag 1 2 3 4", "jump 3 4",   "print sceen", "shot ../up",
+                               "tap-label",   "key",          "suspend now"};
+    for (const auto& line : bad) {
+        SCOPED_TRACE(line);
+        log.clear();
+        EXPECT_EQ(play("wait 10\n# fine\n" + line + "\ntap 160 240\n"), ScriptStatus::kBadLine);
+        EXPECT_NE(err.find("script line 3"), std::string::npos) << err;
+        EXPECT_TRUE(log.empty()) << "nothing after the bad line runs";
+    }
+}
+
+TEST_F(ScriptTest, MissingLabelStopsWithStatus3NamingIt) {
+    EXPECT_EQ(play("tap-label HIDDEN\ntap 160 240\n"), ScriptStatus::kNoSuchLabel);
+    EXPECT_NE(err.find("\"HIDDEN\""), std::string::npos) << err;
+    EXPECT_TRUE(log.empty());
+}
+
+TEST(CommandLineTest, Options) {
+    const char* full[] = {"velmora-soccer", "--headless", "--window", "720x1280", "--save-dir", "/tmp/s", "--seed",
+                          "7", "--date", "2024-02-29", "--script", "play.txt", "--shots", "out"};
+    std::string error;
+    auto cl = parseCommandLine(static_cast<int>(std::size(full)), full, error);
+    ASSERT_TRUE(cl) << error;
+    EXPECT_TRUE(cl->headless);
+    EXPECT_EQ(cl->windowWidth, 720);
+    EXPECT_EQ(cl->windowHeight, 1280);
+    EXPECT_EQ(cl->saveDir, "/tmp/s");
+    EXPECT_EQ(cl->seed, 7u);
+    EXPECT_EQ(cl->date, (DateTime{2024, 2, 29, 0, 0, 0}));
+    EXPECT_EQ(cl->script, "play.txt");
+    EXPECT_EQ(cl->shots, "out");
+
+    const char* none[] = {"velmora-soccer"};
+    cl = parseCommandLine(1, none, error);
+    ASSERT_TRUE(cl);
+    EXPECT_FALSE(cl->headless);
+    EXPECT_FALSE(cl->seed);
+
+    const std::vector<std::vector<const char*>> bad = {
+        {"x", "--window", "720"},  {"x", "--window", "0x10"}, {"x", "--window", "10x"},
+        {"x", "--seed", "-1"},     {"x", "--seed"},           {"x", "--date", "2023-02-29"},
+        {"x", "--date", "today"},  {"x", "--fast"},           {"x", "--save-dir", ""},
+    };
+    for (const auto& args : bad) {
+        error.clear();
+        EXPECT_FALSE(parseCommandLine(static_cast<int>(args.size()), args.data(), error)) << args[1];
+        EXPECT_FALSE(error.empty());
+    }
+}
+
+}  // namespace
+}  // namespace engine::testing

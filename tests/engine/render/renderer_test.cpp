@@ -1,0 +1,306 @@
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/display/container.h"
+#include "engine/display/image.h"
+#include "engine/display/line.h"
+#include "engine/display/shapes.h"
+#include "engine/display/text.h"
+#include "engine/render/renderer.h"
+
+namespace engine {
+namespace {
+
+const char* kFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+
+TEST(ContentSizeTest, FollowsTheScreenShape) {
+    struct Case {
+        int w, h;
+        ContentSize expected;
+    } cases[] = {
+        {1080, 1920, {320, 568}},                            // 16:9
+        {768, 1024, {360, 480}},                             // 4:3
+        {640, 960, {320, 480}},                              // exactly 1.5
+        {320, 480, {320, 480}},   {1440, 3200, {320, 711}},  // tall phone
+        {1000, 1000, {480, 480}},                            // square
+        {0, 0, {320, 480}},                                  // no screen yet
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.w << "x" << c.h);
+        EXPECT_EQ(contentSizeFor(c.w, c.h), c.expected);
+    }
+}
+
+std::filesystem::path screens() {
+    std::filesystem::path dir = VELMORA_SCREENS_DIR;
+    std::filesystem::create_directories(dir);
+    return dir;
+}
+
+// A 4x2 PNG: left half red, right half blue; frames of 2x2 make a two-frame sheet.
+std::filesystem::path writeTestImage(const std::filesystem::path& dir) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 4, 2, 32, SDL_PIXELFORMAT_ARGB8888);
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 4; ++x)
+            static_cast<Uint32*>(s->pixels)[y * (s->pitch / 4) + x] = x < 2 ? 0xFFFF0000u : 0xFF0000FFu;
+    auto path = dir / "engine_render_halves.png";
+    IMG_SavePNG(s, path.c_str());
+    SDL_FreeSurface(s);
+    return path;
+}
+
+class RenderTest : public ::testing::Test {
+protected:
+    RenderTest() : renderer(config()) {}
+    static RendererConfig config() {
+        RendererConfig c;
+        c.windowWidth = 640, c.windowHeight = 960;
+        c.headless = true;
+        c.assetDir = screens();
+        return c;
+    }
+    void expectColor(float x, float y, Color want, float tol = 0.03f) {
+        Color got = renderer.probe(x, y);
+        SCOPED_TRACE(testing::Message()
+                     << "at " << x << "," << y << " got " << got.r << " " << got.g << " " << got.b);
+        EXPECT_NEAR(got.r, want.r, tol);
+        EXPECT_NEAR(got.g, want.g, tol);
+        EXPECT_NEAR(got.b, want.b, tol);
+    }
+    std::shared_ptr<Rect> rect(float w, float h, float x, float y, Color c) {
+        auto r = stage.insert(std::make_shared<Rect>(w, h));
+        r->x = x, r->y = y;
+        r->setFillColor(c);
+        return r;
+    }
+    Renderer renderer;
+    Group stage;
+};
+
+const Color kRed{1, 0, 0, 1}, kBlack{0, 0, 0, 1}, kWhite{1, 1, 1, 1}, kBlue{0, 0, 1, 1};
+
+TEST_F(RenderTest, ShapesLandWhereTheyShould) {
+    EXPECT_EQ(renderer.content(), (ContentSize{320, 480}));
+    EXPECT_FLOAT_EQ(renderer.pixelScale(), 2);
+    rect(40, 20, 100, 100, kRed);  // centred: 80..120 x 90..110
+    auto half = rect(20, 20, 200, 100, kRed);
+    half->alpha = 0.5f;
+    auto turned = rect(40, 4, 100, 300, kWhite);
+    turned->rotation = 90;  // now 4 wide and 40 tall
+    auto ring = stage.insert(std::make_shared<Circle>(20));
+    ring->x = 250, ring->y = 300;
+    ring->fill = Paint::none();
+    ring->strokeWidth = 4;
+    ring->strokeColor = kBlue;
+    auto grad = rect(100, 40, 160, 400, kWhite);
+    grad->fill = Paint::gradient(kBlack, kWhite, GradientDirection::Right);
+    auto line = stage.insert(std::make_shared<Line>(10, 200, 60, 200));
+    line->strokeWidth = 4;
+    renderer.render(stage);
+    EXPECT_TRUE(renderer.screenshot(screens() / "engine_render_shapes.png"));
+
+    expectColor(100, 100, kRed);
+    expectColor(81, 91, kRed);
+    expectColor(78, 100, kBlack);
+    expectColor(122, 100, kBlack);
+    expectColor(200, 100, {0.5f, 0, 0, 1}, 0.04f);
+    expectColor(100, 285, kWhite);
+    expectColor(110, 300, kBlack);
+    expectColor(250, 280.5f, kBlue);  // on the ring
+    expectColor(250, 300, kBlack);    // hollow
+    expectColor(115, 400, {0.05f, 0.05f, 0.05f, 1}, 0.05f);
+    expectColor(205, 400, {0.95f, 0.95f, 0.95f, 1}, 0.05f);
+    expectColor(35, 200, kWhite);
+    expectColor(35, 204, kBlack);
+}
+
+TEST_F(RenderTest, InvisibleDeadAndTransparentObjectsDrawNothing) {
+    rect(10, 10, 20, 20, kRed)->isVisible = false;
+    rect(10, 10, 40, 20, kRed)->removeSelf();
+    rect(10, 10, 60, 20, kRed)->alpha = 0;
+    auto g = stage.insert(std::make_shared<Group>());
+    g->alpha = 0.5f;
+    auto inner = g->insert(std::make_shared<Rect>(10, 10));
+    inner->x = 80, inner->y = 20;
+    inner->setFillColor(kWhite);
+    inner->alpha = 0.5f;
+    renderer.render(stage);
+    expectColor(20, 20, kBlack);
+    expectColor(40, 20, kBlack);
+    expectColor(60, 20, kBlack);
+    expectColor(80, 20, {0.25f, 0.25f, 0.25f, 1});  // alpha multiplies down the tree
+}
+
+TEST_F(RenderTest, ContainerClipsItsChildren) {
+    auto box = stage.insert(std::make_shared<Container>(40, 40));
+    box->x = 100, box->y = 100;  // 80..120
+    auto wide = box->insert(std::make_shared<Rect>(200, 10));
+    wide->setFillColor(kRed);
+    rect(10, 10, 200, 100, kBlue);  // after the container: not clipped
+    renderer.render(stage);
+    expectColor(100, 100, kRed);
+    expectColor(118, 100, kRed);
+    expectColor(125, 100, kBlack);
+    expectColor(60, 100, kBlack);
+    expectColor(200, 100, kBlue);
+}
+
+TEST_F(RenderTest, BlendModesMixWithWhatIsBeneath) {
+    // Each column: a mid-grey base with a colour over it in one blend mode.
+    struct Case {
+        BlendMode mode;
+        Color over;
+        Color expected;
+        float tol;
+    } cases[] = {
+        {BlendMode::Normal, {1, 0, 0, 1}, {1, 0, 0, 1}, 0.03f},
+        {BlendMode::Add, {0.25f, 0.25f, 0.25f, 1}, {0.75f, 0.75f, 0.75f, 1}, 0.03f},
+        {BlendMode::Multiply, {1, 0, 0, 1}, {0.5f, 0, 0, 1}, 0.03f},
+        // True screen gives 0.625; the software renderer's fallback adds (0.75).
+        {BlendMode::Screen, {0.25f, 0.25f, 0.25f, 1}, {0.69f, 0.69f, 0.69f, 1}, 0.07f},
+    };
+    float x = 20;
+    for (const Case& c : cases) {
+        rect(20, 20, x, 50, {0.5f, 0.5f, 0.5f, 1});
+        auto over = rect(20, 20, x, 50, c.over);
+        over->blendMode = c.mode;
+        x += 40;
+    }
+    renderer.render(stage);
+    x = 20;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.mode));
+        expectColor(x, 50, c.expected, c.tol);
+        x += 40;
+    }
+}
+
+TEST_F(RenderTest, MaskShowsContentOnlyWhereTheMaskIs) {
+    auto g = stage.insert(std::make_shared<Group>());
+    g->x = 100, g->y = 100;
+    auto r = g->insert(std::make_shared<Rect>(80, 80));
+    r->setFillColor(kRed);
+    auto disc = std::make_shared<Circle>(20);  // centred on the group's origin
+    disc->setFillColor(kWhite);
+    g->mask = disc;
+    rect(10, 10, 200, 100, kBlue);
+    renderer.render(stage);
+    renderer.screenshot(screens() / "engine_render_mask.png");
+    expectColor(100, 100, kRed);
+    expectColor(115, 100, kRed);
+    expectColor(125, 100, kBlack);  // inside the rect, outside the mask
+    expectColor(130, 130, kBlack);
+    expectColor(200, 100, kBlue);  // drawing after the mask is untouched
+}
+
+TEST_F(RenderTest, VignetteDarkensTheEdgesMoreAsTheRadiusShrinks) {
+    auto bg = rect(320, 480, 160, 240, kWhite);
+    float corner[2], centre[2];
+    float radii[2] = {0.9f, 0.1f};
+    for (int i = 0; i < 2; ++i) {
+        bg->vignette = radii[i];
+        renderer.render(stage);
+        corner[i] = renderer.probe(8, 8).r;
+        centre[i] = renderer.probe(160, 240).r;
+    }
+    renderer.screenshot(screens() / "engine_render_vignette.png");
+    EXPECT_NEAR(centre[0], 1, 0.02);
+    EXPECT_NEAR(centre[1], 1, 0.02);
+    EXPECT_LT(corner[1], corner[0]);
+    EXPECT_LT(corner[1], 0.5f);
+}
+
+TEST_F(RenderTest, ImagesDrawWholeOrByFrameAndMissingOnesShowAPlaceholder) {
+    auto file = writeTestImage(screens()).filename().string();
+    auto whole = stage.insert(std::make_shared<Image>(file, 40, 20));
+    whole->x = 50, whole->y = 50;  // 30..70
+    auto sheet = std::make_shared<ImageSheet>(ImageSheet{file, 2, 2, 0});
+    auto second = stage.insert(std::make_shared<Image>(sheet, 2, 20, 20));
+    second->x = 150, second->y = 50;
+    auto missing = stage.insert(std::make_shared<Image>("no such image.png", 40, 40));
+    missing->x = 250, missing->y = 50;
+    EXPECT_EQ(sheet->frameCount(), 2);
+    EXPECT_FLOAT_EQ(missing->width(), 40);
+
+    renderer.render(stage);
+    renderer.render(stage);  // logged once, drawn every frame
+    renderer.screenshot(screens() / "engine_render_images.png");
+    expectColor(35, 50, kRed);
+    expectColor(65, 50, kBlue);
+    expectColor(150, 50, kBlue);
+    // Checks of magenta and black across the placeholder's box.
+    int magenta = 0;
+    for (float px = 231; px < 270; px += 4) {
+        Color c = renderer.probe(px, 32);
+        if (c.r > 0.9f && c.b > 0.9f && c.g < 0.1f) ++magenta;
+    }
+    EXPECT_GE(magenta, 3);
+}
+
+TEST_F(RenderTest, TextAndEmbossedTextDraw) {
+    auto t = stage.insert(std::make_shared<Text>("HELLO", kFont, 24, kWhite));
+    t->x = 160, t->y = 100;
+    auto e = stage.insert(std::make_shared<EmbossedText>("PLAY", kFont, 24, Color{0.95f, 0.96f, 0, 1}));
+    e->x = 160, e->y = 200;
+    renderer.render(stage);
+    renderer.screenshot(screens() / "engine_render_text.png");
+    auto lit = [&](const Bounds& b) {
+        int n = 0;
+        for (float yy = b.yMin; yy < b.yMax; yy += 1)
+            for (float xx = b.xMin; xx < b.xMax; xx += 1)
+                if (renderer.probe(xx, yy).g > 0.5f) ++n;
+        return n;
+    };
+    EXPECT_GT(lit(t->contentBounds()), 20);
+    EXPECT_GT(lit(e->contentBounds()), 20);
+    EXPECT_EQ(lit({0, 0, 40, 40}), 0);
+}
+
+TEST_F(RenderTest, ScreenshotIsAPngOfTheContentArea) {
+    rect(20, 20, 10, 10, kRed);
+    renderer.render(stage);
+    auto path = screens() / "engine_render_screenshot.png";
+    std::filesystem::remove(path);
+    ASSERT_TRUE(renderer.screenshot(path));
+    SDL_Surface* s = IMG_Load(path.c_str());
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->w, 640);
+    EXPECT_EQ(s->h, 960);
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+    EXPECT_EQ(static_cast<Uint32*>(argb->pixels)[5 * (argb->pitch / 4) + 5] & 0xFFFFFF, 0xFF0000u);
+    SDL_FreeSurface(argb);
+    SDL_FreeSurface(s);
+    EXPECT_FALSE(renderer.screenshot("/proc/no/such/dir/shot.png"));
+}
+
+TEST_F(RenderTest, WindowPointsMapIntoTheLetterboxedContent) {
+    struct Case {
+        int winW, winH;
+        float wx, wy;
+        Vec2 expected;
+        float scale;
+    } cases[] = {
+        {640, 960, 0, 0, {0, 0}, 2},
+        {640, 960, 640, 960, {320, 480}, 2},
+        {800, 960, 80, 0, {0, 0}, 2},  // bars left and right
+        {800, 960, 400, 480, {160, 240}, 2},
+        {800, 960, 20, 480, {-30, 240}, 2},  // in the bar: outside the content
+        {640, 1200, 320, 120, {160, 0}, 2},  // bars above and below
+        {320, 480, 160, 240, {160, 240}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.winW << "x" << c.winH << " " << c.wx << "," << c.wy);
+        renderer.onWindowResized(c.winW, c.winH);
+        EXPECT_EQ(renderer.content(), (ContentSize{320, 480}));  // fixed at start
+        EXPECT_FLOAT_EQ(renderer.scale(), c.scale);
+        Vec2 p = renderer.windowToContent(c.wx, c.wy);
+        EXPECT_NEAR(p.x, c.expected.x, 1e-3);
+        EXPECT_NEAR(p.y, c.expected.y, 1e-3);
+    }
+}
+
+}  // namespace
+}  // namespace engine

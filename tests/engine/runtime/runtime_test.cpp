@@ -1,0 +1,110 @@
+#include "engine/runtime/runtime.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace engine {
+namespace {
+
+RuntimeConfig headlessConfig() {
+    RuntimeConfig config;
+    config.renderer.headless = true;
+    config.renderer.windowWidth = 320;
+    config.renderer.windowHeight = 480;
+    config.renderer.assetDir = VELMORA_ASSET_DIR;
+    config.saveDir = std::filesystem::path(::testing::TempDir()) / "runtime_test_save";
+    return config;
+}
+
+using Log = std::vector<std::string>;
+
+struct Logger : Scene {
+    Logger(SceneEnv& env, Log& log) : Scene(env), log_(log) {}
+    void show(Phase phase, const SceneParams&) override {
+        if (phase == Phase::Did) log_.push_back("scene change");
+    }
+    Log& log_;
+};
+
+TEST(RuntimeTest, OneFrameRunsItsWorkInTheDocumentedOrder) {
+    Runtime rt(headlessConfig());
+    Log log;
+    rt.scenes().define("next", [&](SceneEnv& env) { return std::make_unique<Logger>(env, log); });
+    auto target = rt.stage()->insert(std::make_shared<DisplayObject>());
+    target->setSize(1000, 1000);
+    target->addTouchListener([&](const TouchEvent&) { return log.push_back("touch"), true; });
+    rt.timers().add(0, [&](const TimerEvent&) {
+        log.push_back("timer");
+        rt.scenes().gotoScene("next");
+    });
+    rt.frames().add([&](double) { log.push_back("frame listener"); });
+    rt.setPhysicsStep([&](double dt) {
+        EXPECT_DOUBLE_EQ(dt, kFrameMs);
+        log.push_back("physics");
+    });
+    TweenParams p;
+    p.alpha = 0;
+    p.time = 0;
+    p.onComplete = [&](DisplayObject&) {
+        log.push_back("tween");
+        target->removeSelf();
+    };
+    rt.tweens().to(target, p);
+    rt.input().pushTouch(TouchPhase::Began, 0, 10, 10);
+    rt.step();
+    EXPECT_EQ(log, (Log{"touch", "timer", "frame listener", "physics", "tween", "scene change"}));
+    EXPECT_EQ(rt.scenes().currentName(), "next");
+    EXPECT_EQ(pendingRemovals(), 0);
+}
+
+TEST(RuntimeTest, StepAdvancesTheVirtualClockByWholeFrames) {
+    Runtime rt(headlessConfig());
+    int fired = 0;
+    rt.timers().add(1000, [&](const TimerEvent&) { ++fired; });
+    rt.step(59);
+    EXPECT_EQ(fired, 0);
+    rt.step(1);
+    EXPECT_EQ(fired, 1);
+    EXPECT_DOUBLE_EQ(rt.now(), 1000.0);
+    EXPECT_EQ(rt.clock().frame(), 60);
+}
+
+TEST(RuntimeTest, SeedAndDateComeFromTheConfigAndTheDateFollowsTheGameClock) {
+    auto config = headlessConfig();
+    config.seed = 42;
+    config.date = DateTime{2024, 3, 5, 0, 0, 0};
+    Runtime rt(config);
+    Random same;
+    same.seed(42);
+    EXPECT_EQ(rt.device().rng().random(1000), same.random(1000));
+    rt.step(60 * 61);
+    const DateTime now = rt.device().now();
+    EXPECT_EQ(now.day, 5);
+    EXPECT_EQ(now.minute, 1);
+    EXPECT_EQ(rt.storage().dir(), config.saveDir);
+}
+
+TEST(RuntimeTest, RunStopsWhenAListenerQuits) {
+    Runtime rt(headlessConfig());
+    int frames = 0;
+    rt.frames().add([&](double) {
+        if (++frames == 3) rt.quit();
+    });
+    rt.run();
+    EXPECT_EQ(frames, 3);
+}
+
+TEST(RuntimeTest, ScreenshotWritesThePng) {
+    Runtime rt(headlessConfig());
+    const auto png = std::filesystem::path(VELMORA_SCREENS_DIR) / "runtime_empty_stage.png";
+    std::filesystem::create_directories(png.parent_path());
+    std::filesystem::remove(png);
+    EXPECT_TRUE(rt.screenshot(png));
+    EXPECT_GT(std::filesystem::file_size(png), 0u);
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,281 @@
+#include <gtest/gtest.h>
+
+#include "engine/display/shapes.h"
+#include "tests/engine/scene/scene_fixture.h"
+
+namespace engine::testing {
+namespace {
+
+struct LifecycleTest : SceneFixture {
+    void SetUp() override {
+        for (auto n : {"a", "b", "menu", "warning", "other"}) defineLogScene(n);
+    }
+};
+
+TEST_F(LifecycleTest, ChangeRunsHideAndShowPhasesAroundTheTransition) {
+    struct Case {
+        TransitionEffect effect;
+        double timeMs;
+    };
+    for (const Case c : {Case{TransitionEffect::None, 400}, Case{TransitionEffect::Fade, 0},
+                         Case{TransitionEffect::Fade, 400}, Case{TransitionEffect::CrossFade, 400}}) {
+        SCOPED_TRACE(static_cast<int>(c.effect) * 1000 + c.timeMs);
+        SceneManager manager{clock, timers, tweens, frames, input, stage};
+        for (auto n : {"a", "b"})
+            manager.define(n, [this, n](SceneEnv& env) { return std::make_unique<LogScene>(env, log, n); });
+        manager.setTransition({c.effect, c.timeMs});
+        log.clear();
+        manager.gotoScene("a");
+        manager.applyPending();
+        for (int i = 0; i < 30; ++i) {
+            clock.advance();
+            tweens.update();
+            manager.applyPending();
+        }
+        log.clear();
+        manager.gotoScene("b");
+        EXPECT_TRUE(log.empty()) << "a change waits for the end of the frame";
+        manager.applyPending();
+        EXPECT_EQ(manager.currentName(), "b");
+        const bool animated = c.effect != TransitionEffect::None && c.timeMs > 0;
+        if (animated) {
+            EXPECT_EQ(log, (Log{"b:load", "b:create", "a:hide will", "b:show will"}));
+            EXPECT_TRUE(manager.busy());
+        }
+        for (int i = 0; i < 30; ++i) {
+            clock.advance();
+            tweens.update();
+            manager.applyPending();
+        }
+        EXPECT_EQ(log, (Log{"b:load", "b:create", "a:hide will", "b:show will", "a:hide did", "b:show did"}));
+        EXPECT_FALSE(manager.find("a")->view().isVisible);
+        EXPECT_TRUE(manager.find("b")->view().isVisible);
+        EXPECT_FLOAT_EQ(manager.find("b")->view().alpha, 1);
+        EXPECT_FALSE(manager.busy());
+    }
+}
+
+TEST_F(LifecycleTest, TwoChangesInOneFrameApplyInOrder) {
+    scenes.gotoScene("a");
+    scenes.gotoScene("b");
+    frame();
+    EXPECT_EQ(log, (Log{"a:load", "a:create", "a:show will", "a:show did", "b:load", "b:create", "a:hide will",
+                        "b:show will", "a:hide did", "b:show did"}));
+    EXPECT_EQ(scenes.currentName(), "b");
+}
+
+TEST_F(LifecycleTest, TwoChangesWithATransitionRunOneAfterTheOther) {
+    scenes.setTransition({TransitionEffect::Fade, 200});
+    scenes.gotoScene("a");
+    frame();
+    scenes.gotoScene("b");
+    scenes.gotoScene("a");
+    frame(40);
+    EXPECT_EQ(scenes.currentName(), "a");
+    const Log tail(log.end() - 8, log.end());
+    EXPECT_EQ(tail, (Log{"a:hide will", "b:show will", "a:hide did", "b:show did", "b:hide will", "a:show will",
+                         "b:hide did", "a:show did"}));
+}
+
+TEST_F(LifecycleTest, SceneLeftKeepsStateAndDiscardedSceneIsRebuiltFromGlobals) {
+    static int global_Value = 1;
+    struct Reader : Scene {
+        explicit Reader(SceneEnv& env) : Scene(env), seen(global_Value) {}
+        int seen;
+        int visits = 0;
+        void show(Phase p, const SceneParams&) override { visits += p == Phase::Did; }
+    };
+    scenes.define("reader", [](SceneEnv& env) { return std::make_unique<Reader>(env); });
+    scenes.gotoScene("reader");
+    scenes.gotoScene("a");
+    frame();
+    global_Value = 2;
+    scenes.gotoScene("reader");
+    frame();
+    auto* kept = dynamic_cast<Reader*>(scenes.find("reader"));
+    EXPECT_EQ(kept->seen, 1);
+    EXPECT_EQ(kept->visits, 2);
+    scenes.gotoScene("a");
+    scenes.removeScene("reader");
+    frame();
+    global_Value = 3;
+    scenes.gotoScene("reader");
+    frame();
+    auto* rebuilt = dynamic_cast<Reader*>(scenes.find("reader"));
+    EXPECT_EQ(rebuilt->seen, 3);
+    EXPECT_EQ(rebuilt->visits, 1);
+}
+
+TEST_F(LifecycleTest, SceneDiscardsItselfFromItsOwnTouchListener) {
+    onBuild = [&](LogScene& s) {
+        if (s.name().empty() && log.back() == "a:load") {
+            auto button = s.view().insert(std::make_shared<DisplayObject>());
+            button->setSize(100, 100);
+            button->x = 50;
+            button->y = 50;
+            button->addTouchListener([&s](const TouchEvent& e) {
+                if (e.phase == TouchPhase::Ended) {
+                    s.env().scenes.gotoScene("b");
+                    s.env().scenes.removeScene("a");
+                }
+                return true;
+            });
+        }
+    };
+    scenes.gotoScene("a");
+    frame();
+    log.clear();
+    input.pushTouch(TouchPhase::Began, 0, 50, 50);
+    input.pushTouch(TouchPhase::Ended, 0, 50, 50);
+    frame();
+    EXPECT_EQ(log, (Log{"b:load", "b:create", "a:hide will", "b:show will", "a:hide did", "b:show did",
+                        "a:destroy"}));
+    EXPECT_EQ(scenes.find("a"), nullptr);
+    EXPECT_EQ(scenes.currentName(), "b");
+}
+
+TEST_F(LifecycleTest, DiscardingTheCurrentSceneLeavesNoSceneAndNoCrash) {
+    scenes.gotoScene("a");
+    frame();
+    scenes.removeScene("a");
+    scenes.removeScene("never-built");
+    frame();
+    EXPECT_EQ(scenes.currentName(), "");
+    scenes.gotoScene("b");
+    frame();
+    EXPECT_EQ(log.back(), "b:show did");
+    EXPECT_EQ(scenes.currentName(), "b");
+}
+
+TEST_F(LifecycleTest, DiscardTheSceneBeingLeftDuringTheChange) {
+    scenes.setTransition({TransitionEffect::Fade, 300});
+    onBuild = [&](LogScene& s) {
+        if (log.back() == "menu:load") s.onShowWill = [&] { scenes.removeScene("a"); };
+    };
+    scenes.gotoScene("a");
+    frame(30);
+    log.clear();
+    scenes.gotoScene("menu");
+    frame(30);
+    EXPECT_EQ(log, (Log{"menu:load", "menu:create", "a:hide will", "menu:show will", "a:hide did",
+                        "menu:show did", "a:destroy"}));
+    EXPECT_EQ(scenes.find("a"), nullptr);
+    EXPECT_EQ(stage->numChildren(), 2);  // the scene layer and the change blocker
+}
+
+TEST_F(LifecycleTest, OwnedTimersTweensAndListenersStopOnDiscard) {
+    int ticks = 0, frameCalls = 0, keys = 0;
+    auto moving = std::make_shared<DisplayObject>();
+    onBuild = [&](LogScene& s) {
+        s.timer(10, [&](const TimerEvent&) { ++ticks; }, 0);
+        s.onFrame([&](double) { ++frameCalls; });
+        s.onKey([&](const KeyEvent&) { return ++keys, false; });
+        TweenParams p;
+        p.x = 1000;
+        p.time = 1000;
+        s.tween(moving, p);
+    };
+    scenes.gotoScene("a");
+    frame(3);
+    EXPECT_GT(ticks, 0);
+    scenes.removeScene("a");
+    frame();
+    const int ticksAtDiscard = ticks, framesAtDiscard = frameCalls;
+    const float xAtDiscard = moving->x;
+    input.pushKey(KeyPhase::Up, kBackKey);
+    frame(10);
+    EXPECT_EQ(ticks, ticksAtDiscard);
+    EXPECT_EQ(frameCalls, framesAtDiscard);
+    EXPECT_EQ(keys, 0);
+    EXPECT_FLOAT_EQ(moving->x, xAtDiscard);
+    EXPECT_EQ(timers.size(), 0u);
+    EXPECT_EQ(tweens.size(), 0u);
+    EXPECT_EQ(frames.size(), 0u);
+}
+
+TEST_F(LifecycleTest, OverlayCallsTheSceneBeneathWhileClosingAndChangesSceneFromThere) {
+    int overlayTicks = 0;
+    SceneParams opened;
+    onBuild = [&](LogScene& s) {
+        const std::string built = log.back();
+        if (built == "a:load") {
+            s.defineMethod("stopAnimationTimer", [&](const SceneParams&) {
+                log.push_back("a:stopAnimationTimer");
+                scenes.gotoScene("menu");
+            });
+            auto under = s.view().insert(std::make_shared<DisplayObject>());
+            under->setSize(400, 600);
+            under->x = 160;
+            under->y = 240;
+            under->addTouchListener([&](const TouchEvent&) { return log.push_back("a:touched"), true; });
+        } else if (built == "warning:load") {
+            s.onCreate = [&](const SceneParams& params) { opened = params; };
+            s.timer(20, [&](const TimerEvent&) { ++overlayTicks; }, 0);
+            s.onHideWill = [&s] { s.parent()->call("stopAnimationTimer"); };
+        }
+    };
+    scenes.gotoScene("a");
+    frame();
+    OverlayOptions options;
+    options.timeMs = 400;
+    options.params = {{"day", "5"}, {"month", "March"}};
+    scenes.showOverlay("warning", options);
+    frame();
+    EXPECT_EQ(scenes.overlayName(), "warning");
+    EXPECT_EQ(scenes.currentName(), "a");
+    EXPECT_EQ(opened["month"], "March");
+    EXPECT_EQ(scenes.overlay()->parent(), scenes.find("a"));
+    frame(30);
+    EXPECT_EQ(log.back(), "warning:show did");
+    input.pushTouch(TouchPhase::Began, 0, 160, 240);  // modal: the scene beneath takes nothing
+    frame();
+    log.clear();
+    scenes.hideOverlay(200);
+    frame(20);
+    EXPECT_EQ(log, (Log{"warning:hide will", "a:stopAnimationTimer", "warning:hide did", "warning:destroy",
+                        "menu:load", "menu:create", "a:hide will", "menu:show will", "a:hide did",
+                        "menu:show did"}));
+    EXPECT_EQ(scenes.overlayName(), "");
+    EXPECT_EQ(scenes.currentName(), "menu");
+    const int ticksAtClose = overlayTicks;
+    EXPECT_GT(ticksAtClose, 0);
+    frame(10);
+    EXPECT_EQ(overlayTicks, ticksAtClose);
+}
+
+TEST_F(LifecycleTest, OneOverlayAtATimeAndEachOpeningIsBuiltAfresh) {
+    scenes.gotoScene("a");
+    scenes.showOverlay("warning");
+    frame();
+    log.clear();
+    scenes.showOverlay("other");
+    frame();
+    EXPECT_EQ(log, (Log{"warning:hide will", "warning:hide did", "warning:destroy", "other:load", "other:create",
+                        "other:show will", "other:show did"}));
+    scenes.hideOverlay();
+    scenes.showOverlay("other");
+    frame();
+    EXPECT_EQ(std::count(log.begin(), log.end(), "other:load"), 2);
+    // A scene change closes the overlay first.
+    log.clear();
+    scenes.gotoScene("b");
+    frame();
+    EXPECT_EQ(log.front(), "other:hide will");
+    EXPECT_EQ(scenes.overlayName(), "");
+}
+
+struct Registered : Scene {
+    using Scene::Scene;
+};
+const RegisterScene<Registered> registered("registered_by_name");
+
+TEST_F(LifecycleTest, StaticRegistrarAndUnknownNames) {
+    EXPECT_TRUE(scenes.isRegistered("registered_by_name"));
+    scenes.gotoScene("registered_by_name");
+    scenes.gotoScene("no_such_scene");
+    frame();
+    EXPECT_EQ(scenes.currentName(), "registered_by_name");
+}
+
+}  // namespace
+}  // namespace engine::testing

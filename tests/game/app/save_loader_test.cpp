@@ -1,0 +1,266 @@
+#include "app/save_loader.h"
+
+#include <gtest/gtest.h>
+
+#include "app/gpgs_prefs.h"
+#include "save_folder.h"
+
+using engine::Json;
+
+namespace {
+
+const std::vector<std::string> kFirstStartOrder = {kBaseFile,          kTeamListsFile, kFirstRunMarkerFile,
+                                                   kCupsFile,          kWorldCupsFile, kLeaguesFile,
+                                                   kImproveSkillsFile, kBaseFile,      kGpgsFile};
+
+}  // namespace
+
+class SaveLoader : public SaveFolderTest {
+protected:
+    SaveLoadResult start() {
+        g.resetToStartValues(engine::ContentSize{});
+        return loadSaveFiles(g, storage());
+    }
+    // A device that has been through the gates once.
+    void startedBefore() {
+        start();
+        ASSERT_TRUE(storage().save(kTermsFile, Json::array({"Terms Accepted"})));
+    }
+    Json file(const char* name) const { return storage().load(name).value_or(Json()); }
+
+    Globals g;
+};
+
+TEST_F(SaveLoader, FirstStartWritesEveryDefaultInOrder) {
+    SaveLoadResult r = start();
+    EXPECT_EQ(r.written, kFirstStartOrder);
+    EXPECT_FALSE(r.termsAccepted);
+    EXPECT_FALSE(storage().exists(kTermsFile));
+    EXPECT_FALSE(storage().exists(kBirthDateFile));
+
+    // Files and images agree with the defaults.
+    EXPECT_EQ(file(kBaseFile), defaultBaseData());
+    EXPECT_EQ(file(kTeamListsFile), defaultTeamLists());
+    EXPECT_EQ(file(kCupsFile), defaultCupSlots());
+    EXPECT_EQ(file(kWorldCupsFile), defaultCupSlots());
+    EXPECT_EQ(file(kLeaguesFile), defaultLeagueSlots());
+    EXPECT_EQ(file(kImproveSkillsFile), defaultImproveSkills());
+    EXPECT_EQ(file(kGpgsFile), gpgsDataToJson(GpgsData{}));
+    EXPECT_EQ(g.global_SavedDataBaseArray, defaultBaseData());
+    EXPECT_EQ(g.global_SavedDataTeamsArray, defaultTeamLists());
+    EXPECT_EQ(g.global_SavedDataCupsArray, defaultCupSlots());
+    EXPECT_EQ(g.global_SavedDataWorldCupsArray, defaultCupSlots());
+    EXPECT_EQ(g.global_SavedDataLeaguesArray, defaultLeagueSlots());
+    EXPECT_EQ(g.global_SavedDataImproveSkills, defaultImproveSkills());
+    EXPECT_EQ(g.gpgsData, GpgsData{});
+    EXPECT_EQ(g.global_numberOfGuestTeamsUnlocked, 18);
+    EXPECT_EQ(g.global_guestTeamsArray, std::vector<int>(18, 2));
+}
+
+TEST_F(SaveLoader, DefaultRecordsFieldByField) {
+    Json base = defaultBaseData();
+    EXPECT_EQ(base["GNOGTU"], 18);
+    EXPECT_EQ(base["GGTU"], Json(std::vector<int>(18, 2)));
+    std::vector<int> offered = {1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    for (int k = 2; k <= 9; ++k) EXPECT_EQ(base["GGTU" + std::to_string(k)], Json(offered)) << k;
+    EXPECT_TRUE(base["FurtherData"].empty());
+
+    Json lists = defaultTeamLists();
+    ASSERT_EQ(lists.size(), 5u);
+    const int sizes[] = {2, 4, 8, 16, 32};
+    for (int i = 0; i < 5; ++i) {
+        ASSERT_EQ(lists[i].size(), 6u);
+        for (const auto& list : lists[i]) EXPECT_EQ(list, Json(std::vector<int>(sizes[i], 0)));
+    }
+
+    Json cups = defaultCupSlots(), leagues = defaultLeagueSlots();
+    ASSERT_EQ(cups.size(), 6u);
+    ASSERT_EQ(leagues.size(), 6u);
+    for (int i = 0; i < 6; ++i) {
+        const Json& c = cups[i];
+        const Json& l = leagues[i];
+        EXPECT_EQ(c.size(), 33u);
+        EXPECT_EQ(l.size(), 33u);
+        EXPECT_EQ(c["cupID"], i + 1);
+        EXPECT_EQ(l["leagueID"], i + 1);
+        EXPECT_EQ(c["cupSlotIsEmpty"], true);
+        EXPECT_EQ(l["leagueSlotIsEmpty"], true);
+        EXPECT_EQ(c["globalChallengeType"], "cup");
+        EXPECT_EQ(l["globalChallengeType"], "league");
+        EXPECT_EQ(c["pitchType"], "grass");
+        EXPECT_EQ(c["globalLeagueRound"], 1);
+        EXPECT_EQ(c["globalRoundRobin"], "single");
+        EXPECT_EQ(c["globalMatchesPlayedInTheGroupArray"], Json(std::vector<int>(8, 0)));
+        EXPECT_EQ(c["orderOfTeamsArray"].size(), 8u);
+        EXPECT_TRUE(l.contains("leagueFurtherData"));
+        EXPECT_FALSE(l.contains("cupID"));
+        // Apart from the kind's own keys the two records are the same.
+        Json cupRest = c, leagueRest = l;
+        for (const char* k : {"cupID", "cupSlotIsEmpty", "cupFurtherData", "globalChallengeType"})
+            cupRest.erase(k);
+        for (const char* k : {"leagueID", "leagueSlotIsEmpty", "leagueFurtherData", "globalChallengeType"})
+            leagueRest.erase(k);
+        EXPECT_EQ(cupRest, leagueRest);
+    }
+
+    Json skills = defaultImproveSkills();
+    EXPECT_EQ(skills["numberOfTrainingsPlayedPerLevel"],
+              Json(std::vector<std::vector<int>>(6, std::vector<int>(5, 0))));
+    ASSERT_EQ(skills["highscoresPerLevel"].size(), 6u);
+    for (const auto& level : skills["highscoresPerLevel"]) {
+        EXPECT_EQ(level, Json(std::vector<std::vector<int>>(5, std::vector<int>(3, 0))));
+    }
+    for (const char* k : {"FurtherData1", "FurtherData2", "FurtherData3"}) EXPECT_TRUE(skills.contains(k));
+}
+
+TEST_F(SaveLoader, AStartWithEveryFileInPlaceWritesNothingAndKeepsTheFiles) {
+    startedBefore();
+    Json cups = defaultCupSlots();
+    cups[2]["cupSlotIsEmpty"] = false;
+    cups[2]["numberOfTeams"] = 16;
+    Json base = defaultBaseData();
+    base["GGTU"][0] = 0;
+    base["GNOGTU"] = 17;
+    Json prefs = gpgsDataToJson(GpgsData{"logged in", false, true, true});
+    ASSERT_TRUE(storage().save(kCupsFile, cups));
+    ASSERT_TRUE(storage().save(kBaseFile, base));
+    ASSERT_TRUE(storage().save(kGpgsFile, prefs));
+
+    SaveLoadResult r = start();
+    EXPECT_TRUE(r.written.empty());
+    EXPECT_TRUE(r.termsAccepted);
+    EXPECT_EQ(g.global_SavedDataCupsArray, cups);
+    EXPECT_EQ(file(kCupsFile), cups);
+    EXPECT_EQ(g.global_numberOfGuestTeamsUnlocked, 17);
+    EXPECT_EQ(g.global_guestTeamsArray[0], 0);
+    EXPECT_EQ(g.gpgsData, (GpgsData{"logged in", false, true, true}));
+}
+
+TEST_F(SaveLoader, WhichMissingFileRewritesWhich) {
+    struct Case {
+        const char* removed;
+        std::vector<std::string> written;
+    };
+    const std::vector<Case> cases = {
+        {kTeamListsFile, {kBaseFile, kTeamListsFile}},
+        {kBaseFile, {kBaseFile, kTeamListsFile}},
+        {kFirstRunMarkerFile, {kBaseFile, kTeamListsFile, kFirstRunMarkerFile}},
+        {kCupsFile, {kCupsFile}},
+        {kWorldCupsFile, {kWorldCupsFile}},
+        {kLeaguesFile, {kLeaguesFile}},
+        {kImproveSkillsFile, {kImproveSkillsFile}},
+        {kGpgsFile, {kGpgsFile}},
+    };
+    for (const Case& c : cases) {
+        startedBefore();
+        Json lists = defaultTeamLists();
+        lists[1][0] = Json::array({3, 9, 14, 20});
+        Json base = defaultBaseData();
+        base["GGTU2"][7] = 1;
+        ASSERT_TRUE(storage().save(kTeamListsFile, lists));
+        ASSERT_TRUE(storage().save(kBaseFile, base));
+        ASSERT_TRUE(storage().remove(c.removed));
+
+        SaveLoadResult r = start();
+        EXPECT_EQ(r.written, c.written) << c.removed;
+        bool guestReset = std::find(c.written.begin(), c.written.end(), kBaseFile) != c.written.end();
+        // The team lists and the guest-team state go back to their defaults together.
+        EXPECT_EQ(file(kTeamListsFile), guestReset ? defaultTeamLists() : lists) << c.removed;
+        EXPECT_EQ(file(kBaseFile), guestReset ? defaultBaseData() : base) << c.removed;
+    }
+}
+
+TEST_F(SaveLoader, WithoutTheTermsEveryStartUndoesTheUnlocks) {
+    start();
+    for (int run = 0; run < 2; ++run) {
+        Json base = defaultBaseData();
+        base["GGTU"][5] = 1;
+        base["GNOGTU"] = 17;
+        ASSERT_TRUE(storage().save(kBaseFile, base));
+        SaveLoadResult r = start();
+        EXPECT_EQ(r.written, std::vector<std::string>{kBaseFile});
+        EXPECT_EQ(file(kBaseFile), defaultBaseData());
+        EXPECT_EQ(g.global_numberOfGuestTeamsUnlocked, 18);
+        EXPECT_EQ(g.global_guestTeamsArray, std::vector<int>(18, 2));
+    }
+}
+
+TEST_F(SaveLoader, CupFilesSurviveWhenEverythingElseIsMissing) {
+    Json cups = defaultCupSlots();
+    cups[0]["cupSlotIsEmpty"] = false;
+    Json worldCups = defaultCupSlots();
+    worldCups[5]["numberOfTeams"] = 32;
+    ASSERT_TRUE(storage().save(kCupsFile, cups));
+    ASSERT_TRUE(storage().save(kWorldCupsFile, worldCups));
+
+    SaveLoadResult r = start();
+    EXPECT_EQ(std::count(r.written.begin(), r.written.end(), kCupsFile), 0);
+    EXPECT_EQ(std::count(r.written.begin(), r.written.end(), kWorldCupsFile), 0);
+    EXPECT_EQ(file(kCupsFile), cups);
+    EXPECT_EQ(g.global_SavedDataWorldCupsArray, worldCups);
+}
+
+TEST_F(SaveLoader, WrongShapedFilesAreReplacedByTheirDefaults) {
+    struct Case {
+        const char* file;
+        std::function<std::string()> text;
+        std::vector<std::string> written;
+    };
+    auto dump = [](Json j) { return [j] { return j.dump(); }; };
+    auto edited = [](Json j, std::function<void(Json&)> edit) {
+        edit(j);
+        return [j] { return j.dump(); };
+    };
+    const std::vector<std::string> guest = {kBaseFile, kTeamListsFile};
+    const std::vector<Case> cases = {
+        {kTeamListsFile, dump(Json::object()), guest},
+        {kTeamListsFile, edited(defaultTeamLists(), [](Json& j) { j.erase(4); }), guest},
+        {kTeamListsFile, edited(defaultTeamLists(), [](Json& j) { j[4][2].erase(31); }), guest},
+        {kTeamListsFile, edited(defaultTeamLists(), [](Json& j) { j[0][0][0] = "Albania"; }), guest},
+        {kTeamListsFile, [] { return defaultTeamLists().dump().substr(0, 40); }, guest},
+        {kBaseFile, edited(defaultBaseData(), [](Json& j) { j.erase("GGTU"); }), guest},
+        {kBaseFile, edited(defaultBaseData(), [](Json& j) { j["GGTU"].erase(17); }), guest},
+        {kBaseFile, edited(defaultBaseData(), [](Json& j) { j["GNOGTU"] = "18"; }), guest},
+        {kBaseFile, edited(defaultBaseData(), [](Json& j) { j["GGTU"][0] = 3; }), guest},
+        {kCupsFile, edited(defaultCupSlots(), [](Json& j) { j.erase(5); }), {kCupsFile}},
+        {kCupsFile, edited(defaultCupSlots(), [](Json& j) { j[2].erase("cupSlotIsEmpty"); }), {kCupsFile}},
+        {kCupsFile, edited(defaultCupSlots(), [](Json& j) { j[0]["numberOfTeams"] = "8"; }), {kCupsFile}},
+        {kWorldCupsFile, [] { return std::string("[{\"cupID\": 1,"); }, {kWorldCupsFile}},
+        {kWorldCupsFile,
+         edited(defaultCupSlots(), [](Json& j) { j[1]["orderOfTeamsArray"].erase(0); }),
+         {kWorldCupsFile}},
+        {kLeaguesFile, dump(defaultCupSlots()), {kLeaguesFile}},
+        {kImproveSkillsFile, dump(Json::array()), {kImproveSkillsFile}},
+        {kImproveSkillsFile,
+         edited(defaultImproveSkills(), [](Json& j) { j["highscoresPerLevel"][5][4].erase(2); }),
+         {kImproveSkillsFile}},
+        {kGpgsFile, edited(gpgsDataToJson(GpgsData{}), [](Json& j) { j["consent"] = "yes"; }), {kGpgsFile}},
+    };
+    for (const Case& c : cases) {
+        startedBefore();
+        writeRaw(c.file, c.text());
+        SaveLoadResult r = start();
+        EXPECT_EQ(r.written, c.written) << c.file << ": " << c.text();
+        for (const auto& name : c.written) {
+            Json expected = name == kBaseFile            ? defaultBaseData()
+                            : name == kTeamListsFile     ? defaultTeamLists()
+                            : name == kLeaguesFile       ? defaultLeagueSlots()
+                            : name == kImproveSkillsFile ? defaultImproveSkills()
+                            : name == kGpgsFile          ? gpgsDataToJson(GpgsData{})
+                                                         : defaultCupSlots();
+            EXPECT_EQ(file(name.c_str()), expected) << name;
+        }
+    }
+}
+
+TEST_F(SaveLoader, OnlyAReadableTermsListCountsAsAccepted) {
+    const std::vector<std::pair<std::string, bool>> cases = {
+        {"[\"Terms Accepted\"]", true}, {"[]", false}, {"{}", false}, {"[\"Terms", false}, {"", false}};
+    for (const auto& [text, accepted] : cases) {
+        start();
+        writeRaw(kTermsFile, text);
+        SaveLoadResult r = start();
+        EXPECT_EQ(r.termsAccepted, accepted) << text;
+        EXPECT_EQ(r.written.empty(), accepted) << text;
+    }
+}

@@ -1,0 +1,55 @@
+#pragma once
+// A whole game, headless, for driven tests: a temporary save folder, a fixed seed and date,
+// the engine's Driver to tap and swipe as a player would, and screenshots into build/screens.
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/game.h"
+#include "engine/device/date.h"
+#include "engine/harness/driver.h"
+#include "engine/runtime/runtime.h"
+
+namespace testing_support {
+
+struct HarnessOptions {
+    int windowWidth = 640, windowHeight = 960;  // pixels; the content area follows from the shape
+    std::string date = "2026-12-27";
+    std::uint64_t seed = 1;
+    // Runs start-up (the title screen and its save loader) at construction.
+    bool start = true;
+    // An existing save folder to use instead of a fresh one (kept afterwards).
+    std::filesystem::path saveDir;
+};
+
+class GameHarness {
+public:
+    explicit GameHarness(HarnessOptions options = {});
+    ~GameHarness();
+    GameHarness(const GameHarness&) = delete;
+    GameHarness& operator=(const GameHarness&) = delete;
+
+    app::Game& game() { return *game_; }
+    Globals& g() { return game_->globals(); }
+    engine::Runtime& runtime() { return *runtime_; }
+    engine::Driver& driver() { return *driver_; }
+    const std::filesystem::path& saveDir() const { return saveDir_; }
+    std::string scene() const { return driver_->sceneName(); }
+    std::string overlay() const { return driver_->overlayName(); }
+
+    // Writes build/screens/<name>.png.
+    bool shot(const std::string& name);
+
+private:
+    std::filesystem::path saveDir_;
+    bool ownsSaveDir_ = false;
+    std::unique_ptr<engine::Runtime> runtime_;
+    std::unique_ptr<app::Game> game_;
+    std::unique_ptr<engine::Driver> driver_;
+};
+
+// A fresh empty folder under the system's temp folder.
+std::filesystem::path makeTempDir(const std::string& prefix);
+
+}  // namespace testing_support

@@ -1,0 +1,129 @@
+#include "generator.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <mutex>
+#include <thread>
+
+#include "recipe.h"
+#include "text.h"
+
+namespace assetgen {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The game's fonts; the game calls DejaVuSans-Bold.ttf its font `myFont2`.
+constexpr const char* kFonts[] = {"DejaVuSans.ttf", "DejaVuSans-Bold.ttf"};
+
+void copyFile(const fs::path& from, const fs::path& to, GenerateReport& report) {
+    std::error_code ec;
+    fs::create_directories(to.parent_path(), ec);
+    fs::copy_file(from, to, fs::copy_options::overwrite_existing, ec);
+    if (ec)
+        report.failures.push_back(to.filename().string() + ": " + ec.message());
+    else
+        ++report.written;
+}
+
+void writeContactSheet(const std::vector<ImageRecipe>& images, const std::string& outDir, const std::string& path) {
+    constexpr float cell = 120, label = 16;
+    const int columns = 10;
+    const int rows = static_cast<int>((images.size() + columns - 1) / columns);
+    Canvas sheet(columns * cell, std::max(1, rows) * (cell + label), 1.0f);
+    sheet.clear(rgb(60, 60, 66));
+    for (size_t i = 0; i < images.size(); ++i) {
+        const float x = (i % columns) * cell, y = (i / columns) * (cell + label);
+        // Checks behind each image show its transparent parts.
+        sheet.fill(rect(x + 2, y + 2, cell - 4, cell - 4), [](float px, float py) {
+            return ((static_cast<int>(px) / 8 + static_cast<int>(py) / 8) % 2) ? rgb(150, 150, 150) : rgb(110, 110, 110);
+        });
+        SDL_Surface* s = IMG_Load((outDir + "/" + images[i].file).c_str());
+        if (s) {
+            Canvas img = Canvas::fromSurface(s, 1.0f);
+            SDL_FreeSurface(s);
+            const float k = std::min((cell - 6) / img.width(), (cell - 6) / img.height());
+            const float w = img.width() * k, h = img.height() * k;
+            sheet.drawCanvas(img, x + (cell - w) / 2, y + (cell - h) / 2, w, h);
+        }
+        std::string name = images[i].file;
+        if (name.size() > 26) name = name.substr(0, 12) + ".." + name.substr(name.size() - 12);
+        drawText(sheet, name, x + cell / 2, y + cell + label / 2, {Face::Regular, 9, solid(rgb(240, 240, 240))});
+    }
+    if (!sheet.save(path)) std::fprintf(stderr, "assetgen: cannot write %s\n", path.c_str());
+}
+
+}  // namespace
+
+GenerateReport generate(const GenerateOptions& options) {
+    GenerateReport report;
+    std::error_code ec;
+    fs::create_directories(options.outDir, ec);
+    if (ec) {
+        report.failures.push_back(options.outDir + ": " + ec.message());
+        return report;
+    }
+    if (SDL_Init(0) != 0 || TTF_Init() != 0) {
+        report.failures.push_back(std::string("SDL start-up: ") + SDL_GetError());
+        return report;
+    }
+    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+
+    for (const char* font : kFonts) copyFile(fs::path(fontFolder()) / font, fs::path(options.outDir) / font, report);
+    // Source-controlled files (data, particle definitions) go into the asset folder as they are.
+    if (!options.sourceDir.empty() && fs::is_directory(options.sourceDir))
+        for (const auto& entry : fs::recursive_directory_iterator(options.sourceDir, ec))
+            if (entry.is_regular_file())
+                copyFile(entry.path(), fs::path(options.outDir) / fs::relative(entry.path(), options.sourceDir), report);
+
+    const RecipeBook book = allRecipes(loadSourceData(options.sourceDir));
+    const size_t jobs = book.images.size() + book.sounds.size();
+    std::atomic<size_t> next{0};
+    std::mutex reportMutex;
+    auto worker = [&] {
+        for (size_t i = next++; i < jobs; i = next++) {
+            std::string file, error;
+            try {
+                if (i < book.images.size()) {
+                    const ImageRecipe& r = book.images[i];
+                    file = r.file;
+                    Canvas canvas(r.width, r.height, kPixelsPerUnit);
+                    r.draw(canvas);
+                    if (!canvas.save(options.outDir + "/" + r.file)) error = IMG_GetError();
+                } else {
+                    const SoundRecipe& r = book.sounds[i - book.images.size()];
+                    file = r.file;
+                    if (!writeMp3(r.make(), options.outDir + "/" + r.file)) error = "mp3 encoding failed";
+                }
+            } catch (const std::exception& e) {
+                error = e.what();
+            }
+            std::lock_guard lock(reportMutex);
+            if (error.empty())
+                ++report.written;
+            else
+                report.failures.push_back(file + ": " + error);
+        }
+    };
+    const int n = options.threads > 0 ? options.threads : std::max(1u, std::thread::hardware_concurrency());
+    std::vector<std::thread> pool;
+    for (int t = 0; t < n; ++t) pool.emplace_back(worker);
+    for (auto& t : pool) t.join();
+
+    if (!options.contactSheet.empty()) writeContactSheet(book.images, options.outDir, options.contactSheet);
+    closeFonts();
+    IMG_Quit();
+    TTF_Quit();
+    SDL_Quit();
+    return report;
+}
+
+}  // namespace assetgen

@@ -1,0 +1,60 @@
+// The recipe table: every asset the game loads, under its exact file name, with its size in
+// content units and how to draw or synthesise it. Each subsystem's recipes live in their own
+// file and are gathered by allRecipes().
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "canvas.h"
+#include "synth.h"
+
+namespace assetgen {
+
+// Images are drawn at 3 pixels per content unit: a 200x40 button is 600x120 pixels.
+constexpr float kPixelsPerUnit = 3.0f;
+
+struct ImageRecipe {
+    std::string file;
+    float width, height;  // content units
+    std::function<void(Canvas&)> draw;
+};
+
+struct SoundRecipe {
+    std::string file;
+    std::function<Pcm()> make;
+};
+
+struct RecipeBook {
+    std::vector<ImageRecipe> images;
+    std::vector<SoundRecipe> sounds;
+
+    void image(std::string file, float width, float height, std::function<void(Canvas&)> draw) {
+        images.push_back({std::move(file), width, height, std::move(draw)});
+    }
+    void sound(std::string file, std::function<Pcm()> make) { sounds.push_back({std::move(file), std::move(make)}); }
+};
+
+// Data files written by other parts of the game that some recipes draw from; null when absent.
+struct SourceData {
+    nlohmann::json teams;      // data/teams.json: flags
+    nlohmann::json textPages;  // data/text_pages.json: page images
+};
+
+SourceData loadSourceData(const std::string& sourceAssetsDir);
+
+void addLedRecipes(RecipeBook& book);
+void addAppRecipes(RecipeBook& book);
+void addMenuRecipes(RecipeBook& book);
+void addIconRecipes(RecipeBook& book);
+void addMatchRecipes(RecipeBook& book);
+void addGatesRecipes(RecipeBook& book, const SourceData& data);
+void addFlagRecipes(RecipeBook& book, const SourceData& data);
+void addSoundRecipes(RecipeBook& book);
+
+RecipeBook allRecipes(const SourceData& data);
+
+}  // namespace assetgen
