@@ -48,6 +48,9 @@ private:
 class TouchBlocker {
 public:
     TouchBlocker(const Globals& g, engine::Group& parent);
+    // The rectangle's listener refers to this object, so it stays where it was built.
+    TouchBlocker(const TouchBlocker&) = delete;
+    TouchBlocker& operator=(const TouchBlocker&) = delete;
     // The listener is active only while the screen is shown (show "will" to hide "will").
     void setActive(bool active) { active_ = active; }
     bool active() const { return active_; }

@@ -20,7 +20,10 @@ public:
     const std::string& kind() const { return kind_; }
     engine::Text& text() { return *text_; }
 
+    engine::Image& coin() { return *coin_; }
+
 private:
+    void placeCoin();
     Game& game_;
     std::string kind_;  // "silver" or "gold"
     std::shared_ptr<engine::Text> text_;

@@ -88,7 +88,7 @@ void setStartUpData(Globals& g) {
 
     g.myFont2 = "DejaVuSans-Bold.ttf";
     g.globalButtonTextSize = 16;
-    g.globalMainBackgroundImage = "background_stadium_night.png";
+    g.globalMainBackgroundImage = "background_velmora_v1.jpg";
     g.transitionOptions = TransitionOptions{"crossFade", 300};
     g.vertPos1 = 70;
     g.vertPos4 = g.height - 40;

@@ -31,6 +31,9 @@ std::filesystem::path benchAssets() {
     return dir;
 }
 
+// A screen's worth of the kinds the game draws: bars and panels (rects and rounded rects,
+// some outlined), round counters, button and letter images (a few turned a quarter or half
+// turn, a few fading), and short labels.
 void fillStage(engine::Group& stage) {
     using namespace engine;
     const std::string font = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
@@ -42,12 +45,15 @@ void fillStage(engine::Group& stage) {
         if (i % 3 == 2) s = std::make_shared<Circle>(9);
         s->x = x, s->y = y;
         s->setFillColor({0.2f + 0.006f * i, 0.5f, 0.3f, 1});
-        s->strokeWidth = i % 2 ? 2 : 0;
+        s->strokeWidth = i % 4 == 0 ? 2 : 0;
+        if (i % 10 == 5) s->alpha = 0.6f;
         stage.insert(s);
 
         auto img = std::make_shared<Image>("bench_tile.png", 22, 22);
-        img->x = x + 6, img->y = y + 12, img->rotation = static_cast<float>(i * 7 % 360);
-        img->alpha = 0.8f;
+        img->x = x + 6, img->y = y + 12;
+        if (i % 10 == 3) img->rotation = 90;
+        if (i % 10 == 7) img->rotation = 180;
+        if (i % 20 == 9) img->alpha = 0.7f;
         stage.insert(img);
 
         auto t = std::make_shared<Text>(std::to_string(i * 37 % 1000), font, 10, Color{1, 1, 0.8f, 1});

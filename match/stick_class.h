@@ -24,6 +24,7 @@ class Stick : public engine::Group {
 public:
     float stickWidth = 0;
     engine::PhysicsBodyRef body;  // null for a stick drawn without a body
+    engine::BodyDef bodyDef;      // what the body was built from (no fixtures without a body)
 };
 
 // rotation in degrees (0 bottom side, 180 top side), collision name, colours (left end, middle,

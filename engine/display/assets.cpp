@@ -41,8 +41,20 @@ void logOnce(const std::string& key, const std::string& message) {
     if (seen.insert(key).second) std::cerr << message << '\n';
 }
 
+namespace {
+// Fonts live for the run and are closed at exit (unless TTF was shut down first), so leak
+// checkers see no font as lost.
+struct FontCache : std::map<std::pair<std::string, int>, TTF_Font*> {
+    ~FontCache() {
+        if (!TTF_WasInit()) return;
+        for (auto& entry : *this)
+            if (entry.second) TTF_CloseFont(entry.second);
+    }
+};
+}  // namespace
+
 _TTF_Font* openFont(const std::string& file, float size) {
-    static std::map<std::pair<std::string, int>, TTF_Font*> fonts;
+    static FontCache fonts;
     int points = std::max(1, static_cast<int>(std::lround(size)));
     auto key = std::make_pair(file, points);
     if (auto it = fonts.find(key); it != fonts.end()) return it->second;

@@ -50,10 +50,14 @@ public:
     // Draws the run with its top-left at the local origin, stretched to boxW x boxH local units.
     virtual void drawText(const TextRun& run, float boxW, float boxH, Color color, BlendMode blend) = 0;
 
-    // Fast path for a solid disc, or one quarter of it (0 top-left, 1 top-right, 2 bottom-right,
-    // 3 bottom-left), filling a local box. False when the context cannot (the caller then
-    // draws triangles), e.g. under rotation.
-    virtual bool fillDisc(const Bounds&, int /*quarter*/, Color, BlendMode) { return false; }
+    // Fast path for a solid ellipse filling a local box, or one quarter of it (0 top-left,
+    // 1 top-right, 2 bottom-right, 3 bottom-left, each filling the box), with a hole of
+    // innerRatio of the radius when above 0 (a ring). False when the context cannot (the
+    // caller then draws triangles), e.g. under rotation.
+    virtual bool fillEllipse(const Bounds& /*localBox*/, int /*quarter*/, float /*innerRatio*/, Color,
+                             BlendMode) {
+        return false;
+    }
 
     // Clips to the target-pixel box around a local box (exact while the box is not rotated).
     virtual void pushClip(const Bounds& localBox) = 0;

@@ -26,6 +26,7 @@ public:
 protected:
     // A solid fill drawn by the context's quicker means; false leaves it to triangles.
     virtual bool fastFill(RenderContext&) const { return false; }
+    virtual bool fastStroke(RenderContext&) const { return false; }
 };
 
 class Rect : public Shape {
@@ -47,6 +48,7 @@ public:
 
 protected:
     bool fastFill(RenderContext& ctx) const override;
+    bool fastStroke(RenderContext& ctx) const override;
 };
 
 class Circle : public Shape {
@@ -60,6 +62,7 @@ public:
 
 protected:
     bool fastFill(RenderContext& ctx) const override;
+    bool fastStroke(RenderContext& ctx) const override;
 };
 
 using RectRef = std::shared_ptr<Rect>;

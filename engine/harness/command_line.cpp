@@ -82,7 +82,7 @@ std::optional<CommandLine> parseCommandLine(int argc, const char* const* argv, s
     return cl;
 }
 
-int runApp(int argc, const char* const* argv, const AppInfo& app, const std::function<void(Runtime&)>& start) {
+int runApp(int argc, const char* const* argv, const AppInfo& app, const AppStart& start) {
     std::string error;
     auto cl = parseCommandLine(argc, argv, error);
     if (!cl) {
@@ -115,8 +115,9 @@ int runApp(int argc, const char* const* argv, const AppInfo& app, const std::fun
     config.saveDir = cl->saveDir;
     config.seed = cl->seed;
     config.date = cl->date;
+    std::shared_ptr<void> game;  // declared first, so it outlives the runtime
     Runtime runtime(config);
-    if (start) start(runtime);
+    if (start) game = start(runtime);
 
     if (!script.is_open()) {
         runtime.run();

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -34,9 +35,12 @@ struct AppInfo {
     std::filesystem::path assetDir;
 };
 
+// Builds the game on the fresh runtime and asks for its first scene; what it returns (the
+// game object) is kept until the runtime, and with it every scene, has gone.
+using AppStart = std::function<std::shared_ptr<void>(Runtime&)>;
+
 // Exit status 2 for a bad command line; else that of the script (see ScriptStatus), or 0
-// when the window is closed. start() registers the game on the fresh runtime and asks for
-// its first scene.
-int runApp(int argc, const char* const* argv, const AppInfo& app, const std::function<void(Runtime&)>& start);
+// when the window is closed.
+int runApp(int argc, const char* const* argv, const AppInfo& app, const AppStart& start);
 
 }  // namespace engine

@@ -26,7 +26,9 @@ void findTopmost(const DisplayObject& object, const std::string& label, const Di
 
 }  // namespace
 
-void Driver::frames(int n) { runtime_.step(n); }
+void Driver::frames(int n) {
+    runtime_.step(n);
+}
 
 int Driver::framesFor(double ms) {
     if (!(ms > 0)) return 0;
@@ -34,7 +36,9 @@ int Driver::framesFor(double ms) {
     return static_cast<int>(std::ceil(ms / kFrameMs - 1e-6));
 }
 
-void Driver::wait(double ms) { frames(framesFor(ms)); }
+void Driver::wait(double ms) {
+    frames(framesFor(ms));
+}
 
 void Driver::press(float x, float y) {
     runtime_.input().pushTouch(TouchPhase::Began, Input::kMouseTouch, x, y);
@@ -102,9 +106,13 @@ void Driver::resume() {
     frames(1);
 }
 
-std::string Driver::sceneName() const { return runtime_.scenes().currentName(); }
+std::string Driver::sceneName() const {
+    return runtime_.scenes().currentName();
+}
 
-std::string Driver::overlayName() const { return runtime_.scenes().overlayName(); }
+std::string Driver::overlayName() const {
+    return runtime_.scenes().overlayName();
+}
 
 bool Driver::screenshot(const std::filesystem::path& folder, const std::string& name) {
     std::error_code ec;

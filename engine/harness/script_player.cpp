@@ -106,7 +106,8 @@ int playScript(std::istream& script, Driver& driver, const std::filesystem::path
         } else if (command == "print") {
             if (words.size() != 2 || words[1] != "scene") return bad("print knows only: print scene");
             out << "scene " << driver.sceneName() << '\n';
-            if (const std::string overlay = driver.overlayName(); !overlay.empty()) out << "overlay " << overlay << '\n';
+            if (const std::string overlay = driver.overlayName(); !overlay.empty())
+                out << "overlay " << overlay << '\n';
             out.flush();
         } else {
             return bad("unknown command");

@@ -13,8 +13,8 @@ class Driver;
 
 struct ScriptStatus {
     static constexpr int kOk = 0;
-    static constexpr int kFailed = 1;      // a screenshot could not be written
-    static constexpr int kBadLine = 2;     // the line number goes to standard error
+    static constexpr int kFailed = 1;       // a screenshot could not be written
+    static constexpr int kBadLine = 2;      // the line number goes to standard error
     static constexpr int kNoSuchLabel = 3;  // tap-label found nothing visible
 };
 

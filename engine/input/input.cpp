@@ -14,7 +14,9 @@ void Input::pushTouch(TouchPhase phase, int id, float x, float y) {
     queue_.emplace_back(RawTouch{phase, id, x, y});
 }
 
-void Input::pushKey(KeyPhase phase, std::string keyName) { queue_.emplace_back(KeyEvent{phase, std::move(keyName)}); }
+void Input::pushKey(KeyPhase phase, std::string keyName) {
+    queue_.emplace_back(KeyEvent{phase, std::move(keyName)});
+}
 
 void Input::pushSystem(SystemEvent event) {
     const bool suspend = event == SystemEvent::ApplicationSuspend;
@@ -82,8 +84,10 @@ bool Input::forEachListener(Fn&& fn) {
 }
 
 void Input::deliverTouch(const DisplayRef& stage, const RawTouch& raw) {
+    // A touch first seen after its start (the window gained focus mid-press) starts here.
+    const bool known = touches_.count(raw.id) != 0;
     auto& state = touches_[raw.id];
-    if (raw.phase == TouchPhase::Began) {
+    if (raw.phase == TouchPhase::Began || !known) {
         state.xStart = raw.x;
         state.yStart = raw.y;
         state.focus.reset();

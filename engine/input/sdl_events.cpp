@@ -29,7 +29,8 @@ int touchIdFor(SDL_FingerID finger, bool release) {
         id = it->second;
     } else {
         id = 1;
-        while (std::any_of(ids.begin(), ids.end(), [&](const auto& entry) { return entry.second == id; })) ++id;
+        while (std::any_of(ids.begin(), ids.end(), [&](const auto& entry) { return entry.second == id; }))
+            ++id;
         ids[finger] = id;
     }
     if (release) ids.erase(finger);
@@ -49,7 +50,8 @@ bool translateSdlEvent(const SDL_Event& event, const WindowMapping& mapping, Inp
             if (event.button.button != SDL_BUTTON_LEFT) return false;
             // With multitouch on, SDL's mouse copies of finger events would double every touch.
             if (event.button.which == SDL_TOUCH_MOUSEID && input.multitouch()) return false;
-            const Vec2 p = map(mapping, static_cast<float>(event.button.x), static_cast<float>(event.button.y));
+            const Vec2 p =
+                map(mapping, static_cast<float>(event.button.x), static_cast<float>(event.button.y));
             input.pushTouch(event.type == SDL_MOUSEBUTTONDOWN ? TouchPhase::Began : TouchPhase::Ended,
                             Input::kMouseTouch, p.x, p.y);
             return true;
@@ -57,7 +59,8 @@ bool translateSdlEvent(const SDL_Event& event, const WindowMapping& mapping, Inp
         case SDL_MOUSEMOTION: {
             if (!(event.motion.state & SDL_BUTTON_LMASK)) return false;
             if (event.motion.which == SDL_TOUCH_MOUSEID && input.multitouch()) return false;
-            const Vec2 p = map(mapping, static_cast<float>(event.motion.x), static_cast<float>(event.motion.y));
+            const Vec2 p =
+                map(mapping, static_cast<float>(event.motion.x), static_cast<float>(event.motion.y));
             input.pushTouch(TouchPhase::Moved, Input::kMouseTouch, p.x, p.y);
             return true;
         }
@@ -78,7 +81,8 @@ bool translateSdlEvent(const SDL_Event& event, const WindowMapping& mapping, Inp
         case SDL_KEYDOWN:
         case SDL_KEYUP:
             if (event.key.repeat) return true;
-            input.pushKey(event.type == SDL_KEYDOWN ? KeyPhase::Down : KeyPhase::Up, keyName(event.key.keysym.sym));
+            input.pushKey(event.type == SDL_KEYDOWN ? KeyPhase::Down : KeyPhase::Up,
+                          keyName(event.key.keysym.sym));
             return true;
         case SDL_WINDOWEVENT:
             switch (event.window.event) {

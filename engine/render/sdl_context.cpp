@@ -5,8 +5,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
 
 #include "engine/display/assets.h"
+#include "engine/render/raster.h"
 
 namespace engine {
 
@@ -25,10 +28,13 @@ SDL_Rect intersect(const SDL_Rect& a, const SDL_Rect& b) {
 // Text textures not drawn for this many frames are dropped, so changing texts (clocks,
 // scores) do not pile up.
 constexpr long kTextKeepFrames = 120;
+constexpr long long kPixelBudgetBytes = 96ll << 20;
 
 }  // namespace
 
 SdlContext::SdlContext(SDL_Renderer* renderer) : renderer_(renderer) {
+    SDL_RendererInfo info;
+    software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
     // Magenta and black checks: unmistakable on screen and in screenshots.
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_ARGB8888);
     if (s) {
@@ -54,17 +60,17 @@ SdlContext::SdlContext(SDL_Renderer* renderer) : renderer_(renderer) {
 }
 
 SdlContext::~SdlContext() {
-    for (auto& [k, t] : images_)
-        if (t.texture) SDL_DestroyTexture(t.texture);
-    for (auto& [k, t] : texts_)
-        if (t.texture) SDL_DestroyTexture(t.texture);
+    for (auto* cache : {&images_, &texts_, &scaled_})
+        for (auto& [k, t] : *cache) {
+            if (t.texture) SDL_DestroyTexture(t.texture);
+            if (t.surface) SDL_FreeSurface(t.surface);
+        }
     for (Layer& l : layers_) {
         if (l.content) SDL_DestroyTexture(l.content);
         if (l.mask) SDL_DestroyTexture(l.mask);
     }
     if (composite_) SDL_DestroyTexture(composite_);
     if (placeholder_.texture) SDL_DestroyTexture(placeholder_.texture);
-    if (disc_.texture) SDL_DestroyTexture(disc_.texture);
 }
 
 void SdlContext::beginFrame(SDL_Texture* target, int targetW, int targetH, float pixelScale) {
@@ -94,16 +100,53 @@ void SdlContext::beginFrame(SDL_Texture* target, int targetW, int targetH, float
 void SdlContext::endFrame() {
     while (depth_ > 0) endMask(BlendMode::Normal);
     if (frame_ % 60 == 0) {
-        for (auto it = texts_.begin(); it != texts_.end();) {
-            if (frame_ - it->second.lastUsed > kTextKeepFrames) {
-                SDL_DestroyTexture(it->second.texture);
-                it = texts_.erase(it);
-            } else {
-                ++it;
-            }
-        }
+        dropStale(texts_, frame_);
+        for (const auto& [k, t] : scaled_)
+            if (frame_ - t.lastUsed > kTextKeepFrames) cachedBytes_ -= static_cast<long long>(t.w) * t.h * 4;
+        dropStale(scaled_, frame_);
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void SdlContext::dropStale(std::map<std::string, Tex>& cache, long frame) {
+    for (auto it = cache.begin(); it != cache.end();) {
+        if (frame - it->second.lastUsed > kTextKeepFrames) {
+            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            if (it->second.surface) SDL_FreeSurface(it->second.surface);
+            it = cache.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+SDL_Texture* SdlContext::cachedPixels(const std::string& key, const std::function<SDL_Surface*()>& make) {
+    auto it = scaled_.find(key);
+    if (it == scaled_.end()) {
+        Tex t;
+        if (SDL_Surface* out = make()) {
+            t.texture = SDL_CreateTextureFromSurface(renderer_, out);
+            t.w = out->w, t.h = out->h;
+            SDL_FreeSurface(out);
+        }
+        // A size tween makes a new entry every frame; past the budget, whatever this frame
+        // has not drawn goes at once instead of waiting to grow stale.
+        cachedBytes_ += static_cast<long long>(t.w) * t.h * 4;
+        if (cachedBytes_ > kPixelBudgetBytes) {
+            for (auto old = scaled_.begin(); old != scaled_.end();) {
+                if (old->second.lastUsed < frame_) {
+                    cachedBytes_ -= static_cast<long long>(old->second.w) * old->second.h * 4;
+                    if (old->second.texture) SDL_DestroyTexture(old->second.texture);
+                    old = scaled_.erase(old);
+                } else {
+                    ++old;
+                }
+            }
+        }
+        it = scaled_.emplace(key, t).first;
+    }
+    it->second.lastUsed = frame_;
+    return it->second.texture;
 }
 
 SDL_Texture* SdlContext::currentTarget() const {
@@ -177,9 +220,12 @@ void SdlContext::submit(SDL_Texture* texture, const Mesh& mesh, BlendMode blend,
     }
     markDirty(scratch_);
     if (mesh.vertices.size() == 4 && drawAsRect(texture, tex, mode)) return;
-    if (texture)
+    if (texture) {
+        // Triangles carry their own colours; a blit may have left the texture modulated.
+        SDL_SetTextureColorMod(texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(texture, 255);
         SDL_SetTextureBlendMode(texture, mode);
-    else
+    } else
         SDL_SetRenderDrawBlendMode(renderer_, mode);
     SDL_RenderGeometry(renderer_, texture, scratch_.data(), static_cast<int>(scratch_.size()),
                        mesh.indices.data(), static_cast<int>(mesh.indices.size()));
@@ -187,16 +233,17 @@ void SdlContext::submit(SDL_Texture* texture, const Mesh& mesh, BlendMode blend,
 
 void SdlContext::copyRect(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, SDL_Color color,
                           SDL_BlendMode mode, SDL_RendererFlip flip) {
+    SDL_FRect to = dst;
+    // The software renderer truncates a float box; one a hair short of whole pixels would be
+    // stretched by a pixel, the slow way.
+    if (software_) to = {std::round(dst.x), std::round(dst.y), std::round(dst.w), std::round(dst.h)};
     SDL_SetTextureBlendMode(texture, mode);
     SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
     SDL_SetTextureAlphaMod(texture, color.a);
     if (flip == SDL_FLIP_NONE)
-        SDL_RenderCopyF(renderer_, texture, &src, &dst);
+        SDL_RenderCopyF(renderer_, texture, &src, &to);
     else
-        SDL_RenderCopyExF(renderer_, texture, &src, &dst, 0, nullptr, flip);
-    // Triangles carry their own colours; leave the texture unmodulated for them.
-    SDL_SetTextureColorMod(texture, 255, 255, 255);
-    SDL_SetTextureAlphaMod(texture, 255);
+        SDL_RenderCopyExF(renderer_, texture, &src, &to, 0, nullptr, flip);
 }
 
 bool SdlContext::drawAsRect(SDL_Texture* texture, const Tex* tex, SDL_BlendMode mode) {
@@ -222,20 +269,38 @@ bool SdlContext::drawAsRect(SDL_Texture* texture, const Tex* tex, SDL_BlendMode 
                   v[br].position.y - v[tl].position.y};
     if (dst.w <= 0 || dst.h <= 0) return true;  // nothing to cover
     if (!texture) {
+        // An opaque fill need not blend: a plain fill is many times quicker.
+        if (mode == SDL_BLENDMODE_BLEND && v[0].color.a == 255) mode = SDL_BLENDMODE_NONE;
         SDL_SetRenderDrawBlendMode(renderer_, mode);
         SDL_SetRenderDrawColor(renderer_, v[0].color.r, v[0].color.g, v[0].color.b, v[0].color.a);
         SDL_RenderFillRectF(renderer_, &dst);
         return true;
     }
-    // The image must run along the same axes: u across, v down (flips allowed).
+    int bl = 0;
+    for (int i = 0; i < 4; ++i)
+        if (i != tl && i != br && i != tr) bl = i;
+    if (software_ && tex && tex->surface) {
+        // Resampled once to exactly the pixels it covers, then copied pixel for pixel:
+        // scaling, flips and quarter turns all become a plain blit.
+        int dw = static_cast<int>(std::lround(dst.w)), dh = static_cast<int>(std::lround(dst.h));
+        if (dw <= 0 || dh <= 0) return true;
+        if (dw > 4096 || dh > 4096) return false;
+        UvCorners uv{v[tl].tex_coord, v[tr].tex_coord, v[bl].tex_coord};
+        char key[160];
+        std::snprintf(key, sizeof key, "%p:%.4f,%.4f,%.4f,%.4f,%.4f,%.4f:%dx%d",
+                      static_cast<void*>(tex->surface), uv.topLeft.x, uv.topLeft.y, uv.topRight.x,
+                      uv.topRight.y, uv.bottomLeft.x, uv.bottomLeft.y, dw, dh);
+        SDL_Surface* source = tex->surface;
+        SDL_Texture* exact = cachedPixels(key, [&] { return resample(source, uv, dw, dh); });
+        if (!exact) return false;
+        copyRect(exact, SDL_Rect{0, 0, dw, dh}, dst, v[0].color, mode, SDL_FLIP_NONE);
+        return true;
+    }
+    // Elsewhere the image must run along the same axes: u across, v down (flips allowed).
     SDL_FPoint a = v[tl].tex_coord, b = v[br].tex_coord, c = v[tr].tex_coord;
     if (!eq(c.x, b.x) || !eq(c.y, a.y)) return false;
     int tw = 0, th = 0;
-    if (tex) {
-        tw = tex->w, th = tex->h;
-    } else {
-        SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
-    }
+    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
     int flip = SDL_FLIP_NONE;
     if (b.x < a.x) std::swap(a.x, b.x), flip |= SDL_FLIP_HORIZONTAL;
     if (b.y < a.y) std::swap(a.y, b.y), flip |= SDL_FLIP_VERTICAL;
@@ -246,15 +311,25 @@ bool SdlContext::drawAsRect(SDL_Texture* texture, const Tex* tex, SDL_BlendMode 
     return true;
 }
 
-bool SdlContext::fillDisc(const Bounds& localBox, int quarter, Color color, BlendMode blend) {
-    if (!disc_.texture || std::fabs(transform.b) > 1e-6f || std::fabs(transform.c) > 1e-6f ||
-        transform.a <= 0 || transform.d <= 0)
+bool SdlContext::fillEllipse(const Bounds& localBox, int quarter, float innerRatio, Color color,
+                             BlendMode blend) {
+    if (std::fabs(transform.b) > 1e-6f || std::fabs(transform.c) > 1e-6f || transform.a <= 0 ||
+        transform.d <= 0)
         return false;
     Bounds b = transformBounds(transform, localBox);
-    SDL_FRect dst{b.xMin, b.yMin, b.width(), b.height()};
-    const int h = disc_.w / 2;
-    SDL_Rect src{0, 0, disc_.w, disc_.h};
-    if (quarter >= 0) src = {quarter == 1 || quarter == 2 ? h : 0, quarter >= 2 ? h : 0, h, h};
+    int dw = static_cast<int>(std::lround(b.width())), dh = static_cast<int>(std::lround(b.height()));
+    if (dw <= 0 || dh <= 0) return true;
+    if (dw > 4096 || dh > 4096) return false;
+    // Rings are drawn at their exact pixel size, so the copy is never stretched.
+    const int fw = quarter < 0 ? dw : 2 * dw, fh = quarter < 0 ? dh : 2 * dh;
+    const float ratio = std::clamp(innerRatio, 0.0f, 1.0f);
+    char key[64];
+    std::snprintf(key, sizeof key, "ring:%dx%d:%.3f", fw, fh, ratio);
+    SDL_Texture* ring = cachedPixels(key, [&] { return ringSurface(fw, fh, ratio); });
+    if (!ring) return false;
+    SDL_Rect src{0, 0, fw, fh};
+    if (quarter >= 0) src = {quarter == 1 || quarter == 2 ? dw : 0, quarter >= 2 ? dh : 0, dw, dh};
+    SDL_FRect dst{b.xMin, b.yMin, static_cast<float>(dw), static_cast<float>(dh)};
     SDL_BlendMode mode = sdlBlend(blend, true);
     const bool premultiply = blend == BlendMode::Screen && mode != SDL_BLENDMODE_ADD;
     float a = color.a;
@@ -263,7 +338,7 @@ bool SdlContext::fillDisc(const Bounds& localBox, int quarter, Color color, Blen
                       : SDL_Color{channel(color.r), channel(color.g), channel(color.b), channel(a)};
     scratch_.assign({SDL_Vertex{{dst.x, dst.y}, c, {}}, SDL_Vertex{{dst.x + dst.w, dst.y + dst.h}, c, {}}});
     markDirty(scratch_);
-    copyRect(disc_.texture, src, dst, c, mode, SDL_FLIP_NONE);
+    copyRect(ring, src, dst, c, mode, SDL_FLIP_NONE);
     return true;
 }
 
@@ -279,6 +354,9 @@ const SdlContext::Tex& SdlContext::image(const std::string& file) {
     if (SDL_Surface* s = path.empty() ? nullptr : IMG_Load(path.c_str())) {
         t.texture = SDL_CreateTextureFromSurface(renderer_, s);
         t.w = s->w, t.h = s->h;
+        if (software_ && s->w * s->h <= 4096 * 4096) {
+            t.surface = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+        }
         SDL_FreeSurface(s);
         if (t.texture) SDL_SetTextureScaleMode(t.texture, SDL_ScaleModeLinear);
     }
@@ -317,13 +395,16 @@ void SdlContext::drawText(const TextRun& run, float boxW, float, Color color, Bl
     Tex& t = it->second;
     t.lastUsed = frame_;
     if (!t.texture || t.w <= 0) return;
-    float h = t.h * (boxW / t.w);
+    // Drawn at the raster's own pixel size, so it is blitted unscaled, and centred on the
+    // measured box (hinting makes the two widths differ by a pixel or two).
+    const float k = run.size / points;
+    const float w = t.w * k, h = t.h * k, x0 = (boxW - w) / 2;
     Color c{color.r, color.g, color.b, color.a * alpha};
     auto vert = [&](float lx, float ly, float u, float v) {
-        return Vertex{transform.apply({lx, ly}), c, {u, v}};
+        return Vertex{transform.apply({x0 + lx, ly}), c, {u, v}};
     };
     Mesh mesh;
-    mesh.quad(vert(0, 0, 0, 0), vert(boxW, 0, 1, 0), vert(boxW, h, 1, 1), vert(0, h, 0, 1));
+    mesh.quad(vert(0, 0, 0, 0), vert(w, 0, 1, 0), vert(w, h, 1, 1), vert(0, h, 0, 1));
     submit(t.texture, mesh, blend, nullptr, nullptr);
 }
 

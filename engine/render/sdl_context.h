@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -27,7 +28,8 @@ public:
     void drawImageMesh(const std::string& file, const ImageFrame& frame, const Mesh& mesh,
                        BlendMode blend) override;
     void drawText(const TextRun& run, float boxW, float boxH, Color color, BlendMode blend) override;
-    bool fillDisc(const Bounds& localBox, int quarter, Color color, BlendMode blend) override;
+    bool fillEllipse(const Bounds& localBox, int quarter, float innerRatio, Color color,
+                     BlendMode blend) override;
     void pushClip(const Bounds& localBox) override;
     void popClip() override;
     void beginMaskedContent() override;
@@ -39,6 +41,7 @@ private:
         SDL_Texture* texture = nullptr;
         int w = 0, h = 0;
         long lastUsed = 0;
+        SDL_Surface* surface = nullptr;  // pixels kept for pre-scaling (software only)
     };
     struct Layer {
         SDL_Texture* content = nullptr;
@@ -58,6 +61,9 @@ private:
     bool drawAsRect(SDL_Texture* texture, const Tex* tex, SDL_BlendMode mode);
     void copyRect(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, SDL_Color color,
                   SDL_BlendMode mode, SDL_RendererFlip flip);
+    // Pixels made once per key and kept while they are drawn.
+    SDL_Texture* cachedPixels(const std::string& key, const std::function<SDL_Surface*()>& make);
+    static void dropStale(std::map<std::string, Tex>& cache, long frame);
 
     SDL_Renderer* renderer_;
     SDL_Texture* baseTarget_ = nullptr;
@@ -65,8 +71,10 @@ private:
     long frame_ = 0;
     std::map<std::string, Tex> images_;
     std::map<std::string, Tex> texts_;
+    std::map<std::string, Tex> scaled_;
+    long long cachedBytes_ = 0;
+    bool software_ = false;
     Tex placeholder_;
-    Tex disc_;  // white anti-aliased disc for circles and rounded corners
     std::vector<SDL_Rect> clips_;
     std::vector<Layer> layers_;
     int depth_ = 0;  // layers in use

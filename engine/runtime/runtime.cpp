@@ -120,7 +120,9 @@ void Runtime::run() {
     }
 }
 
-void Runtime::render() { renderer_->render(*stage_); }
+void Runtime::render() {
+    renderer_->render(*stage_);
+}
 
 bool Runtime::screenshot(const std::filesystem::path& png) {
     render();

@@ -27,12 +27,20 @@ TweenHandle Scene::tween(const DisplayRef& target, TweenParams params) {
     return env_.tweens.to(target, std::move(params), this);
 }
 
-FrameHandle Scene::onFrame(FrameCallback fn) { return env_.frames.add(std::move(fn), this); }
+FrameHandle Scene::onFrame(FrameCallback fn) {
+    return env_.frames.add(std::move(fn), this);
+}
 
-ListenerHandle Scene::onKey(KeyListener fn) { return env_.input.addKeyListener(std::move(fn), this); }
+ListenerHandle Scene::onKey(KeyListener fn) {
+    return env_.input.addKeyListener(std::move(fn), this);
+}
 
-ListenerHandle Scene::onSystem(SystemListener fn) { return env_.input.addSystemListener(std::move(fn), this); }
+ListenerHandle Scene::onSystem(SystemListener fn) {
+    return env_.input.addSystemListener(std::move(fn), this);
+}
 
-ListenerHandle Scene::onStageTouch(TouchListener fn) { return env_.input.addTouchListener(std::move(fn), this); }
+ListenerHandle Scene::onStageTouch(TouchListener fn) {
+    return env_.input.addTouchListener(std::move(fn), this);
+}
 
 }  // namespace engine

@@ -56,17 +56,25 @@ void SceneManager::gotoScene(const std::string& name, SceneParams params) {
     queue_.emplace_back(Goto{name, std::move(params)});
 }
 
-void SceneManager::removeScene(const std::string& name) { queue_.emplace_back(Remove{name}); }
+void SceneManager::removeScene(const std::string& name) {
+    queue_.emplace_back(Remove{name});
+}
 
 void SceneManager::showOverlay(const std::string& name, OverlayOptions options) {
     queue_.emplace_back(ShowOverlay{name, std::move(options)});
 }
 
-void SceneManager::hideOverlay(double timeMs) { queue_.emplace_back(HideOverlay{timeMs}); }
+void SceneManager::hideOverlay(double timeMs) {
+    queue_.emplace_back(HideOverlay{timeMs});
+}
 
-std::string SceneManager::currentName() const { return current_ ? current_->name() : std::string(); }
+std::string SceneManager::currentName() const {
+    return current_ ? current_->name() : std::string();
+}
 
-std::string SceneManager::overlayName() const { return overlay_ ? overlay_->name() : std::string(); }
+std::string SceneManager::overlayName() const {
+    return overlay_ ? overlay_->name() : std::string();
+}
 
 Scene* SceneManager::find(const std::string& name) const {
     if (overlay_ && overlay_->name() == name) return overlay_.get();
@@ -74,7 +82,9 @@ Scene* SceneManager::find(const std::string& name) const {
     return it == scenes_.end() ? nullptr : it->second.get();
 }
 
-void SceneManager::setBlocking(bool on) { blocker_->isHitTestable = on; }
+void SceneManager::setBlocking(bool on) {
+    blocker_->isHitTestable = on;
+}
 
 void SceneManager::applyPending() {
     if (applying_) return;
@@ -155,7 +165,8 @@ void SceneManager::doGoto(Goto& request) {
     in.alpha = 1;
     in.delay = inDelay;
     in.time = inTime;
-    runTransition(to->viewRef(), in, [this, from, to, params = request.params] { finishGoto(from, to, params); });
+    runTransition(to->viewRef(), in,
+                  [this, from, to, params = request.params] { finishGoto(from, to, params); });
 }
 
 void SceneManager::runTransition(const DisplayRef& target, TweenParams params, std::function<void()> finish) {

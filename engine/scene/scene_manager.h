@@ -104,7 +104,7 @@ private:
     void completeTransition();
 
     SceneEnv env_;
-    GroupRef layer_;     // scene views, then the overlay on top
+    GroupRef layer_;      // scene views, then the overlay on top
     DisplayRef blocker_;  // takes every touch while a change runs
     std::map<std::string, SceneFactory> local_;
     std::map<std::string, std::unique_ptr<Scene>> scenes_;

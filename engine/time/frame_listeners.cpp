@@ -21,11 +21,13 @@ void FrameListeners::removeOwned(Owner owner) {
 }
 
 bool FrameListeners::isActive(FrameHandle handle) const {
-    return std::any_of(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.id == handle.id && !e.removed; });
+    return std::any_of(entries_.begin(), entries_.end(),
+                       [&](const Entry& e) { return e.id == handle.id && !e.removed; });
 }
 
 std::size_t FrameListeners::size() const {
-    return static_cast<std::size_t>(std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) { return !e.removed; }));
+    return static_cast<std::size_t>(
+        std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) { return !e.removed; }));
 }
 
 void FrameListeners::run(double nowMs) {

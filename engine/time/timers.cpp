@@ -55,7 +55,9 @@ bool Timers::resume(TimerHandle handle) {
     return true;
 }
 
-bool Timers::isActive(TimerHandle handle) const { return find(handle) != nullptr; }
+bool Timers::isActive(TimerHandle handle) const {
+    return find(handle) != nullptr;
+}
 
 bool Timers::isPaused(TimerHandle handle) const {
     auto* e = find(handle);
@@ -63,7 +65,8 @@ bool Timers::isPaused(TimerHandle handle) const {
 }
 
 std::size_t Timers::size() const {
-    return static_cast<std::size_t>(std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) { return !e.done; }));
+    return static_cast<std::size_t>(
+        std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) { return !e.done; }));
 }
 
 void Timers::update() {
@@ -86,7 +89,7 @@ void Timers::update() {
             next->due += next->delay;
         else
             next->due = now + kFrameMs / 2;  // a zero delay repeats once per frame, never in a loop
-        auto callback = next->callback;  // the entry may move or go while the callback runs
+        auto callback = next->callback;      // the entry may move or go while the callback runs
         (*callback)(event);
     }
     updating_ = false;

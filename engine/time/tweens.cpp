@@ -5,7 +5,9 @@
 namespace engine {
 
 namespace {
-float lerp(float a, float b, float t) { return a + (b - a) * t; }
+float lerp(float a, float b, float t) {
+    return a + (b - a) * t;
+}
 }  // namespace
 
 TweenHandle Tweens::to(const DisplayRef& target, TweenParams params, Owner owner) {
@@ -39,11 +41,13 @@ void Tweens::cancelOwned(Owner owner) {
 }
 
 bool Tweens::isActive(TweenHandle handle) const {
-    return std::any_of(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.id == handle.id && !e.done; });
+    return std::any_of(entries_.begin(), entries_.end(),
+                       [&](const Entry& e) { return e.id == handle.id && !e.done; });
 }
 
 std::size_t Tweens::size() const {
-    return static_cast<std::size_t>(std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) { return !e.done; }));
+    return static_cast<std::size_t>(
+        std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) { return !e.done; }));
 }
 
 void Tweens::apply(DisplayObject& o, const Entry& e, float t) {
@@ -77,7 +81,8 @@ void Tweens::update() {
             e.from = {target->x,      target->y,      target->width(),  target->height(),
                       target->xScale, target->yScale, target->rotation, target->alpha};
         }
-        const float t = e.params.time > 0 ? static_cast<float>(std::min(1.0, (now - e.start) / e.params.time)) : 1.0f;
+        const float t =
+            e.params.time > 0 ? static_cast<float>(std::min(1.0, (now - e.start) / e.params.time)) : 1.0f;
         apply(*target, e, t);
         if (t >= 1.0f) {
             e.done = true;

@@ -44,8 +44,8 @@ std::vector<Vec3> ballCorners() {
 
 void drawBall(Canvas& c, float cx, float cy, float r, float spinDeg) {
     const Shape body = circle(cx, cy, r);
-    c.fill(body, radial(cx - r * 0.3f, cy - r * 0.35f, r * 1.4f, {{0, rgb(255, 255, 255)}, {0.7f, rgb(236, 238, 240)},
-                                                                 {1, rgb(200, 204, 210)}}));
+    c.fill(body, radial(cx - r * 0.3f, cy - r * 0.35f, r * 1.4f,
+                        {{0, rgb(255, 255, 255)}, {0.7f, rgb(236, 238, 240)}, {1, rgb(200, 204, 210)}}));
     std::vector<Vec3> v = ballCorners();
     const float norm = std::sqrt(v[0].x * v[0].x + v[0].y * v[0].y + v[0].z * v[0].z);
     const float ax = 0.45f, ay = spinDeg * kPi / 180.0f;
@@ -97,7 +97,10 @@ void drawBall(Canvas& c, float cx, float cy, float r, float spinDeg) {
     c.stroke(body, std::max(r * 0.04f, 0.3f), withAlpha(rgb(40, 44, 52), 0.7f));
 }
 
-void drawPictogram(Canvas& c, Pictogram p, float cx, float cy, float s, Colour col) {
+namespace {
+
+// Draws on its own layer, so the holes a pictogram cuts never go through what lies beneath.
+void pictogramLayer(Canvas& c, Pictogram p, float cx, float cy, float s, Colour col) {
     auto X = [&](float u) { return cx + u * s; };
     auto Y = [&](float u) { return cy + u * s; };
     const float line = s * 0.13f;
@@ -108,7 +111,8 @@ void drawPictogram(Canvas& c, Pictogram p, float cx, float cy, float s, Colour c
                    col);
             break;
         case Pictogram::Check:
-            c.fill(path({{X(-0.34f), Y(0.0f)}, {X(-0.1f), Y(0.25f)}, {X(0.36f), Y(-0.27f)}}, line * 1.25f), col);
+            c.fill(path({{X(-0.34f), Y(0.0f)}, {X(-0.1f), Y(0.25f)}, {X(0.36f), Y(-0.27f)}}, line * 1.25f),
+                   col);
             break;
         case Pictogram::House: {
             Shape roof = path({{X(-0.42f), Y(-0.02f)}, {X(0), Y(-0.4f)}, {X(0.42f), Y(-0.02f)}}, line);
@@ -118,19 +122,23 @@ void drawPictogram(Canvas& c, Pictogram p, float cx, float cy, float s, Colour c
             break;
         }
         case Pictogram::Dice: {
-            Shape die = rotate(roundedRect(X(-0.32f), Y(-0.32f), 0.64f * s, 0.64f * s, 0.12f * s), cx, cy, 12);
+            Shape die =
+                rotate(roundedRect(X(-0.32f), Y(-0.32f), 0.64f * s, 0.64f * s, 0.12f * s), cx, cy, 12);
             c.fill(die, col);
-            const std::array<Point, 5> pips{{{-0.16f, -0.16f}, {0.16f, -0.16f}, {0, 0}, {-0.16f, 0.16f}, {0.16f, 0.16f}}};
+            const std::array<Point, 5> pips{
+                {{-0.16f, -0.16f}, {0.16f, -0.16f}, {0, 0}, {-0.16f, 0.16f}, {0.16f, 0.16f}}};
             for (const Point& q : pips) {
                 const float a = 12 * kPi / 180;
-                const float x = q.x * std::cos(a) - q.y * std::sin(a), y = q.x * std::sin(a) + q.y * std::cos(a);
+                const float x = q.x * std::cos(a) - q.y * std::sin(a),
+                            y = q.x * std::sin(a) + q.y * std::cos(a);
                 c.fill(circle(X(x), Y(y), 0.065f * s), {0, 0, 0, 0.85f}, 1.0f, Blend::Erase);
             }
             break;
         }
         case Pictogram::PadlockOpen:
             c.fill(subtract(roundedRect(X(-0.3f), Y(-0.05f), 0.6f * s, 0.45f * s, 0.07f * s),
-                            unite(circle(X(0), Y(0.13f), 0.07f * s), rect(X(-0.03f), Y(0.13f), 0.06f * s, 0.15f * s))),
+                            unite(circle(X(0), Y(0.13f), 0.07f * s),
+                                  rect(X(-0.03f), Y(0.13f), 0.06f * s, 0.15f * s))),
                    col);
             c.fill(unite(arc(X(0.12f), Y(-0.2f), 0.2f * s, 180, 360, line),
                          segment(X(0.32f), Y(-0.2f), X(0.32f), Y(-0.08f), line)),
@@ -149,28 +157,37 @@ void drawPictogram(Canvas& c, Pictogram p, float cx, float cy, float s, Colour c
                    col);
             break;
         case Pictogram::Exit:
-            c.fill(subtract(rect(X(-0.36f), Y(-0.38f), 0.4f * s, 0.76f * s),
-                            rect(X(-0.36f) + line, Y(-0.38f) + line, 0.4f * s - 2 * line, 0.76f * s - 2 * line)),
-                   col);
+            c.fill(
+                subtract(rect(X(-0.36f), Y(-0.38f), 0.4f * s, 0.76f * s),
+                         rect(X(-0.36f) + line, Y(-0.38f) + line, 0.4f * s - 2 * line, 0.76f * s - 2 * line)),
+                col);
             c.fill(unite(segment(X(-0.12f), Y(0), X(0.3f), Y(0), line),
                          path({{X(0.16f), Y(-0.15f)}, {X(0.33f), Y(0)}, {X(0.16f), Y(0.15f)}}, line)),
                    col);
             break;
         case Pictogram::Document: {
-            Shape page = polygon({{X(-0.28f), Y(-0.4f)}, {X(0.14f), Y(-0.4f)}, {X(0.28f), Y(-0.26f)}, {X(0.28f), Y(0.4f)},
+            Shape page = polygon({{X(-0.28f), Y(-0.4f)},
+                                  {X(0.14f), Y(-0.4f)},
+                                  {X(0.28f), Y(-0.26f)},
+                                  {X(0.28f), Y(0.4f)},
                                   {X(-0.28f), Y(0.4f)}});
             c.fill(page, col);
             for (int i = 0; i < 4; ++i)
-                c.fill(segment(X(-0.17f), Y(-0.16f + i * 0.14f), X(0.17f), Y(-0.16f + i * 0.14f), line * 0.55f),
-                       {0, 0, 0, 1}, 0.75f, Blend::Erase);
+                c.fill(
+                    segment(X(-0.17f), Y(-0.16f + i * 0.14f), X(0.17f), Y(-0.16f + i * 0.14f), line * 0.55f),
+                    {0, 0, 0, 1}, 0.75f, Blend::Erase);
             break;
         }
         case Pictogram::ShieldCheck: {
-            Shape shield = polygon({{X(0), Y(-0.42f)}, {X(0.34f), Y(-0.3f)}, {X(0.3f), Y(0.08f)}, {X(0), Y(0.42f)},
-                                    {X(-0.3f), Y(0.08f)}, {X(-0.34f), Y(-0.3f)}});
+            Shape shield = polygon({{X(0), Y(-0.42f)},
+                                    {X(0.34f), Y(-0.3f)},
+                                    {X(0.3f), Y(0.08f)},
+                                    {X(0), Y(0.42f)},
+                                    {X(-0.3f), Y(0.08f)},
+                                    {X(-0.34f), Y(-0.3f)}});
             c.fill(inflate(shield, 0.02f * s), col);
-            c.fill(path({{X(-0.16f), Y(0)}, {X(-0.03f), Y(0.13f)}, {X(0.18f), Y(-0.14f)}}, line * 0.9f), {0, 0, 0, 1},
-                   1.0f, Blend::Erase);
+            c.fill(path({{X(-0.16f), Y(0)}, {X(-0.03f), Y(0.13f)}, {X(0.18f), Y(-0.14f)}}, line * 0.9f),
+                   {0, 0, 0, 1}, 1.0f, Blend::Erase);
             break;
         }
         case Pictogram::Star:
@@ -178,28 +195,35 @@ void drawPictogram(Canvas& c, Pictogram p, float cx, float cy, float s, Colour c
             break;
         case Pictogram::Controller: {
             Shape body = unite(roundedRect(X(-0.36f), Y(-0.2f), 0.72f * s, 0.3f * s, 0.14f * s),
-                               unite(rotate(roundedRect(X(-0.42f), Y(-0.14f), 0.2f * s, 0.44f * s, 0.1f * s), X(-0.32f),
-                                            Y(-0.08f), -18),
-                                     rotate(roundedRect(X(0.22f), Y(-0.14f), 0.2f * s, 0.44f * s, 0.1f * s), X(0.32f),
-                                            Y(-0.08f), 18)));
+                               unite(rotate(roundedRect(X(-0.42f), Y(-0.14f), 0.2f * s, 0.44f * s, 0.1f * s),
+                                            X(-0.32f), Y(-0.08f), -18),
+                                     rotate(roundedRect(X(0.22f), Y(-0.14f), 0.2f * s, 0.44f * s, 0.1f * s),
+                                            X(0.32f), Y(-0.08f), 18)));
             c.fill(body, col);
             const Colour hole{0, 0, 0, 1};
-            c.fill(unite(rect(X(-0.27f), Y(-0.07f), 0.16f * s, 0.05f * s), rect(X(-0.215f), Y(-0.125f), 0.05f * s, 0.16f * s)),
+            c.fill(unite(rect(X(-0.27f), Y(-0.07f), 0.16f * s, 0.05f * s),
+                         rect(X(-0.215f), Y(-0.125f), 0.05f * s, 0.16f * s)),
                    hole, 1.0f, Blend::Erase);
-            c.fill(unite(circle(X(0.2f), Y(-0.1f), 0.035f * s), circle(X(0.2f), Y(0.0f), 0.035f * s)), hole, 1.0f,
-                   Blend::Erase);
-            c.fill(unite(circle(X(0.15f), Y(-0.05f), 0.035f * s), circle(X(0.25f), Y(-0.05f), 0.035f * s)), hole, 1.0f,
-                   Blend::Erase);
+            c.fill(unite(circle(X(0.21f), Y(-0.125f), 0.03f * s), circle(X(0.21f), Y(0.005f), 0.03f * s)),
+                   hole, 1.0f, Blend::Erase);
+            c.fill(unite(circle(X(0.145f), Y(-0.06f), 0.03f * s), circle(X(0.275f), Y(-0.06f), 0.03f * s)),
+                   hole, 1.0f, Blend::Erase);
             break;
         }
         case Pictogram::ArrowRight:
-            c.fill(inflate(polygon({{X(-0.34f), Y(-0.1f)}, {X(0.02f), Y(-0.1f)}, {X(0.02f), Y(-0.3f)}, {X(0.38f), Y(0)},
-                                    {X(0.02f), Y(0.3f)}, {X(0.02f), Y(0.1f)}, {X(-0.34f), Y(0.1f)}}),
+            c.fill(inflate(polygon({{X(-0.34f), Y(-0.1f)},
+                                    {X(0.02f), Y(-0.1f)},
+                                    {X(0.02f), Y(-0.3f)},
+                                    {X(0.38f), Y(0)},
+                                    {X(0.02f), Y(0.3f)},
+                                    {X(0.02f), Y(0.1f)},
+                                    {X(-0.34f), Y(0.1f)}}),
                            0.03f * s),
                    col);
             break;
         case Pictogram::Trophy: {
-            Shape bowl = intersect(circle(X(0), Y(-0.22f), 0.3f * s), rect(X(-0.3f), Y(-0.36f), 0.6f * s, 0.45f * s));
+            Shape bowl =
+                intersect(circle(X(0), Y(-0.22f), 0.3f * s), rect(X(-0.3f), Y(-0.36f), 0.6f * s, 0.45f * s));
             Shape cup = unite(bowl, unite(rect(X(-0.05f), Y(0.06f), 0.1f * s, 0.18f * s),
                                           roundedRect(X(-0.2f), Y(0.24f), 0.4f * s, 0.12f * s, 0.03f * s)));
             cup = unite(cup, unite(arc(X(-0.3f), Y(-0.18f), 0.11f * s, 90, 270, line * 0.6f),
@@ -217,27 +241,42 @@ void drawPictogram(Canvas& c, Pictogram p, float cx, float cy, float s, Colour c
             c.fill(rect(X(0.16f), Y(0.16f), 0.28f * s, 0.24f * s), col, 0.65f);
             c.fill(circle(X(0), Y(-0.3f), 0.1f * s), col);
             break;
-        case Pictogram::Goal:
-            c.fill(subtract(rect(X(-0.42f), Y(-0.26f), 0.84f * s, 0.5f * s),
-                            rect(X(-0.42f) + line, Y(-0.26f) + line, 0.84f * s - 2 * line, 0.5f * s)),
+        case Pictogram::Goal: {
+            const float t = s * 0.055f;
+            for (int i = 1; i < 7; ++i)
+                c.fill(segment(X(-0.42f + i * 0.12f), Y(-0.24f), X(-0.42f + i * 0.12f), Y(0.26f), s * 0.012f),
+                       col, 0.55f);
+            for (int i = 1; i < 5; ++i)
+                c.fill(segment(X(-0.4f), Y(-0.26f + i * 0.1f), X(0.4f), Y(-0.26f + i * 0.1f), s * 0.012f),
+                       col, 0.55f);
+            c.fill(subtract(rect(X(-0.42f) - t, Y(-0.26f) - t, 0.84f * s + 2 * t, 0.52f * s + t),
+                            rect(X(-0.42f), Y(-0.26f), 0.84f * s, 0.52f * s + t)),
                    col);
-            for (int i = 1; i < 6; ++i)
-                c.fill(segment(X(-0.42f + i * 0.14f), Y(-0.2f), X(-0.42f + i * 0.14f), Y(0.24f), line * 0.25f), col, 0.6f);
-            for (int i = 1; i < 4; ++i)
-                c.fill(segment(X(-0.36f), Y(-0.26f + i * 0.12f), X(0.36f), Y(-0.26f + i * 0.12f), line * 0.25f), col, 0.6f);
             break;
+        }
         case Pictogram::Whistle:
-            c.fill(unite(circle(X(-0.08f), Y(0.08f), 0.24f * s), rect(X(-0.08f), Y(-0.16f), 0.46f * s, 0.18f * s)), col);
+            c.fill(unite(circle(X(-0.08f), Y(0.08f), 0.24f * s),
+                         rect(X(-0.08f), Y(-0.16f), 0.46f * s, 0.18f * s)),
+                   col);
             c.fill(circle(X(-0.08f), Y(0.08f), 0.09f * s), {0, 0, 0, 1}, 1.0f, Blend::Erase);
             break;
     }
+}
+
+}  // namespace
+
+void drawPictogram(Canvas& c, Pictogram p, float cx, float cy, float s, Colour col) {
+    Canvas layer = c.blankLike();
+    pictogramLayer(layer, p, cx, cy, s, col);
+    c.composite(layer);
 }
 
 void drawBadge(Canvas& c, float cx, float cy, float r, Colour face, bool pressed) {
     if (pressed) glow(c, circle(cx, cy, r * 1.02f), rgb(255, 230, 80), r * 0.18f, 0.9f);
     dropShadow(c, circle(cx, cy, r), r * 0.08f, r * 0.03f, r * 0.07f, 0.6f);
     const Shape outer = circle(cx, cy, r);
-    c.fill(outer, linear(cx, cy - r, cx, cy + r, {{0, rgb(250, 236, 170)}, {0.5f, rgb(190, 150, 50)}, {1, rgb(110, 80, 20)}}));
+    c.fill(outer, linear(cx, cy - r, cx, cy + r,
+                         {{0, rgb(250, 236, 170)}, {0.5f, rgb(190, 150, 50)}, {1, rgb(110, 80, 20)}}));
     const float ri = r * 0.84f;
     const Shape inner = circle(cx, cy, ri);
     const Colour top = shade(face, pressed ? 1.55f : 1.3f), bottom = shade(face, pressed ? 0.85f : 0.6f);
@@ -253,11 +292,13 @@ void drawButtonBase(Canvas& c, bool pressed) {
     const Shape body = roundedRect(m, m, w - 2 * m, h - 2 * m, r);
     if (pressed) {
         glow(c, body, rgb(255, 220, 60), 2.2f, 0.9f);
-        c.fill(body, linear(0, m, 0, h - m, {{0, rgb(10, 52, 34)}, {0.55f, rgb(16, 78, 48)}, {1, rgb(30, 110, 66)}}));
+        c.fill(body, linear(0, m, 0, h - m,
+                            {{0, rgb(10, 52, 34)}, {0.55f, rgb(16, 78, 48)}, {1, rgb(30, 110, 66)}}));
         c.bevel(body, std::min(h * 0.18f, 6.0f), {0, 0, 0, 0.55f}, {1, 1, 1, 0.25f});
         c.stroke(inflate(body, -1.2f), 1.2f, withAlpha(rgb(255, 225, 90), 0.9f));
     } else {
-        c.fill(body, linear(0, m, 0, h - m, {{0, rgb(74, 186, 112)}, {0.5f, rgb(30, 128, 72)}, {1, rgb(14, 78, 44)}}));
+        c.fill(body, linear(0, m, 0, h - m,
+                            {{0, rgb(74, 186, 112)}, {0.5f, rgb(30, 128, 72)}, {1, rgb(14, 78, 44)}}));
         c.bevel(body, std::min(h * 0.2f, 7.0f), {1, 1, 1, 0.55f}, {0, 0, 0, 0.5f});
         c.fill(intersect(inflate(body, -2.0f), rect(0, 0, w, h * 0.48f)),
                linear(0, m, 0, h * 0.48f, {{0, {1, 1, 1, 0.28f}}, {1, {1, 1, 1, 0.04f}}}));
@@ -265,8 +306,8 @@ void drawButtonBase(Canvas& c, bool pressed) {
     c.stroke(body, 1.0f, rgb(6, 30, 18));
 }
 
-void drawOutlinedText(Canvas& c, std::string_view text, float x, float y, const TextStyle& style, Colour outline,
-                      float width) {
+void drawOutlinedText(Canvas& c, std::string_view text, float x, float y, const TextStyle& style,
+                      Colour outline, float width) {
     softLayer(
         c,
         [&](Canvas& l) {

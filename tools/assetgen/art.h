@@ -11,8 +11,23 @@ namespace assetgen {
 void drawBall(Canvas& c, float cx, float cy, float r, float spinDeg = 18.0f);
 
 enum class Pictogram {
-    Cross, Check, House, Dice, PadlockOpen, Coins, Exit, Document, ShieldCheck, Star, Controller, ArrowRight,
-    Trophy, Info, Podium, Goal, Whistle
+    Cross,
+    Check,
+    House,
+    Dice,
+    PadlockOpen,
+    Coins,
+    Exit,
+    Document,
+    ShieldCheck,
+    Star,
+    Controller,
+    ArrowRight,
+    Trophy,
+    Info,
+    Podium,
+    Goal,
+    Whistle
 };
 // Draws the pictogram in colour c inside a square of side size centred at (cx, cy).
 void drawPictogram(Canvas& c, Pictogram p, float cx, float cy, float size, Colour colour);

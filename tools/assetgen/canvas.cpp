@@ -15,18 +15,25 @@ struct PixelBox {
 };
 
 PixelBox pixelBox(const Box& b, float s, int pw, int ph, float pad) {
-    return {std::max(0, static_cast<int>(std::floor(b.x0 * s - pad))), std::max(0, static_cast<int>(std::floor(b.y0 * s - pad))),
-            std::min(pw, static_cast<int>(std::ceil(b.x1 * s + pad))), std::min(ph, static_cast<int>(std::ceil(b.y1 * s + pad)))};
+    return {std::max(0, static_cast<int>(std::floor(b.x0 * s - pad))),
+            std::max(0, static_cast<int>(std::floor(b.y0 * s - pad))),
+            std::min(pw, static_cast<int>(std::ceil(b.x1 * s + pad))),
+            std::min(ph, static_cast<int>(std::ceil(b.y1 * s + pad)))};
 }
 
 }  // namespace
 
 Canvas::Canvas(float w, float h, float s)
-    : w_(w), h_(h), s_(s), pw_(std::max(1, static_cast<int>(std::lround(w * s)))),
-      ph_(std::max(1, static_cast<int>(std::lround(h * s)))), data_(static_cast<size_t>(pw_) * ph_ * 4, 0.0f) {}
+    : w_(w),
+      h_(h),
+      s_(s),
+      pw_(std::max(1, static_cast<int>(std::lround(w * s)))),
+      ph_(std::max(1, static_cast<int>(std::lround(h * s)))),
+      data_(static_cast<size_t>(pw_) * ph_ * 4, 0.0f) {}
 
 Colour Canvas::colourAt(float x, float y) const {
-    const int px = std::clamp(static_cast<int>(x * s_), 0, pw_ - 1), py = std::clamp(static_cast<int>(y * s_), 0, ph_ - 1);
+    const int px = std::clamp(static_cast<int>(x * s_), 0, pw_ - 1),
+              py = std::clamp(static_cast<int>(y * s_), 0, ph_ - 1);
     const float* p = pixel(px, py);
     if (p[3] <= 0) return {0, 0, 0, 0};
     return {p[0] / p[3], p[1] / p[3], p[2] / p[3], p[3]};
@@ -51,7 +58,8 @@ void Canvas::blendPixel(int x, int y, Colour c, float coverage, Blend blend) {
             d[3] = a + d[3] * (1 - a);
             break;
         case Blend::Add:
-            d[0] = std::min(d[0] + sr, 1.0f), d[1] = std::min(d[1] + sg, 1.0f), d[2] = std::min(d[2] + sb, 1.0f);
+            d[0] = std::min(d[0] + sr, 1.0f), d[1] = std::min(d[1] + sg, 1.0f),
+            d[2] = std::min(d[2] + sb, 1.0f);
             d[3] = std::min(1.0f, a + d[3] * (1 - a));
             d[0] = std::min(d[0], d[3]), d[1] = std::min(d[1], d[3]), d[2] = std::min(d[2], d[3]);
             break;
@@ -114,7 +122,8 @@ void Canvas::bevel(const Shape& shape, float depth, Colour highlight, Colour sha
 }
 
 void Canvas::composite(const Canvas& layer, float opacity, Blend blend, float dxUnits, float dyUnits) {
-    const int dx = static_cast<int>(std::lround(dxUnits * s_)), dy = static_cast<int>(std::lround(dyUnits * s_));
+    const int dx = static_cast<int>(std::lround(dxUnits * s_)),
+              dy = static_cast<int>(std::lround(dyUnits * s_));
     for (int y = 0; y < ph_; ++y) {
         const int sy = y - dy;
         if (sy < 0 || sy >= layer.ph_) continue;
@@ -186,14 +195,17 @@ void Canvas::drawCanvas(const Canvas& src, float x, float y, float w, float h, f
             float acc[4] = {0, 0, 0, 0};
             for (int j = 0; j < n; ++j)
                 for (int i = 0; i < n; ++i) {
-                    const float sx = ((px + (i + 0.5f) / n) - x * s_) * fx, sy = ((py + (j + 0.5f) / n) - y * s_) * fy;
+                    const float sx = ((px + (i + 0.5f) / n) - x * s_) * fx,
+                                sy = ((py + (j + 0.5f) / n) - y * s_) * fy;
                     const int ix = std::clamp(static_cast<int>(sx), 0, src.pw_ - 1);
                     const int iy = std::clamp(static_cast<int>(sy), 0, src.ph_ - 1);
                     const float* p = src.pixel(ix, iy);
                     for (int c = 0; c < 4; ++c) acc[c] += p[c];
                 }
             const float a = acc[3] / (n * n);
-            if (a > 0) blendPixel(px, py, {acc[0] / acc[3], acc[1] / acc[3], acc[2] / acc[3], a}, opacity, Blend::Normal);
+            if (a > 0)
+                blendPixel(px, py, {acc[0] / acc[3], acc[1] / acc[3], acc[2] / acc[3], a}, opacity,
+                           Blend::Normal);
         }
 }
 

@@ -7,7 +7,9 @@
 
 namespace assetgen {
 
-Colour rgb(int r, int g, int b, float a) { return {r / 255.0f, g / 255.0f, b / 255.0f, a}; }
+Colour rgb(int r, int g, int b, float a) {
+    return {r / 255.0f, g / 255.0f, b / 255.0f, a};
+}
 
 Colour hex(std::string_view text) {
     if (!text.empty() && text.front() == '#') text.remove_prefix(1);
@@ -27,7 +29,9 @@ Colour shade(Colour c, float f) {
     return mix(c, {1, 1, 1, c.a}, t);
 }
 
-Colour withAlpha(Colour c, float a) { return {c.r, c.g, c.b, a}; }
+Colour withAlpha(Colour c, float a) {
+    return {c.r, c.g, c.b, a};
+}
 
 Colour sampleStops(const std::vector<Stop>& stops, float t) {
     if (stops.empty()) return {};

@@ -18,7 +18,8 @@ uint32_t mixBits(uint32_t h) {
 }  // namespace
 
 float hashNoise(int x, int y, uint32_t seed) {
-    return mixBits(static_cast<uint32_t>(x) * 0x9E3779B1U ^ mixBits(static_cast<uint32_t>(y) + seed * 0x85EBCA77U)) /
+    return mixBits(static_cast<uint32_t>(x) * 0x9E3779B1U ^
+                   mixBits(static_cast<uint32_t>(y) + seed * 0x85EBCA77U)) /
            4294967295.0f;
 }
 
@@ -43,8 +44,8 @@ float fractalNoise(float x, float y, int octaves, uint32_t seed) {
     return sum / total;
 }
 
-void softLayer(Canvas& canvas, const std::function<void(Canvas&)>& draw, Colour tint, float blurUnits, float opacity,
-               float dx, float dy, Blend blend) {
+void softLayer(Canvas& canvas, const std::function<void(Canvas&)>& draw, Colour tint, float blurUnits,
+               float opacity, float dx, float dy, Blend blend) {
     Canvas layer = canvas.blankLike();
     draw(layer);
     layer.tint(tint);
@@ -53,11 +54,17 @@ void softLayer(Canvas& canvas, const std::function<void(Canvas&)>& draw, Colour 
 }
 
 void dropShadow(Canvas& canvas, const Shape& shape, float blurUnits, float dx, float dy, float opacity) {
-    softLayer(canvas, [&](Canvas& l) { l.fill(shape, Colour{0, 0, 0, 1}); }, {0, 0, 0, 1}, blurUnits, opacity, dx, dy);
+    softLayer(
+        canvas,
+        [&](Canvas& l) {
+            l.fill(shape, Colour{0, 0, 0, 1});
+        },
+        {0, 0, 0, 1}, blurUnits, opacity, dx, dy);
 }
 
 void glow(Canvas& canvas, const Shape& shape, Colour c, float blurUnits, float opacity) {
-    softLayer(canvas, [&](Canvas& l) { l.fill(shape, c); }, c, blurUnits, opacity);
+    softLayer(
+        canvas, [&](Canvas& l) { l.fill(shape, c); }, c, blurUnits, opacity);
 }
 
 }  // namespace assetgen

@@ -18,7 +18,8 @@ float hashNoise(int x, int y, uint32_t seed);
 // Draws into a fresh layer, blurs it, tints it and lays it under or over what is there.
 void softLayer(Canvas& canvas, const std::function<void(Canvas&)>& draw, Colour tint, float blurUnits,
                float opacity = 1.0f, float dx = 0, float dy = 0, Blend blend = Blend::Normal);
-void dropShadow(Canvas& canvas, const Shape& shape, float blurUnits, float dx, float dy, float opacity = 0.5f);
+void dropShadow(Canvas& canvas, const Shape& shape, float blurUnits, float dx, float dy,
+                float opacity = 0.5f);
 void glow(Canvas& canvas, const Shape& shape, Colour c, float blurUnits, float opacity = 1.0f);
 
 }  // namespace assetgen

@@ -34,7 +34,8 @@ void copyFile(const fs::path& from, const fs::path& to, GenerateReport& report) 
         ++report.written;
 }
 
-void writeContactSheet(const std::vector<ImageRecipe>& images, const std::string& outDir, const std::string& path) {
+void writeContactSheet(const std::vector<ImageRecipe>& images, const std::string& outDir,
+                       const std::string& path) {
     constexpr float cell = 120, label = 16;
     const int columns = 10;
     const int rows = static_cast<int>((images.size() + columns - 1) / columns);
@@ -44,7 +45,8 @@ void writeContactSheet(const std::vector<ImageRecipe>& images, const std::string
         const float x = (i % columns) * cell, y = (i / columns) * (cell + label);
         // Checks behind each image show its transparent parts.
         sheet.fill(rect(x + 2, y + 2, cell - 4, cell - 4), [](float px, float py) {
-            return ((static_cast<int>(px) / 8 + static_cast<int>(py) / 8) % 2) ? rgb(150, 150, 150) : rgb(110, 110, 110);
+            return ((static_cast<int>(px) / 8 + static_cast<int>(py) / 8) % 2) ? rgb(150, 150, 150)
+                                                                               : rgb(110, 110, 110);
         });
         SDL_Surface* s = IMG_Load((outDir + "/" + images[i].file).c_str());
         if (s) {
@@ -56,7 +58,8 @@ void writeContactSheet(const std::vector<ImageRecipe>& images, const std::string
         }
         std::string name = images[i].file;
         if (name.size() > 26) name = name.substr(0, 12) + ".." + name.substr(name.size() - 12);
-        drawText(sheet, name, x + cell / 2, y + cell + label / 2, {Face::Regular, 9, solid(rgb(240, 240, 240))});
+        drawText(sheet, name, x + cell / 2, y + cell + label / 2,
+                 {Face::Regular, 9, solid(rgb(240, 240, 240))});
     }
     if (!sheet.save(path)) std::fprintf(stderr, "assetgen: cannot write %s\n", path.c_str());
 }
@@ -77,12 +80,14 @@ GenerateReport generate(const GenerateOptions& options) {
     }
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
 
-    for (const char* font : kFonts) copyFile(fs::path(fontFolder()) / font, fs::path(options.outDir) / font, report);
+    for (const char* font : kFonts)
+        copyFile(fs::path(fontFolder()) / font, fs::path(options.outDir) / font, report);
     // Source-controlled files (data, particle definitions) go into the asset folder as they are.
     if (!options.sourceDir.empty() && fs::is_directory(options.sourceDir))
         for (const auto& entry : fs::recursive_directory_iterator(options.sourceDir, ec))
             if (entry.is_regular_file())
-                copyFile(entry.path(), fs::path(options.outDir) / fs::relative(entry.path(), options.sourceDir), report);
+                copyFile(entry.path(),
+                         fs::path(options.outDir) / fs::relative(entry.path(), options.sourceDir), report);
 
     const RecipeBook book = allRecipes(loadSourceData(options.sourceDir));
     const size_t jobs = book.images.size() + book.sounds.size();

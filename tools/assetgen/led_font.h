@@ -8,7 +8,7 @@
 namespace assetgen {
 
 struct LedGlyph {
-    std::string name;                // the file name part: "A", "7", "SPACE", "COLON", ...
+    std::string name;                 // the file name part: "A", "7", "SPACE", "COLON", ...
     std::array<const char*, 7> rows;  // '#' lit, '.' unlit
 };
 

@@ -8,7 +8,8 @@
 
 int main(int argc, char** argv) {
     if (argc < 3) {
-        std::fprintf(stderr, "usage: assetgen OUT_DIR SOURCE_ASSETS_DIR [--contact-sheet PNG] [--threads N]\n");
+        std::fprintf(stderr,
+                     "usage: assetgen OUT_DIR SOURCE_ASSETS_DIR [--contact-sheet PNG] [--threads N]\n");
         return 2;
     }
     assetgen::GenerateOptions options{argv[1], argv[2], {}, 0};

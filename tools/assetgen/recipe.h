@@ -35,7 +35,9 @@ struct RecipeBook {
     void image(std::string file, float width, float height, std::function<void(Canvas&)> draw) {
         images.push_back({std::move(file), width, height, std::move(draw)});
     }
-    void sound(std::string file, std::function<Pcm()> make) { sounds.push_back({std::move(file), std::move(make)}); }
+    void sound(std::string file, std::function<Pcm()> make) {
+        sounds.push_back({std::move(file), std::move(make)});
+    }
 };
 
 // Data files written by other parts of the game that some recipes draw from; null when absent.

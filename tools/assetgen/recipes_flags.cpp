@@ -15,7 +15,9 @@ struct FlagRecipe {
     std::vector<Colour> colours;
 };
 
-Colour pick(const FlagRecipe& f, size_t i) { return i < f.colours.size() ? f.colours[i] : rgb(255, 255, 255); }
+Colour pick(const FlagRecipe& f, size_t i) {
+    return i < f.colours.size() ? f.colours[i] : rgb(255, 255, 255);
+}
 
 void drawBands(Canvas& c, const FlagRecipe& f, size_t first, bool vertical) {
     const float w = c.width(), h = c.height();
@@ -45,13 +47,19 @@ void drawFlag(Canvas& c, const FlagRecipe& f) {
             c.fill(rect(0, h / 2 - bar / 4, w, bar / 2), pick(f, 2));
             c.fill(rect(vx - bar / 4, 0, bar / 2, h), pick(f, 2));
         }
+    } else if (f.pattern == "cross" && w == h) {
+        // A square flag carries a free-standing cross whose arms stop short of the edges.
+        c.fill(rect(0, 0, w, h), pick(f, 0));
+        c.fill(rect(w * 0.2f, h * 0.4f, w * 0.6f, h * 0.2f), pick(f, 1));
+        c.fill(rect(w * 0.4f, h * 0.2f, w * 0.2f, h * 0.6f), pick(f, 1));
     } else if (f.pattern == "cross") {
         c.fill(rect(0, 0, w, h), pick(f, 0));
         c.fill(rect(0, h / 2 - bar / 2, w, bar), pick(f, 1));
         c.fill(rect(w / 2 - bar / 2, 0, bar, h), pick(f, 1));
     } else if (f.pattern == "saltire") {
         c.fill(rect(0, 0, w, h), pick(f, 0));
-        c.fill(intersect(unite(segment(0, 0, w, h, bar), segment(w, 0, 0, h, bar)), rect(0, 0, w, h)), pick(f, 1));
+        c.fill(intersect(unite(segment(0, 0, w, h, bar), segment(w, 0, 0, h, bar)), rect(0, 0, w, h)),
+               pick(f, 1));
     } else if (f.pattern == "disc") {
         c.fill(rect(0, 0, w, h), pick(f, 0));
         c.fill(circle(w / 2, h / 2, h * 0.3f), pick(f, 1));
@@ -62,8 +70,11 @@ void drawFlag(Canvas& c, const FlagRecipe& f) {
         c.fill(rect(0, 0, w, h), pick(f, 0));
     }
     // Cloth sheen: a soft diagonal light and a darker fold.
-    c.fill(rect(0, 0, w, h), linear(0, 0, w, h, {{0, {1, 1, 1, 0.18f}}, {0.45f, {1, 1, 1, 0}}, {0.7f, {0, 0, 0, 0.08f}},
-                                                 {1, {1, 1, 1, 0.06f}}}));
+    c.fill(
+        rect(0, 0, w, h),
+        linear(
+            0, 0, w, h,
+            {{0, {1, 1, 1, 0.18f}}, {0.45f, {1, 1, 1, 0}}, {0.7f, {0, 0, 0, 0.08f}}, {1, {1, 1, 1, 0.06f}}}));
     c.stroke(rect(0.25f, 0.25f, w - 0.5f, h - 0.5f), 0.5f, {0, 0, 0, 0.45f});
 }
 

@@ -15,9 +15,11 @@ namespace {
 void drawListMask(Canvas& c) {
     const float w = c.width(), h = c.height();
     c.clear(rgb(0, 0, 0));
-    c.fill(rect(6, 40, w - 12, h - 80),
-           linear(0, 40, 0, h - 40, {{0, rgb(0, 0, 0)}, {0.14f, rgb(255, 255, 255)}, {0.86f, rgb(255, 255, 255)},
-                                     {1, rgb(0, 0, 0)}}));
+    c.fill(rect(6, 40, w - 12, h - 80), linear(0, 40, 0, h - 40,
+                                               {{0, rgb(0, 0, 0)},
+                                                {0.14f, rgb(255, 255, 255)},
+                                                {0.86f, rgb(255, 255, 255)},
+                                                {1, rgb(0, 0, 0)}}));
 }
 
 struct TextPage {

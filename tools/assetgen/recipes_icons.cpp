@@ -20,8 +20,12 @@ struct IconButton {
 void drawIconButton(Canvas& c, const IconButton& b, bool pressed) {
     const float w = c.width(), cx = w / 2, cy = 33, r = 27;
     drawBadge(c, cx, cy, r, b.face, pressed);
-    softLayer(c, [&](Canvas& l) { drawPictogram(l, b.picture, cx, cy, r * 1.2f, {1, 1, 1, 1}); }, {0, 0, 0, 1}, 1.0f,
-              0.6f, 0.6f, 1.2f);
+    softLayer(
+        c,
+        [&](Canvas& l) {
+            drawPictogram(l, b.picture, cx, cy, r * 1.2f, {1, 1, 1, 1});
+        },
+        {0, 0, 0, 1}, 1.0f, 0.6f, 0.6f, 1.2f);
     drawPictogram(c, b.picture, cx, cy, r * 1.2f, pressed ? Colour{1, 1, 0.75f, 1} : Colour{1, 1, 1, 1});
     TextStyle caption{Face::Bold, 10.5f, solid(pressed ? Colour{0.95f, 0.96f, 0, 1} : Colour{1, 1, 1, 1})};
     float size = 10.5f;
@@ -32,9 +36,14 @@ void drawIconButton(Canvas& c, const IconButton& b, bool pressed) {
 void drawArrowButton(Canvas& c, bool pressed) {
     const float s = c.width();
     drawBadge(c, s / 2, s / 2, s * 0.45f, rgb(30, 150, 70), pressed);
-    softLayer(c, [&](Canvas& l) { drawPictogram(l, Pictogram::ArrowRight, s / 2 + 1, s / 2, s * 0.55f, {1, 1, 1, 1}); },
-              {0, 0, 0, 1}, 1.0f, 0.6f, 0.6f, 1.2f);
-    drawPictogram(c, Pictogram::ArrowRight, s / 2 + 1, s / 2, s * 0.55f, pressed ? Colour{1, 1, 0.75f, 1} : Colour{1, 1, 1, 1});
+    softLayer(
+        c,
+        [&](Canvas& l) {
+            drawPictogram(l, Pictogram::ArrowRight, s / 2 + 1, s / 2, s * 0.55f, {1, 1, 1, 1});
+        },
+        {0, 0, 0, 1}, 1.0f, 0.6f, 0.6f, 1.2f);
+    drawPictogram(c, Pictogram::ArrowRight, s / 2 + 1, s / 2, s * 0.55f,
+                  pressed ? Colour{1, 1, 0.75f, 1} : Colour{1, 1, 1, 1});
 }
 
 }  // namespace

@@ -29,7 +29,8 @@ void drawGrass(Canvas& c) {
 // rounded off towards both tips, the lower edge straight, as the physics body is.
 std::vector<Point> barOutline(float w, float cx, float cy, float k) {
     const float h = w / 2;
-    const std::vector<Point> left{{-h, 5}, {-h + 1, 2}, {-h + 4, -1}, {-h + 6, -2}, {-h + 8, -3}, {-h + 11, -4}, {-h + 20, -5}};
+    const std::vector<Point> left{{-h, 5},      {-h + 1, 2},   {-h + 4, -1}, {-h + 6, -2},
+                                  {-h + 8, -3}, {-h + 11, -4}, {-h + 20, -5}};
     std::vector<Point> pts;
     for (const Point& p : left) pts.push_back({cx + p.x * k, cy + p.y * k});
     for (auto it = left.rbegin(); it != left.rend(); ++it) pts.push_back({cx - it->x * k, cy + it->y * k});
@@ -41,8 +42,11 @@ std::vector<Point> barOutline(float w, float cx, float cy, float k) {
 void drawStick(Canvas& c, float barWidth) {
     const float cx = c.width() / 2, cy = c.height() / 2;
     const Shape bar = polygon(barOutline(barWidth, cx, cy, 1));
-    c.fill(bar, linear(0, cy - 5, 0, cy + 5, {{0, rgb(255, 255, 255)}, {0.35f, rgb(246, 246, 246)}, {0.8f, rgb(200, 200, 200)},
-                                            {1, rgb(150, 150, 150)}}));
+    c.fill(bar, linear(0, cy - 5, 0, cy + 5,
+                       {{0, rgb(255, 255, 255)},
+                        {0.35f, rgb(246, 246, 246)},
+                        {0.8f, rgb(200, 200, 200)},
+                        {1, rgb(150, 150, 150)}}));
     c.fill(intersect(bar, rect(cx - barWidth / 2 + 3, cy - 3.6f, barWidth - 6, 1.2f)), {1, 1, 1, 0.9f});
     c.bevel(bar, 1.6f, {1, 1, 1, 0.6f}, {0, 0, 0, 0.35f});
     c.stroke(bar, 0.5f, rgb(90, 90, 90));

@@ -33,25 +33,33 @@ void drawEntryArt(Canvas& c, Entry e, float cx, float cy, float s) {
             c.stroke(inflate(field, -s * 0.03f), s * 0.012f, line);
             c.fill(rect(cx - s * 0.27f, cy - s * 0.006f, s * 0.54f, s * 0.012f), line);
             c.stroke(circle(cx, cy, s * 0.1f), s * 0.012f, line);
-            c.fill(roundedRect(cx - s * 0.13f, cy + s * 0.27f, s * 0.26f, s * 0.045f, s * 0.02f), rgb(220, 40, 40));
-            c.fill(roundedRect(cx - s * 0.13f, cy - s * 0.315f, s * 0.26f, s * 0.045f, s * 0.02f), rgb(40, 90, 230));
-            dropShadow(c, circle(cx + s * 0.06f, cy + s * 0.1f, s * 0.06f), s * 0.01f, s * 0.01f, s * 0.015f, 0.5f);
+            c.fill(roundedRect(cx - s * 0.13f, cy + s * 0.27f, s * 0.26f, s * 0.045f, s * 0.02f),
+                   rgb(220, 40, 40));
+            c.fill(roundedRect(cx - s * 0.13f, cy - s * 0.315f, s * 0.26f, s * 0.045f, s * 0.02f),
+                   rgb(40, 90, 230));
+            dropShadow(c, circle(cx + s * 0.06f, cy + s * 0.1f, s * 0.06f), s * 0.01f, s * 0.01f, s * 0.015f,
+                       0.5f);
             drawBall(c, cx + s * 0.06f, cy + s * 0.1f, s * 0.06f);
             break;
         }
         case Entry::Cup:
-            softLayer(c, [&](Canvas& l) { drawPictogram(l, Pictogram::Trophy, cx, cy, s * 0.9f, {1, 1, 1, 1}); },
-                      rgb(255, 210, 60), s * 0.05f, 0.8f);
+            softLayer(
+                c,
+                [&](Canvas& l) {
+                    drawPictogram(l, Pictogram::Trophy, cx, cy, s * 0.9f, {1, 1, 1, 1});
+                },
+                rgb(255, 210, 60), s * 0.05f, 0.8f);
             {
                 Canvas gold = c.blankLike();
                 drawPictogram(gold, Pictogram::Trophy, cx, cy, s * 0.9f, {1, 1, 1, 1});
-                gold.recolour(linear(cx - s * 0.3f, cy - s * 0.4f, cx + s * 0.3f, cy + s * 0.4f,
-                                     {{0, rgb(255, 245, 170)}, {0.45f, rgb(235, 180, 40)}, {1, rgb(150, 96, 10)}}));
+                gold.recolour(
+                    linear(cx - s * 0.3f, cy - s * 0.4f, cx + s * 0.3f, cy + s * 0.4f,
+                           {{0, rgb(255, 245, 170)}, {0.45f, rgb(235, 180, 40)}, {1, rgb(150, 96, 10)}}));
                 c.composite(gold);
             }
             for (int i = 0; i < 3; ++i)
-                c.fill(star(cx + (i - 1) * s * 0.18f, cy - s * 0.38f + (i == 1 ? -s * 0.03f : 0.0f), s * 0.05f,
-                            s * 0.02f, 5),
+                c.fill(star(cx + (i - 1) * s * 0.18f, cy - s * 0.38f + (i == 1 ? -s * 0.03f : 0.0f),
+                            s * 0.05f, s * 0.02f, 5),
                        rgb(255, 240, 150));
             break;
         case Entry::League: {
@@ -63,9 +71,11 @@ void drawEntryArt(Canvas& c, Entry e, float cx, float cy, float s) {
             for (int i = 0; i < 3; ++i) {
                 const float x = cx + (i - 1) * bw - bw / 2, hh = s * hs[i];
                 const Shape block = rect(x + s * 0.005f, base - hh, bw - s * 0.01f, hh);
-                c.fill(block, linear(x, 0, x + bw, 0, {{0, shade(cols[i], 1.2f)}, {1, shade(cols[i], 0.7f)}}));
+                c.fill(block,
+                       linear(x, 0, x + bw, 0, {{0, shade(cols[i], 1.2f)}, {1, shade(cols[i], 0.7f)}}));
                 c.bevel(block, s * 0.02f, {1, 1, 1, 0.5f}, {0, 0, 0, 0.4f});
-                drawText(c, nums[i], x + bw / 2, base - hh + s * 0.1f, {Face::Bold, s * 0.14f, solid(rgb(40, 30, 20))});
+                drawText(c, nums[i], x + bw / 2, base - hh + s * 0.1f,
+                         {Face::Bold, s * 0.14f, solid(rgb(40, 30, 20))});
             }
             dropShadow(c, circle(cx, base - s * 0.58f, s * 0.08f), s * 0.01f, 0, s * 0.01f, 0.5f);
             drawBall(c, cx, base - s * 0.58f, s * 0.08f);
@@ -73,12 +83,14 @@ void drawEntryArt(Canvas& c, Entry e, float cx, float cy, float s) {
         }
         case Entry::Skills: {
             drawPictogram(c, Pictogram::Goal, cx, cy + s * 0.06f, s * 0.95f, {1, 1, 1, 1});
-            c.fill(roundedRect(cx - s * 0.17f, cy + s * 0.25f, s * 0.34f, s * 0.055f, s * 0.025f), rgb(250, 200, 40));
-            dropShadow(c, circle(cx + s * 0.22f, cy - s * 0.02f, s * 0.08f), s * 0.01f, s * 0.01f, s * 0.015f, 0.5f);
+            c.fill(roundedRect(cx - s * 0.17f, cy + s * 0.25f, s * 0.34f, s * 0.055f, s * 0.025f),
+                   rgb(250, 200, 40));
+            dropShadow(c, circle(cx + s * 0.22f, cy - s * 0.02f, s * 0.08f), s * 0.01f, s * 0.01f, s * 0.015f,
+                       0.5f);
             drawBall(c, cx + s * 0.22f, cy - s * 0.02f, s * 0.08f);
             for (int i = 0; i < 3; ++i)
-                c.fill(segment(cx + s * (0.34f + i * 0.04f), cy + s * (0.02f + i * 0.05f), cx + s * (0.44f + i * 0.04f),
-                               cy + s * (0.06f + i * 0.05f), s * 0.015f),
+                c.fill(segment(cx + s * (0.34f + i * 0.04f), cy + s * (0.02f + i * 0.05f),
+                               cx + s * (0.44f + i * 0.04f), cy + s * (0.06f + i * 0.05f), s * 0.015f),
                        {1, 1, 1, 0.6f});
             break;
         }
@@ -95,8 +107,10 @@ void drawCard(Canvas& c, const MenuEntry& m, bool pressed) {
     const Shape card = roundedRect(4, 4, w - 8, h - 8, 18);
     if (pressed) glow(c, card, rgb(255, 220, 60), 5, 1.0f);
     dropShadow(c, card, 3, 0, 3, 0.6f);
-    c.fill(card, linear(0, 4, 0, h - 4, {{0, shade(m.accent, pressed ? 1.35f : 1.1f)}, {0.55f, shade(m.accent, pressed ? 0.8f : 0.6f)},
-                                        {1, shade(m.accent, pressed ? 0.45f : 0.3f)}}));
+    c.fill(card, linear(0, 4, 0, h - 4,
+                        {{0, shade(m.accent, pressed ? 1.35f : 1.1f)},
+                         {0.55f, shade(m.accent, pressed ? 0.8f : 0.6f)},
+                         {1, shade(m.accent, pressed ? 0.45f : 0.3f)}}));
     c.fill(intersect(card, ellipse(w / 2, 20, w * 0.7f, 70)), {1, 1, 1, pressed ? 0.16f : 0.1f});
     drawEntryArt(c, m.entry, w / 2, 78, 120);
     const Shape band = rect(4, 140, w - 8, 52);

@@ -24,7 +24,8 @@ Pcm whistle(float duration, float pitch, float gain, uint32_t seed) {
         phase += kTwoPi * f / kSampleRate;
         const float tone = std::sin(phase) + 0.25f * std::sin(2 * phase) + 0.08f * std::sin(3 * phase);
         const float am = 0.75f + 0.25f * trill;
-        p.samples[i] = (tone * am * 0.8f + breath.process(noise.next()) * 0.6f) * gate(t, duration, 0.02f, 0.06f) * gain;
+        p.samples[i] =
+            (tone * am * 0.8f + breath.process(noise.next()) * 0.6f) * gate(t, duration, 0.02f, 0.06f) * gain;
     }
     return p;
 }
@@ -47,7 +48,8 @@ Pcm click() {
     for (size_t i = 0; i < p.samples.size(); ++i) {
         const float t = static_cast<float>(i) / kSampleRate;
         phase += kTwoPi * (90 + 260 * std::exp(-t * 60)) / kSampleRate;
-        p.samples[i] = std::sin(phase) * pluck(t, 0.001f, 0.03f) + hp.process(noise.next()) * pluck(t, 0.0005f, 0.006f) * 0.8f;
+        p.samples[i] = std::sin(phase) * pluck(t, 0.001f, 0.03f) +
+                       hp.process(noise.next()) * pluck(t, 0.0005f, 0.006f) * 0.8f;
     }
     normalise(p, 0.8f);
     return p;
@@ -74,11 +76,13 @@ Pcm warningBeep() {
 Pcm crowd(float duration, float excitement, uint32_t seed) {
     Pcm p = silence(duration);
     Noise n(seed);
-    Biquad low = Biquad::lowPass(500 + 1400 * excitement), body = Biquad::bandPass(600 + 500 * excitement, 0.7f);
+    Biquad low = Biquad::lowPass(500 + 1400 * excitement),
+           body = Biquad::bandPass(600 + 500 * excitement, 0.7f);
     Biquad hp = Biquad::highPass(150);
     for (size_t i = 0; i < p.samples.size(); ++i) {
         const float t = static_cast<float>(i) / kSampleRate;
-        const float swell = 0.7f + 0.15f * std::sin(kTwoPi * 0.23f * t) + 0.1f * std::sin(kTwoPi * 0.61f * t + 1);
+        const float swell =
+            0.7f + 0.15f * std::sin(kTwoPi * 0.23f * t) + 0.1f * std::sin(kTwoPi * 0.61f * t + 1);
         const float x = n.next();
         p.samples[i] = hp.process(low.process(x) * 0.7f + body.process(x) * 1.2f) * swell;
     }
@@ -134,7 +138,9 @@ Pcm stingBells() {
             const float local = t - k * 0.04f;
             if (local < 0) continue;
             const float e = pluck(local, 0.004f, 0.55f);
-            v += (std::sin(kTwoPi * chord[k] * local) + 0.4f * std::sin(kTwoPi * chord[k] * 2.76f * local) * e) * e;
+            v += (std::sin(kTwoPi * chord[k] * local) +
+                  0.4f * std::sin(kTwoPi * chord[k] * 2.76f * local) * e) *
+                 e;
         }
         p.samples[i] = v;
     }

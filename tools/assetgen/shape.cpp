@@ -32,7 +32,8 @@ float segmentDistance(float px, float py, Point a, Point b) {
 }  // namespace
 
 Shape circle(float cx, float cy, float r) {
-    return {[=](float x, float y) { return std::hypot(x - cx, y - cy) - r; }, {cx - r, cy - r, cx + r, cy + r}};
+    return {[=](float x, float y) { return std::hypot(x - cx, y - cy) - r; },
+            {cx - r, cy - r, cx + r, cy + r}};
 }
 
 Shape ellipse(float cx, float cy, float rx, float ry) {
@@ -46,12 +47,15 @@ Shape roundedRect(float x, float y, float w, float h, float radius) {
     const float cx = x + w / 2, cy = y + h / 2, hx = w / 2 - r, hy = h / 2 - r;
     return {[=](float px, float py) {
                 const float qx = std::abs(px - cx) - hx, qy = std::abs(py - cy) - hy;
-                return std::hypot(std::max(qx, 0.0f), std::max(qy, 0.0f)) + std::min(std::max(qx, qy), 0.0f) - r;
+                return std::hypot(std::max(qx, 0.0f), std::max(qy, 0.0f)) + std::min(std::max(qx, qy), 0.0f) -
+                       r;
             },
             {x, y, x + w, y + h}};
 }
 
-Shape rect(float x, float y, float w, float h) { return roundedRect(x, y, w, h, 0); }
+Shape rect(float x, float y, float w, float h) {
+    return roundedRect(x, y, w, h, 0);
+}
 
 Shape polygon(std::vector<Point> pts) {
     const Box b = boundsOf(pts, 0);
@@ -79,7 +83,8 @@ Shape path(std::vector<Point> pts, float width) {
     const Box b = boundsOf(pts, h);
     return {[pts = std::move(pts), h](float px, float py) {
                 float best = 1e30f;
-                for (size_t i = 1; i < pts.size(); ++i) best = std::min(best, segmentDistance(px, py, pts[i - 1], pts[i]));
+                for (size_t i = 1; i < pts.size(); ++i)
+                    best = std::min(best, segmentDistance(px, py, pts[i - 1], pts[i]));
                 if (pts.size() == 1) best = std::hypot(px - pts[0].x, py - pts[0].y);
                 return best - h;
             },
@@ -160,8 +165,9 @@ Shape translate(Shape a, float dx, float dy) {
 Shape rotate(Shape a, float cx, float cy, float degrees) {
     const float c = std::cos(-degrees * kDeg), s = std::sin(-degrees * kDeg);
     // The rotated box is bounded by the circle through the old box's farthest corner.
-    const float r = std::max({std::hypot(a.bounds.x0 - cx, a.bounds.y0 - cy), std::hypot(a.bounds.x1 - cx, a.bounds.y0 - cy),
-                              std::hypot(a.bounds.x0 - cx, a.bounds.y1 - cy), std::hypot(a.bounds.x1 - cx, a.bounds.y1 - cy)});
+    const float r = std::max(
+        {std::hypot(a.bounds.x0 - cx, a.bounds.y0 - cy), std::hypot(a.bounds.x1 - cx, a.bounds.y0 - cy),
+         std::hypot(a.bounds.x0 - cx, a.bounds.y1 - cy), std::hypot(a.bounds.x1 - cx, a.bounds.y1 - cy)});
     return {[da = std::move(a.distance), c, s, cx, cy](float x, float y) {
                 const float dx = x - cx, dy = y - cy;
                 return da(cx + dx * c - dy * s, cy + dx * s + dy * c);

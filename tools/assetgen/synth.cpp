@@ -13,7 +13,9 @@ namespace {
 constexpr float kTwoPi = 2 * std::numbers::pi_v<float>;
 }
 
-Pcm silence(float seconds) { return Pcm{std::vector<float>(static_cast<size_t>(seconds * kSampleRate), 0.0f)}; }
+Pcm silence(float seconds) {
+    return Pcm{std::vector<float>(static_cast<size_t>(seconds * kSampleRate), 0.0f)};
+}
 
 void mixInto(Pcm& a, const Pcm& b, float at, float gain) {
     const size_t off = static_cast<size_t>(std::max(0.0f, at) * kSampleRate);

@@ -32,8 +32,9 @@ TTF_Font* fontFor(Face face, int pixels) {
     auto& cache = fonts();
     const auto key = std::make_pair(face, pixels);
     if (auto it = cache.find(key); it != cache.end()) return it->second;
-    const char* file = face == Face::Regular ? "DejaVuSans.ttf" : face == Face::Bold ? "DejaVuSans-Bold.ttf"
-                                                                                      : "DejaVuSansMono-Bold.ttf";
+    const char* file = face == Face::Regular ? "DejaVuSans.ttf"
+                       : face == Face::Bold  ? "DejaVuSans-Bold.ttf"
+                                             : "DejaVuSansMono-Bold.ttf";
     const std::string path = folderRef() + "/" + file;
     TTF_Font* font = TTF_OpenFont(path.c_str(), pixels);
     if (!font) throw std::runtime_error("cannot open font " + path + ": " + TTF_GetError());
@@ -47,8 +48,12 @@ int pixelSize(const Canvas& c, const TextStyle& s) {
 
 }  // namespace
 
-void setFontFolder(const std::string& folder) { folderRef() = folder; }
-const std::string& fontFolder() { return folderRef(); }
+void setFontFolder(const std::string& folder) {
+    folderRef() = folder;
+}
+const std::string& fontFolder() {
+    return folderRef();
+}
 
 void drawText(Canvas& canvas, std::string_view text, float x, float y, const TextStyle& style) {
     if (text.empty()) return;
@@ -66,7 +71,8 @@ void drawText(Canvas& canvas, std::string_view text, float x, float y, const Tex
     float left = x * k;
     if (style.align == Align::Centre) left -= s->w / 2.0f;
     if (style.align == Align::Right) left -= s->w;
-    const int ox = static_cast<int>(std::lround(left)), oy = static_cast<int>(std::lround(y * k - s->h / 2.0f));
+    const int ox = static_cast<int>(std::lround(left)),
+              oy = static_cast<int>(std::lround(y * k - s->h / 2.0f));
     for (int j = 0; j < s->h; ++j) {
         const int py = oy + j;
         if (py < 0 || py >= canvas.pixelHeight()) continue;
@@ -75,7 +81,8 @@ void drawText(Canvas& canvas, std::string_view text, float x, float y, const Tex
             const int px = ox + i;
             if (px < 0 || px >= canvas.pixelWidth()) continue;
             const float a = row[i * 4 + 3] / 255.0f;
-            if (a > 0) canvas.blendPixel(px, py, style.paint((px + 0.5f) / k, (py + 0.5f) / k), a, Blend::Normal);
+            if (a > 0)
+                canvas.blendPixel(px, py, style.paint((px + 0.5f) / k, (py + 0.5f) / k), a, Blend::Normal);
         }
     }
     SDL_FreeSurface(s);

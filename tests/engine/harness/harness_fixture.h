@@ -25,8 +25,8 @@ inline DisplayRef logBox(Group& into, const std::string& name, float x, float y,
     box->myName = name;
     box->addTouchListener([&log, name](const TouchEvent& e) {
         static const char* phases[] = {"began", "moved", "ended", "cancelled"};
-        log.push_back(name + " " + phases[static_cast<int>(e.phase)] + " " + std::to_string(static_cast<int>(e.x)) +
-                      "," + std::to_string(static_cast<int>(e.y)));
+        log.push_back(name + " " + phases[static_cast<int>(e.phase)] + " " +
+                      std::to_string(static_cast<int>(e.x)) + "," + std::to_string(static_cast<int>(e.y)));
         return true;
     });
     return box;
@@ -57,7 +57,8 @@ struct CheckScene : Scene {
             t->x = 160;
             t->y = y;
             t->addTouchListener([this, y](const TouchEvent& e) {
-                if (e.phase == TouchPhase::Began) log_.push_back("twice at " + std::to_string(static_cast<int>(y)));
+                if (e.phase == TouchPhase::Began)
+                    log_.push_back("twice at " + std::to_string(static_cast<int>(y)));
                 return true;
             });
         }

@@ -33,9 +33,11 @@ TEST_F(ScriptTest, EachCommandDrivesTheGame) {
     const Case cases[] = {
         {"print scene\n", "scene check\n", {}},
         {"# a comment\n\n   \ntap 150 250\n", "", {"pad began 150,250", "pad ended 150,250"}},
-        {"press 150 250\nmove 155 250\nrelease 160.5 250\n", "",
+        {"press 150 250\nmove 155 250\nrelease 160.5 250\n",
+         "",
          {"pad began 150,250", "pad moved 155,250", "pad ended 160,250"}},
-        {"drag 120 240 180 240 33\n", "",
+        {"drag 120 240 180 240 33\n",
+         "",
          {"pad began 120,240", "pad moved 150,240", "pad moved 180,240", "pad ended 180,240"}},
         {"tap-label PRESSES 0\ntap-label PRESSES 1\ntap-label   PRESSES 2  \ntap-label PRESSES 3\n", "", {}},
         {"tap-label open\nprint scene\n", "scene check\noverlay popup\n", {"open"}},
@@ -63,9 +65,9 @@ TEST_F(ScriptTest, WaitAndShot) {
 }
 
 TEST_F(ScriptTest, BadLineStopsWithItsNumberAndStatus2) {
-    const std::string bad[] = {"wait",        "wait -5",      "wait 1e999", "tap 1",      "tap 1 2 3",
-                               "tap x y",     "drag 1 2 3 4", "jump 3 4",   "print sceen", "shot ../up",
-                               "tap-label",   "key",          "suspend now"};
+    const std::string bad[] = {"wait",      "wait -5",      "wait 1e999", "tap 1",       "tap 1 2 3",
+                               "tap x y",   "drag 1 2 3 4", "jump 3 4",   "print sceen", "shot ../up",
+                               "tap-label", "key",          "suspend now"};
     for (const auto& line : bad) {
         SCOPED_TRACE(line);
         log.clear();
@@ -82,8 +84,9 @@ TEST_F(ScriptTest, MissingLabelStopsWithStatus3NamingIt) {
 }
 
 TEST(CommandLineTest, Options) {
-    const char* full[] = {"velmora-soccer", "--headless", "--window", "720x1280", "--save-dir", "/tmp/s", "--seed",
-                          "7", "--date", "2024-02-29", "--script", "play.txt", "--shots", "out"};
+    const char* full[] = {"velmora-soccer", "--headless", "--window", "720x1280", "--save-dir",
+                          "/tmp/s",         "--seed",     "7",        "--date",   "2024-02-29",
+                          "--script",       "play.txt",   "--shots",  "out"};
     std::string error;
     auto cl = parseCommandLine(static_cast<int>(std::size(full)), full, error);
     ASSERT_TRUE(cl) << error;
@@ -103,9 +106,9 @@ TEST(CommandLineTest, Options) {
     EXPECT_FALSE(cl->seed);
 
     const std::vector<std::vector<const char*>> bad = {
-        {"x", "--window", "720"},  {"x", "--window", "0x10"}, {"x", "--window", "10x"},
-        {"x", "--seed", "-1"},     {"x", "--seed"},           {"x", "--date", "2023-02-29"},
-        {"x", "--date", "today"},  {"x", "--fast"},           {"x", "--save-dir", ""},
+        {"x", "--window", "720"}, {"x", "--window", "0x10"}, {"x", "--window", "10x"},
+        {"x", "--seed", "-1"},    {"x", "--seed"},           {"x", "--date", "2023-02-29"},
+        {"x", "--date", "today"}, {"x", "--fast"},           {"x", "--save-dir", ""},
     };
     for (const auto& args : bad) {
         error.clear();

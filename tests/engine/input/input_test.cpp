@@ -57,7 +57,8 @@ TEST_F(InputTest, TopDownUntilOneConsumes) {
         box("elsewhere", 300, 300, true);
         fresh.addTouchListener([this](const TouchEvent& e) {
             EXPECT_EQ(e.target, nullptr);
-            return log.push_back(std::string("stage:") + (e.phase == TouchPhase::Began ? "began" : "?")), true;
+            return log.push_back(std::string("stage:") + (e.phase == TouchPhase::Began ? "began" : "?")),
+                   true;
         });
         log.clear();
         fresh.pushTouch(TouchPhase::Began, 0, 65, 65);
@@ -139,7 +140,13 @@ TEST_F(InputTest, TouchesFarOutsideTheContentAreaNeverCrash) {
         input.pushTouch(TouchPhase::Moved, 0, p[0], p[1]);
         input.pushTouch(TouchPhase::Ended, 0, p[0], p[1]);
     }
-    input.pushTouch(TouchPhase::Ended, 7, 5, 5);  // never began
+    input.pushTouch(TouchPhase::Ended, 7, 5, 6);  // never began: it starts where it is seen
+    input.addTouchListener([&](const TouchEvent& e) {
+        if (e.id == 7) {
+            EXPECT_FLOAT_EQ(e.yStart, 6);
+        }
+        return false;
+    });
     input.dispatch(stage);
     EXPECT_TRUE(log.empty());
     EXPECT_EQ(stageSeen.size(), 13u);
@@ -170,7 +177,8 @@ TEST_F(InputTest, KeyListenersInOrderUntilOneConsumesAndListenersMayGoMidDispatc
         return false;
     });
     second = input.addKeyListener([&](const KeyEvent&) { return log.push_back("second"), false; });
-    input.addKeyListener([&](const KeyEvent& k) { return log.push_back("back-eater"), k.keyName == kBackKey; });
+    input.addKeyListener(
+        [&](const KeyEvent& k) { return log.push_back("back-eater"), k.keyName == kBackKey; });
     input.addKeyListener([&](const KeyEvent&) { return log.push_back("last"), false; });
     input.pushKey(KeyPhase::Up, kBackKey);
     input.pushKey(KeyPhase::Up, "a");
@@ -186,7 +194,8 @@ TEST_F(InputTest, SuspendAndResumeAreRaisedOncePerChange) {
     input.pushSystem(SystemEvent::ApplicationResume);
     input.pushSystem(SystemEvent::ApplicationResume);
     input.dispatch(stage);
-    EXPECT_EQ(seen, (std::vector<SystemEvent>{SystemEvent::ApplicationSuspend, SystemEvent::ApplicationResume}));
+    EXPECT_EQ(seen,
+              (std::vector<SystemEvent>{SystemEvent::ApplicationSuspend, SystemEvent::ApplicationResume}));
 }
 
 }  // namespace

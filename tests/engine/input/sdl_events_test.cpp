@@ -122,8 +122,9 @@ TEST_F(SdlEventsTest, MinimisedOrUnfocusedSuspendsAndRestoringResumes) {
     send(window(SDL_WINDOWEVENT_RESTORED));
     send(window(SDL_WINDOWEVENT_FOCUS_GAINED));
     send(window(SDL_WINDOWEVENT_MINIMIZED));
-    EXPECT_EQ(seen.system, (std::vector<SystemEvent>{SystemEvent::ApplicationSuspend, SystemEvent::ApplicationResume,
-                                                     SystemEvent::ApplicationSuspend}));
+    EXPECT_EQ(seen.system,
+              (std::vector<SystemEvent>{SystemEvent::ApplicationSuspend, SystemEvent::ApplicationResume,
+                                        SystemEvent::ApplicationSuspend}));
 }
 
 }  // namespace

@@ -43,6 +43,8 @@ private:
 };
 
 struct SceneFixture : ::testing::Test {
+    // Before the manager: discarding the scenes at its end still logs.
+    Log log;
     Clock clock;
     Timers timers{clock};
     Tweens tweens{clock};
@@ -50,7 +52,6 @@ struct SceneFixture : ::testing::Test {
     Input input;
     GroupRef stage = std::make_shared<Group>();
     SceneManager scenes{clock, timers, tweens, frames, input, stage};
-    Log log;
     // Set before a scene is built to reach into it.
     std::function<void(LogScene&)> onBuild;
 

@@ -59,8 +59,8 @@ TEST_F(LifecycleTest, TwoChangesInOneFrameApplyInOrder) {
     scenes.gotoScene("a");
     scenes.gotoScene("b");
     frame();
-    EXPECT_EQ(log, (Log{"a:load", "a:create", "a:show will", "a:show did", "b:load", "b:create", "a:hide will",
-                        "b:show will", "a:hide did", "b:show did"}));
+    EXPECT_EQ(log, (Log{"a:load", "a:create", "a:show will", "a:show did", "b:load", "b:create",
+                        "a:hide will", "b:show will", "a:hide did", "b:show did"}));
     EXPECT_EQ(scenes.currentName(), "b");
 }
 
@@ -73,8 +73,8 @@ TEST_F(LifecycleTest, TwoChangesWithATransitionRunOneAfterTheOther) {
     frame(40);
     EXPECT_EQ(scenes.currentName(), "a");
     const Log tail(log.end() - 8, log.end());
-    EXPECT_EQ(tail, (Log{"a:hide will", "b:show will", "a:hide did", "b:show did", "b:hide will", "a:show will",
-                         "b:hide did", "a:show did"}));
+    EXPECT_EQ(tail, (Log{"a:hide will", "b:show will", "a:hide did", "b:show did", "b:hide will",
+                         "a:show will", "b:hide did", "a:show did"}));
 }
 
 TEST_F(LifecycleTest, SceneLeftKeepsStateAndDiscardedSceneIsRebuiltFromGlobals) {
@@ -167,7 +167,8 @@ TEST_F(LifecycleTest, OwnedTimersTweensAndListenersStopOnDiscard) {
     int ticks = 0, frameCalls = 0, keys = 0;
     auto moving = std::make_shared<DisplayObject>();
     onBuild = [&](LogScene& s) {
-        s.timer(10, [&](const TimerEvent&) { ++ticks; }, 0);
+        s.timer(
+            10, [&](const TimerEvent&) { ++ticks; }, 0);
         s.onFrame([&](double) { ++frameCalls; });
         s.onKey([&](const KeyEvent&) { return ++keys, false; });
         TweenParams p;
@@ -210,7 +211,8 @@ TEST_F(LifecycleTest, OverlayCallsTheSceneBeneathWhileClosingAndChangesSceneFrom
             under->addTouchListener([&](const TouchEvent&) { return log.push_back("a:touched"), true; });
         } else if (built == "warning:load") {
             s.onCreate = [&](const SceneParams& params) { opened = params; };
-            s.timer(20, [&](const TimerEvent&) { ++overlayTicks; }, 0);
+            s.timer(
+                20, [&](const TimerEvent&) { ++overlayTicks; }, 0);
             s.onHideWill = [&s] { s.parent()->call("stopAnimationTimer"); };
         }
     };
@@ -250,8 +252,8 @@ TEST_F(LifecycleTest, OneOverlayAtATimeAndEachOpeningIsBuiltAfresh) {
     log.clear();
     scenes.showOverlay("other");
     frame();
-    EXPECT_EQ(log, (Log{"warning:hide will", "warning:hide did", "warning:destroy", "other:load", "other:create",
-                        "other:show will", "other:show did"}));
+    EXPECT_EQ(log, (Log{"warning:hide will", "warning:hide did", "warning:destroy", "other:load",
+                        "other:create", "other:show will", "other:show did"}));
     scenes.hideOverlay();
     scenes.showOverlay("other");
     frame();

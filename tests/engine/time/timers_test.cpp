@@ -23,7 +23,8 @@ struct TimersTest : ::testing::Test {
 
 TEST_F(TimersTest, FiresByDueTimeAcrossTimersWithSeveralFiringsPerFrame) {
     // 5 ms repeats three times within the first 16.7 ms frame; 10 ms falls between them.
-    timers.add(5, [&](const TimerEvent& e) { log.push_back("a" + std::to_string(e.count)); }, 3);
+    timers.add(
+        5, [&](const TimerEvent& e) { log.push_back("a" + std::to_string(e.count)); }, 3);
     timers.add(10, [&](const TimerEvent&) { log.push_back("b"); });
     timers.add(5, [&](const TimerEvent&) { log.push_back("c"); });
     frames(1);
@@ -51,7 +52,8 @@ TEST_F(TimersTest, CountOfFirings) {
         Clock localClock;
         Timers local{localClock};
         int fired = 0;
-        local.add(c.delay, [&](const TimerEvent&) { ++fired; }, c.iterations);
+        local.add(
+            c.delay, [&](const TimerEvent&) { ++fired; }, c.iterations);
         for (int i = 0; i < c.framesRun; ++i) {
             localClock.advance();
             local.update();
@@ -63,13 +65,16 @@ TEST_F(TimersTest, CountOfFirings) {
 TEST_F(TimersTest, CancelInsideOwnCallbackAndAddFromCallback) {
     TimerHandle self;
     int fired = 0;
-    self = timers.add(5, [&](const TimerEvent& e) {
-        ++fired;
-        EXPECT_EQ(e.handle, self);
-        timers.cancel(e.handle);
-        // Made in a callback: waits for the next frame even though it is already due.
-        timers.add(0, [&](const TimerEvent&) { log.push_back("child"); });
-    }, 0);
+    self = timers.add(
+        5,
+        [&](const TimerEvent& e) {
+            ++fired;
+            EXPECT_EQ(e.handle, self);
+            timers.cancel(e.handle);
+            // Made in a callback: waits for the next frame even though it is already due.
+            timers.add(0, [&](const TimerEvent&) { log.push_back("child"); });
+        },
+        0);
     frames(1);
     EXPECT_EQ(fired, 1);
     EXPECT_TRUE(log.empty());
@@ -100,8 +105,10 @@ TEST_F(TimersTest, PauseKeepsTimeLeftAndResumeContinues) {
 TEST_F(TimersTest, CancelOwnedStopsOnlyThatOwnersTimers) {
     int a = 0, b = 0;
     int ownerA = 0, ownerB = 0;
-    timers.add(10, [&](const TimerEvent&) { ++a; }, 0, &ownerA);
-    timers.add(10, [&](const TimerEvent&) { ++b; }, 0, &ownerB);
+    timers.add(
+        10, [&](const TimerEvent&) { ++a; }, 0, &ownerA);
+    timers.add(
+        10, [&](const TimerEvent&) { ++b; }, 0, &ownerB);
     frames(1);
     timers.cancelOwned(&ownerA);
     frames(2);

@@ -140,7 +140,8 @@ TEST(FrameListenersTest, AddAndRemoveFromInsideAListener) {
     });
     second = listeners.add([&](double) { log.push_back("second"); });
     int owner = 0;
-    listeners.add([&](double now) { log.push_back("owned@" + std::to_string(static_cast<int>(now))); }, &owner);
+    listeners.add([&](double now) { log.push_back("owned@" + std::to_string(static_cast<int>(now))); },
+                  &owner);
     listeners.run(16);
     EXPECT_EQ(log, (std::vector<std::string>{"first", "owned@16"}));
     listeners.removeOwned(&owner);

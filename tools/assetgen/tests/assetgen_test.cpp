@@ -6,6 +6,7 @@
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -71,12 +72,12 @@ TEST_F(GeneratedAssets, EveryRecipeIsWrittenAtThreeTimesItsContentSize) {
 }
 
 TEST_F(GeneratedAssets, NamedGameFilesArePresent) {
-    for (const char* file : {"scoreboard_v2_A.png", "scoreboard_v2_SPACE_lowres.png", "scoreboard_v2_COLON_lowres.png",
-                             "grass_own_v4_500x300.jpg", "football_own_v5_fin_60x60.png",
-                             "button_base_200x40_over.png", "stick_900x100_new_v2_mask.png",
-                             "Velmora logo v3_OK_white effect_without ball.png", "submenu_buttons_QUIT_over.png",
-                             "main_menu_about_v2_lr.png", "DejaVuSans-Bold.ttf", "DejaVuSans.ttf",
-                             "data/teams.json", "page_sample.png", "enginecheck_image.png"})
+    for (const char* file :
+         {"scoreboard_v2_A.png", "scoreboard_v2_SPACE_lowres.png", "scoreboard_v2_COLON_lowres.png",
+          "grass_own_v4_500x300.jpg", "football_own_v5_fin_60x60.png", "button_base_200x40_over.png",
+          "stick_900x100_new_v2_mask.png", "Velmora logo v3_OK_white effect_without ball.png",
+          "submenu_buttons_QUIT_over.png", "main_menu_about_v2_lr.png", "DejaVuSans-Bold.ttf",
+          "DejaVuSans.ttf", "data/teams.json", "page_sample.png", "enginecheck_image.png"})
         EXPECT_TRUE(fs::exists(*out_ / file)) << file;
     EXPECT_FALSE(fs::exists(*out_ / "flag_t10.png")) << "a team without a recipe gets no flag";
 }
@@ -108,17 +109,17 @@ struct FlagProbe {
 };
 
 TEST_F(GeneratedAssets, FlagsFollowTheirPattern) {
-    const SDL_Color red{255, 0, 0, 255}, white{255, 255, 255, 255}, blue{0, 0, 255, 255}, green{0, 255, 0, 255},
-        yellow{255, 255, 0, 255};
+    const SDL_Color red{255, 0, 0, 255}, white{255, 255, 255, 255}, blue{0, 0, 255, 255},
+        green{0, 255, 0, 255}, yellow{255, 255, 0, 255};
     const FlagProbe probes[] = {
-        {"flag_t01.png", 40, 5, red},    {"flag_t01.png", 40, 20, white},  {"flag_t01.png", 40, 35, blue},
-        {"flag_t02.png", 8, 20, green},  {"flag_t02.png", 30, 20, white},  {"flag_t02.png", 52, 20, red},
+        {"flag_t01.png", 40, 5, red},       {"flag_t01.png", 40, 20, white},  {"flag_t01.png", 40, 35, blue},
+        {"flag_t02.png", 8, 20, green},     {"flag_t02.png", 30, 20, white},  {"flag_t02.png", 52, 20, red},
         {"flag_t03.png", 21.6f, 5, yellow}, {"flag_t03.png", 50, 20, yellow}, {"flag_t03.png", 50, 5, blue},
-        {"flag_t04.png", 50, 20, blue},  {"flag_t04.png", 50, 17, white},  {"flag_t04.png", 50, 5, red},
-        {"flag_t05.png", 20, 4, white},  {"flag_t05.png", 6, 6, red},      {"flag_t06.png", 30, 20, white},
-        {"flag_t06.png", 30, 4, blue},   {"flag_t07.png", 30, 20, red},    {"flag_t07.png", 6, 20, white},
-        {"flag_t08.png", 4, 20, blue},   {"flag_t08.png", 50, 8, white},   {"flag_t08.png", 50, 32, red},
-        {"flag_t09.png", 30, 20, green},
+        {"flag_t04.png", 50, 20, blue},     {"flag_t04.png", 50, 17, white},  {"flag_t04.png", 50, 5, red},
+        {"flag_t05.png", 20, 11, white},    {"flag_t05.png", 20, 4, red},     {"flag_t05.png", 6, 6, red},
+        {"flag_t06.png", 30, 20, white},    {"flag_t06.png", 30, 4, blue},    {"flag_t07.png", 30, 20, red},
+        {"flag_t07.png", 6, 20, white},     {"flag_t08.png", 4, 20, blue},    {"flag_t08.png", 50, 8, white},
+        {"flag_t08.png", 50, 32, red},      {"flag_t09.png", 30, 20, green},
     };
     for (const FlagProbe& p : probes) {
         const SDL_Color c = probe(p.file, p.x, p.y);

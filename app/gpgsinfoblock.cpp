@@ -1,0 +1,51 @@
+#include "app/gpgsinfoblock.h"
+
+#include "engine/display/shapes.h"
+
+namespace app {
+
+namespace {
+
+constexpr engine::Color kGold{0.68f, 0.61f, 0, 1};
+constexpr engine::Color kConnected{0, 0.5f, 0, 1};
+constexpr engine::Color kNotConnected{0.7f, 0, 0, 1};
+
+}  // namespace
+
+GpgsInfoBlock::GpgsInfoBlock(const Globals& g) {
+    anchorChildren = true;
+
+    auto frame = insert(std::make_shared<engine::RoundedRect>(120, 44, 8));
+    frame->setFillColor({0, 0, 0, 1});
+    frame->setStrokeColor(kGold);
+    frame->strokeWidth = 2;
+
+    auto field = insert(std::make_shared<engine::RoundedRect>(112, 24, 6));
+    field->setFillColor({1, 1, 1, 1});
+    field->y = 7;
+
+    auto heading = insert(std::make_shared<engine::Text>("GOOGLE PLAY", g.myFont2, 14, kGold));
+    heading->x = -8;
+    heading->y = -13;
+
+    // White on the white field: blank until the first status change.
+    status_ = insert(std::make_shared<engine::Text>("CONNECTED", g.myFont2, 12, engine::Color{1, 1, 1, 1}));
+    status_->x = -8;
+    status_->y = 7;
+}
+
+void GpgsInfoBlock::changeStatus(const std::string& state) {
+    if (state == "loggedin") {
+        status_->setText("CONNECTED");
+        status_->setFillColor(kConnected);
+    } else if (state == "loggedout") {
+        status_->setText("NOT CONNECTED");
+        status_->setFillColor(kNotConnected);
+    }
+}
+
+std::shared_ptr<GpgsInfoBlock> createBlock(const Globals& g) {
+    return std::make_shared<GpgsInfoBlock>(g);
+}
+
+}  // namespace app

@@ -1,0 +1,307 @@
+// The birth-date picker: one field (day, month or year) picked from a list of value rows that
+// scrolls by flinging or by the side slider. Closing hands the picked value, or 0 after
+// CANCEL, to `refreshDates` of the screen beneath.
+
+#include <cctype>
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/chrome.h"
+#include "app/game.h"
+#include "engine/display/image.h"
+#include "engine/display/shapes.h"
+#include "engine/display/text.h"
+#include "engine/scene/scene_registry.h"
+#include "engine/widget/button.h"
+#include "gates/birthdayClass.h"
+#include "gates/date_list.h"
+
+namespace gates {
+
+namespace {
+
+// A press that travels further than this vertically has become a scroll.
+constexpr float kScrollSlop = 10;
+
+const engine::Color kRowFill{0.0f, 0.30f, 0.12f, 1};
+const engine::Color kRowFillPressed{0.0f, 0.48f, 0.20f, 1};
+const engine::Color kTrackIdle{1, 1, 1, 1};
+const engine::Color kTrackDragged{0, 0.8f, 0, 1};
+const engine::Color kHandleFill{0.0f, 0.35f, 0.12f, 1};
+
+std::string upper(std::string word) {
+    for (char& c : word) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return word;
+}
+
+std::string rowLabel(const std::string& dateField, int value) {
+    return dateField == "month" ? monthName(value) : std::to_string(value);
+}
+
+}  // namespace
+
+class setbirthdate : public app::GameScene {
+public:
+    using GameScene::GameScene;
+
+    void create(const engine::SceneParams& params) override {
+        if (params.is_object() && params.contains("dateField") && params["dateField"].is_string())
+            dateField_ = params["dateField"].get<std::string>();
+        list_ = pickerList(dateField_, game.device().now());
+        scroll_ = std::make_unique<DateListScroll>(list_.maxScroll, list_.startOffset);
+        selectionMade_ = false;
+
+        blocker_ = std::make_unique<app::TouchBlocker>(g, view());
+        blocker_->passOn = [this](const engine::TouchEvent& e) { feedSampler(e); };
+
+        // The header and footer of the screen beneath stay clear.
+        const float backdropTop = 58, backdropBottom = static_cast<float>(g.height) - 14;
+        auto backdrop = view().insert(
+            std::make_shared<engine::Rect>(static_cast<float>(g.width), backdropBottom - backdropTop));
+        backdrop->x = static_cast<float>(g.centreX);
+        backdrop->y = (backdropTop + backdropBottom) / 2;
+        backdrop->setFillColor(g.Colour1);
+        backdrop->alpha = 0.85f;
+
+        auto panel = view().insert(std::make_shared<engine::Rect>(300.0f, 404.0f));
+        panel->x = static_cast<float>(g.centreX);
+        panel->y = 263;
+        panel->setFillColor(g.Colour8);
+        panel->setStrokeColor(g.Colour25);
+        panel->strokeWidth = 2;
+
+        buildSlider();
+        buildRows();
+
+        auto title = view().insert(std::make_shared<engine::Text>(
+            "PLEASE, SET THE " + upper(dateField_) + " OF YOUR BIRTH", g.myFont2, 16.0f, g.Colour12));
+        title->x = static_cast<float>(g.centreX);
+        title->y = 77;
+
+        engine::ButtonOptions cancel;
+        cancel.width = 120;
+        cancel.height = 34;
+        cancel.defaultFile = "button_base_100x40_default.png";
+        cancel.overFile = "button_base_100x40_over.png";
+        cancel.label = "CANCEL";
+        cancel.font = g.myFont2;
+        cancel.fontSize = 16;
+        cancel.onEvent = [this](const engine::ButtonEvent& e) { onCancel(e); };
+        auto cancelButton = view().insert(engine::Button::create(cancel));
+        cancelButton->x = static_cast<float>(g.centreX);
+        cancelButton->y = 431;
+
+        // Over the list and CANCEL; sees each touch first and lets it pass on.
+        swipe_ = view().insert(
+            std::make_shared<engine::Rect>(static_cast<float>(g.width), static_cast<float>(g.height)));
+        swipe_->x = static_cast<float>(g.centreX);
+        swipe_->y = static_cast<float>(g.centreY);
+        swipe_->isVisible = false;
+        swipe_->isHitTestable = true;
+        swipe_->addTouchListener([this](const engine::TouchEvent& e) {
+            if (!swipeActive_) return false;
+            if (e.phase == engine::TouchPhase::Began) {
+                scroll_->restartSampler(e.y);
+            } else if (e.phase == engine::TouchPhase::Ended || e.phase == engine::TouchPhase::Cancelled) {
+                endSliderDrag();
+            }
+            return false;
+        });
+    }
+
+    void show(engine::Phase phase, const engine::SceneParams&) override {
+        if (phase != engine::Phase::Will) return;
+        blocker_->setActive(true);
+        selectionMade_ = false;
+        layOutRows();
+        swipeActive_ = true;
+        frame_ = onFrame([this](double) {
+            scroll_->frameStep();
+            handle_->y = static_cast<float>(scroll_->handleY());
+            layOutRows();
+        });
+        shown_ = true;
+    }
+
+    void hide(engine::Phase phase) override {
+        if (phase != engine::Phase::Will || !shown_) return;
+        shown_ = false;
+        blocker_->setActive(false);
+        swipeActive_ = false;
+        env().frames.remove(frame_);
+        if (parent()) parent()->call("refreshDates", {{"value", picked_}, {"dateField", dateField_}});
+    }
+
+private:
+    struct Row {
+        engine::ButtonRef button;
+        int value = 0;
+        bool pressed = false;
+    };
+
+    void buildSlider() {
+        const float x = static_cast<float>(g.centreX) + 136;
+        track_ = view().insert(std::make_shared<engine::Rect>(12.0f, float(DateListScroll::kTrackHeight)));
+        track_->x = x;
+        track_->y = float(DateListScroll::kTrackCentreY);
+        track_->setFillColor(kTrackIdle);
+        track_->addTouchListener([this](const engine::TouchEvent& e) { return onSlider(e); });
+
+        handle_ = view().insert(std::make_shared<engine::Rect>(8.0f, float(DateListScroll::kHandleHeight)));
+        handle_->x = x;
+        handle_->y = static_cast<float>(scroll_->handleY());
+        handle_->setFillColor(kHandleFill);
+    }
+
+    void buildRows() {
+        listGroup_ = view().insert(std::make_shared<engine::Group>());
+        // Held still in the list group while the rows move, so rows fade out near the band's ends.
+        auto mask =
+            std::make_shared<engine::Image>("mask_for lists_v4_vignette_320x480_teams.png", 320.0f, 487.0f);
+        mask->x = static_cast<float>(g.centreX);
+        mask->y = 254;
+        listGroup_->mask = mask;
+
+        for (int i = 1; i <= list_.rows; ++i) {
+            const int value = list_.firstValue - 1 + i;
+            engine::ButtonOptions options;
+            options.form = engine::ButtonOptions::Form::RoundedRect;
+            options.width = 268;
+            options.height = 44;
+            options.cornerRadius = 10;
+            options.fillDefault = kRowFill;
+            options.fillOver = kRowFillPressed;
+            options.strokeDefault = options.strokeOver = g.Colour26;
+            options.strokeWidth = 2;
+            options.label = rowLabel(dateField_, value);
+            options.font = g.myFont2;
+            options.fontSize = static_cast<float>(g.globalButtonTextSize);
+            options.labelDefault = options.labelOver = engine::Color{1, 1, 1, 1};
+            const std::size_t index = rows_.size();
+            options.onEvent = [this, index](const engine::ButtonEvent& e) { onRow(index, e); };
+            auto button = listGroup_->insert(engine::Button::create(options));
+            button->x = static_cast<float>(g.centreX) - 8;
+            button->rotation = static_cast<float>(g.blockRotation);
+            rows_.push_back(Row{button, value, false});
+        }
+    }
+
+    void layOutRows() {
+        for (std::size_t i = 0; i < rows_.size(); ++i) {
+            const double y = DateListLayout::rowY(static_cast<int>(i) + 1, scroll_->offset());
+            rows_[i].button->y = static_cast<float>(y);
+            rows_[i].button->isVisible = DateListLayout::rowShown(y);
+        }
+    }
+
+    void feedSampler(const engine::TouchEvent& e) {
+        if (e.phase == engine::TouchPhase::Began) {
+            scroll_->restartSampler(e.y);
+        } else if (e.phase == engine::TouchPhase::Moved) {
+            scroll_->sample(e.y);
+        }
+    }
+
+    void onRow(std::size_t index, const engine::ButtonEvent& e) {
+        if (selectionMade_) return;
+        Row& row = rows_[index];
+        switch (e.phase) {
+            case engine::TouchPhase::Began:
+                game.playClick();
+                row.pressed = true;
+                scroll_->restartSampler(e.y);
+                break;
+            case engine::TouchPhase::Moved:
+                if (std::abs(e.y - e.yStart) > kScrollSlop) row.pressed = false;
+                scroll_->sample(e.y);
+                break;
+            case engine::TouchPhase::Ended:
+                if (row.pressed) {
+                    selectionMade_ = true;
+                    picked_ = row.value;
+                    close();
+                }
+                row.pressed = false;
+                break;
+            case engine::TouchPhase::Cancelled:
+                row.pressed = false;
+                break;
+        }
+    }
+
+    void onCancel(const engine::ButtonEvent& e) {
+        switch (e.phase) {
+            case engine::TouchPhase::Began:
+                game.playClick();
+                cancelPressed_ = true;
+                scroll_->restartSampler(e.y);
+                break;
+            case engine::TouchPhase::Moved:
+                scroll_->sample(e.y);
+                break;
+            case engine::TouchPhase::Ended:
+                if (cancelPressed_ && !selectionMade_) {
+                    picked_ = 0;
+                    close();
+                }
+                cancelPressed_ = false;
+                break;
+            case engine::TouchPhase::Cancelled:
+                cancelPressed_ = false;
+                break;
+        }
+    }
+
+    bool onSlider(const engine::TouchEvent& e) {
+        switch (e.phase) {
+            case engine::TouchPhase::Began:
+                e.setFocus(track_.get());
+                scroll_->sliderGrab(e.yStart);
+                track_->setFillColor(kTrackDragged);
+                break;
+            case engine::TouchPhase::Moved:
+                scroll_->sliderDrag(e.y);
+                track_->setFillColor(kTrackDragged);
+                break;
+            case engine::TouchPhase::Ended:
+            case engine::TouchPhase::Cancelled:
+                e.setFocus(nullptr);
+                endSliderDrag();
+                break;
+        }
+        handle_->y = static_cast<float>(scroll_->handleY());
+        return true;
+    }
+
+    void endSliderDrag() {
+        scroll_->sliderRelease();
+        track_->setFillColor(kTrackIdle);
+    }
+
+    void close() {
+        if (closing_) return;
+        closing_ = true;
+        game.scenes().hideOverlay(g.global_overlay_timer);
+    }
+
+    std::string dateField_;
+    PickerList list_;
+    std::unique_ptr<DateListScroll> scroll_;
+    std::unique_ptr<app::TouchBlocker> blocker_;
+    engine::GroupRef listGroup_;
+    std::vector<Row> rows_;
+    engine::RectRef swipe_, track_, handle_;
+    engine::FrameHandle frame_;
+    bool selectionMade_ = false;
+    bool cancelPressed_ = false;
+    bool swipeActive_ = false;
+    bool shown_ = false;
+    bool closing_ = false;
+    int picked_ = 0;
+};
+
+static engine::RegisterScene<setbirthdate> registered("setbirthdate");
+
+}  // namespace gates

@@ -1,0 +1,217 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "engine/display/text.h"
+#include "engine/storage/storage.h"
+#include "tests/support/game_harness.h"
+
+namespace {
+
+using testing_support::GameHarness;
+
+// The side slider's track: x content centre + 136, from y 93 to 393.
+constexpr float kSliderX = 296;
+constexpr float kListX = 152;
+
+std::string readFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+class AgeGate : public ::testing::Test {
+protected:
+    AgeGate() {
+        h.game().gotoScene("ageverification");
+        h.driver().wait(600);
+    }
+
+    void openPicker(const std::string& field) {
+        ASSERT_TRUE(h.driver().tapLabel("SET " + field)) << field;
+        h.driver().wait(500);  // the 400 ms fade
+        ASSERT_EQ(h.overlay(), "setbirthdate");
+    }
+
+    // A row shown in the picker's band, tapped as a player would.
+    void tapRow(const std::string& label) {
+        ASSERT_TRUE(h.driver().findByLabel(label)) << label << " is not in view";
+        ASSERT_TRUE(h.driver().tapLabel(label));
+        h.driver().wait(100);
+        ASSERT_EQ(h.overlay(), "");
+    }
+
+    // Flings the list until the row is in view (finger moving down brings earlier values in).
+    void flingTo(const std::string& label, bool earlier) {
+        // Short flings carry the list about three rows, less than the band shows.
+        for (int i = 0; i < 30 && !h.driver().findByLabel(label); ++i) {
+            if (earlier) {
+                h.driver().drag(kListX, 200, kListX, 240, 100);
+            } else {
+                h.driver().drag(kListX, 240, kListX, 200, 100);
+            }
+            h.driver().wait(1500);  // the fling dies out
+        }
+    }
+
+    // Drags the slider's handle from the top of the track to y.
+    void slideTo(float y) {
+        h.driver().press(kSliderX, 103);
+        for (float at = 103; at < y; at += 20) h.driver().move(kSliderX, at);
+        h.driver().move(kSliderX, y);
+        h.driver().release(kSliderX, y);
+        h.driver().wait(50);
+    }
+
+    bool shows(const std::string& text) {
+        auto* object = h.driver().findByLabel(text);
+        return object && dynamic_cast<engine::Text*>(object);
+    }
+
+    void confirm() {
+        ASSERT_TRUE(h.driver().tapLabel("confirmArrow"));
+        h.driver().wait(100);
+        ASSERT_EQ(h.overlay(), "warning");
+    }
+
+    GameHarness h;
+};
+
+TEST_F(AgeGate, ConfirmingWithNothingPickedReportsTheMissingFields) {
+    EXPECT_TRUE(shows("\u2013"));
+    h.shot("ageverification");
+    confirm();
+    EXPECT_EQ(h.g().global_WarningType, "ageVerificationInvalidDate");
+    EXPECT_EQ(h.g().global_Errorcode, "Missing date field(s).");
+    EXPECT_FALSE(std::filesystem::exists(h.saveDir() / "BD.json"));
+}
+
+TEST_F(AgeGate, AnImpossibleDayIsReportedAndThePickedValuesStay) {
+    openPicker("DAY");
+    h.shot("setbirthdate_day");
+    slideTo(393);  // the list's end: day 31 at y 351
+    tapRow("31");
+    openPicker("MONTH");
+    h.shot("setbirthdate_month");
+    tapRow("April");
+    openPicker("YEAR");
+    h.shot("setbirthdate_year");
+    tapRow("2021");
+    h.shot("ageverification_picked");
+
+    confirm();
+    EXPECT_EQ(h.g().global_WarningType, "ageVerificationInvalidDate");
+    EXPECT_EQ(h.g().global_Errorcode, "Day is not valid for April.");
+    h.shot("ageverification_invalid");
+    ASSERT_TRUE(h.driver().tapLabel("OK"));
+    h.driver().wait(100);
+    EXPECT_TRUE(shows("31"));
+    EXPECT_TRUE(shows("April"));
+
+    openPicker("DAY");
+    slideTo(393);
+    tapRow("30");
+    confirm();
+    EXPECT_EQ(h.g().global_WarningType, "ageVerificationDoubleCheckDate");
+    EXPECT_TRUE(shows("30 April, 2021"));
+    h.shot("ageverification_question");
+}
+
+TEST_F(AgeGate, CancellingThePickerKeepsWhatWasPicked) {
+    openPicker("DAY");
+    tapRow("5");
+    openPicker("DAY");
+    h.driver().drag(kListX, 300, kListX, 200, 100);  // scroll, then cancel
+    ASSERT_TRUE(h.driver().tapLabel("CANCEL"));
+    h.driver().wait(100);
+    EXPECT_EQ(h.overlay(), "");
+    EXPECT_TRUE(shows("5"));
+
+    openPicker("MONTH");
+    ASSERT_TRUE(h.driver().tapLabel("CANCEL"));
+    h.driver().wait(100);
+    EXPECT_TRUE(shows("\u2013"));  // the month box was never set
+
+    // The record kept day 5 too: the question shows it.
+    openPicker("MONTH");
+    tapRow("March");
+    openPicker("YEAR");
+    tapRow("2020");
+    confirm();
+    EXPECT_TRUE(shows("5 March, 2020"));
+}
+
+TEST_F(AgeGate, APressThatBecomesAScrollPicksNothing) {
+    openPicker("MONTH");
+    // Down 30 and back again: still a scroll, so no row is picked.
+    h.driver().press(kListX, 185);
+    h.driver().move(kListX, 215);
+    h.driver().move(kListX, 185);
+    h.driver().release(kListX, 185);
+    h.driver().wait(100);
+    EXPECT_EQ(h.overlay(), "setbirthdate");
+    // Sideways alone is no scroll: the row is picked.
+    h.driver().wait(1500);
+    auto* row = h.driver().findByLabel("February");
+    ASSERT_TRUE(row);
+    const auto b = row->contentBounds();
+    const float y = (b.yMin + b.yMax) / 2;
+    h.driver().press(kListX, y);
+    h.driver().move(kListX + 40, y);
+    h.driver().release(kListX + 40, y);
+    h.driver().wait(100);
+    EXPECT_EQ(h.overlay(), "");
+    EXPECT_TRUE(shows("February"));
+}
+
+struct FlowCase {
+    const char* year;
+    bool flingEarlier;  // the year lies further back than the list's opening rows
+    const char* nextScene;
+    bool eligible;
+};
+
+class AgeGateFlow : public AgeGate, public ::testing::WithParamInterface<FlowCase> {};
+
+TEST_P(AgeGateFlow, AConfirmedDateIsStoredAndLeadsOn) {
+    const FlowCase& c = GetParam();
+    const auto gpgsBefore = readFile(h.saveDir() / "gpgsData.json");
+    h.g().gpgsData.consent = true;
+
+    openPicker("DAY");
+    slideTo(243);  // half way: days 13 to 19 in view
+    tapRow("14");
+    openPicker("MONTH");
+    tapRow("June");
+    openPicker("YEAR");
+    flingTo(c.year, c.flingEarlier);
+    tapRow(c.year);
+
+    confirm();
+    ASSERT_EQ(h.g().global_WarningType, "ageVerificationDoubleCheckDate");
+    ASSERT_TRUE(h.driver().tapLabel("YES, IT IS OK"));
+    h.driver().wait(600);
+
+    EXPECT_EQ(h.scene(), c.nextScene);
+    EXPECT_EQ(h.g().global_isEligible, c.eligible);
+    engine::Storage storage(h.saveDir());
+    auto stored = storage.load("BD.json");
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(*stored, (engine::Json{{"day", 14}, {"month", 6}, {"year", std::stoi(c.year)}}));
+    if (!c.eligible) {
+        EXPECT_FALSE(h.g().gpgsData.consent);
+        EXPECT_EQ(readFile(h.saveDir() / "gpgsData.json"), gpgsBefore);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Ages, AgeGateFlow,
+                         ::testing::Values(FlowCase{"2005", true, "consent", true},
+                                           FlowCase{"2013", true, "consent", true},  // 13 on 14 June 2026
+                                           FlowCase{"2014", true, "menu", false},
+                                           FlowCase{"2024", false, "menu", false}));
+
+}  // namespace

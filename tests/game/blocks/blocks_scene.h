@@ -1,0 +1,31 @@
+#pragma once
+// An empty game scene that the block tests fill after opening it, and a harness that opens it.
+
+#include <gtest/gtest.h>
+
+#include "app/game.h"
+#include "tests/support/game_harness.h"
+
+class BlocksScene : public app::GameScene {
+public:
+    using app::GameScene::GameScene;
+    app::Game& theGame() { return game; }
+};
+
+class BlocksTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        h.game().scenes().define("blocks_test",
+                                 [](engine::SceneEnv& env) { return std::make_unique<BlocksScene>(env); });
+        h.game().gotoScene("blocks_test");
+        h.driver().wait(600);
+        ASSERT_EQ(h.scene(), "blocks_test");
+        scene = static_cast<BlocksScene*>(h.game().scenes().find("blocks_test"));
+    }
+    app::Game& game() { return h.game(); }
+    Globals& g() { return h.g(); }
+    engine::Group& view() { return scene->view(); }
+
+    testing_support::GameHarness h;
+    BlocksScene* scene = nullptr;
+};
