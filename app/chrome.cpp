@@ -30,13 +30,26 @@ std::shared_ptr<engine::Rect> bar(const Globals& g, float w, float h, float y, f
 std::string ledLetterFile(char c, bool lowres) {
     std::string name;
     switch (c) {
-        case ' ': name = "SPACE"; break;
-        case '/': name = "SLASH"; break;
-        case ':': name = "COLON"; break;
-        case '-': name = "HYPHEN"; break;
-        case '.': name = "FULLSTOP"; break;
-        case '\'': name = "APOSTROPHE"; break;
-        default: name = std::string(1, c);
+        case ' ':
+            name = "SPACE";
+            break;
+        case '/':
+            name = "SLASH";
+            break;
+        case ':':
+            name = "COLON";
+            break;
+        case '-':
+            name = "HYPHEN";
+            break;
+        case '.':
+            name = "FULLSTOP";
+            break;
+        case '\'':
+            name = "APOSTROPHE";
+            break;
+        default:
+            name = std::string(1, c);
     }
     return "scoreboard_v2_" + name + (lowres ? "_lowres.png" : ".png");
 }
@@ -144,7 +157,8 @@ engine::ButtonOptions buttonOptions(const Globals& g, const PressButtonSpec& spe
 
 }  // namespace
 
-PressButton::PressButton(Game& game, const Globals& g, const PressButtonSpec& spec, std::function<void()> action)
+PressButton::PressButton(Game& game, const Globals& g, const PressButtonSpec& spec,
+                         std::function<void()> action)
     : engine::Button(buttonOptions(g, spec)), game_(game), spec_(spec), action_(std::move(action)) {
     setOnEvent([this](const engine::ButtonEvent& e) { handle(e); });
 }
@@ -194,7 +208,8 @@ Chrome buildChrome(GameScene& scene, Game& game, engine::Group& parent, const Ch
     chrome.topBar = parent.insert(bar(g, w + 20, 6, 3, 2));
 
     // Half of the logo hangs below the screen's edge.
-    chrome.logo = parent.insert(std::make_shared<engine::Image>("Velmora logo v3_OK_white base small.png", 40, 20));
+    chrome.logo =
+        parent.insert(std::make_shared<engine::Image>("Velmora logo v3_OK_white base small.png", 40, 20));
     chrome.logo->x = 46;
     chrome.logo->y = h - 1;
 
@@ -204,7 +219,8 @@ Chrome buildChrome(GameScene& scene, Game& game, engine::Group& parent, const Ch
     chrome.footerText->x = (w - 40) / 2 + 40 + 2;
     chrome.footerText->y = h - 6;
 
-    if (!options.title.empty()) chrome.title = std::make_unique<LedTitleStrip>(scene, g, parent, options.title);
+    if (!options.title.empty())
+        chrome.title = std::make_unique<LedTitleStrip>(scene, g, parent, options.title);
 
     if (options.coinBlocks) {
         chrome.silver = parent.insert(createCoinBlock(game, "silver"));

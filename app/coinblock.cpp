@@ -23,12 +23,9 @@ struct RoutineLevel {
 
 // Highest threshold first: the first row at or below the count names the level.
 constexpr RoutineLevel kRoutineLevels[] = {
-    {500, "SUPER GRAND MASTER", ""},
-    {350, "GRAND MASTER", "  /  Top level at 500"},
-    {200, "MASTER", "  /  Next level at 350"},
-    {100, "EXPERT", "  /  Next level at 200"},
-    {50, "PRO", "  /  Next level at 100"},
-    {20, "INTERMEDIATE", "  /  Next level at 50"},
+    {500, "SUPER GRAND MASTER", ""},           {350, "GRAND MASTER", "  /  Top level at 500"},
+    {200, "MASTER", "  /  Next level at 350"}, {100, "EXPERT", "  /  Next level at 200"},
+    {50, "PRO", "  /  Next level at 100"},     {20, "INTERMEDIATE", "  /  Next level at 50"},
     {0, "NOVICE", "  /  Next level at 20"},
 };
 
@@ -58,19 +55,22 @@ CoinBlock::CoinBlock(Game& game, std::string kind) : game_(game), kind_(std::mov
     lower->strokeWidth = 1;
     lower->alpha = 0.2f;
 
-    auto band = insert(std::make_shared<engine::Rect>(w, static_cast<float>(g.global_coinsBlockTextSize - 4)));
+    auto band =
+        insert(std::make_shared<engine::Rect>(w, static_cast<float>(g.global_coinsBlockTextSize - 4)));
     band->setFillColor(kBandColour);
     band->isVisible = silver;
 
     const std::string first = silver ? "Nr. of matches: " + std::to_string(g.global_SilverCoins) + " "
                                      : "Gold Coins: " + std::to_string(g.global_GoldCoins) + " ";
     text_ = insert(std::make_shared<engine::Text>(
-        first, g.myFont2, static_cast<float>(silver ? g.global_coinsBlockTextSize - 3 : g.global_coinsBlockTextSize),
+        first, g.myFont2,
+        static_cast<float>(silver ? g.global_coinsBlockTextSize - 3 : g.global_coinsBlockTextSize),
         silver ? kSilverText : kGoldText));
     text_->x = silver ? 0 : kGoldTextX;
 
     const float d = static_cast<float>(g.global_coinsBlockCoinDiameter);
-    coin_ = insert(std::make_shared<engine::Image>(silver ? "coin_silver_v5_lr.png" : "coin_gold_v5_lr.png", d, d));
+    coin_ = insert(
+        std::make_shared<engine::Image>(silver ? "coin_silver_v5_lr.png" : "coin_gold_v5_lr.png", d, d));
     coin_->isVisible = false;
     placeCoin();
 

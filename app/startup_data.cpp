@@ -86,7 +86,7 @@ void setStartUpData(Globals& g) {
     // The unused kit fields; no team plays in it.
     g.cEMPTY = rgb(0.0f, 0.0f, 0.0f);
 
-    g.myFont2 = "DejaVuSans-Bold.ttf";
+    g.myFont2 = "DejaVuSansCondensed-Bold.ttf";
     g.globalButtonTextSize = 16;
     g.globalMainBackgroundImage = "background_velmora_v1.jpg";
     g.transitionOptions = TransitionOptions{"crossFade", 300};

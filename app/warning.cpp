@@ -34,7 +34,7 @@ constexpr float kCancelTextAboveBottom = 95, kConfirmTextBelowCancel = 55;
 constexpr float kIconWidth = 90, kIconHeight = 80, kIconAboveBottom = 70, kIconBeside = 50;
 constexpr float kDimAlpha = 0.8f;
 // Our bold font runs wider than the panel for the longest texts: those shrink to fit.
-constexpr float kTextRoom = 1286, kHeadingRoom = 278, kLabelRoom = 190;
+constexpr float kTextRoom = 286, kHeadingRoom = 278, kLabelRoom = 190;
 
 const engine::Color kBorderRed{0.7f, 0, 0};
 const engine::Color kHeadingRed{1, 0, 0};
@@ -94,8 +94,7 @@ public:
         // beneath, another overlay) must not run the opener's call-back.
         if (!confirmed_) return;
         const WarningContent content = warningContent(g.global_WarningType, WarningParams{});
-        if (content.callback.empty() || !parent()) return;
-        parent()->call(content.callback);
+        if (!content.callback.empty() && parent()) parent()->call(content.callback);
         if (content.thenMainMenu) game.gotoScene("menu");
     }
 

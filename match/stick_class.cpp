@@ -53,8 +53,14 @@ engine::BodyDef stickBody(const StickSize& s, float density) {
                                     {-h + 20, -5},
                                     {-h + 20, 5}}));
     def.fixtures.push_back(fixture({{-k, -5}, {k, -5}, {k, 5}, {-k, 5}}));
-    def.fixtures.push_back(fixture(
-        {{h - 20, -5}, {h - 11, -4}, {h - 8, -3}, {h - 6, -2}, {h - 4, -1}, {h - 1, 2}, {h, 5}, {h - 20, 5}}));
+    def.fixtures.push_back(fixture({{h - 20, -5},
+                                    {h - 11, -4},
+                                    {h - 8, -3},
+                                    {h - 6, -2},
+                                    {h - 4, -1},
+                                    {h - 1, 2},
+                                    {h, 5},
+                                    {h - 20, 5}}));
     return def;
 }
 
@@ -82,7 +88,8 @@ std::shared_ptr<Stick> createStick(app::Game& game, float rotation, const std::s
 
     // Both shadings run from black at the inner edge to colour 1 at the tip; the right one is
     // the left one turned round.
-    const engine::Paint shading = engine::Paint::gradient(colours[0], kBlack, engine::GradientDirection::Right);
+    const engine::Paint shading =
+        engine::Paint::gradient(colours[0], kBlack, engine::GradientDirection::Right);
     auto leftShade = span(*stick, -half, -half + s.e, -5, 5);
     leftShade->fill = shading;
     leftShade->alpha = 0.3f;

@@ -30,6 +30,7 @@ public:
 // rotation in degrees (0 bottom side, 180 top side), collision name, colours (left end, middle,
 // right end), size level 1..6. Returned at (0, 0); the caller places and inserts it.
 std::shared_ptr<Stick> createStick(app::Game& game, float rotation, const std::string& name,
-                                   const std::array<engine::Color, 3>& colours, int level, bool withBody = true);
+                                   const std::array<engine::Color, 3>& colours, int level,
+                                   bool withBody = true);
 
 }  // namespace match

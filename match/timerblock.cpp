@@ -39,7 +39,8 @@ TimerBlock::TimerBlock(const Globals& g) {
     plate->setFillColor({0, 0, 0, 1});
 
     for (float rowY : {-2.0f, 0.0f})
-        for (int i = 1; i <= 40; ++i) cell(*this, ' ', centreX - 234 + static_cast<float>(i - 1) * kCellW, rowY);
+        for (int i = 1; i <= 40; ++i)
+            cell(*this, ' ', centreX - 234 + static_cast<float>(i - 1) * kCellW, rowY);
 
     // Hundreds, tens and units of the minutes, the colon, tens and units of the seconds.
     const float placeX[kPlaces] = {centreX - 30, centreX - 18, centreX - 6, centreX + 18, centreX + 30};

@@ -60,11 +60,12 @@ SDL_Surface* resample(SDL_Surface* source, const UvCorners& uv, int w, int h) {
     return out;
 }
 
-SDL_Surface* ringSurface(int w, int h, float innerRatio) {
+SDL_Surface* ringSurface(int w, int h, float innerRatio, SDL_Color color) {
     if (w <= 0 || h <= 0) return nullptr;
     SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!out) return nullptr;
     const float rx = w / 2.0f, ry = h / 2.0f, rmin = std::min(rx, ry);
+    const Uint32 rgb = (Uint32{color.r} << 16) | (Uint32{color.g} << 8) | color.b;
     for (int y = 0; y < h; ++y) {
         Uint32* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(out->pixels) + y * out->pitch);
         for (int x = 0; x < w; ++x) {
@@ -73,7 +74,7 @@ SDL_Surface* ringSurface(int w, int h, float innerRatio) {
             // Distances in pixels of the shorter radius give about one pixel of soft edge.
             float cover = std::clamp((1 - d) * rmin + 0.5f, 0.0f, 1.0f);
             if (innerRatio > 0) cover *= std::clamp((d - innerRatio) * rmin + 0.5f, 0.0f, 1.0f);
-            row[x] = (static_cast<Uint32>(cover * 255 + 0.5f) << 24) | 0xFFFFFFu;
+            row[x] = (static_cast<Uint32>(cover * color.a + 0.5f) << 24) | rgb;
         }
     }
     return out;

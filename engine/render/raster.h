@@ -14,8 +14,8 @@ struct UvCorners {
 // flips and quarter turns all come out as a plain copy). nullptr on failure.
 SDL_Surface* resample(SDL_Surface* source, const UvCorners& uv, int w, int h);
 
-// A white w x h ellipse whose coverage is its alpha; innerRatio > 0 cuts a hole of that
-// fraction of the radius, making a ring.
-SDL_Surface* ringSurface(int w, int h, float innerRatio);
+// A w x h ellipse in one colour, its coverage multiplying the colour's alpha; innerRatio > 0
+// cuts a hole of that fraction of the radius, making a ring.
+SDL_Surface* ringSurface(int w, int h, float innerRatio, SDL_Color color);
 
 }  // namespace engine

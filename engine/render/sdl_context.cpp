@@ -286,10 +286,12 @@ bool SdlContext::drawAsRect(SDL_Texture* texture, const Tex* tex, SDL_BlendMode 
         if (dw <= 0 || dh <= 0) return true;
         if (dw > 4096 || dh > 4096) return false;
         UvCorners uv{v[tl].tex_coord, v[tr].tex_coord, v[bl].tex_coord};
-        char key[160];
-        std::snprintf(key, sizeof key, "%p:%.4f,%.4f,%.4f,%.4f,%.4f,%.4f:%dx%d",
-                      static_cast<void*>(tex->surface), uv.topLeft.x, uv.topLeft.y, uv.topRight.x,
-                      uv.topRight.y, uv.bottomLeft.x, uv.bottomLeft.y, dw, dh);
+        struct {
+            const void* surface;
+            UvCorners uv;
+            int w, h;
+        } id{tex->surface, uv, dw, dh};
+        std::string key(reinterpret_cast<const char*>(&id), sizeof id);
         SDL_Surface* source = tex->surface;
         SDL_Texture* exact = cachedPixels(key, [&] { return resample(source, uv, dw, dh); });
         if (!exact) return false;
@@ -323,22 +325,28 @@ bool SdlContext::fillEllipse(const Bounds& localBox, int quarter, float innerRat
     // Rings are drawn at their exact pixel size, so the copy is never stretched.
     const int fw = quarter < 0 ? dw : 2 * dw, fh = quarter < 0 ? dh : 2 * dh;
     const float ratio = std::clamp(innerRatio, 0.0f, 1.0f);
-    char key[64];
-    std::snprintf(key, sizeof key, "ring:%dx%d:%.3f", fw, fh, ratio);
-    SDL_Texture* ring = cachedPixels(key, [&] { return ringSurface(fw, fh, ratio); });
+    SDL_BlendMode mode = sdlBlend(blend, true);
+    const bool premultiply = blend == BlendMode::Screen && mode != SDL_BLENDMODE_ADD;
+    float a = color.a;
+    // Colour and alpha are baked into the ring's pixels, which the software renderer copies
+    // several times faster than it tints.
+    SDL_Color c = premultiply
+                      ? SDL_Color{channel(color.r * a), channel(color.g * a), channel(color.b * a), 255}
+                      : SDL_Color{channel(color.r), channel(color.g), channel(color.b), channel(a)};
+    struct {
+        int w, h, ratio;
+        SDL_Color color;
+    } id{fw, fh, static_cast<int>(std::lround(ratio * 1000)), c};
+    std::string key(reinterpret_cast<const char*>(&id), sizeof id);
+    key.insert(0, "ring");
+    SDL_Texture* ring = cachedPixels(key, [&] { return ringSurface(fw, fh, ratio, c); });
     if (!ring) return false;
     SDL_Rect src{0, 0, fw, fh};
     if (quarter >= 0) src = {quarter == 1 || quarter == 2 ? dw : 0, quarter >= 2 ? dh : 0, dw, dh};
     SDL_FRect dst{b.xMin, b.yMin, static_cast<float>(dw), static_cast<float>(dh)};
-    SDL_BlendMode mode = sdlBlend(blend, true);
-    const bool premultiply = blend == BlendMode::Screen && mode != SDL_BLENDMODE_ADD;
-    float a = color.a;
-    SDL_Color c = premultiply
-                      ? SDL_Color{channel(color.r * a), channel(color.g * a), channel(color.b * a), 255}
-                      : SDL_Color{channel(color.r), channel(color.g), channel(color.b), channel(a)};
     scratch_.assign({SDL_Vertex{{dst.x, dst.y}, c, {}}, SDL_Vertex{{dst.x + dst.w, dst.y + dst.h}, c, {}}});
     markDirty(scratch_);
-    copyRect(ring, src, dst, c, mode, SDL_FLIP_NONE);
+    copyRect(ring, src, dst, SDL_Color{255, 255, 255, 255}, mode, SDL_FLIP_NONE);
     return true;
 }
 
@@ -378,13 +386,17 @@ void SdlContext::drawText(const TextRun& run, float boxW, float, Color color, Bl
     // Raster at the pixel size the text is drawn at, so it stays sharp when scaled up.
     float s = std::sqrt(std::fabs(transform.a * transform.d - transform.b * transform.c));
     int points = std::max(1, static_cast<int>(std::lround(run.size * s)));
-    std::string key = run.font + '\x1f' + std::to_string(points) + '\x1f' + run.text;
+    // The colour is baked into the raster: a tinted copy is far slower for the software
+    // renderer than a plain one. Only alpha is applied at draw time.
+    const SDL_Color rgb{channel(color.r), channel(color.g), channel(color.b), 255};
+    std::string key =
+        run.font + '\x1f' + std::to_string(points) + '\x1f' +
+        std::string{static_cast<char>(rgb.r), static_cast<char>(rgb.g), static_cast<char>(rgb.b)} + run.text;
     auto it = texts_.find(key);
     if (it == texts_.end()) {
         Tex t;
         if (TTF_Font* font = openFont(run.font, static_cast<float>(points))) {
-            if (SDL_Surface* surf =
-                    TTF_RenderUTF8_Blended(font, run.text.c_str(), SDL_Color{255, 255, 255, 255})) {
+            if (SDL_Surface* surf = TTF_RenderUTF8_Blended(font, run.text.c_str(), rgb)) {
                 t.texture = SDL_CreateTextureFromSurface(renderer_, surf);
                 t.w = surf->w, t.h = surf->h;
                 SDL_FreeSurface(surf);
@@ -399,7 +411,7 @@ void SdlContext::drawText(const TextRun& run, float boxW, float, Color color, Bl
     // measured box (hinting makes the two widths differ by a pixel or two).
     const float k = run.size / points;
     const float w = t.w * k, h = t.h * k, x0 = (boxW - w) / 2;
-    Color c{color.r, color.g, color.b, color.a * alpha};
+    Color c{1, 1, 1, color.a * alpha};
     auto vert = [&](float lx, float ly, float u, float v) {
         return Vertex{transform.apply({x0 + lx, ly}), c, {u, v}};
     };

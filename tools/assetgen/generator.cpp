@@ -21,8 +21,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The game's fonts; the game calls DejaVuSans-Bold.ttf its font `myFont2`.
-constexpr const char* kFonts[] = {"DejaVuSans.ttf", "DejaVuSans-Bold.ttf"};
+// The game's fonts; the game calls DejaVuSansCondensed-Bold.ttf its font `myFont2`.
+constexpr const char* kFonts[] = {"DejaVuSans.ttf", "DejaVuSans-Bold.ttf", "DejaVuSansCondensed-Bold.ttf"};
 
 void copyFile(const fs::path& from, const fs::path& to, GenerateReport& report) {
     std::error_code ec;

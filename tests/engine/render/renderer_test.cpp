@@ -99,6 +99,11 @@ TEST_F(RenderTest, ShapesLandWhereTheyShould) {
     grad->fill = Paint::gradient(kBlack, kWhite, GradientDirection::Right);
     auto line = stage.insert(std::make_shared<Line>(10, 200, 60, 200));
     line->strokeWidth = 4;
+    auto pill = stage.insert(std::make_shared<RoundedRect>(60, 30, 10));
+    pill->x = 250, pill->y = 200;  // 220..280 x 185..215
+    pill->setFillColor({0, 1, 0, 1});
+    pill->strokeWidth = 2;
+    pill->strokeColor = kWhite;
     renderer.render(stage);
     EXPECT_TRUE(renderer.screenshot(screens() / "engine_render_shapes.png"));
 
@@ -115,6 +120,10 @@ TEST_F(RenderTest, ShapesLandWhereTheyShould) {
     expectColor(205, 400, {0.95f, 0.95f, 0.95f, 1}, 0.05f);
     expectColor(35, 200, kWhite);
     expectColor(35, 204, kBlack);
+    expectColor(250, 200, {0, 1, 0, 1});
+    expectColor(250, 185, kWhite);  // outline on the top edge
+    expectColor(220, 200, kWhite);  // and on the left
+    expectColor(221, 186, kBlack);  // cut away by the rounded corner
 }
 
 TEST_F(RenderTest, InvisibleDeadAndTransparentObjectsDrawNothing) {
@@ -220,6 +229,10 @@ TEST_F(RenderTest, ImagesDrawWholeOrByFrameAndMissingOnesShowAPlaceholder) {
     auto sheet = std::make_shared<ImageSheet>(ImageSheet{file, 2, 2, 0});
     auto second = stage.insert(std::make_shared<Image>(sheet, 2, 20, 20));
     second->x = 150, second->y = 50;
+    auto turned = stage.insert(std::make_shared<Image>(file, 40, 20));
+    turned->x = 50, turned->y = 150, turned->rotation = 90;  // red half on top now
+    auto flipped = stage.insert(std::make_shared<Image>(file, 40, 20));
+    flipped->x = 150, flipped->y = 150, flipped->xScale = -1;  // blue half on the left
     auto missing = stage.insert(std::make_shared<Image>("no such image.png", 40, 40));
     missing->x = 250, missing->y = 50;
     EXPECT_EQ(sheet->frameCount(), 2);
@@ -231,6 +244,10 @@ TEST_F(RenderTest, ImagesDrawWholeOrByFrameAndMissingOnesShowAPlaceholder) {
     expectColor(35, 50, kRed);
     expectColor(65, 50, kBlue);
     expectColor(150, 50, kBlue);
+    expectColor(50, 135, kRed);
+    expectColor(50, 165, kBlue);
+    expectColor(135, 150, kBlue);
+    expectColor(165, 150, kRed);
     // Checks of magenta and black across the placeholder's box.
     int magenta = 0;
     for (float px = 231; px < 270; px += 4) {

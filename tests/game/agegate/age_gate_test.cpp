@@ -154,9 +154,9 @@ TEST_F(AgeGate, APressThatBecomesAScrollPicksNothing) {
     h.driver().release(kListX, 185);
     h.driver().wait(100);
     EXPECT_EQ(h.overlay(), "setbirthdate");
-    // Sideways alone is no scroll: the row is picked.
+    // The last step up flung the list to its end. Sideways alone is no scroll: the row is picked.
     h.driver().wait(1500);
-    auto* row = h.driver().findByLabel("February");
+    auto* row = h.driver().findByLabel("October");
     ASSERT_TRUE(row);
     const auto b = row->contentBounds();
     const float y = (b.yMin + b.yMax) / 2;
@@ -165,7 +165,7 @@ TEST_F(AgeGate, APressThatBecomesAScrollPicksNothing) {
     h.driver().release(kListX + 40, y);
     h.driver().wait(100);
     EXPECT_EQ(h.overlay(), "");
-    EXPECT_TRUE(shows("February"));
+    EXPECT_TRUE(shows("October"));
 }
 
 struct FlowCase {

@@ -13,9 +13,9 @@ TEST(LedText, OneLetterImagePerCharacter18Apart) {
     ASSERT_EQ(row->numChildren(), 9);
     EXPECT_FLOAT_EQ(row->width(), 162);
     const std::vector<std::string> files = {
-        "scoreboard_v2_M.png", "scoreboard_v2_A.png", "scoreboard_v2_I.png",
+        "scoreboard_v2_M.png", "scoreboard_v2_A.png",     "scoreboard_v2_I.png",
         "scoreboard_v2_N.png", "scoreboard_v2_SPACE.png", "scoreboard_v2_M.png",
-        "scoreboard_v2_E.png", "scoreboard_v2_N.png", "scoreboard_v2_U.png"};
+        "scoreboard_v2_E.png", "scoreboard_v2_N.png",     "scoreboard_v2_U.png"};
     for (int i = 0; i < 9; ++i) {
         auto* letter = dynamic_cast<engine::Image*>(row->child(i + 1));
         ASSERT_NE(letter, nullptr);
@@ -29,8 +29,8 @@ TEST(LedText, OneLetterImagePerCharacter18Apart) {
 
 TEST(LedText, PunctuationUsesItsWord) {
     const std::vector<std::pair<char, std::string>> cases = {
-        {' ', "scoreboard_v2_SPACE.png"},  {'/', "scoreboard_v2_SLASH.png"},
-        {':', "scoreboard_v2_COLON.png"},  {'-', "scoreboard_v2_HYPHEN.png"},
+        {' ', "scoreboard_v2_SPACE.png"},    {'/', "scoreboard_v2_SLASH.png"},
+        {':', "scoreboard_v2_COLON.png"},    {'-', "scoreboard_v2_HYPHEN.png"},
         {'.', "scoreboard_v2_FULLSTOP.png"}, {'\'', "scoreboard_v2_APOSTROPHE.png"},
         {'7', "scoreboard_v2_7.png"}};
     for (const auto& [c, file] : cases) EXPECT_EQ(app::ledLetterFile(c), file) << c;
@@ -96,8 +96,9 @@ TEST_F(Buttons, TouchBeganOnTheBlockerNeverPressesAButton) {
     h.driver().move(160, 200);
     h.driver().release(160, 200);
     EXPECT_EQ(acted, 0);
-    EXPECT_EQ(passed, (std::vector<engine::TouchPhase>{engine::TouchPhase::Began, engine::TouchPhase::Moved,
-                                                        engine::TouchPhase::Moved, engine::TouchPhase::Ended}));
+    EXPECT_EQ(passed,
+              (std::vector<engine::TouchPhase>{engine::TouchPhase::Began, engine::TouchPhase::Moved,
+                                               engine::TouchPhase::Moved, engine::TouchPhase::Ended}));
 
     h.driver().tap(160, 200);
     EXPECT_EQ(acted, 1);
@@ -129,8 +130,8 @@ TEST_F(Buttons, CarouselEntryOpensOnlyWithin10UnitsSideways) {
         std::vector<float> moves;  // x offsets from the press point, in order
         int acts;
     };
-    const std::vector<Case> cases = {
-        {{10}, 1}, {{-10}, 1}, {{11}, 0}, {{-11}, 0}, {{11, 0}, 0}, {{5, 10, 3}, 1}};
+    const std::vector<Case> cases = {{{10}, 1},  {{-10}, 1},   {{11}, 0},
+                                     {{-11}, 0}, {{11, 0}, 0}, {{5, 10, 3}, 1}};
     for (const Case& c : cases) {
         acted = 0;
         auto b = button({.label = "CUP", .form = app::PressForm::Flagged, .cancelOnHorizontalMove = 10});
@@ -169,7 +170,8 @@ TEST_F(Chrome, BarsAndFooterStandWhereTheScreenExpects) {
     ASSERT_TRUE(chrome.silver && chrome.gold);
     EXPECT_EQ(chrome.background->vignette, 0.4f);
 
-    app::Chrome bare = app::buildChrome(*scene, game(), view(), {.coinBlocks = false, .aboutFooter = true});
+    app::Chrome bare =
+        app::buildChrome(*scene, game(), view(), {.title = "", .coinBlocks = false, .aboutFooter = true});
     EXPECT_FLOAT_EQ(bare.coinBand->height(), 8);
     EXPECT_FLOAT_EQ(bare.coinBand->y, 50);
     EXPECT_FALSE(bare.title || bare.silver || bare.gold);

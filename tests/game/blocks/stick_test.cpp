@@ -1,0 +1,92 @@
+#include "match/stick_class.h"
+
+#include <gtest/gtest.h>
+
+#include "blocks_scene.h"
+#include "engine/display/image.h"
+
+namespace {
+
+const std::array<engine::Color, 3> kKit = {engine::Color{1, 0, 0, 1}, engine::Color{1, 1, 1, 1},
+                                           engine::Color{1, 0, 0, 1}};
+
+}  // namespace
+
+using Sticks = BlocksTest;
+
+TEST_F(Sticks, SizesFollowTheLevel) {
+    struct Case {
+        int level;
+        float w, e, m, k, imageWidth;
+    };
+    const std::vector<Case> cases = {
+        {1, 40, 12, 16, 1, 90},  {2, 50, 15, 20, 5, 90},   {3, 60, 18, 24, 10, 90}, {4, 70, 20, 30, 15, 90},
+        {5, 80, 22, 36, 20, 90}, {6, 90, 24, 42, 25, 100}, {0, 40, 12, 16, 1, 90},  {9, 90, 24, 42, 25, 100}};
+    for (const Case& c : cases) {
+        const match::StickSize& s = match::stickSize(c.level);
+        EXPECT_EQ(s.e + s.m + s.e, s.w);
+        auto stick = match::createStick(game(), 0, "player1", kKit, c.level, false);
+        EXPECT_FLOAT_EQ(stick->stickWidth, c.w) << c.level;
+        EXPECT_FLOAT_EQ(s.e, c.e);
+        EXPECT_FLOAT_EQ(s.m, c.m);
+        EXPECT_FLOAT_EQ(s.k, c.k);
+        // The group is as large as its image, whatever the bar's width.
+        EXPECT_FLOAT_EQ(stick->width(), c.imageWidth) << c.level;
+        EXPECT_FLOAT_EQ(stick->height(), 20);
+        auto* mask = dynamic_cast<engine::Image*>(stick->mask.get());
+        ASSERT_NE(mask, nullptr);
+        EXPECT_FLOAT_EQ(mask->width() * mask->xScale, c.w);
+        EXPECT_FLOAT_EQ(mask->height() * mask->yScale, 10);
+        EXPECT_FALSE(stick->body);
+    }
+}
+
+TEST_F(Sticks, LevelOneBodyHasThreeFixturesOverlappingByOneUnit) {
+    auto stick = view().insert(match::createStick(game(), 0, "player1", kKit, 1));
+    ASSERT_TRUE(stick->body);
+    EXPECT_EQ(stick->myName, "player1");
+    EXPECT_EQ(stick->body->name(), "player1");
+    ASSERT_EQ(stick->body->fixtureCount(), 3);
+    const auto& f = stick->bodyDef.fixtures;
+    using V = std::vector<engine::Vec2>;
+    EXPECT_EQ(f[0].vertices,
+              (V{{-20, 5}, {-19, 2}, {-16, -1}, {-14, -2}, {-12, -3}, {-9, -4}, {0, -5}, {0, 5}}));
+    EXPECT_EQ(f[1].vertices, (V{{-1, -5}, {1, -5}, {1, 5}, {-1, 5}}));
+    EXPECT_EQ(f[2].vertices, (V{{0, -5}, {9, -4}, {12, -3}, {14, -2}, {16, -1}, {19, 2}, {20, 5}, {0, 5}}));
+    for (const auto& fixture : f) {
+        EXPECT_FLOAT_EQ(fixture.density, 0.5f);
+        EXPECT_FLOAT_EQ(fixture.friction, 0.6f);
+        EXPECT_FLOAT_EQ(fixture.bounce, 0.1f);
+    }
+    EXPECT_TRUE(stick->body->isFixedRotation());
+    EXPECT_FLOAT_EQ(stick->body->linearDamping(), 30);
+    EXPECT_EQ(stick->body->bodyType(), engine::BodyType::Dynamic);
+}
+
+TEST_F(Sticks, TuningReachesOnlySticksBuiltAfterIt) {
+    auto before = view().insert(match::createStick(game(), 0, "player1", kKit, 3));
+    g().global_PlayerDensity = 2;
+    g().global_Damping = 5;
+    auto after = view().insert(match::createStick(game(), 180, "player2", kKit, 3));
+    EXPECT_FLOAT_EQ(before->bodyDef.fixtures[0].density, 0.5f);
+    EXPECT_FLOAT_EQ(before->body->linearDamping(), 30);
+    EXPECT_FLOAT_EQ(after->bodyDef.fixtures[0].density, 2);
+    EXPECT_FLOAT_EQ(after->body->linearDamping(), 5);
+}
+
+TEST_F(Sticks, RotationTurnsTheBodyAndNoForceTurnsItFurther) {
+    game().physics().start();
+    auto stick = view().insert(match::createStick(game(), 180, "player2", kKit, 4));
+    stick->x = 160;
+    stick->y = 100;
+    h.driver().frames(2);
+    EXPECT_FLOAT_EQ(stick->rotation, 180);
+    EXPECT_NEAR(stick->body->angle(), 180, 1e-3);
+    // Pushed at one tip, a free body would spin.
+    for (int i = 0; i < 30; ++i) {
+        stick->body->applyForce(0, 50, stick->x + 30, stick->y);
+        h.driver().frames(1);
+    }
+    EXPECT_NEAR(stick->body->angle(), 180, 1e-3);
+    EXPECT_NEAR(stick->rotation, 180, 1e-3);
+}
