@@ -101,6 +101,7 @@ AboutScene::AboutScene(engine::SceneEnv& env) : GameScene(env) {
     pitch_ = std::make_shared<engine::Image>(kPitchFile, w, grassHeight);
     pitch_->x = cx, pitch_->y = y0;
     pitch_->alpha = 0;
+    pitch_->myName = "pitch";
 
     const auto& team1 = g.globalTeamsData.at(kStick1Team);
     auto stick1 = match::createStick(game, 90, "player1", {team1.colour1, team1.colour3, team1.colour1},

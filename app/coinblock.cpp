@@ -1,5 +1,6 @@
 #include "app/coinblock.h"
 
+#include <cmath>
 #include <iterator>
 
 #include "app/coin_file.h"
@@ -79,8 +80,13 @@ CoinBlock::CoinBlock(Game& game, std::string kind) : game_(game), kind_(std::mov
 }
 
 void CoinBlock::placeCoin() {
+    // A long line is narrowed until text and icon fit between the block's lines, so it is never
+    // cut at the screen's edges and the block's centre stays on the screen's centre.
+    const float room =
+        2 * (static_cast<float>(game_.globals().width) / 2 - std::fabs(text_->x) - kIconGap - coin_->width());
+    text_->xScale = text_->width() > room && room > 0 ? room / text_->width() : 1;
     coin_->anchorX = 0;
-    coin_->x = text_->x + text_->width() / 2 + kIconGap;
+    coin_->x = text_->x + text_->width() * text_->xScale / 2 + kIconGap;
 }
 
 void CoinBlock::refreshCoinValues() {

@@ -201,13 +201,13 @@ private:
         });
 
         for (std::size_t i = 0; i < kEntries.size(); ++i) {
-            auto icon = view().insert(
-                std::make_shared<engine::Image>(withSuffix(kEntries[i].image, "_lr"), kSliderIcon, kSliderIcon));
+            auto icon = view().insert(std::make_shared<engine::Image>(withSuffix(kEntries[i].image, "_lr"),
+                                                                      kSliderIcon, kSliderIcon));
             icon->x = static_cast<float>(i + 1) * w / 6;
             icon->y = h - kIconsAboveBottom;
         }
-        auto caption =
-            view().insert(std::make_shared<engine::Text>(kSliderCaption, g.myFont2, kCaptionSize, g.Colour12));
+        auto caption = view().insert(
+            std::make_shared<engine::Text>(kSliderCaption, g.myFont2, kCaptionSize, g.Colour12));
         caption->x = static_cast<float>(g.centreX);
         caption->y = h - kSliderAboveBottom - kCaptionAboveSlider;
     }
@@ -267,7 +267,8 @@ private:
     void startStatusCheck() {
         refreshStatus();
         env().timers.cancel(statusCheck_);
-        statusCheck_ = timer(kStatusCheckMs, [this](const engine::TimerEvent&) { refreshStatus(); }, 0);
+        statusCheck_ = timer(
+            kStatusCheckMs, [this](const engine::TimerEvent&) { refreshStatus(); }, 0);
     }
 
     void signInReleased() {

@@ -79,6 +79,9 @@ public:
             "PLEASE, SET THE " + upper(dateField_) + " OF YOUR BIRTH", g.myFont2, 16.0f, g.Colour12));
         title->x = static_cast<float>(g.centreX);
         title->y = 77;
+        // Our font runs wider than the panel for the longest field word: shrink to fit inside it.
+        constexpr float kTitleRoom = 284;
+        if (title->width() > kTitleRoom) title->setFontSize(title->size() * kTitleRoom / title->width());
 
         engine::ButtonOptions cancel;
         cancel.width = 120;
@@ -159,9 +162,9 @@ private:
         listGroup_ = view().insert(std::make_shared<engine::Group>());
         // Held still in the list group while the rows move, so rows fade out near the band's ends.
         auto mask =
-            std::make_shared<engine::Image>("mask_for lists_v4_vignette_320x480_teams.png", 320.0f, 487.0f);
+            std::make_shared<engine::Image>("mask_for lists_v4_vignette_320x480_teams.png", 320.0f, 460.0f);
         mask->x = static_cast<float>(g.centreX);
-        mask->y = 254;
+        mask->y = 262;
         listGroup_->mask = mask;
 
         for (int i = 1; i <= list_.rows; ++i) {

@@ -42,8 +42,6 @@ engine::BodyDef stickBody(const StickSize& s, float density) {
     };
     engine::BodyDef def;
     def.type = engine::BodyType::Dynamic;
-    // The ends climb from the straight back edge at the tip to the front edge 20 units in,
-    // so a ball met near a tip glances off sideways.
     def.fixtures.push_back(fixture({{-h, 5},
                                     {-h + 1, 2},
                                     {-h + 4, -1},

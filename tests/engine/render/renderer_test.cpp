@@ -205,6 +205,56 @@ TEST_F(RenderTest, MaskShowsContentOnlyWhereTheMaskIs) {
     expectColor(200, 100, kBlue);  // drawing after the mask is untouched
 }
 
+TEST_F(RenderTest, ImageMaskCutsByAlpha) {
+    // Opaque white on the left half, clear on the right.
+    SDL_Surface* m = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x)
+            static_cast<Uint32*>(m->pixels)[y * (m->pitch / 4) + x] = x < 4 ? 0xFFFFFFFFu : 0;
+    IMG_SavePNG(m, (screens() / "engine_render_half_mask.png").c_str());
+    SDL_FreeSurface(m);
+
+    auto r = rect(80, 40, 100, 100, kRed);  // 60..140; local origin at its top-left
+    auto mask = std::make_shared<Image>("engine_render_half_mask.png", 80, 40);
+    mask->x = 40, mask->y = 20;  // centred on the rect
+    r->mask = mask;
+    renderer.render(stage);
+    expectColor(70, 100, kRed);
+    expectColor(130, 100, kBlack);
+}
+
+TEST(WindowRenderTest, DrawsIntoAWindowAndScreenshotsTheContentOnly) {
+    RendererConfig c;
+    c.windowWidth = 320, c.windowHeight = 480;
+    c.headless = false;
+    c.title = "render test";
+    Renderer renderer(c);
+    if (!renderer.window()) GTEST_SKIP() << "no video driver";
+    Group stage;
+    auto r = stage.insert(std::make_shared<Rect>(20, 20));
+    r->x = 10, r->y = 10;
+    r->setFillColor({1, 0, 0, 1});
+    auto g = stage.insert(std::make_shared<Group>());
+    auto inner = g->insert(std::make_shared<Rect>(40, 40));
+    inner->x = 100, inner->y = 100;
+    inner->setFillColor({0, 0, 1, 1});
+    auto disc = std::make_shared<Circle>(10);
+    disc->x = 100, disc->y = 100;
+    g->mask = disc;
+    renderer.onWindowResized(400, 480);  // bars at the sides now
+    renderer.render(stage);
+    EXPECT_NEAR(renderer.probe(10, 10).r, 1, 0.02);
+    EXPECT_NEAR(renderer.probe(100, 100).b, 1, 0.02);
+    EXPECT_NEAR(renderer.probe(100, 115).b, 0, 0.02);
+    auto path = screens() / "engine_render_window.png";
+    ASSERT_TRUE(renderer.screenshot(path));
+    SDL_Surface* s = IMG_Load(path.c_str());
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->w, 320);
+    EXPECT_EQ(s->h, 480);
+    SDL_FreeSurface(s);
+}
+
 TEST_F(RenderTest, VignetteDarkensTheEdgesMoreAsTheRadiusShrinks) {
     auto bg = rect(320, 480, 160, 240, kWhite);
     float corner[2], centre[2];

@@ -83,6 +83,7 @@ protected:
 
 TEST_F(AgeGate, ConfirmingWithNothingPickedReportsTheMissingFields) {
     EXPECT_TRUE(shows("\u2013"));
+    h.driver().wait(1200);  // the title has slid in
     h.shot("ageverification");
     confirm();
     EXPECT_EQ(h.g().global_WarningType, "ageVerificationInvalidDate");
@@ -114,11 +115,21 @@ TEST_F(AgeGate, AnImpossibleDayIsReportedAndThePickedValuesStay) {
 
     openPicker("DAY");
     slideTo(393);
+    h.shot("setbirthdate_day_slider");
     tapRow("30");
     confirm();
     EXPECT_EQ(h.g().global_WarningType, "ageVerificationDoubleCheckDate");
     EXPECT_TRUE(shows("30 April, 2021"));
     h.shot("ageverification_question");
+
+    // Going back to modify writes nothing and the next confirmation asks again.
+    ASSERT_TRUE(h.driver().tapLabel("NO, GO BACK TO MODIFY"));
+    h.driver().wait(100);
+    EXPECT_EQ(h.overlay(), "");
+    EXPECT_EQ(h.scene(), "ageverification");
+    EXPECT_FALSE(std::filesystem::exists(h.saveDir() / "BD.json"));
+    confirm();
+    EXPECT_TRUE(shows("30 April, 2021"));
 }
 
 TEST_F(AgeGate, CancellingThePickerKeepsWhatWasPicked) {

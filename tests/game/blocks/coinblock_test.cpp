@@ -31,8 +31,12 @@ TEST_F(CoinBlocks, SilverLineNamesTheRoutineLevel) {
         EXPECT_EQ(silver->text().text(), c.text);
         EXPECT_EQ(g().global_SilverCoins, c.stored);
         EXPECT_EQ(g().global_GoldCoins, 0);
-        // The icon keeps 8 units right of the text whatever its length.
-        EXPECT_FLOAT_EQ(silver->coin().x, silver->text().x + silver->text().width() / 2 + 8);
+        // The icon keeps 8 units right of the text, and both stay within the block's lines.
+        const float right = silver->text().x + silver->text().width() * silver->text().xScale / 2;
+        EXPECT_FLOAT_EQ(silver->coin().x, right + 8);
+        EXPECT_LE(silver->coin().x + silver->coin().width(), 160);
+        const engine::Bounds box = silver->contentBounds();
+        EXPECT_NEAR((box.xMin + box.xMax) / 2, 160, 0.01);
     }
 }
 

@@ -22,9 +22,15 @@ struct Placement {
 TEST(MenuRules, CarouselPlacesEntriesOnTheRing) {
     const Placement cases[] = {
         // First visit: friendly centred, about and cup half in view, the rest off screen.
-        {0, 537.5, 160}, {-1, 537.5, -55}, {1, 537.5, 375}, {2, 537.5, -485}, {3, 537.5, -270},
+        {0, 537.5, 160},
+        {-1, 537.5, -55},
+        {1, 537.5, 375},
+        {2, 537.5, -485},
+        {3, 537.5, -270},
         // After a full flick to the left, and far into negative positions.
-        {0, 537.5 - 1035, 200}, {1, 537.5 - 1035, 415},   {0, -10 * 1075 + 537.5, 160},
+        {0, 537.5 - 1035, 200},
+        {1, 537.5 - 1035, 415},
+        {0, -10 * 1075 + 537.5, 160},
         // Exactly on the ring's end wraps to its start.
         {0, 1075 - 160, -537.5},
     };
@@ -87,8 +93,8 @@ TEST(MenuRules, SliderIconsCentreTheEntriesInOrder) {
     const struct {
         double x;
         int centred;  // k of the entry at centreX
-    } cases[] = {{0, 0},         {w / 6 - 1, 0}, {w / 6, 0},     {2 * w / 6, 1}, {3 * w / 6, 2},
-                 {4 * w / 6, 3}, {5 * w / 6, -1}, {w - 1, -1},  {w, -1}};
+    } cases[] = {{0, 0},         {w / 6 - 1, 0},  {w / 6, 0},  {2 * w / 6, 1}, {3 * w / 6, 2},
+                 {4 * w / 6, 3}, {5 * w / 6, -1}, {w - 1, -1}, {w, -1}};
     for (const auto& c : cases)
         EXPECT_NEAR(carouselX(c.centred, sliderPosition(c.x, w), kCentreX), kCentreX, 1e-9) << "x " << c.x;
     // Between two icons the carousel rests between their entries.
@@ -105,9 +111,9 @@ TEST(MenuRules, StatusRefreshTable) {
         const char* state;
         bool initialise;
     } cases[] = {
-        {{true, true, true}, "loggedin", false},    {{true, true, false}, "loggedout", false},
-        {{true, false, true}, "loggedout", false},  {{true, false, false}, "loggedout", false},
-        {{false, true, false}, "loggedout", true},  {{false, false, false}, "loggedout", false},
+        {{true, true, true}, "loggedin", false},   {{true, true, false}, "loggedout", false},
+        {{true, false, true}, "loggedout", false}, {{true, false, false}, "loggedout", false},
+        {{false, true, false}, "loggedout", true}, {{false, false, false}, "loggedout", false},
     };
     for (const auto& c : cases) {
         const StatusRefresh r = statusRefresh(c.s.started, c.s.consent, c.s.connected);

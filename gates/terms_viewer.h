@@ -1,0 +1,76 @@
+#pragma once
+// The white scrolling window onto the six terms pages, dragged up and down by the finger. The
+// terms screen and the about screen each hold one and load or release its pages as they show.
+
+#include <array>
+#include <memory>
+
+#include "engine/display/container.h"
+#include "engine/display/image.h"
+#include "engine/display/shapes.h"
+#include "engine/input/touch.h"
+
+namespace gates {
+
+struct TermsPage {
+    const char* file;
+    float height;  // content units; every page is 320 wide
+};
+
+inline constexpr std::array<TermsPage, 6> kTermsPages = {{
+    {"Velmora Zenthe Terms of Use 21 March 2021_rev narrow_6a.png", 714},
+    {"Velmora Zenthe Terms of Use 21 March 2021_rev narrow_6b.png", 706},
+    {"Velmora Zenthe Terms of Use 21 March 2021_rev narrow_6c.png", 704},
+    {"Velmora Zenthe Terms of Use 21 March 2021_rev narrow_6d.png", 704},
+    {"Velmora Zenthe Terms of Use 21 March 2021_rev narrow_6e.png", 700},
+    {"Velmora Zenthe Terms of Use 21 March 2021_rev narrow_6f.png", 386},
+}};
+
+inline constexpr float kTermsPageWidth = 320;
+inline constexpr float kTermsViewerWidth = 320, kTermsViewerHeight = 300;
+
+// Top of a page (1..6) in the stacked scroll content.
+float termsPageTop(int page);
+// Height of all six pages stacked.
+float termsStackHeight();
+
+class TermsViewer {
+public:
+    // Builds the window centred at (x, y) in parent, with no pages in it yet.
+    TermsViewer(engine::Group& parent, float x, float y);
+    // The window's touch listener refers to this object, so it stays where it was built.
+    TermsViewer(const TermsViewer&) = delete;
+    TermsViewer& operator=(const TermsViewer&) = delete;
+
+    // Puts page 1..6 in its place in the stack; a page already there stays as it is.
+    void loadPage(int page);
+    void loadPages(int first, int last);
+    // Takes every page out of the window so its image can be freed.
+    void releasePages();
+    bool isPageLoaded(int page) const;
+    int loadedPageCount() const;
+
+    // How far the stack is scrolled up: 0 shows the top of page 1.
+    float scrollY() const { return scroll_; }
+    void setScrollY(float scroll);
+    void scrollToTop() { setScrollY(0); }
+    // Far enough that the bottom of page 6 stands at the window's bottom edge.
+    float maxScrollY() const;
+
+    void setVisible(bool visible);
+    bool isVisible() const;
+    engine::Container& window() { return *window_; }
+
+private:
+    bool onTouch(const engine::TouchEvent& e);
+
+    std::shared_ptr<engine::Container> window_;
+    std::shared_ptr<engine::Rect> background_;
+    std::shared_ptr<engine::Group> stack_;
+    std::array<std::shared_ptr<engine::Image>, kTermsPages.size()> pages_;
+    float scroll_ = 0;
+    float dragStartScroll_ = 0;
+    bool dragging_ = false;
+};
+
+}  // namespace gates
