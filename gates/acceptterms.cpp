@@ -1,0 +1,135 @@
+// The first gate of a first start: the terms of use in the scrolling viewer, accepted (the terms
+// file is written and age verification follows) or refused (back to the title screen).
+
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "app/chrome.h"
+#include "app/game.h"
+#include "app/save_loader.h"
+#include "engine/display/shapes.h"
+#include "engine/display/text.h"
+#include "engine/scene/scene_registry.h"
+#include "gates/terms_viewer.h"
+
+namespace gates {
+
+namespace {
+
+const engine::Color kWhite{1, 1, 1, 1};
+const engine::Color kDarkRed{0.6f, 0, 0, 1};
+const engine::Color kGrey{0.6f, 0.6f, 0.6f, 1};
+
+constexpr float kViewerY = 245;
+// On the 480-high reference; taller screens lower the buttons by two thirds of the extra.
+constexpr float kButtonsFromBottom = 26;
+
+}  // namespace
+
+class acceptterms : public app::GameScene {
+public:
+    explicit acceptterms(engine::SceneEnv& env) : GameScene(env) {
+        background_ = view().insert(std::make_shared<engine::Image>(
+            g.globalMainBackgroundImage, static_cast<float>(g.width), static_cast<float>(g.height)));
+        background_->x = static_cast<float>(g.centreX);
+        background_->y = static_cast<float>(g.centreY);
+        blocker_ = std::make_unique<app::TouchBlocker>(g, view());
+        viewer_ = std::make_unique<TermsViewer>(view(), static_cast<float>(g.centreX), shifted(kViewerY));
+        app::layLetterboxCovers(game);
+    }
+
+    void create(const engine::SceneParams&) override {
+        auto backdrop = view().insert(
+            std::make_shared<engine::Rect>(static_cast<float>(g.width), static_cast<float>(g.height)), 1);
+        backdrop->x = static_cast<float>(g.centreX);
+        backdrop->y = static_cast<float>(g.centreY);
+        backdrop->setFillColor(g.Colour1);
+        background_->vignette = 0.1f;
+
+        addText("Velmora Soccer Zenthe", 16, shifted(16), g.Colour12);
+        addText(g.global_footer_text_about, 10, shifted(34), g.Colour11);
+        addText("TERMS OF USE / PRIVACY POLICY / EULA", 14, shifted(54), g.Colour12);
+
+        const float viewerTop = shifted(kViewerY) - kTermsViewerHeight / 2;
+        const float viewerBottom = viewerTop + kTermsViewerHeight;
+        addBand(24, viewerTop - 12);
+        addText("YOU MUST ACCEPT THE TERMS BELOW TO PLAY VELMORA", 11, viewerTop - 17, kDarkRed);
+        addText("< SCROLL DOWN BY SWIPING TO SEE THE WHOLE CONTENT >", 8, viewerTop - 6, kWhite);
+        addBand(30, viewerBottom + 15);
+        addText("CLICK ''YES, I ACCEPT'' IF YOU ACCEPT ALL THE LISTED TERMS", 11, viewerBottom + 8, kDarkRed);
+        addText("CLICK ''NO, I DISAGREE'' IF YOU DO NOT ACCEPT THE TERMS", 11, viewerBottom + 22, kDarkRed);
+
+        viewer_->loadPages(1, static_cast<int>(kTermsPages.size()));
+
+        const float buttonsY =
+            480 - kButtonsFromBottom + static_cast<float>(g.global_extraVerticalPixels) * 2 / 3;
+        addButton("NO, I DISAGREE", static_cast<float>(g.centreX) - 70, buttonsY, [this] { refuse(); });
+        addButton("YES, I ACCEPT", static_cast<float>(g.centreX) + 70, buttonsY, [this] { accept(); });
+    }
+
+    void show(engine::Phase phase, const engine::SceneParams&) override {
+        if (phase == engine::Phase::Will) blocker_->setActive(true);
+    }
+
+    void hide(engine::Phase phase) override {
+        if (phase == engine::Phase::Will) {
+            blocker_->setActive(false);
+        } else if (accepted_) {
+            viewer_->releasePages();
+        }
+    }
+
+    TermsViewer& viewer() { return *viewer_; }
+    bool accepted() const { return accepted_; }
+
+private:
+    // Rows above the buttons come down by a third of the extra height of taller screens.
+    float shifted(float y) const { return y + static_cast<float>(g.global_extraVerticalPixels) / 3; }
+
+    void addText(const std::string& text, float size, float y, engine::Color colour) {
+        auto t = view().insert(std::make_shared<engine::Text>(text, g.myFont2, size, colour));
+        t->x = static_cast<float>(g.centreX);
+        t->y = y;
+    }
+
+    void addBand(float h, float y) {
+        auto band = view().insert(std::make_shared<engine::Rect>(kTermsViewerWidth, h));
+        band->x = static_cast<float>(g.centreX);
+        band->y = y;
+        band->setFillColor(kGrey);
+    }
+
+    void addButton(const std::string& label, float x, float y, std::function<void()> action) {
+        app::PressButtonSpec spec;
+        spec.defaultFile = "button_base_100x40_default.png";
+        spec.overFile = "button_base_100x40_over.png";
+        spec.width = 110;
+        spec.height = 36;
+        spec.label = label;
+        spec.labelSize = static_cast<float>(g.globalButtonTextSize - 4);
+        spec.form = app::PressForm::Plain;
+        auto button = view().insert(app::PressButton::create(game, g, spec, std::move(action)));
+        button->x = x;
+        button->y = y;
+    }
+
+    void accept() {
+        // Only the file's presence counts at the next start; a failed write asks again then.
+        if (!game.storage().save(kTermsFile, engine::Json::array({"Terms Accepted"})))
+            std::fprintf(stderr, "acceptterms: %s not written\n", kTermsFile);
+        accepted_ = true;
+        game.gotoScene("ageverification");
+    }
+
+    void refuse() { game.gotoScene("about"); }
+
+    std::shared_ptr<engine::Image> background_;
+    std::unique_ptr<app::TouchBlocker> blocker_;
+    std::unique_ptr<TermsViewer> viewer_;
+    bool accepted_ = false;
+};
+
+static engine::RegisterScene<acceptterms> registered("acceptterms");
+
+}  // namespace gates
