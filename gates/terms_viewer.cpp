@@ -6,7 +6,8 @@ namespace gates {
 
 float termsPageTop(int page) {
     float top = 0;
-    for (int i = 1; i < page && i <= static_cast<int>(kTermsPages.size()); ++i) top += kTermsPages[i - 1].height;
+    for (int i = 1; i < page && i <= static_cast<int>(kTermsPages.size()); ++i)
+        top += kTermsPages[i - 1].height;
     return top;
 }
 
@@ -55,7 +56,8 @@ bool TermsViewer::isPageLoaded(int page) const {
 }
 
 int TermsViewer::loadedPageCount() const {
-    return static_cast<int>(std::count_if(pages_.begin(), pages_.end(), [](const auto& p) { return p != nullptr; }));
+    return static_cast<int>(
+        std::count_if(pages_.begin(), pages_.end(), [](const auto& p) { return p != nullptr; }));
 }
 
 float TermsViewer::maxScrollY() const {

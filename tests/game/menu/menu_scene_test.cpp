@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cmath>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -15,6 +17,7 @@
 #include "app/game.h"
 #include "app/gpgs_prefs.h"
 #include "app/menu_rules.h"
+#include "engine/audio/audio.h"
 #include "engine/display/text.h"
 #include "engine/gameservice/fake_game_service.h"
 #include "engine/scene/scene_manager.h"
@@ -74,6 +77,7 @@ TEST_F(MenuTest, FirstVisitPlacesTheEntriesOnTheRing) {
         EXPECT_FLOAT_EQ(entryX(h, name), x) << name;
         EXPECT_FLOAT_EQ(h.driver().findByLabel(name)->y, kEntryY) << name;
     }
+    h.driver().wait(500);  // the title has scrolled in
     h.shot("menu_first_visit");
 }
 
@@ -170,6 +174,25 @@ TEST_F(MenuTest, TouchDuringTheGlideStopsIt) {
     EXPECT_EQ(h.scene(), "menu");
 }
 
+TEST_F(MenuTest, GlideHaltsWhileHiddenAndGoesOnWhenShown) {
+    GameHarness h;
+    openMenu(h);
+    h.driver().press(kEmptyX + 100, kEmptyY);
+    h.driver().move(kEmptyX + 80, kEmptyY);
+    h.driver().release(kEmptyX + 80, kEmptyY);
+    h.driver().frames(3);
+    h.game().gotoScene("aboutthegame");
+    h.driver().wait(600);
+    const double halted = h.g().global_MenuPosition;
+    ASSERT_GT(halted, 537.5 - 1035);
+    h.driver().wait(1000);
+    EXPECT_DOUBLE_EQ(h.g().global_MenuPosition, halted);
+
+    h.game().gotoScene("menu");
+    h.driver().wait(1000);
+    EXPECT_DOUBLE_EQ(h.g().global_MenuPosition, 537.5 - 1035);
+}
+
 TEST_F(MenuTest, SliderCentresTheEntriesInOrder) {
     GameHarness h;
     openMenu(h);
@@ -214,6 +237,7 @@ TEST_F(MenuTest, ReturningKeepsThePositionAndClearsTheEvent) {
     g.globalLeagueRound = 9;
     g.globalCupRound = 4;
 
+    h.game().audio().setMasterVolume(0);
     ASSERT_TRUE(h.driver().tapLabel("BACK TO MENU"));
     h.driver().wait(600);
     ASSERT_EQ(h.scene(), "menu");
@@ -246,6 +270,7 @@ TEST_F(MenuTest, ReturningKeepsThePositionAndClearsTheEvent) {
     EXPECT_EQ(g.globalMatchesPlayedInTheGroupArray, (std::array<int, 8>{}));
     EXPECT_EQ(g.globalLeagueRound, 1);
     EXPECT_EQ(g.globalCupRound, 1);
+    EXPECT_FLOAT_EQ(h.game().audio().masterVolume(), 1);
 }
 
 // A scene that counts how often it has been built, standing in for an event or match scene.
@@ -354,6 +379,7 @@ TEST_F(MenuServiceTest, UnderThirteenNeverSeesOrCallsTheService) {
     EXPECT_EQ(h->overlay(), "");
     h->driver().wait(4500);
     EXPECT_TRUE(fake->calls().empty());
+    EXPECT_EQ(h->scene(), "menu");
     EXPECT_FALSE(fileExists(*h, kGpgsFile));
     h->shot("menu_not_eligible");
 }
@@ -363,6 +389,7 @@ TEST_F(MenuServiceTest, StatusFollowsTheConnectionWithinTwoSeconds) {
     reach(true, true);
     EXPECT_EQ(fake->count(GameServiceCall::Initialise), 1);
     EXPECT_TRUE(h->g().global_gpgsInitHasBeenDone);
+    h->driver().wait(500);
     EXPECT_EQ(status(), "NOT CONNECTED");
     h->shot("menu_eligible_not_connected");
 

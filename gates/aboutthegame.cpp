@@ -1,0 +1,169 @@
+// The about-the-game screen: the credits panel, the terms of use again in the terms viewer, the
+// way back to the consent screen for players old enough for the online features, and the main
+// menu.
+
+#include <memory>
+#include <string>
+
+#include "app/chrome.h"
+#include "app/coinblock.h"
+#include "app/game.h"
+#include "engine/display/image.h"
+#include "engine/display/shapes.h"
+#include "engine/display/text.h"
+#include "engine/scene/scene_registry.h"
+#include "gates/credits.h"
+#include "gates/terms_viewer.h"
+
+namespace gates {
+
+namespace {
+
+const engine::Color kGold{1, 0.8f, 0.4f, 1};
+const engine::Color kBarGold{0.75f, 0.68f, 0, 1};
+
+constexpr float kPanelY = 220;
+constexpr float kIconRowY = 420;
+constexpr float kLineSpacing = 20, kThanksGap = 5;
+
+struct IconSpec {
+    const char* name;
+    const char* file;
+    const char* overFile;
+    float eligibleDx, otherDx;  // from centreX
+};
+
+constexpr IconSpec kTermsIcon{"termsOfUse", "submenu_buttons_terms of use.png",
+                              "submenu_buttons_terms of use_over.png", -114, -86};
+constexpr IconSpec kConsentIcon{"consent", "submenu_buttons_consent.png", "submenu_buttons_consent_over.png",
+                                -38, 0};
+constexpr IconSpec kCreditsIcon{"credits", "submenu_buttons_credits.png", "submenu_buttons_credits_over.png",
+                                38, 0};
+constexpr IconSpec kMainMenuIcon{"mainMenu", "submenu_buttons_main menu.png",
+                                 "submenu_buttons_main menu_over.png", 114, 86};
+
+}  // namespace
+
+class aboutthegame : public app::GameScene {
+public:
+    explicit aboutthegame(engine::SceneEnv& env) : GameScene(env) {}
+
+    void create(const engine::SceneParams&) override {
+        app::ChromeOptions options;
+        options.title = "ABOUT THE GAME";
+        chrome_ = app::buildChrome(*this, game, view(), options);
+        buildCredits();
+        blocker_ = std::make_unique<app::TouchBlocker>(g, view());
+
+        const bool eligible = g.global_isEligible;
+        const float iconY = kIconRowY + extra() * 2 / 3;
+        terms_ = addIcon(kTermsIcon, eligible, iconY, [this] { showTerms(true); });
+        consent_ = addIcon(kConsentIcon, eligible, iconY, [this] { game.gotoScene("consent"); });
+        credits_ = addIcon(kCreditsIcon, eligible, iconY, [this] { showTerms(false); });
+        mainMenu_ = addIcon(kMainMenuIcon, eligible, iconY, [this] { game.gotoScene("menu"); });
+        // Younger players have no way to the online features' consent.
+        consent_->isVisible = eligible;
+
+        const float viewerY = kPanelY + extra() / 3;
+        viewer_ = std::make_unique<TermsViewer>(view(), static_cast<float>(g.centreX), viewerY);
+        const float barOffset = kTermsViewerHeight / 2 + 3 + 2;
+        topBar_ = addBar(viewerY - barOffset);
+        bottomBar_ = addBar(viewerY + barOffset);
+    }
+
+    void show(engine::Phase phase, const engine::SceneParams&) override {
+        if (phase == engine::Phase::Will) {
+            blocker_->setActive(true);
+            if (chrome_.title) chrome_.title->start();
+            if (chrome_.silver) chrome_.silver->refreshCoinValues();
+            if (chrome_.gold) chrome_.gold->refreshCoinValues();
+            showTerms(false);
+            viewer_->loadPage(1);
+            viewer_->scrollToTop();
+        } else {
+            viewer_->loadPages(2, static_cast<int>(kTermsPages.size()));
+        }
+    }
+
+    void hide(engine::Phase phase) override {
+        if (phase == engine::Phase::Will)
+            blocker_->setActive(false);
+        else
+            viewer_->releasePages();
+    }
+
+private:
+    float extra() const { return static_cast<float>(g.global_extraVerticalPixels); }
+
+    void buildCredits() {
+        const float cx = static_cast<float>(g.centreX);
+        const float panelY = kPanelY + extra() / 3;
+        creditsPanel_ = view().insert(std::make_shared<engine::Group>());
+        auto panel = creditsPanel_->insert(std::make_shared<engine::RoundedRect>(290.0f, 300.0f, 12.0f));
+        panel->x = cx;
+        panel->y = panelY;
+        panel->setFillColor(g.Colour1);
+        panel->setStrokeColor(g.Colour3);
+        panel->strokeWidth = 3;
+
+        const float top = panelY - 150;
+        addText(kCreditsHeading, 14, top + 16, kGold);
+        auto logo = creditsPanel_->insert(
+            std::make_shared<engine::Image>("Velmora logo v3_OK_white effect.png", 158.0f, 78.0f));
+        logo->x = cx;
+        logo->y = top + 66;
+
+        float y = top + 118;
+        for (int i = 0; i < static_cast<int>(kCreditLines.size()); ++i) {
+            if (i == kCreditsThanksLine) y += kThanksGap;
+            addText(kCreditLines[i], 13, y, i == kCreditsThanksLine ? kGold : g.Colour12);
+            y += kLineSpacing;
+        }
+    }
+
+    void addText(const std::string& text, float size, float y, engine::Color colour) {
+        auto t = creditsPanel_->insert(std::make_shared<engine::Text>(text, g.myFont2, size, colour));
+        t->x = static_cast<float>(g.centreX);
+        t->y = y;
+    }
+
+    std::shared_ptr<app::PressButton> addIcon(const IconSpec& icon, bool eligible, float y,
+                                              std::function<void()> action) {
+        app::PressButtonSpec spec;
+        spec.defaultFile = icon.file;
+        spec.overFile = icon.overFile;
+        spec.width = spec.height = eligible ? 70 : 80;
+        spec.form = app::PressForm::Plain;
+        auto button = view().insert(app::PressButton::create(game, g, spec, std::move(action)));
+        button->x = static_cast<float>(g.centreX) + (eligible ? icon.eligibleDx : icon.otherDx);
+        button->y = y;
+        button->myName = icon.name;
+        return button;
+    }
+
+    std::shared_ptr<engine::Rect> addBar(float y) {
+        auto bar = view().insert(std::make_shared<engine::Rect>(320.0f, 4.0f));
+        bar->x = static_cast<float>(g.centreX);
+        bar->y = y;
+        bar->setFillColor(kBarGold);
+        return bar;
+    }
+
+    // The terms viewer and its bars, or the credits panel: one of the two is shown at a time.
+    void showTerms(bool terms) {
+        viewer_->setVisible(terms);
+        topBar_->isVisible = bottomBar_->isVisible = terms;
+        creditsPanel_->isVisible = !terms;
+    }
+
+    app::Chrome chrome_;
+    std::shared_ptr<engine::Group> creditsPanel_;
+    std::shared_ptr<app::PressButton> terms_, consent_, credits_, mainMenu_;
+    std::unique_ptr<app::TouchBlocker> blocker_;
+    std::unique_ptr<TermsViewer> viewer_;
+    std::shared_ptr<engine::Rect> topBar_, bottomBar_;
+};
+
+static engine::RegisterScene<aboutthegame> registered("aboutthegame");
+
+}  // namespace gates
