@@ -87,8 +87,8 @@ public:
         auto text = addText(paragraph, kParagraphSize, cx, cy - 25, kWhite);
         text->align = engine::TextAlign::Center;
 
-        no_ = addChoice("NO, DO NOT ALLOW", cx - 70, cy + 80, false);
-        yes_ = addChoice("YES, I ACCEPT", cx + 70, cy + 80, true);
+        no_ = addChoice("NO, DO NOT ALLOW", "consentNo", cx - 70, cy + 80, false);
+        yes_ = addChoice("YES, I ACCEPT", "consentYes", cx + 70, cy + 80, true);
         // Until a stored answer says otherwise, NO is marked and YES a little dimmed.
         markChoice(false);
         yes_.button->alpha = 0.5f;
@@ -148,7 +148,7 @@ private:
         return t;
     }
 
-    Choice addChoice(const std::string& label, float x, float y, bool value) {
+    Choice addChoice(const std::string& label, const std::string& name, float x, float y, bool value) {
         Choice c;
         c.frame =
             view().insert(std::make_shared<engine::RoundedRect>(kChoiceWidth + 10, kChoiceHeight + 8, 8.0f));
@@ -157,6 +157,7 @@ private:
         c.frame->setFillColor(kYellow);
         c.frame->setStrokeColor(kWhite);
         c.frame->strokeWidth = 2;
+        c.frame->myName = name + "Frame";
         app::PressButtonSpec spec;
         spec.defaultFile = "button_base_100x40_default.png";
         spec.overFile = "button_base_100x40_over.png";
@@ -171,6 +172,7 @@ private:
         }));
         c.button->x = x;
         c.button->y = y;
+        c.button->myName = name;
         return c;
     }
 

@@ -189,9 +189,16 @@ void imageQuad(RenderContext& ctx, const std::string& file, const ImageFrame& fr
     ctx.drawImageMesh(file, frame, mesh, blend);
 }
 
-void vignetteOverlay(RenderContext& ctx, const Bounds& box, float radius) {
-    constexpr int kCells = 16;
+float vignetteShade(float d, float radius) {
     radius = std::clamp(radius, 0.0f, 1.0f);
+    float t = d <= radius ? 0 : (d - radius) / std::max(1 - radius, 0.05f);
+    t = std::clamp(t, 0.0f, 1.0f);
+    return t * t * (3 - 2 * t) * 0.85f;
+}
+
+void vignetteOverlay(RenderContext& ctx, const Bounds& box, float radius) {
+    if (ctx.darkenVignette(box, radius)) return;
+    constexpr int kCells = 16;
     Mesh mesh;
     for (int j = 0; j <= kCells; ++j) {
         for (int i = 0; i <= kCells; ++i) {
@@ -199,9 +206,7 @@ void vignetteOverlay(RenderContext& ctx, const Bounds& box, float radius) {
             // Distance from the centre, 1 at the corners.
             float du = (u - 0.5f) * 2, dv = (v - 0.5f) * 2;
             float d = std::sqrt(du * du + dv * dv) / std::sqrt(2.0f);
-            float t = d <= radius ? 0 : (d - radius) / std::max(1 - radius, 0.05f);
-            t = std::clamp(t, 0.0f, 1.0f);
-            float shade = t * t * (3 - 2 * t) * 0.85f;
+            float shade = vignetteShade(d, radius);
             mesh.vertices.push_back(
                 vertexAt(ctx, {box.xMin + u * box.width(), box.yMin + v * box.height()}, {0, 0, 0, shade}));
         }

@@ -22,5 +22,8 @@ void imageQuad(RenderContext& ctx, const std::string& file, const ImageFrame& fr
                Color tint, BlendMode blend);
 // Black towards the edges of the box, clear within radius (0..1) of the centre.
 void vignetteOverlay(RenderContext& ctx, const Bounds& box, float radius);
+// How dark the vignette is at distance d from the centre (1 at the box's corners): 0 inside
+// the radius, rising smoothly to 0.85 at the corners.
+float vignetteShade(float d, float radius);
 
 }  // namespace engine

@@ -59,6 +59,10 @@ public:
         return false;
     }
 
+    // Fast path for the vignette: darkens what is already drawn under a local box, with the
+    // shade of vignetteShade(). False leaves it to a triangle overlay.
+    virtual bool darkenVignette(const Bounds& /*localBox*/, float /*radius*/) { return false; }
+
     // Clips to the target-pixel box around a local box (exact while the box is not rotated).
     virtual void pushClip(const Bounds& localBox) = 0;
     virtual void popClip() = 0;

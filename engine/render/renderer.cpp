@@ -118,7 +118,7 @@ void Renderer::onWindowResized(int pixelWidth, int pixelHeight) {
 void Renderer::render(const Group& stage) {
     Impl& m = *impl_;
     if (!m.ctx) return;
-    m.ctx->beginFrame(m.contentTex, m.targetW, m.targetH, m.pixelScale);
+    m.ctx->beginFrame(m.contentTex, m.surface, m.targetW, m.targetH, m.pixelScale);
     stage.render(*m.ctx);
     m.ctx->endFrame();
     if (!m.config.headless) {

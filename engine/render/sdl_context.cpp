@@ -9,6 +9,7 @@
 #include <cstdio>
 
 #include "engine/display/assets.h"
+#include "engine/display/geometry.h"
 #include "engine/render/raster.h"
 
 namespace engine {
@@ -73,7 +74,9 @@ SdlContext::~SdlContext() {
     if (placeholder_.texture) SDL_DestroyTexture(placeholder_.texture);
 }
 
-void SdlContext::beginFrame(SDL_Texture* target, int targetW, int targetH, float pixelScale) {
+void SdlContext::beginFrame(SDL_Texture* target, SDL_Surface* surface, int targetW, int targetH,
+                            float pixelScale) {
+    baseSurface_ = surface;
     if (targetW != targetW_ || targetH != targetH_) {
         // Layers are sized to the target; a resized target needs new ones.
         for (Layer& l : layers_) {
@@ -295,6 +298,8 @@ bool SdlContext::drawAsRect(SDL_Texture* texture, const Tex* tex, SDL_BlendMode 
         SDL_Surface* source = tex->surface;
         SDL_Texture* exact = cachedPixels(key, [&] { return resample(source, uv, dw, dh); });
         if (!exact) return false;
+        // An opaque image at full strength covers what is beneath: a straight copy will do.
+        if (tex->opaque && mode == SDL_BLENDMODE_BLEND && v[0].color.a == 255) mode = SDL_BLENDMODE_NONE;
         copyRect(exact, SDL_Rect{0, 0, dw, dh}, dst, v[0].color, mode, SDL_FLIP_NONE);
         return true;
     }
@@ -350,6 +355,55 @@ bool SdlContext::fillEllipse(const Bounds& localBox, int quarter, float innerRat
     return true;
 }
 
+bool SdlContext::darkenVignette(const Bounds& localBox, float radius) {
+    if (!baseSurface_ || depth_ > 0 || std::fabs(transform.b) > 1e-6f || std::fabs(transform.c) > 1e-6f)
+        return false;
+    Bounds b = transformBounds(transform, localBox);
+    if (b.width() < 1 || b.height() < 1) return true;
+    SDL_Rect area{static_cast<int>(std::floor(b.xMin)), static_cast<int>(std::floor(b.yMin)), 0, 0};
+    area.w = static_cast<int>(std::ceil(b.xMax)) - area.x;
+    area.h = static_cast<int>(std::ceil(b.yMax)) - area.y;
+    area = intersect(
+        area, SDL_Rect{0, 0, std::min(targetW_, baseSurface_->w), std::min(targetH_, baseSurface_->h)});
+    if (!clips_.empty()) area = intersect(area, clips_.back());
+    if (area.w <= 0 || area.h <= 0) return true;
+    // Multiplying the drawn pixels in place is what a black overlay of that alpha does, at a
+    // fraction of the cost of blending a full-screen mesh in software.
+    SDL_RenderFlush(renderer_);
+    constexpr int kSteps = 1024;
+    int factor[kSteps];
+    for (int i = 0; i < kSteps; ++i) {
+        float d = std::sqrt(static_cast<float>(i) / (kSteps - 1));
+        factor[i] =
+            static_cast<int>(std::lround((1 - vignetteShade(d, radius) * std::min(alpha, 1.0f)) * 256));
+    }
+    // Squared distance from the centre, half of it from each axis, 1 at the corners.
+    std::vector<float> across(area.w);
+    for (int x = 0; x < area.w; ++x) {
+        float u = ((area.x + x + 0.5f) - b.xMin) / b.width() * 2 - 1;
+        across[x] = u * u / 2;
+    }
+    SDL_LockSurface(baseSurface_);
+    for (int y = 0; y < area.h; ++y) {
+        float v = ((area.y + y + 0.5f) - b.yMin) / b.height() * 2 - 1;
+        float down = v * v / 2;
+        Uint32* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(baseSurface_->pixels) +
+                                                (area.y + y) * baseSurface_->pitch) +
+                      area.x;
+        for (int x = 0; x < area.w; ++x) {
+            float d2 = std::min(across[x] + down, 1.0f);
+            int f = factor[static_cast<int>(d2 * (kSteps - 1))];
+            if (f >= 256) continue;
+            Uint32 p = row[x];
+            Uint32 r = (((p >> 16) & 255) * f) >> 8, g = (((p >> 8) & 255) * f) >> 8,
+                   bl = ((p & 255) * f) >> 8;
+            row[x] = (p & 0xFF000000u) | (r << 16) | (g << 8) | bl;
+        }
+    }
+    SDL_UnlockSurface(baseSurface_);
+    return true;
+}
+
 void SdlContext::drawMesh(const Mesh& mesh, BlendMode blend) {
     submit(nullptr, mesh, blend, nullptr, nullptr);
 }
@@ -364,6 +418,18 @@ const SdlContext::Tex& SdlContext::image(const std::string& file) {
         t.w = s->w, t.h = s->h;
         if (software_ && s->w * s->h <= 4096 * 4096) {
             t.surface = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+            if (t.surface) {
+                t.opaque = true;
+                for (int yy = 0; yy < t.surface->h && t.opaque; ++yy) {
+                    const Uint32* row = reinterpret_cast<const Uint32*>(
+                        static_cast<const Uint8*>(t.surface->pixels) + yy * t.surface->pitch);
+                    for (int xx = 0; xx < t.surface->w; ++xx)
+                        if ((row[xx] >> 24) != 255) {
+                            t.opaque = false;
+                            break;
+                        }
+                }
+            }
         }
         SDL_FreeSurface(s);
         if (t.texture) SDL_SetTextureScaleMode(t.texture, SDL_ScaleModeLinear);

@@ -21,13 +21,15 @@ public:
     SdlContext& operator=(const SdlContext&) = delete;
 
     // Starts a frame on the given target (nullptr: the renderer's own surface or window).
-    void beginFrame(SDL_Texture* target, int targetW, int targetH, float pixelScale);
+    // surface: the pixels of that target when the CPU may work on them directly (headless).
+    void beginFrame(SDL_Texture* target, SDL_Surface* surface, int targetW, int targetH, float pixelScale);
     void endFrame();
 
     void drawMesh(const Mesh& mesh, BlendMode blend) override;
     void drawImageMesh(const std::string& file, const ImageFrame& frame, const Mesh& mesh,
                        BlendMode blend) override;
     void drawText(const TextRun& run, float boxW, float boxH, Color color, BlendMode blend) override;
+    bool darkenVignette(const Bounds& localBox, float radius) override;
     bool fillEllipse(const Bounds& localBox, int quarter, float innerRatio, Color color,
                      BlendMode blend) override;
     void pushClip(const Bounds& localBox) override;
@@ -42,6 +44,7 @@ private:
         int w = 0, h = 0;
         long lastUsed = 0;
         SDL_Surface* surface = nullptr;  // pixels kept for pre-scaling (software only)
+        bool opaque = false;             // every pixel fully opaque: copies need not blend
     };
     struct Layer {
         SDL_Texture* content = nullptr;
@@ -67,6 +70,7 @@ private:
 
     SDL_Renderer* renderer_;
     SDL_Texture* baseTarget_ = nullptr;
+    SDL_Surface* baseSurface_ = nullptr;
     int targetW_ = 0, targetH_ = 0;
     long frame_ = 0;
     std::map<std::string, Tex> images_;

@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include "app/coinblock.h"
+#include "gates/credits.h"
+#include "screen_probe.h"
+
+using namespace gates_probe;
+using testing_support::GameHarness;
+
+namespace {
+
+void expectCreditsShown(GameHarness& h, bool credits) {
+    for (const char* line : gates::kCreditLines) {
+        engine::DisplayObject* text = h.driver().findByLabel(line);
+        EXPECT_EQ(text != nullptr, credits) << line;
+    }
+    EXPECT_EQ(h.driver().findByLabel(gates::kCreditsHeading) != nullptr, credits);
+    EXPECT_EQ(viewerState(h, "aboutthegame").visible, !credits);
+}
+
+app::CoinBlock* coinBlock(engine::Group& group, const std::string& kind) {
+    for (const auto& child : group.children()) {
+        if (auto* block = dynamic_cast<app::CoinBlock*>(child.get()); block && block->kind() == kind)
+            return block;
+        if (auto* sub = dynamic_cast<engine::Group*>(child.get()))
+            if (auto* found = coinBlock(*sub, kind)) return found;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+TEST(AboutScreen, ShowsTheCreditsAndSwitchesToTheTermsViewerAndBack) {
+    GameHarness h;
+    h.g().global_isEligible = true;
+    open(h, "aboutthegame");
+    expectCreditsShown(h, true);
+    h.shot("about");
+
+    ASSERT_TRUE(h.driver().tapLabel("termsOfUse"));
+    expectCreditsShown(h, false);
+    const ViewerState v = viewerState(h, "aboutthegame");
+    EXPECT_EQ(v.pages, 6);
+    EXPECT_FLOAT_EQ(v.scroll, 0);
+    // The viewer lies over the touch blocker, so it scrolls here too.
+    h.driver().drag(160, 360, 160, 160, 300);
+    EXPECT_FLOAT_EQ(viewerState(h, "aboutthegame").scroll, 200);
+    h.shot("about_terms_viewer");
+
+    ASSERT_TRUE(h.driver().tapLabel("credits"));
+    expectCreditsShown(h, true);
+    EXPECT_EQ(h.scene(), "aboutthegame");
+}
+
+TEST(AboutScreen, EveryShowingStartsOnTheCreditsWithPageOneAtTheTopAndTheCurrentCoins) {
+    GameHarness h;
+    open(h, "aboutthegame");
+    ASSERT_TRUE(h.driver().tapLabel("termsOfUse"));
+    h.driver().drag(160, 360, 160, 110, 300);
+    ASSERT_TRUE(h.driver().tapLabel("mainMenu"));
+    h.driver().wait(600);
+    EXPECT_EQ(h.scene(), "menu");
+    // The pages are held only while the screen is shown.
+    EXPECT_EQ(viewerState(h, "aboutthegame").pages, 0);
+
+    h.g().global_SilverCoins = 123;
+    h.game().gotoScene("aboutthegame");
+    h.driver().frames(1);
+    // Page 1 is in place before the screen comes into view; the rest follow once it is there.
+    EXPECT_EQ(viewerState(h, "aboutthegame").pages, 1);
+    h.driver().wait(600);
+    EXPECT_EQ(viewerState(h, "aboutthegame").pages, 6);
+    expectCreditsShown(h, true);
+    app::CoinBlock* silver = coinBlock(sceneView(h, "aboutthegame"), "silver");
+    ASSERT_NE(silver, nullptr);
+    EXPECT_EQ(silver->text().text(), app::silverCoinText(123));
+
+    ASSERT_TRUE(h.driver().tapLabel("termsOfUse"));
+    EXPECT_FLOAT_EQ(viewerState(h, "aboutthegame").scroll, 0);
+}
+
+TEST(AboutScreen, TheConsentEntryShowsOnlyForAnEligiblePlayer) {
+    struct Case {
+        bool eligible;
+        float size;
+        float termsDx, creditsDx, mainMenuDx;
+    };
+    const Case cases[] = {{true, 70, -114, 38, 114}, {false, 80, -86, 0, 86}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.eligible ? "eligible" : "under 13");
+        GameHarness h;
+        h.g().global_isEligible = c.eligible;
+        open(h, "aboutthegame");
+        const float cx = static_cast<float>(h.g().centreX);
+        struct Icon {
+            const char* name;
+            float dx;
+        };
+        for (const Icon& icon :
+             {Icon{"termsOfUse", c.termsDx}, Icon{"credits", c.creditsDx}, Icon{"mainMenu", c.mainMenuDx}}) {
+            auto& button = named(h, "aboutthegame", icon.name);
+            EXPECT_TRUE(shown(button)) << icon.name;
+            EXPECT_FLOAT_EQ(button.x, cx + icon.dx) << icon.name;
+            EXPECT_FLOAT_EQ(button.y, 420) << icon.name;
+            const engine::Bounds b = button.contentBounds();
+            EXPECT_FLOAT_EQ(b.xMax - b.xMin, c.size) << icon.name;
+        }
+        auto& consent = named(h, "aboutthegame", "consent");
+        EXPECT_EQ(shown(consent), c.eligible);
+        // Where an eligible player finds CONSENT, a younger one finds CREDITS or nothing.
+        h.driver().tap(cx - 38, 420);
+        h.driver().wait(600);
+        if (c.eligible) {
+            EXPECT_EQ(h.scene(), "consent");
+            ASSERT_TRUE(h.driver().tapLabel("mainMenu"));
+            h.driver().wait(600);
+            EXPECT_EQ(h.scene(), "menu");
+        } else {
+            EXPECT_EQ(h.scene(), "aboutthegame");
+            h.shot("about_under_13");
+        }
+    }
+}

@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include "app/gpgs_prefs.h"
+#include "screen_probe.h"
+
+using namespace gates_probe;
+using testing_support::GameHarness;
+
+namespace {
+
+// The chosen button at full opacity with its frame, the other dimmed without one.
+void expectMarked(GameHarness& h, bool yes) {
+    const auto& yesButton = named(h, "consent", "consentYes");
+    const auto& noButton = named(h, "consent", "consentNo");
+    EXPECT_FLOAT_EQ(yesButton.alpha, yes ? 1.0f : 0.4f);
+    EXPECT_FLOAT_EQ(noButton.alpha, yes ? 0.4f : 1.0f);
+    EXPECT_EQ(named(h, "consent", "consentYesFrame").isVisible, yes);
+    EXPECT_EQ(named(h, "consent", "consentNoFrame").isVisible, !yes);
+}
+
+std::optional<GpgsData> stored(GameHarness& h) {
+    return readGpgsData(h.game().storage());
+}
+
+}  // namespace
+
+TEST(ConsentScreen, ShowsTheStoredChoiceAndLeavingAtOnceRewritesItUnchanged) {
+    for (bool consent : {false, true}) {
+        GameHarness h;
+        h.g().gpgsData.consent = consent;
+        ASSERT_TRUE(saveGpgsData(h.g().gpgsData, h.game().storage()));
+        open(h, "consent");
+        expectMarked(h, consent);
+        if (consent) h.shot("consent");
+
+        ASSERT_TRUE(h.game().storage().remove(kGpgsFile));
+        ASSERT_TRUE(h.driver().tapLabel("mainMenu"));
+        ASSERT_TRUE(stored(h).has_value());
+        EXPECT_EQ(*stored(h), h.g().gpgsData);
+        EXPECT_EQ(stored(h)->consent, consent);
+        h.driver().wait(600);
+        EXPECT_EQ(h.scene(), "menu");
+    }
+}
+
+TEST(ConsentScreen, SwitchingWritesNothingUntilMainMenuStoresTheChoiceShown) {
+    GameHarness h;
+    open(h, "consent");
+    expectMarked(h, false);
+    const auto before = saveFiles(h.saveDir());
+
+    const char* taps[] = {"YES, I ACCEPT", "NO, DO NOT ALLOW", "YES, I ACCEPT", "NO, DO NOT ALLOW",
+                          "YES, I ACCEPT"};
+    for (const char* label : taps) ASSERT_TRUE(h.driver().tapLabel(label));
+    expectMarked(h, true);
+    EXPECT_TRUE(h.g().gpgsData.consent);
+    EXPECT_EQ(saveFiles(h.saveDir()), before);
+
+    ASSERT_TRUE(h.driver().tapLabel("mainMenu"));
+    EXPECT_TRUE(stored(h)->consent);
+    EXPECT_EQ(stored(h)->userPref, "logged out");
+    h.driver().wait(600);
+    EXPECT_EQ(h.scene(), "menu");
+}
+
+TEST(ConsentScreen, ASecondQuickMainMenuDoesNothingAndTheNextVisitLeavesAgain) {
+    GameHarness h;
+    open(h, "consent");
+    ASSERT_TRUE(h.driver().tapLabel("YES, I ACCEPT"));
+    ASSERT_TRUE(h.driver().tapLabel("mainMenu"));
+    ASSERT_TRUE(stored(h).has_value());
+    // Gone again before the second release: a second write would bring it back.
+    ASSERT_TRUE(h.game().storage().remove(kGpgsFile));
+    ASSERT_TRUE(h.driver().tapLabel("mainMenu"));
+    EXPECT_FALSE(h.game().storage().exists(kGpgsFile));
+    h.driver().wait(600);
+    EXPECT_EQ(h.scene(), "menu");
+
+    open(h, "consent");
+    expectMarked(h, true);
+    ASSERT_TRUE(h.driver().tapLabel("mainMenu"));
+    EXPECT_TRUE(h.game().storage().exists(kGpgsFile));
+    h.driver().wait(600);
+    EXPECT_EQ(h.scene(), "menu");
+}
+
+TEST(ConsentScreen, APressThatBeganOffAChoiceChangesNothing) {
+    GameHarness h;
+    open(h, "consent");
+    const auto& yes = named(h, "consent", "consentYes");
+    // Begun on the panel beside the buttons, slid onto YES and released there.
+    h.driver().press(yes.x, yes.y - 60);
+    h.driver().move(yes.x, yes.y - 20);
+    h.driver().move(yes.x, yes.y);
+    h.driver().release(yes.x, yes.y);
+    expectMarked(h, false);
+    EXPECT_FALSE(h.g().gpgsData.consent);
+}

@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include "app/about.h"
+#include "app/save_loader.h"
+#include "screen_probe.h"
+
+using namespace gates_probe;
+using testing_support::GameHarness;
+using testing_support::HarnessOptions;
+
+namespace {
+
+constexpr float kViewerY = 245;
+
+// A finger drag inside the viewer, bottom to top scrolls the pages up.
+void dragViewer(GameHarness& h, float fromY, float toY) {
+    h.driver().drag(160, fromY, 160, toY, 300);
+}
+
+}  // namespace
+
+TEST(TermsScreen, ShowsAllSixPagesAtTheTopAndScrollsByDraggingUpToTheEndOfPageSix) {
+    GameHarness h;
+    open(h, "acceptterms");
+    ViewerState v = viewerState(h, "acceptterms");
+    EXPECT_TRUE(v.visible);
+    EXPECT_EQ(v.pages, 6);
+    EXPECT_FLOAT_EQ(v.scroll, 0);
+    h.shot("terms_first_page");
+
+    dragViewer(h, kViewerY + 140, kViewerY - 140);
+    EXPECT_FLOAT_EQ(viewerState(h, "acceptterms").scroll, 280);
+    dragViewer(h, kViewerY + 140, kViewerY - 140);
+    dragViewer(h, kViewerY + 50, kViewerY - 20);
+    // 630 up: the end of page 1 and the start of page 2 are both in the window.
+    EXPECT_FLOAT_EQ(viewerState(h, "acceptterms").scroll, 630);
+    h.shot("terms_scrolled");
+
+    // Dragging down past the top stops at the top; far up stops with page 6's foot at the bottom edge.
+    dragViewer(h, kViewerY - 140, kViewerY + 140);
+    dragViewer(h, kViewerY - 140, kViewerY + 140);
+    dragViewer(h, kViewerY - 140, kViewerY + 140);
+    EXPECT_FLOAT_EQ(viewerState(h, "acceptterms").scroll, 0);
+    for (int i = 0; i < 16; ++i) dragViewer(h, kViewerY + 140, kViewerY - 140);
+    EXPECT_FLOAT_EQ(viewerState(h, "acceptterms").scroll,
+                    gates::termsStackHeight() - gates::kTermsViewerHeight);
+    EXPECT_FLOAT_EQ(gates::termsPageTop(6) + gates::kTermsPages[5].height, 3914);
+    h.shot("terms_last_page");
+    EXPECT_EQ(h.scene(), "acceptterms");
+}
+
+TEST(TermsScreen, RefusingReturnsToTheTitleScreenWritesNothingAndKeepsThePagesWhereTheyWere) {
+    GameHarness h;
+    open(h, "acceptterms");
+    dragViewer(h, kViewerY + 100, kViewerY - 100);
+    const auto before = saveFiles(h.saveDir());
+
+    ASSERT_TRUE(h.driver().tapLabel("NO, I DISAGREE"));
+    h.driver().wait(600);
+    EXPECT_EQ(h.scene(), "about");
+    EXPECT_EQ(saveFiles(h.saveDir()), before);
+    EXPECT_FALSE(h.game().storage().exists(kTermsFile));
+
+    open(h, "acceptterms");
+    const ViewerState v = viewerState(h, "acceptterms");
+    EXPECT_EQ(v.pages, 6);
+    EXPECT_FLOAT_EQ(v.scroll, 200);
+}
+
+TEST(TermsScreen, AcceptingWritesTheTermsFileAtOnceAndLeadsToAgeVerification) {
+    const auto dir = testing_support::makeTempDir("terms_accept");
+    {
+        HarnessOptions options;
+        options.saveDir = dir;
+        GameHarness h(options);
+        open(h, "acceptterms");
+        ASSERT_TRUE(h.driver().tapLabel("YES, I ACCEPT"));
+        const auto terms = h.game().storage().load(kTermsFile);
+        ASSERT_TRUE(terms.has_value());
+        EXPECT_EQ(*terms, engine::Json::array({"Terms Accepted"}));
+        EXPECT_TRUE(isTermsRecord(*terms));
+
+        h.driver().wait(600);
+        EXPECT_EQ(h.scene(), "ageverification");
+        // Accepted terms are not shown again this run, so their pages are let go.
+        EXPECT_EQ(viewerState(h, "acceptterms").pages, 0);
+    }
+    {
+        HarnessOptions options;
+        options.saveDir = dir;
+        GameHarness next(options);
+        auto* title = dynamic_cast<app::AboutScene*>(next.game().scenes().find("about"));
+        ASSERT_NE(title, nullptr);
+        EXPECT_TRUE(title->saveLoad().termsAccepted);
+    }
+    std::filesystem::remove_all(dir);
+}
