@@ -13,6 +13,7 @@
 #include "engine/display/text.h"
 #include "engine/scene/scene_registry.h"
 #include "gates/credits.h"
+#include "gates/fit_text.h"
 #include "gates/terms_viewer.h"
 
 namespace gates {
@@ -22,7 +23,7 @@ namespace {
 const engine::Color kGold{1, 0.8f, 0.4f, 1};
 const engine::Color kBarGold{0.75f, 0.68f, 0, 1};
 
-constexpr float kPanelY = 220;
+constexpr float kPanelY = 220, kPanelWidth = 290;
 constexpr float kIconRowY = 420;
 constexpr float kLineSpacing = 20, kThanksGap = 5;
 
@@ -57,10 +58,10 @@ public:
 
         const bool eligible = g.global_isEligible;
         const float iconY = kIconRowY + extra() * 2 / 3;
-        terms_ = addIcon(kTermsIcon, eligible, iconY, [this] { showTerms(true); });
+        addIcon(kTermsIcon, eligible, iconY, [this] { showTerms(true); });
         consent_ = addIcon(kConsentIcon, eligible, iconY, [this] { game.gotoScene("consent"); });
-        credits_ = addIcon(kCreditsIcon, eligible, iconY, [this] { showTerms(false); });
-        mainMenu_ = addIcon(kMainMenuIcon, eligible, iconY, [this] { game.gotoScene("menu"); });
+        addIcon(kCreditsIcon, eligible, iconY, [this] { showTerms(false); });
+        addIcon(kMainMenuIcon, eligible, iconY, [this] { game.gotoScene("menu"); });
         // Younger players have no way to the online features' consent.
         consent_->isVisible = eligible;
 
@@ -99,7 +100,7 @@ private:
         const float cx = static_cast<float>(g.centreX);
         const float panelY = kPanelY + extra() / 3;
         creditsPanel_ = view().insert(std::make_shared<engine::Group>());
-        auto panel = creditsPanel_->insert(std::make_shared<engine::RoundedRect>(290.0f, 300.0f, 12.0f));
+        auto panel = creditsPanel_->insert(std::make_shared<engine::RoundedRect>(kPanelWidth, 300.0f, 12.0f));
         panel->x = cx;
         panel->y = panelY;
         panel->setFillColor(g.Colour1);
@@ -125,6 +126,7 @@ private:
         auto t = creditsPanel_->insert(std::make_shared<engine::Text>(text, g.myFont2, size, colour));
         t->x = static_cast<float>(g.centreX);
         t->y = y;
+        fitTextWidth(*t, kPanelWidth - 12);
     }
 
     std::shared_ptr<app::PressButton> addIcon(const IconSpec& icon, bool eligible, float y,
@@ -158,7 +160,7 @@ private:
 
     app::Chrome chrome_;
     std::shared_ptr<engine::Group> creditsPanel_;
-    std::shared_ptr<app::PressButton> terms_, consent_, credits_, mainMenu_;
+    std::shared_ptr<app::PressButton> consent_;
     std::unique_ptr<app::TouchBlocker> blocker_;
     std::unique_ptr<TermsViewer> viewer_;
     std::shared_ptr<engine::Rect> topBar_, bottomBar_;

@@ -1,6 +1,7 @@
 // The first gate of a first start: the terms of use in the scrolling viewer, accepted (the terms
 // file is written and age verification follows) or refused (back to the title screen).
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -11,6 +12,7 @@
 #include "engine/display/shapes.h"
 #include "engine/display/text.h"
 #include "engine/scene/scene_registry.h"
+#include "gates/fit_text.h"
 #include "gates/terms_viewer.h"
 
 namespace gates {
@@ -57,8 +59,14 @@ public:
         addText("YOU MUST ACCEPT THE TERMS BELOW TO PLAY VELMORA", 11, viewerTop - 17, kDarkRed);
         addText("< SCROLL DOWN BY SWIPING TO SEE THE WHOLE CONTENT >", 8, viewerTop - 6, kWhite);
         addBand(30, viewerBottom + 15);
-        addText("CLICK ''YES, I ACCEPT'' IF YOU ACCEPT ALL THE LISTED TERMS", 11, viewerBottom + 8, kDarkRed);
-        addText("CLICK ''NO, I DISAGREE'' IF YOU DO NOT ACCEPT THE TERMS", 11, viewerBottom + 22, kDarkRed);
+        auto yesLine = addText("CLICK ''YES, I ACCEPT'' IF YOU ACCEPT ALL THE LISTED TERMS", 11,
+                               viewerBottom + 8, kDarkRed);
+        auto noLine = addText("CLICK ''NO, I DISAGREE'' IF YOU DO NOT ACCEPT THE TERMS", 11,
+                              viewerBottom + 22, kDarkRed);
+        // The two lines read as a pair, so both take the smaller fitted size.
+        const float pairSize = std::min(yesLine->size(), noLine->size());
+        yesLine->setFontSize(pairSize);
+        noLine->setFontSize(pairSize);
 
         viewer_->loadPages(1, static_cast<int>(kTermsPages.size()));
 
@@ -87,10 +95,13 @@ private:
     // Rows above the buttons come down by a third of the extra height of taller screens.
     float shifted(float y) const { return y + static_cast<float>(g.global_extraVerticalPixels) / 3; }
 
-    void addText(const std::string& text, float size, float y, engine::Color colour) {
+    std::shared_ptr<engine::Text> addText(const std::string& text, float size, float y,
+                                          engine::Color colour) {
         auto t = view().insert(std::make_shared<engine::Text>(text, g.myFont2, size, colour));
         t->x = static_cast<float>(g.centreX);
         t->y = y;
+        fitTextWidth(*t, kTermsViewerWidth - 6);
+        return t;
     }
 
     void addBand(float h, float y) {

@@ -15,6 +15,7 @@
 #include "engine/display/text.h"
 #include "engine/scene/scene_registry.h"
 #include "gates/consent_text.h"
+#include "gates/fit_text.h"
 
 namespace gates {
 
@@ -173,6 +174,7 @@ private:
         c.button->x = x;
         c.button->y = y;
         c.button->myName = name;
+        if (engine::Text* text = c.button->labelText()) fitTextWidth(*text, kChoiceWidth - 8);
         return c;
     }
 

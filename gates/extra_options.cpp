@@ -12,6 +12,7 @@
 #include "engine/scene/scene_registry.h"
 #include "engine/widget/button.h"
 #include "gates/extra_options_rules.h"
+#include "gates/fit_text.h"
 
 namespace gates {
 
@@ -59,9 +60,11 @@ public:
         addText("SILVER COINS: 50 000", 12, static_cast<float>(g.width) / 4, 53, g.Colour13);
         addText("GOLD COINS: 1 000", 12, static_cast<float>(g.width) * 3 / 4, 53, g.Colour13);
 
-        for (const TuningCaption& caption : kTuningCaptions)
-            addText(caption.text, static_cast<float>(kTuningCaptionTextSize),
-                    static_cast<float>(caption.at.x), static_cast<float>(caption.at.y), kWhite);
+        for (const TuningCaption& caption : kTuningCaptions) {
+            auto text = addText(caption.text, static_cast<float>(kTuningCaptionTextSize),
+                                static_cast<float>(caption.at.x), static_cast<float>(caption.at.y), kWhite);
+            fitTextWidth(*text, 316);
+        }
 
         for (std::size_t i = 0; i < kTuningControls.size(); ++i) {
             const TuningControl& c = kTuningControls[i];

@@ -370,34 +370,56 @@ bool SdlContext::darkenVignette(const Bounds& localBox, float radius) {
     // Multiplying the drawn pixels in place is what a black overlay of that alpha does, at a
     // fraction of the cost of blending a full-screen mesh in software.
     SDL_RenderFlush(renderer_);
-    constexpr int kSteps = 1024;
-    int factor[kSteps];
-    for (int i = 0; i < kSteps; ++i) {
-        float d = std::sqrt(static_cast<float>(i) / (kSteps - 1));
-        factor[i] =
-            static_cast<int>(std::lround((1 - vignetteShade(d, radius) * std::min(alpha, 1.0f)) * 256));
-    }
-    // Squared distance from the centre, half of it from each axis, 1 at the corners.
-    std::vector<float> across(area.w);
-    for (int x = 0; x < area.w; ++x) {
-        float u = ((area.x + x + 0.5f) - b.xMin) / b.width() * 2 - 1;
-        across[x] = u * u / 2;
+    // The shade of each pixel depends only on the box, the radius and the alpha, which stay
+    // put from frame to frame: it is worked out once and kept.
+    const float strength = std::min(alpha, 1.0f);
+    VignetteShades& vs = vignette_;
+    if (vs.factors.empty() || vs.area.x != area.x || vs.area.y != area.y || vs.area.w != area.w ||
+        vs.area.h != area.h || vs.box.xMin != b.xMin || vs.box.yMin != b.yMin || vs.box.xMax != b.xMax ||
+        vs.box.yMax != b.yMax || vs.radius != radius || vs.strength != strength) {
+        constexpr int kSteps = 1024;
+        int factor[kSteps];
+        for (int i = 0; i < kSteps; ++i) {
+            float d = std::sqrt(static_cast<float>(i) / (kSteps - 1));
+            factor[i] = static_cast<int>(std::lround((1 - vignetteShade(d, radius) * strength) * 256));
+        }
+        // Squared distance from the centre, half of it from each axis, 1 at the corners.
+        std::vector<float> across(area.w);
+        for (int x = 0; x < area.w; ++x) {
+            float u = ((area.x + x + 0.5f) - b.xMin) / b.width() * 2 - 1;
+            across[x] = u * u / 2;
+        }
+        vs.area = area, vs.box = b, vs.radius = radius, vs.strength = strength;
+        vs.factors.assign(static_cast<size_t>(area.w) * area.h, 256);
+        vs.rows.assign(area.h, {0, area.w});
+        for (int y = 0; y < area.h; ++y) {
+            float v = ((area.y + y + 0.5f) - b.yMin) / b.height() * 2 - 1;
+            float down = v * v / 2;
+            std::uint16_t* row = vs.factors.data() + static_cast<size_t>(y) * area.w;
+            int first = area.w, last = -1;
+            for (int x = 0; x < area.w; ++x) {
+                float d2 = std::min(across[x] + down, 1.0f);
+                int f = factor[static_cast<int>(d2 * (kSteps - 1))];
+                row[x] = static_cast<std::uint16_t>(std::min(f, 256));
+                if (f < 256) first = std::min(first, x), last = x;
+            }
+            vs.rows[y] = {first, last + 1};
+        }
     }
     SDL_LockSurface(baseSurface_);
     for (int y = 0; y < area.h; ++y) {
-        float v = ((area.y + y + 0.5f) - b.yMin) / b.height() * 2 - 1;
-        float down = v * v / 2;
+        const auto [from, to] = vs.rows[y];
+        const std::uint16_t* f = vs.factors.data() + static_cast<size_t>(y) * area.w;
         Uint32* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(baseSurface_->pixels) +
                                                 (area.y + y) * baseSurface_->pitch) +
                       area.x;
-        for (int x = 0; x < area.w; ++x) {
-            float d2 = std::min(across[x] + down, 1.0f);
-            int f = factor[static_cast<int>(d2 * (kSteps - 1))];
-            if (f >= 256) continue;
-            Uint32 p = row[x];
-            Uint32 r = (((p >> 16) & 255) * f) >> 8, g = (((p >> 8) & 255) * f) >> 8,
-                   bl = ((p & 255) * f) >> 8;
-            row[x] = (p & 0xFF000000u) | (r << 16) | (g << 8) | bl;
+        for (int x = from; x < to; ++x) {
+            // Red and blue scale together in one product, green in another: each channel
+            // times a factor of at most 256 stays within its own 16 bits.
+            const Uint32 p = row[x], k = f[x];
+            const Uint32 rb = (((p & 0x00FF00FFu) * k) >> 8) & 0x00FF00FFu;
+            const Uint32 g = (((p & 0x0000FF00u) * k) >> 8) & 0x0000FF00u;
+            row[x] = (p & 0xFF000000u) | rb | g;
         }
     }
     SDL_UnlockSurface(baseSurface_);

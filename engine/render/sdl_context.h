@@ -4,9 +4,11 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/display/render_context.h"
@@ -86,6 +88,16 @@ private:
     SDL_BlendMode screenMode_ = SDL_BLENDMODE_ADD, multiplyMode_ = SDL_BLENDMODE_MOD;
     bool screenTexturesOk_ = false;
     std::vector<SDL_Vertex> scratch_;
+    // The vignette's per-pixel darkening (256: untouched) for the box it was last drawn over,
+    // and each row's span that it darkens at all.
+    struct VignetteShades {
+        SDL_Rect area{0, 0, 0, 0};
+        Bounds box;
+        float radius = -1, strength = -1;
+        std::vector<std::uint16_t> factors;
+        std::vector<std::pair<int, int>> rows;
+    };
+    VignetteShades vignette_;
 };
 
 }  // namespace engine

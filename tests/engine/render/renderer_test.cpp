@@ -223,6 +223,58 @@ TEST_F(RenderTest, ImageMaskCutsByAlpha) {
     expectColor(130, 100, kBlack);
 }
 
+// A 40x10 red bar masked by a 40x10 white bar (an image or a shape), the group turned a
+// quarter: the red must fill the upright 10x40 bar and nothing beside it.
+TEST_F(RenderTest, MaskTurnsWithItsRotatedGroup) {
+    SDL_Surface* m = SDL_CreateRGBSurfaceWithFormat(0, 8, 2, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_FillRect(m, nullptr, 0xFFFFFFFFu);
+    IMG_SavePNG(m, (screens() / "engine_render_white_bar.png").c_str());
+    SDL_FreeSurface(m);
+
+    auto bar = [&](float x, float y, float turn, DisplayRef mask) {
+        auto g = stage.insert(std::make_shared<Group>());
+        g->x = x, g->y = y;
+        g->rotation = turn;
+        g->insert(std::make_shared<Rect>(40, 10))->setFillColor(kRed);
+        g->mask = std::move(mask);
+    };
+    // An image drawn at ten times the size and scaled down, as game objects do.
+    auto image = std::make_shared<Image>("engine_render_white_bar.png", 400, 100);
+    image->xScale = image->yScale = 0.1f;
+    bar(60, 100, 90, image);
+    auto shape = std::make_shared<Rect>(40, 10);
+    shape->setFillColor(kWhite);
+    bar(160, 100, 270, shape);
+    auto slanted = std::make_shared<Rect>(40, 10);
+    slanted->setFillColor(kWhite);
+    bar(260, 100, 30, slanted);
+    renderer.render(stage);
+    renderer.screenshot(screens() / "engine_render_turned_mask.png");
+
+    for (float cx : {60.0f, 160.0f}) {
+        SCOPED_TRACE(cx);
+        // Inside the upright bar: x within 5 of the centre, y within 20.
+        expectColor(cx, 100, kRed);
+        expectColor(cx, 83, kRed);
+        expectColor(cx, 117, kRed);
+        expectColor(cx - 3.5f, 100, kRed);
+        expectColor(cx + 3.5f, 100, kRed);
+        // Where the unturned bar would be, beside the upright one.
+        expectColor(cx - 12, 100, kBlack);
+        expectColor(cx + 12, 100, kBlack);
+        expectColor(cx - 18, 101, kBlack);
+        // Beyond its ends.
+        expectColor(cx, 77, kBlack);
+        expectColor(cx, 123, kBlack);
+    }
+    // Turned 30 degrees: along the bar's axis it shows, off it (along the unturned one) not.
+    const float c30 = 0.866f, s30 = 0.5f;
+    expectColor(260 + 15 * c30, 100 + 15 * s30, kRed);
+    expectColor(260 - 15 * c30, 100 - 15 * s30, kRed);
+    expectColor(260 + 15, 100 - 2, kBlack);
+    expectColor(260 - 15, 100 + 2, kBlack);
+}
+
 TEST(WindowRenderTest, DrawsIntoAWindowAndScreenshotsTheContentOnly) {
     RendererConfig c;
     c.windowWidth = 320, c.windowHeight = 480;

@@ -35,6 +35,7 @@ TEST(AboutScreen, ShowsTheCreditsAndSwitchesToTheTermsViewerAndBack) {
     h.g().global_isEligible = true;
     open(h, "aboutthegame");
     expectCreditsShown(h, true);
+    h.driver().wait(kTitleAtRest);
     h.shot("about");
 
     ASSERT_TRUE(h.driver().tapLabel("termsOfUse"));
@@ -117,6 +118,7 @@ TEST(AboutScreen, TheConsentEntryShowsOnlyForAnEligiblePlayer) {
             EXPECT_EQ(h.scene(), "menu");
         } else {
             EXPECT_EQ(h.scene(), "aboutthegame");
+            h.driver().wait(kTitleAtRest);
             h.shot("about_under_13");
         }
     }

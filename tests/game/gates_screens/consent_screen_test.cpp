@@ -31,7 +31,10 @@ TEST(ConsentScreen, ShowsTheStoredChoiceAndLeavingAtOnceRewritesItUnchanged) {
         ASSERT_TRUE(saveGpgsData(h.g().gpgsData, h.game().storage()));
         open(h, "consent");
         expectMarked(h, consent);
-        if (consent) h.shot("consent");
+        if (consent) {
+            h.driver().wait(kTitleAtRest);
+            h.shot("consent");
+        }
 
         ASSERT_TRUE(h.game().storage().remove(kGpgsFile));
         ASSERT_TRUE(h.driver().tapLabel("mainMenu"));
@@ -66,20 +69,25 @@ TEST(ConsentScreen, SwitchingWritesNothingUntilMainMenuStoresTheChoiceShown) {
 TEST(ConsentScreen, ASecondQuickMainMenuDoesNothingAndTheNextVisitLeavesAgain) {
     GameHarness h;
     open(h, "consent");
-    ASSERT_TRUE(h.driver().tapLabel("YES, I ACCEPT"));
-    ASSERT_TRUE(h.driver().tapLabel("mainMenu"));
+    const auto& mainMenu = named(h, "consent", "mainMenu");
+    const auto& yes = named(h, "consent", "consentYes");
+    // Three taps within one frame, before the change of scene lands: MAIN MENU, YES, MAIN MENU. A
+    // second write would store the YES.
+    engine::Input& input = h.runtime().input();
+    for (const engine::DisplayObject* target : {&mainMenu, &yes, &mainMenu}) {
+        input.pushTouch(engine::TouchPhase::Began, engine::Input::kMouseTouch, target->x, target->y);
+        input.pushTouch(engine::TouchPhase::Ended, engine::Input::kMouseTouch, target->x, target->y);
+    }
+    h.driver().frames(1);
     ASSERT_TRUE(stored(h).has_value());
-    // Gone again before the second release: a second write would bring it back.
-    ASSERT_TRUE(h.game().storage().remove(kGpgsFile));
-    ASSERT_TRUE(h.driver().tapLabel("mainMenu"));
-    EXPECT_FALSE(h.game().storage().exists(kGpgsFile));
+    EXPECT_FALSE(stored(h)->consent);
     h.driver().wait(600);
     EXPECT_EQ(h.scene(), "menu");
 
     open(h, "consent");
     expectMarked(h, true);
     ASSERT_TRUE(h.driver().tapLabel("mainMenu"));
-    EXPECT_TRUE(h.game().storage().exists(kGpgsFile));
+    EXPECT_TRUE(stored(h)->consent);
     h.driver().wait(600);
     EXPECT_EQ(h.scene(), "menu");
 }

@@ -73,6 +73,9 @@ inline std::map<std::string, std::string> saveFiles(const std::filesystem::path&
     return files;
 }
 
+// Long enough for any LED title to scroll in and come to rest, for screenshots.
+inline constexpr double kTitleAtRest = 1500;
+
 // Opens a screen by its scene name and lets the shared transition finish.
 inline void open(testing_support::GameHarness& h, const std::string& scene) {
     h.game().gotoScene(scene);

@@ -95,3 +95,23 @@ TEST(TermsScreen, AcceptingWritesTheTermsFileAtOnceAndLeadsToAgeVerification) {
     }
     std::filesystem::remove_all(dir);
 }
+
+TEST(TermsScreen, OnATallerScreenTheRowsComeDownByAThirdOfTheExtraAndTheButtonsByTwoThirds) {
+    HarnessOptions options;
+    options.windowHeight = 1200;  // content 320 x 600: 120 units more than the reference
+    GameHarness h(options);
+    ASSERT_DOUBLE_EQ(h.g().global_extraVerticalPixels, 120);
+    open(h, "acceptterms");
+    EXPECT_FLOAT_EQ(named(h, "acceptterms", "termsViewer").y, kViewerY + 40);
+    const engine::DisplayObject* yes = h.driver().findByLabel("YES, I ACCEPT");
+    ASSERT_NE(yes, nullptr);
+    const engine::Bounds b = yes->contentBounds();
+    EXPECT_FLOAT_EQ((b.yMin + b.yMax) / 2, 454 + 80);
+    h.shot("terms_tall");
+
+    // The about screen's viewer takes the same third.
+    open(h, "aboutthegame");
+    EXPECT_FLOAT_EQ(named(h, "aboutthegame", "termsViewer").y, 220 + 40);
+    h.driver().wait(kTitleAtRest);
+    h.shot("about_tall");
+}

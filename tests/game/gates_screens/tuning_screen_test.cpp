@@ -55,6 +55,7 @@ TEST(TuningScreen, BoxesRaiseAndLowerTheirValuesAndNeverGoBelowTheFloors) {
     };
     GameHarness h;
     open(h, "extra_options");
+    h.driver().wait(kTitleAtRest);
     h.shot("tuning");
     const Globals start = h.g();
     for (const Case& c : cases) {
@@ -64,8 +65,9 @@ TEST(TuningScreen, BoxesRaiseAndLowerTheirValuesAndNeverGoBelowTheFloors) {
         for (const Press& p : c.presses) tapBox(h, c.id, p.direction, p.times);
         EXPECT_NEAR(h.g().*c.global, c.expected, 1e-9);
         EXPECT_EQ(shownValue(h, c.id), c.shown);
-        if (c.id == TuningId::ForceDivider)
+        if (c.id == TuningId::ForceDivider) {
             EXPECT_DOUBLE_EQ(h.g().global_p2_forceDivider, h.g().global_p1_forceDivider);
+        }
         // The last case of each value leaves it where the next starts from its start value.
         h.g().*c.global = start.*c.global;
     }
