@@ -76,6 +76,11 @@ constexpr double kWhistleAt = 700, kWhistleFadeIn = 600;
 constexpr double kSlideAt = 800, kSlideLast = 500;
 constexpr int kGoalFadeIn = 8000;
 
+// The centre line of the pitch, the sticks and the ball: lower on a taller screen.
+float pitchY(const Globals& g) {
+    return 290 + static_cast<float>(g.global_extraVerticalPixels) / 2;
+}
+
 bool beatsBig(int counter) {
     return (counter / 10) % 2 == 0;
 }
@@ -85,7 +90,7 @@ bool beatsBig(int counter) {
 AboutScene::AboutScene(engine::SceneEnv& env) : GameScene(env) {
     const float w = static_cast<float>(g.width), h = static_cast<float>(g.height);
     const float cx = static_cast<float>(g.centreX), cy = static_cast<float>(g.centreY);
-    const float y0 = 290 + static_cast<float>(g.global_extraVerticalPixels) / 2;
+    const float y0 = pitchY(g);
     const float grassHeight = 190 + static_cast<float>(g.global_extraVerticalPixels) / 2;
 
     background_ = std::make_shared<engine::Image>(g.globalMainBackgroundImage, w, h);
@@ -134,7 +139,7 @@ AboutScene::~AboutScene() = default;
 void AboutScene::create(const engine::SceneParams&) {
     const float w = static_cast<float>(g.width), h = static_cast<float>(g.height);
     const float cx = static_cast<float>(g.centreX), cy = static_cast<float>(g.centreY);
-    const float y0 = 290 + static_cast<float>(g.global_extraVerticalPixels) / 2;
+    const float y0 = pitchY(g);
     const float grassHeight = pitch_->height();
     const engine::Color white{1, 1, 1, 1};
 
@@ -242,7 +247,7 @@ void AboutScene::playIntroOpening() {
 void AboutScene::startIntro() {
     const float cx = static_cast<float>(g.centreX);
     const float x1 = cx - kStickOffset, x2 = cx + kStickOffset;
-    const float y0 = 290 + static_cast<float>(g.global_extraVerticalPixels) / 2;
+    const float y0 = pitchY(g);
 
     engine::PlayOptions goalFade;
     goalFade.fadeInMs = kGoalFadeIn;

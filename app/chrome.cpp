@@ -99,13 +99,18 @@ void LedTitleStrip::pause() {
     scene_.env().timers.pause(timer_);
 }
 
-TouchBlocker::TouchBlocker(const Globals& g, engine::Group& parent) {
-    rect_ = parent.insert(
+std::shared_ptr<engine::Rect> insertTouchCatcher(const Globals& g, engine::Group& parent) {
+    auto rect = parent.insert(
         std::make_shared<engine::Rect>(static_cast<float>(g.width), static_cast<float>(g.height)));
-    rect_->x = static_cast<float>(g.centreX);
-    rect_->y = static_cast<float>(g.centreY);
-    rect_->isVisible = false;
-    rect_->isHitTestable = true;
+    rect->x = static_cast<float>(g.centreX);
+    rect->y = static_cast<float>(g.centreY);
+    rect->isVisible = false;
+    rect->isHitTestable = true;
+    return rect;
+}
+
+TouchBlocker::TouchBlocker(const Globals& g, engine::Group& parent) {
+    rect_ = insertTouchCatcher(g, parent);
     rect_->myName = "touchBlocker";
     rect_->addTouchListener([this](const engine::TouchEvent& e) { return onTouch(e); });
 }

@@ -42,9 +42,13 @@ private:
     engine::TimerHandle timer_;
 };
 
-// A content-sized invisible rectangle that still takes touches, laid above a screen's
-// background and below its controls: a touch that misses every control lands here and can
-// never slide onto a control. Screens with swiping get every phase through `passOn`.
+// A content-sized invisible rectangle that still takes touches, with no listener of its own:
+// the body of a touch blocker, or a layer over a swiped screen's controls.
+std::shared_ptr<engine::Rect> insertTouchCatcher(const Globals& g, engine::Group& parent);
+
+// A touch catcher laid above a screen's background and below its controls: a touch that
+// misses every control lands here and can never slide onto a control. Screens with swiping
+// get every phase through `passOn`.
 class TouchBlocker {
 public:
     TouchBlocker(const Globals& g, engine::Group& parent);

@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "app/coin_file.h"
+#include "app/palette.h"
 #include "engine/display/line.h"
 
 namespace app {
@@ -11,7 +12,6 @@ namespace app {
 namespace {
 
 constexpr engine::Color kSilverText{0.68f, 0.68f, 0.68f, 1};
-constexpr engine::Color kGoldText{0.68f, 0.61f, 0, 1};
 constexpr engine::Color kBandColour{0, 0.1f, 0, 1};
 constexpr float kGoldTextX = 65;
 constexpr float kIconGap = 8;
@@ -66,7 +66,7 @@ CoinBlock::CoinBlock(Game& game, std::string kind) : game_(game), kind_(std::mov
     text_ = insert(std::make_shared<engine::Text>(
         first, g.myFont2,
         static_cast<float>(silver ? g.global_coinsBlockTextSize - 3 : g.global_coinsBlockTextSize),
-        silver ? kSilverText : kGoldText));
+        silver ? kSilverText : kGold));
     text_->x = silver ? 0 : kGoldTextX;
 
     const float d = static_cast<float>(g.global_coinsBlockCoinDiameter);

@@ -1,7 +1,5 @@
 #include "app/game.h"
 
-#include <cstdio>
-
 #include "app/placeholder_scene.h"
 #include "app/startup_data.h"
 #include "engine/gameservice/game_service.h"

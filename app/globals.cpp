@@ -113,7 +113,7 @@ Globals::Globals(const engine::ContentSize& content, const std::filesystem::path
 }
 
 void Globals::resetToStartValues(const engine::ContentSize& content, const std::filesystem::path& assetDir) {
-    // Member initialisers hold the documented start values; a blank copy brings them all back.
+    // Member initialisers hold the start values; a blank copy brings them all back.
     Globals blank(Blank{});
     *this = std::move(blank);
 

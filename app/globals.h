@@ -1,5 +1,5 @@
 #pragma once
-// The game's shared state: every global that screens share, under its documented name, with
+// The game's shared state: every global that screens share, under the game's own name, with
 // its start value. One Globals lives in the Game; tests build a fresh one per test.
 
 #include <array>

@@ -1,12 +1,12 @@
 #include "app/gpgsinfoblock.h"
 
+#include "app/palette.h"
 #include "engine/display/shapes.h"
 
 namespace app {
 
 namespace {
 
-constexpr engine::Color kGold{0.68f, 0.61f, 0, 1};
 constexpr engine::Color kConnected{0, 0.5f, 0, 1};
 constexpr engine::Color kNotConnected{0.7f, 0, 0, 1};
 // Widths that keep a line 8 units left of centre inside the frame (120) and the field (112).
@@ -23,12 +23,12 @@ GpgsInfoBlock::GpgsInfoBlock(const Globals& g) {
     anchorChildren = true;
 
     auto frame = insert(std::make_shared<engine::RoundedRect>(120, 44, 8));
-    frame->setFillColor({0, 0, 0, 1});
+    frame->setFillColor(kBlack);
     frame->setStrokeColor(kGold);
     frame->strokeWidth = 2;
 
     auto field = insert(std::make_shared<engine::RoundedRect>(112, 24, 6));
-    field->setFillColor({1, 1, 1, 1});
+    field->setFillColor(kWhite);
     field->y = 7;
 
     auto heading = insert(std::make_shared<engine::Text>("GOOGLE PLAY", g.myFont2, 14, kGold));
@@ -37,7 +37,7 @@ GpgsInfoBlock::GpgsInfoBlock(const Globals& g) {
     fitWidth(*heading, kHeadingRoom);
 
     // White on the white field: blank until the first status change.
-    status_ = insert(std::make_shared<engine::Text>("CONNECTED", g.myFont2, 12, engine::Color{1, 1, 1, 1}));
+    status_ = insert(std::make_shared<engine::Text>("CONNECTED", g.myFont2, 12, kWhite));
     status_->x = -8;
     status_->y = 7;
     fitWidth(*status_, kStatusRoom);

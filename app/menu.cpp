@@ -14,6 +14,7 @@
 #include "app/gpgs_prefs.h"
 #include "app/gpgsinfoblock.h"
 #include "app/menu_rules.h"
+#include "app/palette.h"
 #include "engine/audio/audio.h"
 #include "engine/display/image.h"
 #include "engine/display/shapes.h"
@@ -60,7 +61,6 @@ constexpr double kGamesServiceBelowEntries = 160;
 constexpr float kSignInButtonRight = 53, kStatusLeftOfButton = 68;
 constexpr float kSignInSize = 56, kSignInRingRadius = 30, kSignInRingOutline = 2;
 constexpr double kStatusCheckMs = 2000;
-const engine::Color kGold{0.68f, 0.61f, 0, 1};
 
 std::string withSuffix(const std::string& base, const std::string& suffix) {
     return base + suffix + ".png";
@@ -96,12 +96,7 @@ public:
         buildEntries();
 
         // Above the entries and the blocker: sees every press first and lets it pass on.
-        swipeRect_ = view().insert(
-            std::make_shared<engine::Rect>(static_cast<float>(g.width), static_cast<float>(g.height)));
-        swipeRect_->x = static_cast<float>(g.centreX);
-        swipeRect_->y = static_cast<float>(g.centreY);
-        swipeRect_->isVisible = false;
-        swipeRect_->isHitTestable = true;
+        swipeRect_ = insertTouchCatcher(g, view());
         swipeRect_->myName = "swipeRect";
         swipeRect_->addTouchListener([this](const engine::TouchEvent& e) {
             feedSwipe(e.phase, e.x);
@@ -146,8 +141,11 @@ private:
         chrome_.gold->refreshCoinValues();
     }
 
+    // The carousel's row: lower on a taller screen by a share of the extra height.
+    double entriesY() const { return kEntryY + kEntryYShare * g.global_extraVerticalPixels; }
+
     void buildEntries() {
-        const float y = static_cast<float>(kEntryY + kEntryYShare * g.global_extraVerticalPixels);
+        const float y = static_cast<float>(entriesY());
         for (std::size_t i = 0; i < kEntries.size(); ++i) {
             const MenuEntry& entry = kEntries[i];
             PressButtonSpec spec;
@@ -213,8 +211,7 @@ private:
     }
 
     void buildGamesService() {
-        const float y = static_cast<float>(kEntryY + kEntryYShare * g.global_extraVerticalPixels +
-                                           kGamesServiceBelowEntries);
+        const float y = static_cast<float>(entriesY() + kGamesServiceBelowEntries);
         const float buttonX = static_cast<float>(g.centreX) + kSignInButtonRight;
 
         status_ = view().insert(createBlock(g));
@@ -224,7 +221,7 @@ private:
         ring_ = view().insert(std::make_shared<engine::Circle>(kSignInRingRadius));
         ring_->x = buttonX;
         ring_->y = y;
-        ring_->setFillColor({0, 0, 0, 1});
+        ring_->setFillColor(kBlack);
         ring_->setStrokeColor(kGold);
         ring_->strokeWidth = kSignInRingOutline;
 

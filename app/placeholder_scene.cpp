@@ -8,16 +8,9 @@ namespace app {
 
 const std::vector<PlaceholderSpec>& placeholderScenes() {
     static const std::vector<PlaceholderSpec> specs = {
-        {"about", "VELMORA SOCCER", "Press to start", "menu"},
-        {"menu", "MAIN MENU", "FRIENDLY MATCH", "leagueandcupsetup"},
-        // The gates lead on as the real gate would, without storing anything.
-        {"acceptterms", "TERMS OF USE", "YES, I ACCEPT", "ageverification"},
-        {"ageverification", "AGE VERIFICATION", "CONTINUE", "menu"},
-        {"consent", "CONSENT", "CONTINUE", "menu"},
         {"leagueandcupsetup", "EVENT SETUP", "BACK TO MENU", "menu"},
         {"cuptype", "SELECT CUP TYPE", "BACK TO MENU", "menu"},
         {"improveskills", "IMPROVE SKILLS", "BACK TO MENU", "menu"},
-        {"aboutthegame", "ABOUT THE GAME", "BACK TO MENU", "menu"},
         {"play", "MATCH", "BACK TO MENU", "menu"},
     };
     return specs;

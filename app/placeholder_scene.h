@@ -1,6 +1,7 @@
 #pragma once
 // Stand-ins for screens that are not built yet: each shows its title and one button that
-// leads where the real screen would (the main menu for most), and writes nothing.
+// leads where the real screen would (the main menu for most), and writes nothing. A name
+// that a real scene registers is skipped, so a finished screen's row can simply go.
 
 #include <string>
 #include <vector>

@@ -9,6 +9,7 @@
 
 #include "app/chrome.h"
 #include "app/game.h"
+#include "app/palette.h"
 #include "app/warning_texts.h"
 #include "engine/audio/audio.h"
 #include "engine/display/shapes.h"
@@ -38,8 +39,6 @@ constexpr float kTextRoom = 286, kHeadingRoom = 278, kLabelRoom = 190;
 
 const engine::Color kBorderRed{0.7f, 0, 0};
 const engine::Color kHeadingRed{1, 0, 0};
-const engine::Color kBlack{0, 0, 0};
-const engine::Color kWhite{1, 1, 1};
 
 void fitWidth(engine::Text& text, float room) {
     const float w = text.width();

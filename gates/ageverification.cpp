@@ -8,6 +8,7 @@
 
 #include "app/chrome.h"
 #include "app/game.h"
+#include "app/palette.h"
 #include "engine/display/shapes.h"
 #include "engine/display/text.h"
 #include "engine/scene/scene_registry.h"
@@ -17,7 +18,6 @@ namespace gates {
 
 namespace {
 
-const engine::Color kWhite{1, 1, 1, 1};
 const engine::Color kBoxFill{0.0f, 0.28f, 0.10f, 1};
 const engine::Color kHintFill{1.0f, 0.92f, 0.20f, 1};
 const engine::Color kHintRed{0.85f, 0.05f, 0.05f, 1};
@@ -33,7 +33,7 @@ public:
         box_->x = x;
         box_->y = y;
         box_->setFillColor(kBoxFill);
-        text_ = parent.insert(std::make_shared<engine::Text>(kUnsetText, font, 26.0f, kWhite));
+        text_ = parent.insert(std::make_shared<engine::Text>(kUnsetText, font, 26.0f, app::kWhite));
         text_->x = x;
         text_->y = y;
     }
@@ -126,7 +126,8 @@ public:
     }
 
 private:
-    void addText(const std::string& text, float size, float y, engine::Color colour = kWhite, float x = -1) {
+    void addText(const std::string& text, float size, float y, engine::Color colour = app::kWhite,
+                 float x = -1) {
         auto t = view().insert(std::make_shared<engine::Text>(text, g.myFont2, size, colour));
         t->x = x < 0 ? static_cast<float>(g.centreX) : x;
         t->y = y;

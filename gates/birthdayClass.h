@@ -8,6 +8,7 @@
 
 #include "engine/device/device.h"
 #include "engine/storage/storage.h"
+#include "gates/date_list.h"
 
 namespace gates {
 
@@ -84,7 +85,8 @@ struct PickerList {
     double startOffset = 0;  // 0 puts the first row at the top; negative scrolls down
     double maxScroll = 0;
 };
-inline constexpr double kPickerRowPitch = 52;
+// The scroll range follows the rows' spacing in the list itself.
+inline constexpr double kPickerRowPitch = DateListLayout::kRowPitch;
 inline constexpr double kPickerVisibleSpan = 270;
 // The year list opens this far short of its end, so the latest years are in view.
 inline constexpr double kPickerYearEndGap = 24;

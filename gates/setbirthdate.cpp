@@ -97,12 +97,7 @@ public:
         cancelButton->y = 431;
 
         // Over the list and CANCEL; sees each touch first and lets it pass on.
-        swipe_ = view().insert(
-            std::make_shared<engine::Rect>(static_cast<float>(g.width), static_cast<float>(g.height)));
-        swipe_->x = static_cast<float>(g.centreX);
-        swipe_->y = static_cast<float>(g.centreY);
-        swipe_->isVisible = false;
-        swipe_->isHitTestable = true;
+        swipe_ = app::insertTouchCatcher(g, view());
         swipe_->addTouchListener([this](const engine::TouchEvent& e) {
             if (!swipeActive_) return false;
             if (e.phase == engine::TouchPhase::Began) {
@@ -123,7 +118,8 @@ public:
         frame_ = onFrame([this](double) {
             scroll_->frameStep();
             handle_->y = static_cast<float>(scroll_->handleY());
-            layOutRows();
+            // The rows move only with the list's offset; a list at rest keeps its layout.
+            if (scroll_->offset() != laidOutAt_) layOutRows();
         });
         shown_ = true;
     }
@@ -192,6 +188,7 @@ private:
     }
 
     void layOutRows() {
+        laidOutAt_ = scroll_->offset();
         for (std::size_t i = 0; i < rows_.size(); ++i) {
             const double y = DateListLayout::rowY(static_cast<int>(i) + 1, scroll_->offset());
             rows_[i].button->y = static_cast<float>(y);
@@ -303,6 +300,7 @@ private:
     bool shown_ = false;
     bool closing_ = false;
     int picked_ = 0;
+    double laidOutAt_ = 0;  // the list offset the rows were last laid out for
 };
 
 static engine::RegisterScene<setbirthdate> registered("setbirthdate");

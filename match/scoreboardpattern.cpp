@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "app/chrome.h"
+#include "app/palette.h"
 #include "engine/display/image.h"
-#include "engine/display/shapes.h"
 
 namespace match {
 
@@ -13,8 +13,17 @@ namespace {
 // The strip always spans a 480-unit row, a cell more at each end.
 constexpr float kStripLength = 480;
 
-std::shared_ptr<engine::Rect> frame(engine::Group& parent, float x, float w, engine::Color outline,
-                                    float outlineWidth) {
+}  // namespace
+
+std::shared_ptr<engine::Rect> addPanelPlate(engine::Group& parent, float x) {
+    auto plate = parent.insert(std::make_shared<engine::Rect>(110, 24));
+    plate->x = x;
+    plate->setFillColor(app::kBlack);
+    return plate;
+}
+
+std::shared_ptr<engine::Rect> addPanelFrame(engine::Group& parent, float x, float w, engine::Color outline,
+                                            float outlineWidth) {
     auto rect = parent.insert(std::make_shared<engine::Rect>(w, 20));
     rect->x = x;
     rect->fill = engine::Paint::none();
@@ -23,16 +32,12 @@ std::shared_ptr<engine::Rect> frame(engine::Group& parent, float x, float w, eng
     return rect;
 }
 
-}  // namespace
-
 engine::GroupRef createScoreboardBlock(const Globals& g, float cellWidth, float cellHeight) {
     auto block = std::make_shared<engine::Group>();
     block->anchorChildren = true;
     const float centreX = static_cast<float>(g.centreX);
 
-    auto plate = block->insert(std::make_shared<engine::Rect>(110, 24));
-    plate->x = centreX;
-    plate->setFillColor({0, 0, 0, 1});
+    addPanelPlate(*block, centreX);
 
     const int cells = static_cast<int>(std::ceil(kStripLength / cellWidth)) + 2;
     const std::string unlit = app::ledLetterFile(' ', true);
@@ -42,8 +47,8 @@ engine::GroupRef createScoreboardBlock(const Globals& g, float cellWidth, float 
         cell->y = -2;
     }
 
-    frame(*block, centreX, 96, {0.2f, 0.2f, 0.2f, 1}, 1)->alpha = 0;
-    frame(*block, centreX, static_cast<float>(g.width), {0, 0.2f, 0, 1}, 3)->alpha = 0;
+    addPanelFrame(*block, centreX, 96, {0.2f, 0.2f, 0.2f, 1}, 1)->alpha = 0;
+    addPanelFrame(*block, centreX, static_cast<float>(g.width), {0, 0.2f, 0, 1}, 3)->alpha = 0;
     return block;
 }
 

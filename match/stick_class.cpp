@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/palette.h"
 #include "engine/display/image.h"
 #include "engine/display/shapes.h"
 
@@ -20,7 +21,6 @@ constexpr StickSize kStickSizes[] = {
 
 constexpr float kBarDepth = 10;
 constexpr float kImageHeight = 20;
-constexpr engine::Color kBlack{0, 0, 0, 1};
 
 // A multiply-blended rectangle spanning x0..x1 and y0..y1 of the stick.
 std::shared_ptr<engine::Rect> span(engine::Group& parent, float x0, float x1, float y0, float y1) {
@@ -87,7 +87,7 @@ std::shared_ptr<Stick> createStick(app::Game& game, float rotation, const std::s
     // Both shadings run from black at the inner edge to colour 1 at the tip; the right one is
     // the left one turned round.
     const engine::Paint shading =
-        engine::Paint::gradient(colours[0], kBlack, engine::GradientDirection::Right);
+        engine::Paint::gradient(colours[0], app::kBlack, engine::GradientDirection::Right);
     auto leftShade = span(*stick, -half, -half + s.e, -5, 5);
     leftShade->fill = shading;
     leftShade->alpha = 0.3f;

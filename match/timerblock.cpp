@@ -3,23 +3,13 @@
 #include <algorithm>
 
 #include "app/chrome.h"
-#include "engine/display/shapes.h"
+#include "match/scoreboardpattern.h"
 
 namespace match {
 
 namespace {
 
 constexpr float kCellW = 12, kCellH = 18;
-
-std::shared_ptr<engine::Rect> frame(engine::Group& parent, float x, float w, engine::Color outline,
-                                    float outlineWidth) {
-    auto rect = parent.insert(std::make_shared<engine::Rect>(w, 20));
-    rect->x = x;
-    rect->fill = engine::Paint::none();
-    rect->setStrokeColor(outline);
-    rect->strokeWidth = outlineWidth;
-    return rect;
-}
 
 engine::ImageRef cell(engine::Group& parent, char c, float x, float y) {
     auto image = parent.insert(std::make_shared<engine::Image>(app::ledLetterFile(c, true), kCellW, kCellH));
@@ -34,9 +24,7 @@ TimerBlock::TimerBlock(const Globals& g) {
     anchorChildren = true;
     const float centreX = static_cast<float>(g.centreX);
 
-    auto plate = insert(std::make_shared<engine::Rect>(110, 24));
-    plate->x = centreX;
-    plate->setFillColor({0, 0, 0, 1});
+    addPanelPlate(*this, centreX);
 
     for (float rowY : {-2.0f, 0.0f})
         for (int i = 1; i <= 40; ++i)
@@ -52,9 +40,9 @@ TimerBlock::TimerBlock(const Globals& g) {
     cell(*this, ':', centreX + 6, 0);
     cell(*this, ' ', centreX + 42, 0);
 
-    frame(*this, centreX, 96, {0.2f, 0.2f, 0.2f, 1}, 1)->alpha = 0;
+    addPanelFrame(*this, centreX, 96, {0.2f, 0.2f, 0.2f, 1}, 1)->alpha = 0;
     // Wider than the screen, so only its upper and lower edges show.
-    frame(*this, centreX, static_cast<float>(g.width) + 20, {0, 0.2f, 0, 1}, 3);
+    addPanelFrame(*this, centreX, static_cast<float>(g.width) + 20, {0, 0.2f, 0, 1}, 3);
 }
 
 void TimerBlock::show(int place, int index) {

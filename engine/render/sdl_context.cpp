@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 
 #include "engine/display/assets.h"
 #include "engine/display/geometry.h"
@@ -374,9 +375,11 @@ bool SdlContext::darkenVignette(const Bounds& localBox, float radius) {
     // put from frame to frame: it is worked out once and kept.
     const float strength = std::min(alpha, 1.0f);
     VignetteShades& vs = vignette_;
-    if (vs.factors.empty() || vs.area.x != area.x || vs.area.y != area.y || vs.area.w != area.w ||
+    const bool fresh =
+        vs.factors.empty() || vs.area.x != area.x || vs.area.y != area.y || vs.area.w != area.w ||
         vs.area.h != area.h || vs.box.xMin != b.xMin || vs.box.yMin != b.yMin || vs.box.xMax != b.xMax ||
-        vs.box.yMax != b.yMax || vs.radius != radius || vs.strength != strength) {
+        vs.box.yMax != b.yMax || vs.radius != radius || vs.strength != strength;
+    if (fresh) {
         constexpr int kSteps = 1024;
         int factor[kSteps];
         for (int i = 0; i < kSteps; ++i) {
@@ -407,12 +410,31 @@ bool SdlContext::darkenVignette(const Bounds& localBox, float radius) {
         }
     }
     SDL_LockSurface(baseSurface_);
+    auto rowAt = [&](int y) {
+        return reinterpret_cast<Uint32*>(static_cast<Uint8*>(baseSurface_->pixels) +
+                                         (area.y + y) * baseSurface_->pitch) +
+               area.x;
+    };
+    const size_t rowBytes = static_cast<size_t>(area.w) * sizeof(Uint32);
+    // The same pixels beneath as last frame (a still background): last frame's result.
+    bool same = !vs.before.empty() && !fresh;
+    for (int y = 0; y < area.h && same; ++y)
+        same = std::memcmp(rowAt(y), vs.before.data() + static_cast<size_t>(y) * area.w, rowBytes) == 0;
+    if (same) {
+        for (int y = 0; y < area.h; ++y)
+            std::memcpy(rowAt(y), vs.after.data() + static_cast<size_t>(y) * area.w, rowBytes);
+        SDL_UnlockSurface(baseSurface_);
+        return true;
+    }
+    // Kept only while the shading holds still; a pulsing vignette would never reuse them.
+    const bool keep = !fresh;
+    if (keep) vs.before.resize(static_cast<size_t>(area.w) * area.h);
+    else vs.before.clear(), vs.after.clear();
     for (int y = 0; y < area.h; ++y) {
         const auto [from, to] = vs.rows[y];
         const std::uint16_t* f = vs.factors.data() + static_cast<size_t>(y) * area.w;
-        Uint32* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(baseSurface_->pixels) +
-                                                (area.y + y) * baseSurface_->pitch) +
-                      area.x;
+        Uint32* row = rowAt(y);
+        if (keep) std::memcpy(vs.before.data() + static_cast<size_t>(y) * area.w, row, rowBytes);
         for (int x = from; x < to; ++x) {
             // Red and blue scale together in one product, green in another: each channel
             // times a factor of at most 256 stays within its own 16 bits.
@@ -421,6 +443,11 @@ bool SdlContext::darkenVignette(const Bounds& localBox, float radius) {
             const Uint32 g = (((p & 0x0000FF00u) * k) >> 8) & 0x0000FF00u;
             row[x] = (p & 0xFF000000u) | rb | g;
         }
+    }
+    if (keep) {
+        vs.after.resize(vs.before.size());
+        for (int y = 0; y < area.h; ++y)
+            std::memcpy(vs.after.data() + static_cast<size_t>(y) * area.w, rowAt(y), rowBytes);
     }
     SDL_UnlockSurface(baseSurface_);
     return true;

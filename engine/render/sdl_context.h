@@ -89,13 +89,15 @@ private:
     bool screenTexturesOk_ = false;
     std::vector<SDL_Vertex> scratch_;
     // The vignette's per-pixel darkening (256: untouched) for the box it was last drawn over,
-    // and each row's span that it darkens at all.
+    // each row's span that it darkens at all, and the last result.
     struct VignetteShades {
         SDL_Rect area{0, 0, 0, 0};
         Bounds box;
         float radius = -1, strength = -1;
         std::vector<std::uint16_t> factors;
         std::vector<std::pair<int, int>> rows;
+        // The pixels beneath when last drawn with these shades, and what they became.
+        std::vector<Uint32> before, after;
     };
     VignetteShades vignette_;
 };

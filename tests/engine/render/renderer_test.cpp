@@ -324,6 +324,30 @@ TEST_F(RenderTest, VignetteDarkensTheEdgesMoreAsTheRadiusShrinks) {
     EXPECT_LT(corner[1], 0.5f);
 }
 
+TEST_F(RenderTest, VignetteFollowsWhatIsBeneathFromFrameToFrame) {
+    auto bg = rect(320, 480, 160, 240, kWhite);
+    bg->vignette = 0.2f;
+    for (int i = 0; i < 3; ++i) renderer.render(stage);  // the same frame again and again
+    const Color whiteCorner = renderer.probe(8, 8);
+    EXPECT_LT(whiteCorner.r, 0.5f);
+    EXPECT_NEAR(whiteCorner.r, whiteCorner.b, 0.01f);
+    // A new colour beneath, with the shading unchanged, must show darkened, not last frame's.
+    bg->setFillColor(kBlue);
+    renderer.render(stage);
+    expectColor(8, 8, {0, 0, whiteCorner.b, 1}, 0.01f);
+    expectColor(160, 240, kBlue);
+    // And a spot drawn over the background before the shading changes only that spot.
+    auto spot = rect(20, 20, 300, 20, kRed);
+    stage.remove(spot.get());
+    stage.insert(spot, 2);
+    renderer.render(stage);
+    const Color spotCorner = renderer.probe(305, 15);
+    EXPECT_GT(spotCorner.r, 0.05f);
+    EXPECT_LT(spotCorner.r, 0.9f);
+    EXPECT_NEAR(spotCorner.b, 0, 0.01f);
+    expectColor(8, 8, {0, 0, whiteCorner.b, 1}, 0.01f);
+}
+
 TEST_F(RenderTest, ImagesDrawWholeOrByFrameAndMissingOnesShowAPlaceholder) {
     auto file = writeTestImage(screens()).filename().string();
     auto whole = stage.insert(std::make_shared<Image>(file, 40, 20));

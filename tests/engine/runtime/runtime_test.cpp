@@ -29,7 +29,7 @@ struct Logger : Scene {
     Log& log_;
 };
 
-TEST(RuntimeTest, OneFrameRunsItsWorkInTheDocumentedOrder) {
+TEST(RuntimeTest, OneFrameRunsItsWorkInItsFixedOrder) {
     Runtime rt(headlessConfig());
     Log log;
     rt.scenes().define("next", [&](SceneEnv& env) { return std::make_unique<Logger>(env, log); });
