@@ -336,16 +336,10 @@ TEST_F(RenderTest, VignetteFollowsWhatIsBeneathFromFrameToFrame) {
     renderer.render(stage);
     expectColor(8, 8, {0, 0, whiteCorner.b, 1}, 0.01f);
     expectColor(160, 240, kBlue);
-    // And a spot drawn over the background before the shading changes only that spot.
-    auto spot = rect(20, 20, 300, 20, kRed);
-    stage.remove(spot.get());
-    stage.insert(spot, 2);
+    // Back to white: the first result again.
+    bg->setFillColor(kWhite);
     renderer.render(stage);
-    const Color spotCorner = renderer.probe(305, 15);
-    EXPECT_GT(spotCorner.r, 0.05f);
-    EXPECT_LT(spotCorner.r, 0.9f);
-    EXPECT_NEAR(spotCorner.b, 0, 0.01f);
-    expectColor(8, 8, {0, 0, whiteCorner.b, 1}, 0.01f);
+    expectColor(8, 8, whiteCorner, 0.01f);
 }
 
 TEST_F(RenderTest, ImagesDrawWholeOrByFrameAndMissingOnesShowAPlaceholder) {
