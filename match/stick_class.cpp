@@ -76,8 +76,9 @@ std::shared_ptr<Stick> createStick(app::Game& game, float rotation, const std::s
 
     stick->insert(std::make_shared<engine::Image>(s.image, s.imageWidth, kImageHeight));
 
+    // Row i is centred at y -5 + i; the mask trims the half of the last row below the bar.
     for (int i = 1; i <= 10; ++i) {
-        const float top = -kBarDepth / 2 + static_cast<float>(i - 1);
+        const float top = -kBarDepth / 2 + static_cast<float>(i) - 0.5f;
         span(*stick, -half, -half + s.e, top, top + 1)->setFillColor(colours[0]);
         span(*stick, half - s.e, half, top, top + 1)->setFillColor(colours[2]);
         // One unit over each end, drawn last, so no seam shows between the colours.

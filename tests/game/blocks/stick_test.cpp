@@ -4,6 +4,7 @@
 
 #include "blocks_scene.h"
 #include "engine/display/image.h"
+#include "engine/display/shapes.h"
 
 namespace {
 
@@ -89,4 +90,63 @@ TEST_F(Sticks, RotationTurnsTheBodyAndNoForceTurnsItFurther) {
     }
     EXPECT_NEAR(stick->body->angle(), 180, 1e-3);
     EXPECT_NEAR(stick->rotation, 180, 1e-3);
+}
+
+// The picture of a stick, bottom to top: the image, ten rows of three colour strips, then the
+// shading and the seam bar of each end, every layer but the image multiplied over it.
+TEST_F(Sticks, DrawnAsTenColourRowsOverTheImageThenShadingAndSeams) {
+    const std::array<engine::Color, 3> kit = {engine::Color{1, 0, 0, 1}, engine::Color{0, 1, 0, 1},
+                                              engine::Color{0, 0, 1, 1}};
+    for (int level : {1, 6}) {
+        SCOPED_TRACE(level);
+        const match::StickSize& s = match::stickSize(level);
+        const float h = s.w / 2;
+        auto stick = match::createStick(game(), 0, "player1", kit, level, false);
+        const auto& layers = stick->children();
+        ASSERT_EQ(layers.size(), 1u + 30u + 4u);
+
+        auto* image = dynamic_cast<engine::Image*>(layers[0].get());
+        ASSERT_NE(image, nullptr);
+        EXPECT_EQ(image->file(), s.image);
+        EXPECT_FLOAT_EQ(image->x, 0);
+        EXPECT_FLOAT_EQ(image->y, 0);
+
+        struct Layer {
+            float x, y, w, h;
+            engine::Color colour;
+        };
+        std::vector<Layer> expected;
+        for (int i = 1; i <= 10; ++i) {
+            const float y = -5 + static_cast<float>(i);
+            expected.push_back({-h + s.e / 2, y, s.e, 1, kit[0]});
+            expected.push_back({h - s.e / 2, y, s.e, 1, kit[2]});
+            expected.push_back({0, y, s.m + 2, 1, kit[1]});
+        }
+        expected.push_back({-h + s.e / 2, 0, s.e, 10, kit[0]});  // shading, colour 1 at the tip
+        expected.push_back({-h + s.e, 0, 2, 10, kit[0]});
+        expected.push_back({h - s.e / 2, 0, s.e, 10, kit[0]});
+        expected.push_back({h - s.e, 0, 2, 10, kit[2]});
+
+        for (std::size_t n = 0; n < expected.size(); ++n) {
+            SCOPED_TRACE(n + 1);
+            auto* rect = dynamic_cast<engine::Rect*>(layers[n + 1].get());
+            ASSERT_NE(rect, nullptr);
+            const Layer& want = expected[n];
+            EXPECT_FLOAT_EQ(rect->x, want.x);
+            EXPECT_FLOAT_EQ(rect->y, want.y);
+            EXPECT_FLOAT_EQ(rect->width(), want.w);
+            EXPECT_FLOAT_EQ(rect->height(), want.h);
+            EXPECT_EQ(rect->fill.color, want.colour);
+            EXPECT_EQ(rect->blendMode, engine::BlendMode::Multiply);
+        }
+        // Both shadings run from colour 1 at the tip to black at the inner edge.
+        for (std::size_t n : {31u, 33u}) {
+            auto* shade = dynamic_cast<engine::Rect*>(layers[n].get());
+            EXPECT_EQ(shade->fill.kind, engine::Paint::Kind::Gradient);
+            EXPECT_EQ(shade->fill.color2, (engine::Color{0, 0, 0, 1}));
+            EXPECT_FLOAT_EQ(shade->alpha, 0.3f);
+        }
+        EXPECT_FLOAT_EQ(layers[31]->rotation, 0);
+        EXPECT_FLOAT_EQ(layers[33]->rotation, 180);
+    }
 }
