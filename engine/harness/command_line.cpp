@@ -125,6 +125,8 @@ int runApp(int argc, const char* const* argv, const AppInfo& app, const AppStart
     }
     Driver driver(runtime);
     runtime.setPaced(!cl->headless);
+    // The first frame puts the game's first scene on screen, so line 1 already meets it.
+    driver.frames(1);
     return playScript(script, driver, cl->shots, std::cout, std::cerr);
 }
 

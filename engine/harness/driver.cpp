@@ -76,9 +76,9 @@ DisplayObject* Driver::findByLabel(const std::string& label) const {
     return const_cast<DisplayObject*>(found);
 }
 
-bool Driver::tapLabel(const std::string& label) {
+std::optional<Vec2> Driver::labelPoint(const std::string& label) const {
     DisplayObject* object = findByLabel(label);
-    if (!object) return false;
+    if (!object) return std::nullopt;
     // A label stands on its button: aim at the button's middle.
     for (Group* up = object->parent(); up; up = up->parent())
         if (dynamic_cast<Button*>(up)) {
@@ -86,8 +86,25 @@ bool Driver::tapLabel(const std::string& label) {
             break;
         }
     const Bounds b = object->contentBounds();
-    tap((b.xMin + b.xMax) / 2, (b.yMin + b.yMax) / 2);
-    return true;
+    return Vec2{(b.xMin + b.xMax) / 2, (b.yMin + b.yMax) / 2};
+}
+
+bool Driver::tapLabel(const std::string& label) {
+    const auto p = labelPoint(label);
+    if (p) tap(p->x, p->y);
+    return p.has_value();
+}
+
+bool Driver::pressLabel(const std::string& label) {
+    const auto p = labelPoint(label);
+    if (p) press(p->x, p->y);
+    return p.has_value();
+}
+
+bool Driver::dragLabel(const std::string& label, float dx, float dy, double ms) {
+    const auto p = labelPoint(label);
+    if (p) drag(p->x, p->y, p->x + dx, p->y + dy, ms);
+    return p.has_value();
 }
 
 void Driver::key(const std::string& keyName) {

@@ -4,6 +4,7 @@
 // their label, reads the scene names and takes screenshots.
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "engine/runtime/runtime.h"
@@ -33,8 +34,13 @@ public:
     // The topmost visible object whose text (a Text, a Button's label) or myName is label;
     // nullptr when there is none.
     DisplayObject* findByLabel(const std::string& label) const;
-    // Taps the middle of that object (of its button, for a label); false when none is shown.
+    // The middle of that object (of its button, for a label); nullopt when none is shown.
+    std::optional<Vec2> labelPoint(const std::string& label) const;
+    // A tap or a press at that middle, or a drag from it by (dx, dy); false, and nothing
+    // sent, when no such object is shown.
     bool tapLabel(const std::string& label);
+    bool pressLabel(const std::string& label);
+    bool dragLabel(const std::string& label, float dx, float dy, double ms);
 
     void key(const std::string& keyName);  // down and up
     void back() { key(kBackKey); }

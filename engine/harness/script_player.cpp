@@ -90,8 +90,9 @@ int playScript(std::istream& script, Driver& driver, const std::filesystem::path
                 return ScriptStatus::kNoSuchLabel;
             }
         } else if (command == "key") {
-            if (words.size() != 2) return bad("key needs one key name");
-            driver.key(words[1]);
+            // The back key is the one key a phone has; any other name is a typo.
+            if (words.size() != 2 || words[1] != kBackKey) return bad("key knows only: key back");
+            driver.back();
         } else if (command == "suspend" || command == "resume" || command == "quit") {
             if (words.size() != 1) return bad(command + " takes nothing more");
             if (command == "quit") return ScriptStatus::kOk;

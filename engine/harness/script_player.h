@@ -1,7 +1,7 @@
 #pragma once
 // Plays a headless (or windowed) session from a script, one command a line:
 //   wait MS | tap X Y | press X Y | move X Y | release X Y | drag X1 Y1 X2 Y2 MS
-//   tap-label TEXT | key NAME | suspend | resume | shot NAME | print scene | quit
+//   tap-label TEXT | key back | suspend | resume | shot NAME | print scene | quit
 // Blank lines and lines starting with # are skipped.
 
 #include <filesystem>

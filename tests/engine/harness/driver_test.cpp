@@ -44,6 +44,20 @@ TEST_F(DriverTest, TapLabelFindsTheTopmostVisibleObjectByTextOrName) {
     EXPECT_EQ(log, (Log{"twice at 60", "pad began 160,240", "pad ended 160,240"}));
 }
 
+TEST_F(DriverTest, PressAndDragByLabelStartAtTheObjectsMiddle) {
+    EXPECT_EQ(driver.labelPoint("pad"), (Vec2{160, 240}));
+    EXPECT_EQ(driver.labelPoint("HIDDEN"), std::nullopt);
+    EXPECT_FALSE(driver.pressLabel("HIDDEN"));
+    EXPECT_FALSE(driver.dragLabel("nothing", 10, 0, 50));
+    EXPECT_TRUE(log.empty()) << "nothing is sent when the label is not shown";
+
+    EXPECT_TRUE(driver.pressLabel("pad"));
+    driver.release(160, 240);
+    EXPECT_TRUE(driver.dragLabel("pad", 30, -20, 17));
+    EXPECT_EQ(log, (Log{"pad began 160,240", "pad ended 160,240", "pad began 160,240", "pad moved 175,230",
+                        "pad moved 190,220", "pad ended 190,220"}));
+}
+
 TEST_F(DriverTest, SceneAndOverlayNamesAndAModalOverlayCoversTheScene) {
     EXPECT_EQ(driver.sceneName(), "check");
     EXPECT_EQ(driver.overlayName(), "");

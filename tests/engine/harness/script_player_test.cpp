@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <sstream>
 
 #include "engine/harness/command_line.h"
@@ -65,9 +66,9 @@ TEST_F(ScriptTest, WaitAndShot) {
 }
 
 TEST_F(ScriptTest, BadLineStopsWithItsNumberAndStatus2) {
-    const std::string bad[] = {"wait",      "wait -5",      "wait 1e999", "tap 1",       "tap 1 2 3",
-                               "tap x y",   "drag 1 2 3 4", "jump 3 4",   "print sceen", "shot ../up",
-                               "tap-label", "key",          "suspend now"};
+    const std::string bad[] = {"wait",      "wait -5",      "wait 1e999",  "tap 1",       "tap 1 2 3",
+                               "tap x y",   "drag 1 2 3 4", "jump 3 4",    "print sceen", "shot ../up",
+                               "tap-label", "key",          "suspend now", "key enter",   "key back twice"};
     for (const auto& line : bad) {
         SCOPED_TRACE(line);
         log.clear();
@@ -115,6 +116,54 @@ TEST(CommandLineTest, Options) {
         EXPECT_FALSE(parseCommandLine(static_cast<int>(args.size()), args.data(), error)) << args[1];
         EXPECT_FALSE(error.empty());
     }
+}
+
+// The whole command-line run, as `velmora-soccer --headless ... --script FILE` does it.
+TEST(RunAppTest, HeadlessScriptRunsFromTheCommandLine) {
+    struct Case {
+        std::string script;
+        int status;
+        std::string out, errHas;
+    };
+    const Case cases[] = {
+        {"print scene\ntap-label PRESSES 0\ntap-label PRESSES 1\nquit\n", ScriptStatus::kOk, "scene check\n",
+         ""},
+        {"wait 100\nfly away\n", ScriptStatus::kBadLine, "", "script line 2"},
+        {"tap-label NOWHERE\n", ScriptStatus::kNoSuchLabel, "", "\"NOWHERE\""},
+        {"", ScriptStatus::kOk, "", ""},
+    };
+    const auto dir = std::filesystem::path(::testing::TempDir()) / "run_app_test";
+    std::filesystem::create_directories(dir);
+    const std::string scriptPath = (dir / "play.txt").string();
+    const std::string saveDir = (dir / "save").string();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.script);
+        std::ofstream(scriptPath) << c.script;
+        const char* argv[] = {"velmora-soccer", "--headless",    "--window", "320x480",
+                              "--save-dir",     saveDir.c_str(), "--seed",   "1",
+                              "--date",         "2026-12-27",    "--script", scriptPath.c_str()};
+        Log log;
+        AppStart start = [&log](Runtime& rt) -> std::shared_ptr<void> {
+            rt.scenes().define("check",
+                               [&log](SceneEnv& env) { return std::make_unique<CheckScene>(env, log); });
+            rt.scenes().gotoScene("check");
+            return nullptr;
+        };
+        ::testing::internal::CaptureStdout();
+        ::testing::internal::CaptureStderr();
+        const int status = runApp(static_cast<int>(std::size(argv)), argv,
+                                  AppInfo{"check", "velmora-test", VELMORA_ASSET_DIR}, start);
+        const std::string out = ::testing::internal::GetCapturedStdout();
+        const std::string err = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(status, c.status) << err;
+        EXPECT_EQ(out, c.out);
+        EXPECT_NE(err.find(c.errHas), std::string::npos) << err;
+    }
+
+    const char* missing[] = {"velmora-soccer", "--headless", "--script", "/no/such/script.txt"};
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(runApp(4, missing, AppInfo{}, nullptr), ScriptStatus::kBadLine);
+    EXPECT_NE(::testing::internal::GetCapturedStderr().find("/no/such/script.txt"), std::string::npos);
 }
 
 }  // namespace
