@@ -81,6 +81,36 @@ TEST_F(MenuTest, FirstVisitPlacesTheEntriesOnTheRing) {
     h.shot("menu_first_visit");
 }
 
+// A tall phone spreads the rows: the carousel and the sign-in row move down by a share of the
+// extra height, the slider keeps to the bottom edge, and the coin line stays in one piece.
+TEST_F(MenuTest, TallScreenSpreadsTheRows) {
+    HarnessOptions options;
+    options.windowWidth = 640, options.windowHeight = 1136;  // content 320 by 568
+    GameHarness h(options);
+    h.g().global_isEligible = true;
+    std::filesystem::remove(h.saveDir() / kCoinFile);
+    ASSERT_TRUE(h.game().storage().save(kCoinFile, encodeCoinFile({512, 40}, h.game().rng())));
+    openMenu(h);
+    const float entryY = 195 + 0.3f * 88;
+    for (const char* name : kEntryNames) EXPECT_FLOAT_EQ(h.driver().findByLabel(name)->y, entryY) << name;
+    engine::DisplayObject* signIn = h.driver().findByLabel("buttonGooglePlay");
+    ASSERT_NE(signIn, nullptr);
+    EXPECT_FLOAT_EQ(signIn->x, 160 + 53);
+    EXPECT_FLOAT_EQ(signIn->y, entryY + 160);
+    engine::DisplayObject* slider = h.driver().findByLabel("quickSlider");
+    ASSERT_NE(slider, nullptr);
+    EXPECT_FLOAT_EQ(slider->y, 568 - 42);
+
+    auto* line =
+        dynamic_cast<engine::Text*>(h.driver().findByLabel("Matches: 512  /  Routine: SUPER GRAND MASTER"));
+    ASSERT_NE(line, nullptr);
+    const engine::Bounds box = line->contentBounds();
+    EXPECT_GE(box.xMin, 0);
+    EXPECT_LE(box.xMax, 320);
+    h.driver().wait(500);
+    h.shot("menu_tall_screen");
+}
+
 TEST_F(MenuTest, TapOrSidewaysMoveOnTheFriendlyEntry) {
     const struct {
         float sideways;
@@ -420,6 +450,30 @@ TEST_F(MenuServiceTest, WithoutConsentTheStatusStaysNotConnected) {
     ASSERT_TRUE(stored.has_value());
     EXPECT_TRUE(stored->firstTime);
     EXPECT_FALSE(stored->consent);
+}
+
+TEST_F(MenuServiceTest, WithdrawnConsentShowsNotConnectedWhileTheClientIsConnected) {
+    reach(true, true);
+    // Started as the menu loaded, before its first status refresh asked the connection.
+    ASSERT_FALSE(fake->calls().empty());
+    EXPECT_EQ(fake->calls().front().call, GameServiceCall::Initialise);
+    EXPECT_EQ(status(), "CONNECTED");
+
+    // Withdrawn on the consent screen, reached from the about screen.
+    h->game().gotoScene("aboutthegame");
+    h->driver().wait(600);
+    h->g().gpgsData.consent = false;
+    h->game().gotoScene("menu");
+    h->driver().wait(600);
+    EXPECT_EQ(status(), "NOT CONNECTED");
+    h->driver().wait(2100);
+    EXPECT_EQ(status(), "NOT CONNECTED");
+    EXPECT_GT(fake->count(GameServiceCall::IsConnected), 0);
+    EXPECT_EQ(fake->count(GameServiceCall::Initialise), 1);
+
+    tapSignIn();
+    EXPECT_EQ(h->overlay(), "warning");
+    EXPECT_EQ(h->g().global_WarningType, "googlePlayLoginNoConsent");
 }
 
 TEST_F(MenuServiceTest, SignInButtonTable) {
