@@ -17,7 +17,9 @@ public:
     // command line seed it again.
     Device();
 
-    std::string platformName() const { return "Linux"; }
+    const std::string& platformName() const { return platformName_; }
+    // Tests play other platforms, whose rules differ (the back key on a phone).
+    void setPlatformName(std::string name) { platformName_ = std::move(name); }
 
     // Local wall-clock time; once fixed (tests, --date) it is the fixed moment plus the
     // game time elapsed since, so a headless run is repeatable.
@@ -45,6 +47,7 @@ private:
     std::function<double()> elapsed_;
     bool statusBarHidden_ = false;
     Random rng_;
+    std::string platformName_ = "Linux";
 };
 
 }  // namespace engine
