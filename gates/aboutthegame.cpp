@@ -81,16 +81,19 @@ public:
             showTerms(false);
             viewer_->loadPage(1);
             viewer_->scrollToTop();
+            coast_ = onFrame([this](double) { viewer_->frameStep(); });
         } else {
             viewer_->loadPages(2, static_cast<int>(kTermsPages.size()));
         }
     }
 
     void hide(engine::Phase phase) override {
-        if (phase == engine::Phase::Will)
+        if (phase == engine::Phase::Will) {
             blocker_->setActive(false);
-        else
+            env().frames.remove(coast_);
+        } else {
             viewer_->releasePages();
+        }
     }
 
 private:
@@ -163,6 +166,7 @@ private:
     std::shared_ptr<app::PressButton> consent_;
     std::unique_ptr<app::TouchBlocker> blocker_;
     std::unique_ptr<TermsViewer> viewer_;
+    engine::FrameHandle coast_;
     std::shared_ptr<engine::Rect> topBar_, bottomBar_;
 };
 

@@ -77,12 +77,15 @@ public:
     }
 
     void show(engine::Phase phase, const engine::SceneParams&) override {
-        if (phase == engine::Phase::Will) blocker_->setActive(true);
+        if (phase != engine::Phase::Will) return;
+        blocker_->setActive(true);
+        coast_ = onFrame([this](double) { viewer_->frameStep(); });
     }
 
     void hide(engine::Phase phase) override {
         if (phase == engine::Phase::Will) {
             blocker_->setActive(false);
+            env().frames.remove(coast_);
         } else if (accepted_) {
             viewer_->releasePages();
         }
@@ -138,6 +141,7 @@ private:
     std::shared_ptr<engine::Image> background_;
     std::unique_ptr<app::TouchBlocker> blocker_;
     std::unique_ptr<TermsViewer> viewer_;
+    engine::FrameHandle coast_;
     bool accepted_ = false;
 };
 

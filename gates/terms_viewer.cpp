@@ -1,6 +1,7 @@
 #include "gates/terms_viewer.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace gates {
 
@@ -65,6 +66,12 @@ float TermsViewer::maxScrollY() const {
 }
 
 void TermsViewer::setScrollY(float scroll) {
+    speed_ = 0;
+    released_ = false;
+    moveTo(scroll);
+}
+
+void TermsViewer::moveTo(float scroll) {
     scroll_ = std::clamp(scroll, 0.0f, maxScrollY());
     // Children of the window are placed from its centre.
     stack_->y = -kTermsViewerHeight / 2 - scroll_;
@@ -72,7 +79,31 @@ void TermsViewer::setScrollY(float scroll) {
 
 void TermsViewer::setVisible(bool visible) {
     window_->isVisible = visible;
-    if (!visible) dragging_ = false;
+    if (!visible) {
+        dragging_ = false;
+        speed_ = 0;
+        released_ = false;
+    }
+}
+
+void TermsViewer::frameStep() {
+    if (dragging_ || released_) {
+        // Recent frames count most, so a finger that stops before lifting leaves no flick.
+        const float step = frameFingerY_ - fingerY_;
+        speed_ = std::clamp(0.6f * step + 0.4f * speed_, -kMostCoastSpeed, kMostCoastSpeed);
+        frameFingerY_ = fingerY_;
+        if (dragging_) return;
+        released_ = false;
+    }
+    if (speed_ == 0) return;
+    if (std::abs(speed_) < kLeastCoastSpeed) {
+        speed_ = 0;
+        return;
+    }
+    moveTo(scroll_ + speed_);
+    speed_ *= kCoastKeep;
+    // Meeting an end of the stack stops the flick there.
+    if (scroll_ <= 0 || scroll_ >= maxScrollY()) speed_ = 0;
 }
 
 bool TermsViewer::isVisible() const {
@@ -82,20 +113,33 @@ bool TermsViewer::isVisible() const {
 bool TermsViewer::onTouch(const engine::TouchEvent& e) {
     switch (e.phase) {
         case engine::TouchPhase::Began:
+            // A touch stops a coasting flick where it is.
             e.setFocus(background_.get());
             dragging_ = true;
+            released_ = false;
+            speed_ = 0;
             dragStartScroll_ = scroll_;
+            fingerY_ = frameFingerY_ = e.y;
             break;
         case engine::TouchPhase::Moved:
-            if (dragging_) setScrollY(dragStartScroll_ - (e.y - e.yStart));
+            if (dragging_) {
+                moveTo(dragStartScroll_ - (e.y - e.yStart));
+                fingerY_ = e.y;
+            }
             break;
         case engine::TouchPhase::Ended:
-        case engine::TouchPhase::Cancelled:
             if (dragging_) {
-                setScrollY(dragStartScroll_ - (e.y - e.yStart));
+                moveTo(dragStartScroll_ - (e.y - e.yStart));
+                fingerY_ = e.y;
+                released_ = true;
                 e.setFocus(nullptr);
             }
             dragging_ = false;
+            break;
+        case engine::TouchPhase::Cancelled:
+            if (dragging_) e.setFocus(nullptr);
+            dragging_ = false;
+            speed_ = 0;
             break;
     }
     return true;

@@ -1,6 +1,7 @@
 #pragma once
-// The white scrolling window onto the six terms pages, dragged up and down by the finger. The
-// terms screen and the about screen each hold one and load or release its pages as they show.
+// The white scrolling window onto the six terms pages: it follows the finger, and a flick lets it
+// coast on, slowing down, until it stops or meets an end of the stack. The terms screen and the
+// about screen each hold one, step it every frame and load or release its pages as they show.
 
 #include <array>
 #include <memory>
@@ -52,10 +53,22 @@ public:
 
     // How far the stack is scrolled up: 0 shows the top of page 1.
     float scrollY() const { return scroll_; }
+    // Jumps there at once; a coasting flick stops.
     void setScrollY(float scroll);
     void scrollToTop() { setScrollY(0); }
     // Far enough that the bottom of page 6 stands at the window's bottom edge.
     float maxScrollY() const;
+
+    // Once per frame while the screen is shown: measures the finger's speed while it drags and
+    // carries a released flick on.
+    void frameStep();
+    // Units per frame the stack is coasting up (negative: down); 0 at rest or while dragged.
+    float coastSpeed() const { return dragging_ ? 0 : speed_; }
+
+    // Per frame a coasting flick keeps this share of its speed, and stops below the least speed.
+    static constexpr float kCoastKeep = 0.95f;
+    static constexpr float kLeastCoastSpeed = 0.2f;
+    static constexpr float kMostCoastSpeed = 80;
 
     void setVisible(bool visible);
     bool isVisible() const;
@@ -63,6 +76,7 @@ public:
 
 private:
     bool onTouch(const engine::TouchEvent& e);
+    void moveTo(float scroll);
 
     std::shared_ptr<engine::Container> window_;
     std::shared_ptr<engine::Rect> background_;
@@ -71,6 +85,10 @@ private:
     float scroll_ = 0;
     float dragStartScroll_ = 0;
     bool dragging_ = false;
+    // The finger's y now and at the last frame, and its smoothed speed in units per frame.
+    float fingerY_ = 0, frameFingerY_ = 0;
+    float speed_ = 0;
+    bool released_ = false;  // the finger lifted since the last frame
 };
 
 }  // namespace gates

@@ -217,6 +217,17 @@ TEST_P(AgeGateFlow, AConfirmedDateIsStoredAndLeadsOn) {
         EXPECT_FALSE(h.g().gpgsData.consent);
         EXPECT_EQ(readFile(h.saveDir() / "gpgsData.json"), gpgsBefore);
     }
+
+    // The next start passes the gate on the stored date: straight to the main menu, eligible or not.
+    ASSERT_TRUE(storage.save("termsV5_March21_2021.json", engine::Json::array({"Terms Accepted"})));
+    testing_support::HarnessOptions options;
+    options.saveDir = h.saveDir();
+    GameHarness next(options);
+    next.driver().wait(8500);  // the title screen's intro brings the start button in
+    ASSERT_TRUE(next.driver().tapLabel("Press to start"));
+    next.driver().wait(600);
+    EXPECT_EQ(next.scene(), "menu");
+    EXPECT_EQ(next.g().global_isEligible, c.eligible);
 }
 
 INSTANTIATE_TEST_SUITE_P(Ages, AgeGateFlow,

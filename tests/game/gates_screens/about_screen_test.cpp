@@ -44,7 +44,7 @@ TEST(AboutScreen, ShowsTheCreditsAndSwitchesToTheTermsViewerAndBack) {
     EXPECT_EQ(v.pages, 6);
     EXPECT_FLOAT_EQ(v.scroll, 0);
     // The viewer lies over the touch blocker, so it scrolls here too.
-    h.driver().drag(160, 360, 160, 160, 300);
+    dragAndRest(h, 160, 360, 160);
     EXPECT_FLOAT_EQ(viewerState(h, "aboutthegame").scroll, 200);
     h.shot("about_terms_viewer");
 
@@ -57,7 +57,11 @@ TEST(AboutScreen, EveryShowingStartsOnTheCreditsWithPageOneAtTheTopAndTheCurrent
     GameHarness h;
     open(h, "aboutthegame");
     ASSERT_TRUE(h.driver().tapLabel("termsOfUse"));
-    h.driver().drag(160, 360, 160, 110, 300);
+    // Leaves while a flick is still coasting.
+    h.driver().drag(160, 360, 160, 110, 100);
+    const float released = viewerState(h, "aboutthegame").scroll;
+    h.driver().frames(1);
+    ASSERT_GT(viewerState(h, "aboutthegame").scroll, released);
     ASSERT_TRUE(h.driver().tapLabel("mainMenu"));
     h.driver().wait(600);
     EXPECT_EQ(h.scene(), "menu");
@@ -78,6 +82,8 @@ TEST(AboutScreen, EveryShowingStartsOnTheCreditsWithPageOneAtTheTopAndTheCurrent
 
     ASSERT_TRUE(h.driver().tapLabel("termsOfUse"));
     EXPECT_FLOAT_EQ(viewerState(h, "aboutthegame").scroll, 0);
+    h.driver().wait(500);
+    EXPECT_FLOAT_EQ(viewerState(h, "aboutthegame").scroll, 0);  // the old flick did not run on
 }
 
 TEST(AboutScreen, TheConsentEntryShowsOnlyForAnEligiblePlayer) {

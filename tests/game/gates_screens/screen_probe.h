@@ -76,6 +76,17 @@ inline std::map<std::string, std::string> saveFiles(const std::filesystem::path&
 // Long enough for any LED title to scroll in and come to rest, for screenshots.
 inline constexpr double kTitleAtRest = 1500;
 
+// A drag at x from one y to another whose finger rests before it lifts, so a scrolling view
+// stays where the finger left it instead of coasting on.
+inline void dragAndRest(testing_support::GameHarness& h, float x, float fromY, float toY) {
+    auto& d = h.driver();
+    d.press(x, fromY);
+    constexpr int kSteps = 18;
+    for (int i = 1; i <= kSteps; ++i) d.move(x, fromY + (toY - fromY) * i / kSteps);
+    d.frames(10);
+    d.release(x, toY);
+}
+
 // Opens a screen by its scene name and lets the shared transition finish.
 inline void open(testing_support::GameHarness& h, const std::string& scene) {
     h.game().gotoScene(scene);

@@ -12,9 +12,15 @@ namespace {
 
 constexpr float kViewerY = 245;
 
-// A finger drag inside the viewer, bottom to top scrolls the pages up.
+// A finger drag inside the viewer, bottom to top scrolls the pages up; the finger rests before it
+// lifts, so the pages stay where it left them.
 void dragViewer(GameHarness& h, float fromY, float toY) {
-    h.driver().drag(160, fromY, 160, toY, 300);
+    dragAndRest(h, 160, fromY, toY);
+}
+
+// A quick flick: the finger is still moving when it lifts.
+void flickViewer(GameHarness& h, float fromY, float toY) {
+    h.driver().drag(160, fromY, 160, toY, 100);
 }
 
 }  // namespace
@@ -47,6 +53,56 @@ TEST(TermsScreen, ShowsAllSixPagesAtTheTopAndScrollsByDraggingUpToTheEndOfPageSi
     EXPECT_FLOAT_EQ(gates::termsPageTop(6) + gates::kTermsPages[5].height, 3914);
     h.shot("terms_last_page");
     EXPECT_EQ(h.scene(), "acceptterms");
+}
+
+TEST(TermsScreen, AFlickCoastsOnSlowingDownUntilItStopsOrMeetsAnEnd) {
+    GameHarness h;
+    open(h, "acceptterms");
+    auto scroll = [&] { return viewerState(h, "acceptterms").scroll; };
+
+    flickViewer(h, kViewerY + 100, kViewerY - 100);
+    float last = scroll();
+    EXPECT_GE(last, 200);  // at least as far as the finger went
+    // Frame by frame the pages run on, each step no longer than the one before, until they stop.
+    float lastStep = 1e9f;
+    int coasting = 0;
+    for (int frame = 0; frame < 600; ++frame) {
+        h.driver().frames(1);
+        const float step = scroll() - last;
+        EXPECT_GE(step, 0);
+        EXPECT_LE(step, lastStep + 0.01f) << frame;
+        if (step > 0) ++coasting;
+        lastStep = step;
+        last = scroll();
+    }
+    EXPECT_GT(coasting, 20);
+    EXPECT_GT(last, 400);
+    h.driver().wait(500);
+    EXPECT_FLOAT_EQ(scroll(), last);  // it has come to rest
+
+    // A touch stops a coasting flick where it is; lifting without moving leaves it there.
+    flickViewer(h, kViewerY + 100, kViewerY - 100);
+    h.driver().frames(3);
+    h.driver().press(160, kViewerY);
+    const float held = scroll();
+    h.driver().frames(20);
+    h.driver().release(160, kViewerY);
+    h.driver().wait(300);
+    EXPECT_FLOAT_EQ(scroll(), held);
+
+    // Flicks never carry the pages past either end.
+    for (int i = 0; i < 4; ++i) {
+        flickViewer(h, kViewerY - 140, kViewerY + 140);
+        h.driver().wait(1500);
+    }
+    EXPECT_FLOAT_EQ(scroll(), 0);
+    for (int i = 0; i < 30 && scroll() < gates::termsStackHeight() - gates::kTermsViewerHeight; ++i) {
+        flickViewer(h, kViewerY + 140, kViewerY - 140);
+        h.driver().wait(300);
+    }
+    h.driver().wait(1500);
+    EXPECT_FLOAT_EQ(scroll(), gates::termsStackHeight() - gates::kTermsViewerHeight);
+    h.shot("terms_flicked_to_the_end");
 }
 
 TEST(TermsScreen, RefusingReturnsToTheTitleScreenWritesNothingAndKeepsThePagesWhereTheyWere) {
