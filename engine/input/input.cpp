@@ -83,6 +83,14 @@ bool Input::forEachListener(Fn&& fn) {
     return consumed;
 }
 
+void Input::setMultitouch(bool on) {
+    if (multitouch_ && !on) {
+        for (const auto& [id, state] : touches_)
+            if (id != kMouseTouch) pushTouch(TouchPhase::Cancelled, id, state.x, state.y);
+    }
+    multitouch_ = on;
+}
+
 void Input::deliverTouch(const DisplayRef& stage, const RawTouch& raw) {
     // A touch first seen after its start (the window gained focus mid-press) starts here.
     const bool known = touches_.count(raw.id) != 0;
@@ -92,6 +100,8 @@ void Input::deliverTouch(const DisplayRef& stage, const RawTouch& raw) {
         state.yStart = raw.y;
         state.focus.reset();
     }
+    state.x = raw.x;
+    state.y = raw.y;
     TouchEvent event;
     event.phase = raw.phase;
     event.x = raw.x;

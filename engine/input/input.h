@@ -36,7 +36,9 @@ public:
     bool suspended() const { return suspended_; }
 
     // Whether SDL finger events are real touches; off, only the mouse (touch 0) counts.
-    void setMultitouch(bool on) { multitouch_ = on; }
+    // Turned off, the fingers still down (every touch but the mouse) are cancelled, so no
+    // button stays pressed by a finger whose release will never arrive.
+    void setMultitouch(bool on);
     bool multitouch() const { return multitouch_; }
 
     // Stage-level touch listeners get touches that no object consumed.
@@ -67,6 +69,7 @@ private:
     };
     struct TouchState {
         float xStart = 0, yStart = 0;
+        float x = 0, y = 0;  // last seen
         std::weak_ptr<DisplayObject> focus;
     };
 

@@ -198,5 +198,26 @@ TEST_F(InputTest, SuspendAndResumeAreRaisedOncePerChange) {
               (std::vector<SystemEvent>{SystemEvent::ApplicationSuspend, SystemEvent::ApplicationResume}));
 }
 
+TEST_F(InputTest, TurningMultitouchOffCancelsTheFingersStillDown) {
+    auto a = box("a", 50, 50);
+    auto b = box("b", 250, 250);
+    input.setMultitouch(true);
+    input.pushTouch(TouchPhase::Began, 0, 50, 50);    // the mouse
+    input.pushTouch(TouchPhase::Began, 1, 250, 250);  // a finger
+    input.pushTouch(TouchPhase::Moved, 1, 260, 255);
+    input.dispatch(stage);
+    log.clear();
+    input.setMultitouch(false);
+    input.dispatch(stage);
+    EXPECT_EQ(log, (Log{"b:cancelled"}));
+    // The mouse's touch goes on as before; the cancelled finger is gone.
+    input.pushTouch(TouchPhase::Ended, 0, 50, 50);
+    input.dispatch(stage);
+    EXPECT_EQ(log, (Log{"b:cancelled", "a:ended"}));
+    input.setMultitouch(false);
+    input.dispatch(stage);
+    EXPECT_EQ(log.size(), 2u);
+}
+
 }  // namespace
 }  // namespace engine
