@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace engine {
 
@@ -78,6 +79,66 @@ SDL_Surface* ringSurface(int w, int h, float innerRatio, SDL_Color color) {
         }
     }
     return out;
+}
+
+namespace {
+
+Uint32* rowOf(SDL_Surface* s, int y) {
+    return reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + static_cast<size_t>(y) * s->pitch);
+}
+
+}  // namespace
+
+void blendFill(SDL_Surface* dst, const SDL_Rect& area, const SDL_Rect& box, SDL_Color color) {
+    SDL_Rect r;
+    if (!SDL_IntersectRect(&area, &box, &r)) return;
+    // Colour multiplied by its alpha, then each channel of what is beneath scaled by the rest:
+    // a table per channel keeps the exact division by 255 off the per-pixel path.
+    const unsigned a = color.a, inva = 255 - a;
+    Uint32 tr[256], tg[256], tb[256], ta[256];
+    const unsigned pr = color.r * a / 255, pg = color.g * a / 255, pb = color.b * a / 255;
+    for (unsigned v = 0; v < 256; ++v) {
+        const unsigned k = inva * v / 255;
+        tr[v] = (k + pr) << 16, tg[v] = (k + pg) << 8, tb[v] = k + pb, ta[v] = (k + a) << 24;
+    }
+    for (int y = r.y; y < r.y + r.h; ++y) {
+        Uint32* p = rowOf(dst, y) + r.x;
+        for (int x = 0; x < r.w; ++x) {
+            const Uint32 d = p[x];
+            p[x] = ta[d >> 24] | tr[(d >> 16) & 255] | tg[(d >> 8) & 255] | tb[d & 255];
+        }
+    }
+}
+
+void copyPixels(SDL_Surface* dst, const SDL_Rect& area, const SDL_Surface* src, int x, int y, bool blend) {
+    SDL_Rect box{x, y, src->w, src->h}, r;
+    if (!SDL_IntersectRect(&area, &box, &r)) return;
+    for (int yy = r.y; yy < r.y + r.h; ++yy) {
+        Uint32* d = rowOf(dst, yy) + r.x;
+        const Uint32* s = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(src->pixels) +
+                                                          static_cast<size_t>(yy - y) * src->pitch) +
+                          (r.x - x);
+        if (!blend) {
+            std::memcpy(d, s, static_cast<size_t>(r.w) * sizeof(Uint32));
+            continue;
+        }
+        for (int i = 0; i < r.w; ++i) {
+            const Uint32 sp = s[i], alpha = sp >> 24;
+            if (alpha == 0) continue;
+            if (alpha == 255) {
+                d[i] = sp;
+                continue;
+            }
+            // Each channel as source times alpha plus what is beneath times the rest, both
+            // shifted down by 8 (the renderer's own vector blend); alpha counts as 255.
+            const Uint32 dp = d[i], inv = 255 - alpha;
+            const Uint32 rb = ((((sp & 0xff00ff) * alpha) >> 8) & 0xff00ff) +
+                              ((((dp & 0xff00ff) * inv) >> 8) & 0xff00ff);
+            const Uint32 g = ((((sp & 0xff00) * alpha) >> 8) & 0xff00) + ((((dp & 0xff00) * inv) >> 8) & 0xff00);
+            const Uint32 a = ((255 * alpha) >> 8) + (((dp >> 24) * inv) >> 8);
+            d[i] = (a << 24) | rb | g;
+        }
+    }
 }
 
 }  // namespace engine

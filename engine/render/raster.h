@@ -18,4 +18,14 @@ SDL_Surface* resample(SDL_Surface* source, const UvCorners& uv, int w, int h);
 // cuts a hole of that fraction of the radius, making a ring.
 SDL_Surface* ringSurface(int w, int h, float innerRatio, SDL_Color color);
 
+// Straight into ARGB8888 pixels, keeping to `area` (already inside dst), with the same
+// arithmetic as the software renderer's own blending, which does them several times slower.
+
+// Covers the part of a w x h box at (x, y) within area with one colour at alpha a over what is there.
+void blendFill(SDL_Surface* dst, const SDL_Rect& area, const SDL_Rect& box, SDL_Color color);
+
+// Puts src (ARGB8888) with its top-left at (x, y): copied as it is when blend is false,
+// else laid over by its own alpha.
+void copyPixels(SDL_Surface* dst, const SDL_Rect& area, const SDL_Surface* src, int x, int y, bool blend);
+
 }  // namespace engine

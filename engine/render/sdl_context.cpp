@@ -32,6 +32,12 @@ SDL_Rect intersect(const SDL_Rect& a, const SDL_Rect& b) {
 constexpr long kTextKeepFrames = 120;
 constexpr long long kPixelBudgetBytes = 96ll << 20;
 
+// Bytes a cached entry holds: its texture, and its pixels when kept beside it.
+template <class T>
+long long cachedSize(const T& t) {
+    return static_cast<long long>(t.w) * t.h * 4 * (t.surface ? 2 : 1);
+}
+
 }  // namespace
 
 SdlContext::SdlContext(SDL_Renderer* renderer) : renderer_(renderer) {
@@ -106,7 +112,7 @@ void SdlContext::endFrame() {
     if (frame_ % 60 == 0) {
         dropStale(texts_, frame_);
         for (const auto& [k, t] : scaled_)
-            if (frame_ - t.lastUsed > kTextKeepFrames) cachedBytes_ -= static_cast<long long>(t.w) * t.h * 4;
+            if (frame_ - t.lastUsed > kTextKeepFrames) cachedBytes_ -= cachedSize(t);
         dropStale(scaled_, frame_);
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
@@ -124,23 +130,29 @@ void SdlContext::dropStale(std::map<std::string, Tex>& cache, long frame) {
     }
 }
 
-SDL_Texture* SdlContext::cachedPixels(const std::string& key, const std::function<SDL_Surface*()>& make) {
+const SdlContext::Tex& SdlContext::cachedPixels(const std::string& key,
+                                                const std::function<SDL_Surface*()>& make) {
     auto it = scaled_.find(key);
     if (it == scaled_.end()) {
         Tex t;
         if (SDL_Surface* out = make()) {
             t.texture = SDL_CreateTextureFromSurface(renderer_, out);
             t.w = out->w, t.h = out->h;
-            SDL_FreeSurface(out);
+            // Kept for copying straight into a headless target.
+            if (software_ && out->format->format == SDL_PIXELFORMAT_ARGB8888)
+                t.surface = out;
+            else
+                SDL_FreeSurface(out);
         }
         // A size tween makes a new entry every frame; past the budget, whatever this frame
         // has not drawn goes at once instead of waiting to grow stale.
-        cachedBytes_ += static_cast<long long>(t.w) * t.h * 4;
+        cachedBytes_ += cachedSize(t);
         if (cachedBytes_ > kPixelBudgetBytes) {
             for (auto old = scaled_.begin(); old != scaled_.end();) {
                 if (old->second.lastUsed < frame_) {
-                    cachedBytes_ -= static_cast<long long>(old->second.w) * old->second.h * 4;
+                    cachedBytes_ -= cachedSize(old->second);
                     if (old->second.texture) SDL_DestroyTexture(old->second.texture);
+                    if (old->second.surface) SDL_FreeSurface(old->second.surface);
                     old = scaled_.erase(old);
                 } else {
                     ++old;
@@ -150,7 +162,32 @@ SDL_Texture* SdlContext::cachedPixels(const std::string& key, const std::functio
         it = scaled_.emplace(key, t).first;
     }
     it->second.lastUsed = frame_;
-    return it->second.texture;
+    return it->second;
+}
+
+SDL_Surface* SdlContext::directTarget() {
+    if (!software_ || depth_ > 0 || baseTarget_ || !baseSurface_ ||
+        baseSurface_->format->format != SDL_PIXELFORMAT_ARGB8888 || SDL_MUSTLOCK(baseSurface_))
+        return nullptr;
+    SDL_RenderFlush(renderer_);
+    return baseSurface_;
+}
+
+SDL_Rect SdlContext::drawableArea() const {
+    SDL_Rect whole{0, 0, std::min(targetW_, baseSurface_->w), std::min(targetH_, baseSurface_->h)};
+    return clips_.empty() ? whole : intersect(whole, clips_.back());
+}
+
+bool SdlContext::copyDirect(const Tex& t, const SDL_FRect& dst, SDL_Color color, SDL_BlendMode mode) {
+    if (!t.surface || (mode != SDL_BLENDMODE_NONE && mode != SDL_BLENDMODE_BLEND)) return false;
+    if (color.r != 255 || color.g != 255 || color.b != 255 || color.a != 255) return false;
+    // Whole pixels, as the renderer itself would place them; only an unscaled copy.
+    const int x = static_cast<int>(std::round(dst.x)), y = static_cast<int>(std::round(dst.y));
+    if (std::lround(dst.w) != t.surface->w || std::lround(dst.h) != t.surface->h) return false;
+    SDL_Surface* target = directTarget();
+    if (!target) return false;
+    copyPixels(target, drawableArea(), t.surface, x, y, mode == SDL_BLENDMODE_BLEND);
+    return true;
 }
 
 SDL_Texture* SdlContext::currentTarget() const {
@@ -275,6 +312,15 @@ bool SdlContext::drawAsRect(SDL_Texture* texture, const Tex* tex, SDL_BlendMode 
     if (!texture) {
         // An opaque fill need not blend: a plain fill is many times quicker.
         if (mode == SDL_BLENDMODE_BLEND && v[0].color.a == 255) mode = SDL_BLENDMODE_NONE;
+        if (mode == SDL_BLENDMODE_BLEND) {
+            if (SDL_Surface* target = directTarget()) {
+                // Whole pixels the way the renderer cuts a float box: truncated, at least one.
+                SDL_Rect box{static_cast<int>(dst.x), static_cast<int>(dst.y),
+                             std::max(static_cast<int>(dst.w), 1), std::max(static_cast<int>(dst.h), 1)};
+                blendFill(target, drawableArea(), box, v[0].color);
+                return true;
+            }
+        }
         SDL_SetRenderDrawBlendMode(renderer_, mode);
         SDL_SetRenderDrawColor(renderer_, v[0].color.r, v[0].color.g, v[0].color.b, v[0].color.a);
         SDL_RenderFillRectF(renderer_, &dst);
@@ -297,11 +343,12 @@ bool SdlContext::drawAsRect(SDL_Texture* texture, const Tex* tex, SDL_BlendMode 
         } id{tex->surface, uv, dw, dh};
         std::string key(reinterpret_cast<const char*>(&id), sizeof id);
         SDL_Surface* source = tex->surface;
-        SDL_Texture* exact = cachedPixels(key, [&] { return resample(source, uv, dw, dh); });
-        if (!exact) return false;
+        const Tex& exact = cachedPixels(key, [&] { return resample(source, uv, dw, dh); });
+        if (!exact.texture) return false;
         // An opaque image at full strength covers what is beneath: a straight copy will do.
         if (tex->opaque && mode == SDL_BLENDMODE_BLEND && v[0].color.a == 255) mode = SDL_BLENDMODE_NONE;
-        copyRect(exact, SDL_Rect{0, 0, dw, dh}, dst, v[0].color, mode, SDL_FLIP_NONE);
+        if (copyDirect(exact, dst, v[0].color, mode)) return true;
+        copyRect(exact.texture, SDL_Rect{0, 0, dw, dh}, dst, v[0].color, mode, SDL_FLIP_NONE);
         return true;
     }
     // Elsewhere the image must run along the same axes: u across, v down (flips allowed).
@@ -345,7 +392,8 @@ bool SdlContext::fillEllipse(const Bounds& localBox, int quarter, float innerRat
     } id{fw, fh, static_cast<int>(std::lround(ratio * 1000)), c};
     std::string key(reinterpret_cast<const char*>(&id), sizeof id);
     key.insert(0, "ring");
-    SDL_Texture* ring = cachedPixels(key, [&] { return ringSurface(fw, fh, ratio, c); });
+    const Tex& ringTex = cachedPixels(key, [&] { return ringSurface(fw, fh, ratio, c); });
+    SDL_Texture* ring = ringTex.texture;
     if (!ring) return false;
     SDL_Rect src{0, 0, fw, fh};
     if (quarter >= 0) src = {quarter == 1 || quarter == 2 ? dw : 0, quarter >= 2 ? dh : 0, dw, dh};

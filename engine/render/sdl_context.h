@@ -67,7 +67,14 @@ private:
     void copyRect(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, SDL_Color color,
                   SDL_BlendMode mode, SDL_RendererFlip flip);
     // Pixels made once per key and kept while they are drawn.
-    SDL_Texture* cachedPixels(const std::string& key, const std::function<SDL_Surface*()>& make);
+    const Tex& cachedPixels(const std::string& key, const std::function<SDL_Surface*()>& make);
+    // The pixels draws may write straight into (headless, nothing layered), else nullptr;
+    // queued draws are flushed first so the order holds.
+    SDL_Surface* directTarget();
+    // The part of the target the current clip lets through.
+    SDL_Rect drawableArea() const;
+    // Copies cached pixels 1:1 into the direct target; false when it cannot.
+    bool copyDirect(const Tex& t, const SDL_FRect& dst, SDL_Color color, SDL_BlendMode mode);
     static void dropStale(std::map<std::string, Tex>& cache, long frame);
 
     SDL_Renderer* renderer_;

@@ -1,0 +1,103 @@
+#include "engine/render/raster.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <random>
+
+namespace engine {
+namespace {
+
+SDL_Surface* noise(int w, int h, unsigned seed) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    std::mt19937 rng(seed);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            Uint32 p = rng();
+            // Some fully clear and fully solid pixels among the rest.
+            if (x % 7 == 0) p &= 0x00FFFFFFu;
+            if (x % 5 == 0) p |= 0xFF000000u;
+            static_cast<Uint32*>(s->pixels)[y * (s->pitch / 4) + x] = p;
+        }
+    return s;
+}
+
+SDL_Surface* duplicate(SDL_Surface* s) {
+    return SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+}
+
+// The largest difference of any channel of any pixel.
+int largestDifference(SDL_Surface* a, SDL_Surface* b) {
+    int worst = 0;
+    for (int y = 0; y < a->h; ++y)
+        for (int x = 0; x < a->w; ++x) {
+            Uint32 p = static_cast<Uint32*>(a->pixels)[y * (a->pitch / 4) + x];
+            Uint32 q = static_cast<Uint32*>(b->pixels)[y * (b->pitch / 4) + x];
+            for (int shift = 0; shift < 32; shift += 8)
+                worst = std::max(worst, std::abs(static_cast<int>((p >> shift) & 255) -
+                                                 static_cast<int>((q >> shift) & 255)));
+        }
+    return worst;
+}
+
+class RasterMatchTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        target = noise(64, 48, 7);
+        ours = duplicate(target);
+        renderer = SDL_CreateSoftwareRenderer(target);
+        ASSERT_NE(renderer, nullptr);
+    }
+    void TearDown() override {
+        SDL_DestroyRenderer(renderer);
+        SDL_FreeSurface(target);
+        SDL_FreeSurface(ours);
+    }
+    SDL_Surface* target = nullptr;
+    SDL_Surface* ours = nullptr;
+    SDL_Renderer* renderer = nullptr;
+};
+
+TEST_F(RasterMatchTest, BlendedFillMatchesTheRenderersOwn) {
+    const SDL_Color colours[] = {{200, 100, 30, 179}, {255, 255, 255, 1}, {0, 0, 0, 254}, {12, 240, 99, 64}};
+    const SDL_Rect area{3, 2, 58, 40};
+    const SDL_Rect box{-5, 7, 40, 60};
+    for (SDL_Color c : colours) {
+        SDL_RenderSetClipRect(renderer, &area);
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
+        SDL_RenderFillRect(renderer, &box);
+        SDL_RenderFlush(renderer);
+        blendFill(ours, area, box, c);
+        EXPECT_EQ(largestDifference(target, ours), 0) << int(c.a);
+    }
+}
+
+TEST_F(RasterMatchTest, CopiesMatchTheRenderersOwn) {
+    SDL_Surface* picture = noise(30, 20, 11);
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, picture);
+    ASSERT_NE(texture, nullptr);
+    const SDL_Rect area{0, 0, 50, 40};
+    const SDL_Rect at[] = {{-5, 10, 30, 20}, {20, 3, 30, 20}, {40, 30, 30, 20}, {100, 5, 30, 20}};
+    for (bool blend : {true, false}) {
+        SDL_SetTextureBlendMode(texture, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+        for (const SDL_Rect& dst : at) {
+            std::memcpy(ours->pixels, target->pixels, static_cast<size_t>(target->pitch) * target->h);
+            SDL_RenderSetClipRect(renderer, &area);
+            SDL_RenderCopy(renderer, texture, nullptr, &dst);
+            SDL_RenderFlush(renderer);
+            copyPixels(ours, area, picture, dst.x, dst.y, blend);
+            // The renderer blends with whichever vector path the processor has; any of them
+            // lands within a level or two of ours.
+            EXPECT_LE(largestDifference(target, ours), blend ? 2 : 0) << blend << " at " << dst.x << "," << dst.y;
+        }
+    }
+    SDL_DestroyTexture(texture);
+    SDL_FreeSurface(picture);
+}
+
+}  // namespace
+}  // namespace engine
