@@ -1,5 +1,7 @@
 #include "engine/storage/json_reader.h"
 
+#include "engine/storage/utf8.h"
+
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -162,32 +164,12 @@ private:
         }
     }
 
-    // One UTF-8 sequence starting at p_ (not ASCII); false for overlong forms, surrogates
-    // and code points past U+10FFFF.
+    // One UTF-8 sequence starting at p_ (not ASCII).
     bool utf8Sequence(std::string& s) {
-        const auto b0 = static_cast<unsigned char>(*p_);
-        int extra;
-        unsigned lo = 0x80, hi = 0xBF;  // allowed range of the second byte
-        if (b0 >= 0xC2 && b0 <= 0xDF) {
-            extra = 1;
-        } else if (b0 >= 0xE0 && b0 <= 0xEF) {
-            extra = 2;
-            if (b0 == 0xE0) lo = 0xA0;
-            if (b0 == 0xED) hi = 0x9F;
-        } else if (b0 >= 0xF0 && b0 <= 0xF4) {
-            extra = 3;
-            if (b0 == 0xF0) lo = 0x90;
-            if (b0 == 0xF4) hi = 0x8F;
-        } else {
-            return false;
-        }
-        if (end_ - p_ <= extra) return false;
-        for (int i = 1; i <= extra; ++i) {
-            const auto b = static_cast<unsigned char>(p_[i]);
-            if (i == 1 ? (b < lo || b > hi) : (b < 0x80 || b > 0xBF)) return false;
-        }
-        s.append(p_, static_cast<std::size_t>(extra + 1));
-        p_ += extra + 1;
+        const std::size_t n = utf8SequenceLength(p_, end_);
+        if (n == 0) return false;
+        s.append(p_, n);
+        p_ += n;
         return true;
     }
 

@@ -1,5 +1,7 @@
 #include "engine/storage/json_writer.h"
 
+#include "engine/storage/utf8.h"
+
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -9,32 +11,6 @@ namespace engine {
 namespace {
 
 using Json = nlohmann::json;
-
-// Length of the valid UTF-8 sequence at s[i] (not ASCII), or 0 when it is not one.
-std::size_t utf8Length(const std::string& s, std::size_t i) {
-    const auto b0 = static_cast<unsigned char>(s[i]);
-    std::size_t extra;
-    unsigned lo = 0x80, hi = 0xBF;
-    if (b0 >= 0xC2 && b0 <= 0xDF) {
-        extra = 1;
-    } else if (b0 >= 0xE0 && b0 <= 0xEF) {
-        extra = 2;
-        if (b0 == 0xE0) lo = 0xA0;
-        if (b0 == 0xED) hi = 0x9F;
-    } else if (b0 >= 0xF0 && b0 <= 0xF4) {
-        extra = 3;
-        if (b0 == 0xF0) lo = 0x90;
-        if (b0 == 0xF4) hi = 0x8F;
-    } else {
-        return 0;
-    }
-    if (i + extra >= s.size()) return 0;
-    for (std::size_t k = 1; k <= extra; ++k) {
-        const auto b = static_cast<unsigned char>(s[i + k]);
-        if (k == 1 ? (b < lo || b > hi) : (b < 0x80 || b > 0xBF)) return 0;
-    }
-    return extra + 1;
-}
 
 bool writeString(const std::string& s, std::string& out) {
     out.push_back('"');
@@ -52,7 +28,7 @@ bool writeString(const std::string& s, std::string& out) {
         if (i == s.size()) break;
         const auto c = static_cast<unsigned char>(s[i]);
         if (c >= 0x80) {
-            const std::size_t n = utf8Length(s, i);
+            const std::size_t n = utf8SequenceLength(s.data() + i, s.data() + s.size());
             if (n == 0) return false;
             out.append(s, i, n);
             i += n;
