@@ -99,12 +99,6 @@ int runApp(int argc, const char* const* argv, const AppInfo& app, const AppStart
             return ScriptStatus::kBadLine;
         }
     }
-    if (cl->headless) {
-        // No window and no sound card: SDL's dummy drivers, unless the caller chose others.
-        setenv("SDL_VIDEODRIVER", "dummy", 0);
-        setenv("SDL_AUDIODRIVER", "dummy", 0);
-    }
-
     RuntimeConfig config;
     config.renderer.headless = cl->headless;
     config.renderer.windowWidth = cl->windowWidth;

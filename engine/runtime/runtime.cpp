@@ -1,5 +1,7 @@
 #include "engine/runtime/runtime.h"
 
+#include <cstdlib>
+
 #include <SDL.h>
 
 #include <chrono>
@@ -22,12 +24,21 @@ double wallMs() {
     return duration<double, std::milli>(steady_clock::now().time_since_epoch()).count();
 }
 
+// No window and no sound card when headless: SDL's dummy drivers, unless the caller chose others.
+std::unique_ptr<Renderer> makeRenderer(const RendererConfig& config) {
+    if (config.headless) {
+        setenv("SDL_VIDEODRIVER", "dummy", 0);
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+    }
+    return std::make_unique<Renderer>(config);
+}
+
 }  // namespace
 
 Runtime::Runtime(RuntimeConfig config)
     : config_(std::move(config)),
       stage_(std::make_shared<Group>()),
-      renderer_(std::make_unique<Renderer>(config_.renderer)),
+      renderer_(makeRenderer(config_.renderer)),
       storage_(saveDirFor(config_)) {
     device_.setElapsedSource([this] { return clock_.now(); });
     if (config_.date) device_.fixNow(*config_.date);

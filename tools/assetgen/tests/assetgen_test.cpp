@@ -83,6 +83,7 @@ TEST_F(GeneratedAssets, NamedGameFilesArePresent) {
 }
 
 TEST_F(GeneratedAssets, EverySoundDecodesToAudibleSamples) {
+    setenv("SDL_AUDIODRIVER", "dummy", 0);  // decoding needs no sound card
     ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_AUDIO), 0) << SDL_GetError();
     ASSERT_EQ(Mix_OpenAudio(44100, AUDIO_S16SYS, 1, 1024), 0) << Mix_GetError();
     const RecipeBook book = allRecipes(loadSourceData(ASSETGEN_FIXTURE_DIR));
