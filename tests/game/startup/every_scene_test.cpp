@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "app/placeholder_scene.h"
+#include "engine/scene/scene_registry.h"
+#include "tests/support/game_harness.h"
+
+using testing_support::GameHarness;
+
+namespace {
+
+// Scenes that only ever open over another one.
+const std::set<std::string> kOverlays = {"warning", "setbirthdate"};
+
+std::set<std::string> everyScene() {
+    std::set<std::string> names;
+    for (const auto& name : engine::SceneRegistry::global().names()) names.insert(name);
+    for (const auto& spec : app::placeholderScenes()) names.insert(spec.name);
+    return names;
+}
+
+}  // namespace
+
+// Every screen of the game builds, shows, hides, is discarded and builds again from scratch,
+// and every overlay opens and closes over the menu; the sanitizer run checks nothing leaks.
+TEST(EveryScene, BuildsShowsHidesAndIsDiscardedCleanly) {
+    GameHarness h;
+    h.driver().wait(500);
+    const auto names = everyScene();
+    ASSERT_GE(names.size(), 10u);
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        if (kOverlays.count(name)) {
+            h.game().gotoScene("menu");
+            h.driver().wait(600);
+            h.game().showOverlay(name, 0, {{"dateField", "day"}});
+            h.driver().wait(600);
+            EXPECT_EQ(h.overlay(), name);
+            h.shot("every_scene_" + name);
+            h.game().scenes().hideOverlay(0);
+            h.driver().wait(600);
+            EXPECT_EQ(h.overlay(), "");
+            continue;
+        }
+        for (int round = 0; round < 2; ++round) {
+            h.game().gotoScene(name);
+            h.driver().wait(600);
+            EXPECT_EQ(h.scene(), name);
+            if (round == 0) h.shot("every_scene_" + name);
+            // Leave it for another screen, then throw it away: the next round builds it anew.
+            h.game().gotoScene(name == "extra_options" ? "aboutthegame" : "extra_options");
+            h.driver().wait(600);
+            h.game().scenes().removeScene(name);
+            h.driver().wait(100);
+            EXPECT_EQ(h.game().scenes().find(name), nullptr);
+        }
+    }
+}
