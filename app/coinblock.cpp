@@ -3,6 +3,7 @@
 #include <cmath>
 #include <iterator>
 
+#include "app/fit_text.h"
 #include "app/coin_file.h"
 #include "app/palette.h"
 #include "engine/display/line.h"
@@ -84,7 +85,7 @@ void CoinBlock::placeCoin() {
     // cut at the screen's edges and the block's centre stays on the screen's centre.
     const float room =
         2 * (static_cast<float>(game_.globals().width) / 2 - std::fabs(text_->x) - kIconGap - coin_->width());
-    text_->xScale = text_->width() > room && room > 0 ? room / text_->width() : 1;
+    fitText(*text_, room, FitBy::Narrowing);
     coin_->anchorX = 0;
     coin_->x = text_->x + text_->width() * text_->xScale / 2 + kIconGap;
 }

@@ -1,5 +1,6 @@
 #include "app/gpgsinfoblock.h"
 
+#include "app/fit_text.h"
 #include "app/palette.h"
 #include "engine/display/shapes.h"
 
@@ -11,11 +12,6 @@ constexpr engine::Color kConnected{0, 0.5f, 0, 1};
 constexpr engine::Color kNotConnected{0.7f, 0, 0, 1};
 // Widths that keep a line 8 units left of centre inside the frame (120) and the field (112).
 constexpr float kHeadingRoom = 96, kStatusRoom = 88;
-
-// Narrows a line that would spill over the frame or the white field.
-void fitWidth(engine::Text& text, float room) {
-    text.xScale = text.width() > room ? room / text.width() : 1;
-}
 
 }  // namespace
 
@@ -34,24 +30,24 @@ GpgsInfoBlock::GpgsInfoBlock(const Globals& g) {
     auto heading = insert(std::make_shared<engine::Text>("GOOGLE PLAY", g.myFont2, 14, kGold));
     heading->x = -8;
     heading->y = -13;
-    fitWidth(*heading, kHeadingRoom);
+    fitText(*heading, kHeadingRoom, FitBy::Narrowing);
 
     // White on the white field: blank until the first status change.
     status_ = insert(std::make_shared<engine::Text>("CONNECTED", g.myFont2, 12, kWhite));
     status_->x = -8;
     status_->y = 7;
-    fitWidth(*status_, kStatusRoom);
+    fitText(*status_, kStatusRoom, FitBy::Narrowing);
 }
 
 void GpgsInfoBlock::changeStatus(const std::string& state) {
     if (state == "loggedin") {
         status_->setText("CONNECTED");
         status_->setFillColor(kConnected);
-        fitWidth(*status_, kStatusRoom);
+        fitText(*status_, kStatusRoom, FitBy::Narrowing);
     } else if (state == "loggedout") {
         status_->setText("NOT CONNECTED");
         status_->setFillColor(kNotConnected);
-        fitWidth(*status_, kStatusRoom);
+        fitText(*status_, kStatusRoom, FitBy::Narrowing);
     }
 }
 

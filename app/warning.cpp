@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/chrome.h"
+#include "app/fit_text.h"
 #include "app/game.h"
 #include "app/palette.h"
 #include "app/warning_texts.h"
@@ -39,12 +40,6 @@ constexpr float kTextRoom = 286, kHeadingRoom = 278, kLabelRoom = 190;
 
 const engine::Color kBorderRed{0.7f, 0, 0};
 const engine::Color kHeadingRed{1, 0, 0};
-
-void fitWidth(engine::Text& text, float room) {
-    const float w = text.width();
-    const float scale = w > room ? room / w : 1.0f;
-    text.xScale = text.yScale = scale;
-}
 
 // Opening parameters may come as text or as numbers.
 std::string paramText(const engine::SceneParams& params, const char* key) {
@@ -160,11 +155,11 @@ private:
         dim_->isVisible = content.dimmed;
         band_->isVisible = !content.dimmed;
         heading_->setText(content.heading);
-        fitWidth(*heading_, kHeadingRoom);
+        fitText(*heading_, kHeadingRoom, FitBy::Scaling);
         for (std::size_t i = 0; i < lines_.size(); ++i) {
             const WarningLine& line = content.lines[i];
             lines_[i]->setText(line.text);
-            fitWidth(*lines_[i], kTextRoom);
+            fitText(*lines_[i], kTextRoom, FitBy::Scaling);
             lines_[i]->setFillColor(line.colour.value_or(g.Colour12));
             lines_[i]->isVisible = !line.text.empty();
         }
@@ -191,7 +186,7 @@ private:
         button->x = place.x;
         button->y = place.y;
         button->myName = control.isIcon() ? control.image : control.label;
-        if (auto* label = button->labelText()) fitWidth(*label, kLabelRoom);
+        if (auto* label = button->labelText()) fitText(*label, kLabelRoom, FitBy::Scaling);
     }
 
     void press(WarningRole role) {

@@ -7,13 +7,13 @@
 
 #include "app/chrome.h"
 #include "app/coinblock.h"
+#include "app/fit_text.h"
 #include "app/game.h"
 #include "engine/display/image.h"
 #include "engine/display/shapes.h"
 #include "engine/display/text.h"
 #include "engine/scene/scene_registry.h"
 #include "gates/credits.h"
-#include "gates/fit_text.h"
 #include "gates/terms_viewer.h"
 
 namespace gates {
@@ -129,7 +129,7 @@ private:
         auto t = creditsPanel_->insert(std::make_shared<engine::Text>(text, g.myFont2, size, colour));
         t->x = static_cast<float>(g.centreX);
         t->y = y;
-        fitTextWidth(*t, kPanelWidth - 12);
+        app::fitText(*t, kPanelWidth - 12, app::FitBy::FontSize);
     }
 
     std::shared_ptr<app::PressButton> addIcon(const IconSpec& icon, bool eligible, float y,

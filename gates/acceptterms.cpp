@@ -7,12 +7,12 @@
 #include <string>
 
 #include "app/chrome.h"
+#include "app/fit_text.h"
 #include "app/game.h"
 #include "app/save_loader.h"
 #include "engine/display/shapes.h"
 #include "engine/display/text.h"
 #include "engine/scene/scene_registry.h"
-#include "gates/fit_text.h"
 #include "gates/terms_viewer.h"
 
 namespace gates {
@@ -103,7 +103,7 @@ private:
         auto t = view().insert(std::make_shared<engine::Text>(text, g.myFont2, size, colour));
         t->x = static_cast<float>(g.centreX);
         t->y = y;
-        fitTextWidth(*t, kTermsViewerWidth - 6);
+        app::fitText(*t, kTermsViewerWidth - 6, app::FitBy::FontSize);
         return t;
     }
 

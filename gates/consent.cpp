@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/chrome.h"
+#include "app/fit_text.h"
 #include "app/game.h"
 #include "app/gpgs_prefs.h"
 #include "engine/display/image.h"
@@ -15,7 +16,6 @@
 #include "engine/display/text.h"
 #include "engine/scene/scene_registry.h"
 #include "gates/consent_text.h"
-#include "gates/fit_text.h"
 
 namespace gates {
 
@@ -174,7 +174,8 @@ private:
         c.button->x = x;
         c.button->y = y;
         c.button->myName = name;
-        if (engine::Text* text = c.button->labelText()) fitTextWidth(*text, kChoiceWidth - 8);
+        if (engine::Text* text = c.button->labelText())
+            app::fitText(*text, kChoiceWidth - 8, app::FitBy::FontSize);
         return c;
     }
 

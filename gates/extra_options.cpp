@@ -6,13 +6,13 @@
 #include <string>
 
 #include "app/chrome.h"
+#include "app/fit_text.h"
 #include "app/game.h"
 #include "engine/display/shapes.h"
 #include "engine/display/text.h"
 #include "engine/scene/scene_registry.h"
 #include "engine/widget/button.h"
 #include "gates/extra_options_rules.h"
-#include "gates/fit_text.h"
 
 namespace gates {
 
@@ -63,7 +63,7 @@ public:
         for (const TuningCaption& caption : kTuningCaptions) {
             auto text = addText(caption.text, static_cast<float>(kTuningCaptionTextSize),
                                 static_cast<float>(caption.at.x), static_cast<float>(caption.at.y), kWhite);
-            fitTextWidth(*text, 316);
+            app::fitText(*text, 316, app::FitBy::FontSize);
         }
 
         for (std::size_t i = 0; i < kTuningControls.size(); ++i) {
