@@ -3,8 +3,8 @@
 #include <cmath>
 #include <iterator>
 
-#include "app/fit_text.h"
 #include "app/coin_file.h"
+#include "app/fit_text.h"
 #include "app/palette.h"
 #include "engine/display/line.h"
 
