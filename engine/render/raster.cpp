@@ -132,9 +132,10 @@ void copyPixels(SDL_Surface* dst, const SDL_Rect& area, const SDL_Surface* src, 
             // Each channel as source times alpha plus what is beneath times the rest, both
             // shifted down by 8 (the renderer's own vector blend); alpha counts as 255.
             const Uint32 dp = d[i], inv = 255 - alpha;
-            const Uint32 rb = ((((sp & 0xff00ff) * alpha) >> 8) & 0xff00ff) +
-                              ((((dp & 0xff00ff) * inv) >> 8) & 0xff00ff);
-            const Uint32 g = ((((sp & 0xff00) * alpha) >> 8) & 0xff00) + ((((dp & 0xff00) * inv) >> 8) & 0xff00);
+            const Uint32 rb =
+                ((((sp & 0xff00ff) * alpha) >> 8) & 0xff00ff) + ((((dp & 0xff00ff) * inv) >> 8) & 0xff00ff);
+            const Uint32 g =
+                ((((sp & 0xff00) * alpha) >> 8) & 0xff00) + ((((dp & 0xff00) * inv) >> 8) & 0xff00);
             const Uint32 a = ((255 * alpha) >> 8) + (((dp >> 24) * inv) >> 8);
             d[i] = (a << 24) | rb | g;
         }

@@ -423,10 +423,10 @@ bool SdlContext::darkenVignette(const Bounds& localBox, float radius) {
     // put from frame to frame: it is worked out once and kept.
     const float strength = std::min(alpha, 1.0f);
     VignetteShades& vs = vignette_;
-    const bool fresh =
-        vs.factors.empty() || vs.area.x != area.x || vs.area.y != area.y || vs.area.w != area.w ||
-        vs.area.h != area.h || vs.box.xMin != b.xMin || vs.box.yMin != b.yMin || vs.box.xMax != b.xMax ||
-        vs.box.yMax != b.yMax || vs.radius != radius || vs.strength != strength;
+    const bool fresh = vs.factors.empty() || vs.area.x != area.x || vs.area.y != area.y ||
+                       vs.area.w != area.w || vs.area.h != area.h || vs.box.xMin != b.xMin ||
+                       vs.box.yMin != b.yMin || vs.box.xMax != b.xMax || vs.box.yMax != b.yMax ||
+                       vs.radius != radius || vs.strength != strength;
     if (fresh) {
         constexpr int kSteps = 1024;
         int factor[kSteps];
@@ -476,8 +476,10 @@ bool SdlContext::darkenVignette(const Bounds& localBox, float radius) {
     }
     // Kept only while the shading holds still; a pulsing vignette would never reuse them.
     const bool keep = !fresh;
-    if (keep) vs.before.resize(static_cast<size_t>(area.w) * area.h);
-    else vs.before.clear(), vs.after.clear();
+    if (keep)
+        vs.before.resize(static_cast<size_t>(area.w) * area.h);
+    else
+        vs.before.clear(), vs.after.clear();
     for (int y = 0; y < area.h; ++y) {
         const auto [from, to] = vs.rows[y];
         const std::uint16_t* f = vs.factors.data() + static_cast<size_t>(y) * area.w;

@@ -92,7 +92,8 @@ TEST_F(RasterMatchTest, CopiesMatchTheRenderersOwn) {
             copyPixels(ours, area, picture, dst.x, dst.y, blend);
             // The renderer blends with whichever vector path the processor has; any of them
             // lands within a level or two of ours.
-            EXPECT_LE(largestDifference(target, ours), blend ? 2 : 0) << blend << " at " << dst.x << "," << dst.y;
+            EXPECT_LE(largestDifference(target, ours), blend ? 2 : 0)
+                << blend << " at " << dst.x << "," << dst.y;
         }
     }
     SDL_DestroyTexture(texture);
