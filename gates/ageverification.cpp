@@ -13,14 +13,13 @@
 #include "engine/display/text.h"
 #include "engine/scene/scene_registry.h"
 #include "gates/birthdayClass.h"
+#include "gates/ready_hint.h"
 
 namespace gates {
 
 namespace {
 
 const engine::Color kBoxFill{0.0f, 0.28f, 0.10f, 1};
-const engine::Color kHintFill{1.0f, 0.92f, 0.20f, 1};
-const engine::Color kHintRed{0.85f, 0.05f, 0.05f, 1};
 
 // What a box shows until its field is picked.
 constexpr const char* kUnsetText = "\u2013";
@@ -87,14 +86,7 @@ public:
 
         const float bottomRowY =
             static_cast<float>(g.height) - 60 - static_cast<float>(g.global_extraVerticalPixels) / 7;
-        auto hint = view().insert(std::make_shared<engine::RoundedRect>(160.0f, 40.0f, 8.0f));
-        hint->x = cx - 40;
-        hint->y = bottomRowY;
-        hint->setFillColor(kHintFill);
-        hint->setStrokeColor(kHintRed);
-        hint->strokeWidth = 2;
-        addText("WHEN READY, TAP ON THE", 11, bottomRowY - 7, kHintRed, cx - 40);
-        addText("\"ARROW\" BUTTON", 11, bottomRowY + 8, kHintRed, cx - 40);
+        addReadyHint(view(), g, "ARROW");
 
         app::PressButtonSpec arrow;
         arrow.defaultFile = "penalty_buttons_right.png";

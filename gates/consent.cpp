@@ -16,6 +16,7 @@
 #include "engine/display/text.h"
 #include "engine/scene/scene_registry.h"
 #include "gates/consent_text.h"
+#include "gates/ready_hint.h"
 
 namespace gates {
 
@@ -24,7 +25,6 @@ namespace {
 const engine::Color kWhite{1, 1, 1, 1};
 const engine::Color kYellow{1, 0.92f, 0.2f, 1};
 const engine::Color kDarkRed{0.6f, 0, 0, 1};
-const engine::Color kHintRed{0.85f, 0.05f, 0.05f, 1};
 
 constexpr float kChoiceWidth = 120, kChoiceHeight = 40;
 constexpr float kUnchosenAlpha = 0.4f;
@@ -96,14 +96,7 @@ public:
 
         const float bottomRowY =
             static_cast<float>(g.height) - 60 - static_cast<float>(g.global_extraVerticalPixels) / 7;
-        auto hint = view().insert(std::make_shared<engine::RoundedRect>(160.0f, 40.0f, 8.0f));
-        hint->x = cx - 40;
-        hint->y = bottomRowY;
-        hint->setFillColor(kYellow);
-        hint->setStrokeColor(kHintRed);
-        hint->strokeWidth = 2;
-        addText("WHEN READY, TAP ON THE", 11, cx - 40, bottomRowY - 7, kHintRed);
-        addText("\"MAIN MENU\" BUTTON", 11, cx - 40, bottomRowY + 8, kHintRed);
+        addReadyHint(view(), g, "MAIN MENU");
 
         app::PressButtonSpec spec;
         spec.defaultFile = "submenu_buttons_main menu.png";
