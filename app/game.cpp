@@ -29,8 +29,7 @@ Game::~Game() = default;
 
 void Game::start() {
     // The content area was fixed by the renderer from the window's shape; the globals took
-    // their start values and the layout numbers from it when they were built.
-    globals_.resetToStartValues(runtime_->content(), assetDir());
+    // their start values and the layout numbers from it when the Game was built.
     click_ = audio().loadSound(globals_.global_buttonClickStart);
 
     device().setFullScreen(true);
