@@ -4,13 +4,13 @@
 #include <optional>
 #include <string>
 
-#include "app/chrome.h"
+#include "core/birthdayClass.h"
+#include "core/chrome.h"
+#include "core/stick_class.h"
 #include "engine/display/text.h"
 #include "engine/scene/scene_registry.h"
-#include "gates/birthdayClass.h"
-#include "match/stick_class.h"
 
-namespace app {
+namespace velmora {
 
 namespace {
 
@@ -109,13 +109,13 @@ AboutScene::AboutScene(engine::SceneEnv& env) : GameScene(env) {
     pitch_->myName = "pitch";
 
     const auto& team1 = g.globalTeamsData.at(kStick1Team);
-    auto stick1 = match::createStick(game, 90, "player1", {team1.colour1, team1.colour3, team1.colour1},
-                                     team1.level, false);
+    auto stick1 = velmora::createStick(game, 90, "player1", {team1.colour1, team1.colour3, team1.colour1},
+                                       team1.level, false);
     stick1->x = cx - kStickOffset, stick1->y = y0;
     stick1->alpha = 0;
     stick1_ = stick1;
-    auto stick2 = match::createStick(game, 270, "player2", {g.cWHITE, g.cGREEN, g.cWHITE},
-                                     g.globalTeamsData.at(kStick2Team).level, false);
+    auto stick2 = velmora::createStick(game, 270, "player2", {g.cWHITE, g.cGREEN, g.cWHITE},
+                                       g.globalTeamsData.at(kStick2Team).level, false);
     stick2->x = cx + kStickOffset, stick2->y = y0;
     stick2->alpha = 0;
     stick2_ = stick2;
@@ -330,7 +330,7 @@ void AboutScene::pressStart() {
         game.gotoScene("acceptterms");
         return;
     }
-    gates::birthdayClass birthday(game.storage(), [this] { return game.device().now(); });
+    velmora::birthdayClass birthday(game.storage(), [this] { return game.device().now(); });
     if (!birthday.hasStoredDate()) {
         game.gotoScene("ageverification");
         return;
@@ -342,4 +342,4 @@ void AboutScene::pressStart() {
 
 static engine::RegisterScene<AboutScene> registered("about");
 
-}  // namespace app
+}  // namespace velmora

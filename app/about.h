@@ -6,14 +6,14 @@
 #include <memory>
 #include <vector>
 
-#include "app/game.h"
-#include "app/save_loader.h"
+#include "core/game.h"
+#include "core/save_loader.h"
 #include "engine/audio/audio.h"
 #include "engine/display/image.h"
 #include "engine/display/shapes.h"
 #include "engine/time/timers.h"
 
-namespace app {
+namespace velmora {
 
 class PressButton;
 class TouchBlocker;
@@ -54,4 +54,4 @@ private:
     int pulseCounter_ = -1;
 };
 
-}  // namespace app
+}  // namespace velmora

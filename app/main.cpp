@@ -5,8 +5,8 @@
 #include <memory>
 #include <system_error>
 
-#include "app/app_info.h"
-#include "app/game.h"
+#include "core/app_info.h"
+#include "core/game.h"
 #include "engine/harness/command_line.h"
 #include "engine/runtime/runtime.h"
 
@@ -29,7 +29,7 @@ int main(int argc, char** argv) {
     const engine::AppInfo app{app_info::kTitle, app_info::kPackageId, assetDir(argc > 0 ? argv[0] : nullptr)};
     // runApp keeps the returned Game until its runtime, and with it every scene, has gone.
     return engine::runApp(argc, argv, app, [](engine::Runtime& runtime) -> std::shared_ptr<void> {
-        auto game = std::make_shared<app::Game>(runtime);
+        auto game = std::make_shared<velmora::Game>(runtime);
         game->start();
         return game;
     });

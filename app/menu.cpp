@@ -7,14 +7,14 @@
 #include <memory>
 #include <string>
 
-#include "app/chrome.h"
-#include "app/coin_file.h"
-#include "app/coinblock.h"
-#include "app/game.h"
-#include "app/gpgs_prefs.h"
-#include "app/gpgsinfoblock.h"
 #include "app/menu_rules.h"
-#include "app/palette.h"
+#include "core/chrome.h"
+#include "core/coin_file.h"
+#include "core/coinblock.h"
+#include "core/game.h"
+#include "core/gpgs_prefs.h"
+#include "core/gpgsinfoblock.h"
+#include "core/palette.h"
 #include "engine/audio/audio.h"
 #include "engine/display/image.h"
 #include "engine/display/shapes.h"
@@ -23,7 +23,7 @@
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/scene_registry.h"
 
-namespace app {
+namespace velmora {
 
 namespace {
 
@@ -321,4 +321,4 @@ static engine::RegisterScene<MenuScene> registered("menu");
 
 }  // namespace
 
-}  // namespace app
+}  // namespace velmora

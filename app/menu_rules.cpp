@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace app {
+namespace velmora {
 
 double carouselX(int k, double position, double centreX) {
     double x = std::fmod(centreX + kMenuEntryPitch * k + position, kMenuRing);
@@ -52,4 +52,4 @@ SignInChoice signInChoice(bool clientStarted, bool consent, bool connected) {
     return {connected ? "googlePlayConnected" : "googlePlayLogin", false};
 }
 
-}  // namespace app
+}  // namespace velmora

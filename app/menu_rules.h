@@ -5,7 +5,7 @@
 
 #include <string>
 
-namespace app {
+namespace velmora {
 
 // Entries 200 wide with a gap of 15 stand 215 apart on a ring of five.
 inline constexpr double kMenuEntryPitch = 215;
@@ -61,4 +61,4 @@ struct SignInChoice {
 };
 SignInChoice signInChoice(bool clientStarted, bool consent, bool connected);
 
-}  // namespace app
+}  // namespace velmora

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "app/game.h"
+#include "core/game.h"
 #include "engine/device/date.h"
 #include "engine/runtime/runtime.h"
 
@@ -40,7 +40,7 @@ void BM_StartToTitleFirstFrame(benchmark::State& state) {
         state.ResumeTiming();
         {
             auto runtime = std::make_unique<engine::Runtime>(benchConfig(dir));
-            auto game = std::make_unique<app::Game>(*runtime);
+            auto game = std::make_unique<velmora::Game>(*runtime);
             game->start();
             runtime->step(1);
             runtime->render();
@@ -59,7 +59,7 @@ void BM_MenuFrame(benchmark::State& state) {
     const auto dir = freshSaveDir();
     {
         engine::Runtime runtime(benchConfig(dir));
-        app::Game game(runtime);
+        velmora::Game game(runtime);
         game.start();
         runtime.step(2);
         game.globals().global_isEligible = false;

@@ -1,5 +1,5 @@
 # The game: one library of every subsystem folder, and the executable around it.
-set(GAME_FOLDERS app match event tournament training gates)
+set(GAME_FOLDERS core app match event tournament training gates)
 set(GAME_SOURCES)
 foreach(folder IN LISTS GAME_FOLDERS)
   file(GLOB_RECURSE folder_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${folder}/*.cpp)

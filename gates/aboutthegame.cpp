@@ -5,10 +5,10 @@
 #include <memory>
 #include <string>
 
-#include "app/chrome.h"
-#include "app/coinblock.h"
-#include "app/fit_text.h"
-#include "app/game.h"
+#include "core/chrome.h"
+#include "core/coinblock.h"
+#include "core/fit_text.h"
+#include "core/game.h"
 #include "engine/display/image.h"
 #include "engine/display/shapes.h"
 #include "engine/display/text.h"
@@ -16,7 +16,7 @@
 #include "gates/credits.h"
 #include "gates/terms_viewer.h"
 
-namespace gates {
+namespace velmora {
 
 namespace {
 
@@ -45,16 +45,16 @@ constexpr IconSpec kMainMenuIcon{"mainMenu", "submenu_buttons_main menu.png",
 
 }  // namespace
 
-class aboutthegame : public app::GameScene {
+class aboutthegame : public velmora::GameScene {
 public:
     explicit aboutthegame(engine::SceneEnv& env) : GameScene(env) {}
 
     void create(const engine::SceneParams&) override {
-        app::ChromeOptions options;
+        velmora::ChromeOptions options;
         options.title = "ABOUT THE GAME";
-        chrome_ = app::buildChrome(*this, game, view(), options);
+        chrome_ = velmora::buildChrome(*this, game, view(), options);
         buildCredits();
-        blocker_ = std::make_unique<app::TouchBlocker>(g, view());
+        blocker_ = std::make_unique<velmora::TouchBlocker>(g, view());
 
         const bool eligible = g.global_isEligible;
         const float iconY = kIconRowY + extra() * 2 / 3;
@@ -129,17 +129,17 @@ private:
         auto t = creditsPanel_->insert(std::make_shared<engine::Text>(text, g.myFont2, size, colour));
         t->x = static_cast<float>(g.centreX);
         t->y = y;
-        app::fitText(*t, kPanelWidth - 12, app::FitBy::FontSize);
+        velmora::fitText(*t, kPanelWidth - 12, velmora::FitBy::FontSize);
     }
 
-    std::shared_ptr<app::PressButton> addIcon(const IconSpec& icon, bool eligible, float y,
-                                              std::function<void()> action) {
-        app::PressButtonSpec spec;
+    std::shared_ptr<velmora::PressButton> addIcon(const IconSpec& icon, bool eligible, float y,
+                                                  std::function<void()> action) {
+        velmora::PressButtonSpec spec;
         spec.defaultFile = icon.file;
         spec.overFile = icon.overFile;
         spec.width = spec.height = eligible ? 70 : 80;
-        spec.form = app::PressForm::Plain;
-        auto button = view().insert(app::PressButton::create(game, g, spec, std::move(action)));
+        spec.form = velmora::PressForm::Plain;
+        auto button = view().insert(velmora::PressButton::create(game, g, spec, std::move(action)));
         button->x = static_cast<float>(g.centreX) + (eligible ? icon.eligibleDx : icon.otherDx);
         button->y = y;
         button->myName = icon.name;
@@ -161,10 +161,10 @@ private:
         creditsPanel_->isVisible = !terms;
     }
 
-    app::Chrome chrome_;
+    velmora::Chrome chrome_;
     std::shared_ptr<engine::Group> creditsPanel_;
-    std::shared_ptr<app::PressButton> consent_;
-    std::unique_ptr<app::TouchBlocker> blocker_;
+    std::shared_ptr<velmora::PressButton> consent_;
+    std::unique_ptr<velmora::TouchBlocker> blocker_;
     std::unique_ptr<TermsViewer> viewer_;
     engine::FrameHandle coast_;
     std::shared_ptr<engine::Rect> topBar_, bottomBar_;
@@ -172,4 +172,4 @@ private:
 
 static engine::RegisterScene<aboutthegame> registered("aboutthegame");
 
-}  // namespace gates
+}  // namespace velmora

@@ -6,16 +6,16 @@
 #include <memory>
 #include <string>
 
-#include "app/chrome.h"
-#include "app/fit_text.h"
-#include "app/game.h"
-#include "app/save_loader.h"
+#include "core/chrome.h"
+#include "core/fit_text.h"
+#include "core/game.h"
+#include "core/save_loader.h"
 #include "engine/display/shapes.h"
 #include "engine/display/text.h"
 #include "engine/scene/scene_registry.h"
 #include "gates/terms_viewer.h"
 
-namespace gates {
+namespace velmora {
 
 namespace {
 
@@ -29,16 +29,16 @@ constexpr float kButtonsFromBottom = 26;
 
 }  // namespace
 
-class acceptterms : public app::GameScene {
+class acceptterms : public velmora::GameScene {
 public:
     explicit acceptterms(engine::SceneEnv& env) : GameScene(env) {
         background_ = view().insert(std::make_shared<engine::Image>(
             g.globalMainBackgroundImage, static_cast<float>(g.width), static_cast<float>(g.height)));
         background_->x = static_cast<float>(g.centreX);
         background_->y = static_cast<float>(g.centreY);
-        blocker_ = std::make_unique<app::TouchBlocker>(g, view());
+        blocker_ = std::make_unique<velmora::TouchBlocker>(g, view());
         viewer_ = std::make_unique<TermsViewer>(view(), static_cast<float>(g.centreX), shifted(kViewerY));
-        app::layLetterboxCovers(game);
+        velmora::layLetterboxCovers(game);
     }
 
     void create(const engine::SceneParams&) override {
@@ -103,7 +103,7 @@ private:
         auto t = view().insert(std::make_shared<engine::Text>(text, g.myFont2, size, colour));
         t->x = static_cast<float>(g.centreX);
         t->y = y;
-        app::fitText(*t, kTermsViewerWidth - 6, app::FitBy::FontSize);
+        velmora::fitText(*t, kTermsViewerWidth - 6, velmora::FitBy::FontSize);
         return t;
     }
 
@@ -115,15 +115,15 @@ private:
     }
 
     void addButton(const std::string& label, float x, float y, std::function<void()> action) {
-        app::PressButtonSpec spec;
+        velmora::PressButtonSpec spec;
         spec.defaultFile = "button_base_100x40_default.png";
         spec.overFile = "button_base_100x40_over.png";
         spec.width = 110;
         spec.height = 36;
         spec.label = label;
         spec.labelSize = static_cast<float>(g.globalButtonTextSize - 4);
-        spec.form = app::PressForm::Plain;
-        auto button = view().insert(app::PressButton::create(game, g, spec, std::move(action)));
+        spec.form = velmora::PressForm::Plain;
+        auto button = view().insert(velmora::PressButton::create(game, g, spec, std::move(action)));
         button->x = x;
         button->y = y;
     }
@@ -139,7 +139,7 @@ private:
     void refuse() { game.gotoScene("about"); }
 
     std::shared_ptr<engine::Image> background_;
-    std::unique_ptr<app::TouchBlocker> blocker_;
+    std::unique_ptr<velmora::TouchBlocker> blocker_;
     std::unique_ptr<TermsViewer> viewer_;
     engine::FrameHandle coast_;
     bool accepted_ = false;
@@ -147,4 +147,4 @@ private:
 
 static engine::RegisterScene<acceptterms> registered("acceptterms");
 
-}  // namespace gates
+}  // namespace velmora

@@ -6,16 +6,16 @@
 #include <memory>
 #include <string>
 
-#include "app/chrome.h"
-#include "app/game.h"
-#include "app/palette.h"
+#include "core/birthdayClass.h"
+#include "core/chrome.h"
+#include "core/game.h"
+#include "core/palette.h"
 #include "engine/display/shapes.h"
 #include "engine/display/text.h"
 #include "engine/scene/scene_registry.h"
-#include "gates/birthdayClass.h"
 #include "gates/ready_hint.h"
 
-namespace gates {
+namespace velmora {
 
 namespace {
 
@@ -32,7 +32,7 @@ public:
         box_->x = x;
         box_->y = y;
         box_->setFillColor(kBoxFill);
-        text_ = parent.insert(std::make_shared<engine::Text>(kUnsetText, font, 26.0f, app::kWhite));
+        text_ = parent.insert(std::make_shared<engine::Text>(kUnsetText, font, 26.0f, velmora::kWhite));
         text_->x = x;
         text_->y = y;
     }
@@ -46,17 +46,17 @@ private:
 
 }  // namespace
 
-class ageverification : public app::GameScene {
+class ageverification : public velmora::GameScene {
 public:
     explicit ageverification(engine::SceneEnv& env)
         : GameScene(env), birthday_(game.storage(), [this] { return game.device().now(); }) {}
 
     void create(const engine::SceneParams&) override {
-        app::ChromeOptions options;
+        velmora::ChromeOptions options;
         options.title = "AGE VERIFICATION";
         options.coinBlocks = false;
-        chrome_ = app::buildChrome(*this, game, view(), options);
-        blocker_ = std::make_unique<app::TouchBlocker>(g, view());
+        chrome_ = velmora::buildChrome(*this, game, view(), options);
+        blocker_ = std::make_unique<velmora::TouchBlocker>(g, view());
 
         const float cx = static_cast<float>(g.centreX), cy = static_cast<float>(g.centreY);
         addText("PLEASE, GIVE YOUR DATE OF BIRTH.", 16, 80);
@@ -68,16 +68,16 @@ public:
         for (int i = 0; i < 3; ++i) {
             const float rowY = cy - 60 + 60.0f * static_cast<float>(i);
             boxes_[i] = std::make_unique<DateBox>(view(), g.myFont2, cx - 60, rowY);
-            app::PressButtonSpec spec;
+            velmora::PressButtonSpec spec;
             spec.defaultFile = "button_base_100x40_default.png";
             spec.overFile = "button_base_100x40_over.png";
             spec.width = 120;
             spec.height = 50;
             spec.label = labels[i];
             spec.labelSize = 18;
-            spec.form = app::PressForm::Flagged;
+            spec.form = velmora::PressForm::Flagged;
             const std::string field = fields[i];
-            auto button = view().insert(app::PressButton::create(game, g, spec, [this, field] {
+            auto button = view().insert(velmora::PressButton::create(game, g, spec, [this, field] {
                 game.showOverlay("setbirthdate", 400, {{"dateField", field}});
             }));
             button->x = cx + 80;
@@ -88,13 +88,13 @@ public:
             static_cast<float>(g.height) - 60 - static_cast<float>(g.global_extraVerticalPixels) / 7;
         addReadyHint(view(), g, "ARROW");
 
-        app::PressButtonSpec arrow;
+        velmora::PressButtonSpec arrow;
         arrow.defaultFile = "penalty_buttons_right.png";
         arrow.overFile = "penalty_buttons_right_over.png";
         arrow.width = 60;
         arrow.height = 60;
-        arrow.form = app::PressForm::Flagged;
-        auto confirm = view().insert(app::PressButton::create(game, g, arrow, [this] { confirmDate(); }));
+        arrow.form = velmora::PressForm::Flagged;
+        auto confirm = view().insert(velmora::PressButton::create(game, g, arrow, [this] { confirmDate(); }));
         confirm->x = cx + 80;
         confirm->y = bottomRowY;
         confirm->myName = "confirmArrow";
@@ -118,7 +118,7 @@ public:
     }
 
 private:
-    void addText(const std::string& text, float size, float y, engine::Color colour = app::kWhite,
+    void addText(const std::string& text, float size, float y, engine::Color colour = velmora::kWhite,
                  float x = -1) {
         auto t = view().insert(std::make_shared<engine::Text>(text, g.myFont2, size, colour));
         t->x = x < 0 ? static_cast<float>(g.centreX) : x;
@@ -174,11 +174,11 @@ private:
 
     // The one birth-date record of the run; this scene is never discarded.
     birthdayClass birthday_;
-    app::Chrome chrome_;
-    std::unique_ptr<app::TouchBlocker> blocker_;
+    velmora::Chrome chrome_;
+    std::unique_ptr<velmora::TouchBlocker> blocker_;
     std::unique_ptr<DateBox> boxes_[3];
 };
 
 static engine::RegisterScene<ageverification> registered("ageverification");
 
-}  // namespace gates
+}  // namespace velmora

@@ -7,10 +7,10 @@
 #include <sstream>
 #include <string>
 
-#include "app/chrome.h"
-#include "app/fit_text.h"
-#include "app/game.h"
-#include "app/gpgs_prefs.h"
+#include "core/chrome.h"
+#include "core/fit_text.h"
+#include "core/game.h"
+#include "core/gpgs_prefs.h"
 #include "engine/display/image.h"
 #include "engine/display/shapes.h"
 #include "engine/display/text.h"
@@ -18,7 +18,7 @@
 #include "gates/consent_text.h"
 #include "gates/ready_hint.h"
 
-namespace gates {
+namespace velmora {
 
 namespace {
 
@@ -48,15 +48,15 @@ std::string wrapText(const std::string& text, const std::string& font, float siz
 
 }  // namespace
 
-class consent : public app::GameScene {
+class consent : public velmora::GameScene {
 public:
     explicit consent(engine::SceneEnv& env) : GameScene(env) {}
 
     void create(const engine::SceneParams&) override {
-        app::ChromeOptions options;
+        velmora::ChromeOptions options;
         options.title = "CONSENT";
         options.coinBlocks = false;
-        chrome_ = app::buildChrome(*this, game, view(), options);
+        chrome_ = velmora::buildChrome(*this, game, view(), options);
 
         const float cx = static_cast<float>(g.centreX), cy = static_cast<float>(g.centreY);
         auto panel = view().insert(std::make_shared<engine::Rect>(static_cast<float>(g.width), 290.0f));
@@ -66,7 +66,7 @@ public:
         panel->setStrokeColor(g.Colour3);
         panel->strokeWidth = 3;
 
-        blocker_ = std::make_unique<app::TouchBlocker>(g, view());
+        blocker_ = std::make_unique<velmora::TouchBlocker>(g, view());
 
         addText("PLEASE, SET UP THE OPTIONS BELOW", 14, cx, 72, kWhite);
 
@@ -98,13 +98,13 @@ public:
             static_cast<float>(g.height) - 60 - static_cast<float>(g.global_extraVerticalPixels) / 7;
         addReadyHint(view(), g, "MAIN MENU");
 
-        app::PressButtonSpec spec;
+        velmora::PressButtonSpec spec;
         spec.defaultFile = "submenu_buttons_main menu.png";
         spec.overFile = "submenu_buttons_main menu_over.png";
         spec.width = 60;
         spec.height = 60;
-        spec.form = app::PressForm::Flagged;
-        mainMenu_ = view().insert(app::PressButton::create(game, g, spec, [this] { leave(); }));
+        spec.form = velmora::PressForm::Flagged;
+        mainMenu_ = view().insert(velmora::PressButton::create(game, g, spec, [this] { leave(); }));
         mainMenu_->x = cx + 80;
         mainMenu_->y = bottomRowY;
         mainMenu_->myName = "mainMenu";
@@ -131,7 +131,7 @@ public:
 private:
     struct Choice {
         std::shared_ptr<engine::RoundedRect> frame;
-        std::shared_ptr<app::PressButton> button;
+        std::shared_ptr<velmora::PressButton> button;
     };
 
     std::shared_ptr<engine::Text> addText(const std::string& text, float size, float x, float y,
@@ -152,15 +152,15 @@ private:
         c.frame->setStrokeColor(kWhite);
         c.frame->strokeWidth = 2;
         c.frame->myName = name + "Frame";
-        app::PressButtonSpec spec;
+        velmora::PressButtonSpec spec;
         spec.defaultFile = "button_base_100x40_default.png";
         spec.overFile = "button_base_100x40_over.png";
         spec.width = kChoiceWidth;
         spec.height = kChoiceHeight;
         spec.label = label;
         spec.labelSize = 12;
-        spec.form = app::PressForm::Flagged;
-        c.button = view().insert(app::PressButton::create(game, g, spec, [this, value] {
+        spec.form = velmora::PressForm::Flagged;
+        c.button = view().insert(velmora::PressButton::create(game, g, spec, [this, value] {
             g.gpgsData.consent = value;
             markChoice(value);
         }));
@@ -168,7 +168,7 @@ private:
         c.button->y = y;
         c.button->myName = name;
         if (engine::Text* text = c.button->labelText())
-            app::fitText(*text, kChoiceWidth - 8, app::FitBy::FontSize);
+            velmora::fitText(*text, kChoiceWidth - 8, velmora::FitBy::FontSize);
         return c;
     }
 
@@ -189,14 +189,14 @@ private:
         game.gotoScene("menu");
     }
 
-    app::Chrome chrome_;
-    std::unique_ptr<app::TouchBlocker> blocker_;
+    velmora::Chrome chrome_;
+    std::unique_ptr<velmora::TouchBlocker> blocker_;
     Choice no_, yes_;
-    std::shared_ptr<app::PressButton> mainMenu_;
+    std::shared_ptr<velmora::PressButton> mainMenu_;
     // The leave guard: set by the first release of MAIN MENU, cleared at each showing.
     bool left_ = false;
 };
 
 static engine::RegisterScene<consent> registered("consent");
 
-}  // namespace gates
+}  // namespace velmora

@@ -2,7 +2,7 @@
 // The consent screen's explanatory paragraph, in capitals, wrapped by the screen into its box; the
 // question stands on a line of its own after it.
 
-namespace gates {
+namespace velmora {
 
 inline constexpr const char* kConsentParagraph =
     "ACCEPTING ALLOWS THE GOOGLE PLAY ONLINE FUNCTIONS (SIGN-IN AND LEADERBOARDS); WHAT THEY RECEIVE IS "
@@ -11,4 +11,4 @@ inline constexpr const char* kConsentParagraph =
 
 inline constexpr const char* kConsentQuestion = "DO YOU ACCEPT AND ALLOW GOOGLE PLAY FUNCTIONS?";
 
-}  // namespace gates
+}  // namespace velmora

@@ -3,7 +3,7 @@
 
 #include <array>
 
-namespace gates {
+namespace velmora {
 
 inline constexpr const char* kCreditsHeading = "T H A N K  Y O U  F O R  P L A Y I N G";
 
@@ -22,4 +22,4 @@ inline constexpr std::array<const char*, 9> kCreditLines = {
 // Index of the line drawn in the heading's gold, with 5 more units of gap above it.
 inline constexpr int kCreditsThanksLine = 5;
 
-}  // namespace gates
+}  // namespace velmora

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace gates {
+namespace velmora {
 
 DateListScroll::DateListScroll(double maxScroll, double startOffset)
     : maxScroll_(std::max(0.0, maxScroll)), offset_(clampOffset(startOffset)) {
@@ -62,4 +62,22 @@ void DateListScroll::moveSmallSlider(double y) {
     percent_ = static_cast<int>(std::ceil((handleY_ - slidePosTop) * 100 / kHandleTravel));
 }
 
-}  // namespace gates
+PickerList pickerList(const std::string& dateField, const engine::DateTime& today) {
+    PickerList list;
+    if (dateField == "day") {
+        list.rows = 31;
+    } else if (dateField == "month") {
+        list.rows = 12;
+    } else if (dateField == "year") {
+        YearRange years = birthYearRange(today);
+        list.rows = years.count();
+        list.firstValue = years.first;
+    } else {
+        return list;
+    }
+    list.maxScroll = std::max(0.0, kPickerRowPitch * list.rows - kPickerVisibleSpan);
+    if (dateField == "year") list.startOffset = -std::max(0.0, list.maxScroll - kPickerYearEndGap);
+    return list;
+}
+
+}  // namespace velmora

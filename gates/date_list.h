@@ -4,7 +4,12 @@
 // the list's offset. The overlay feeds it touches and one step per frame and lays its rows out
 // from offset(); nothing here draws.
 
-namespace gates {
+#include <string>
+
+#include "core/birthdayClass.h"
+#include "engine/device/date.h"
+
+namespace velmora {
 
 // Where the list's rows stand and which of them are shown.
 struct DateListLayout {
@@ -68,4 +73,20 @@ private:
     int percent_ = 0;
 };
 
-}  // namespace gates
+// One picker list: its rows and the scroll numbers that follow from the row count.
+struct PickerList {
+    int rows = 0;
+    int firstValue = 1;
+    double startOffset = 0;  // 0 puts the first row at the top; negative scrolls down
+    double maxScroll = 0;
+};
+// The scroll range follows the rows' spacing in the list itself.
+inline constexpr double kPickerRowPitch = DateListLayout::kRowPitch;
+inline constexpr double kPickerVisibleSpan = 270;
+// The year list opens this far short of its end, so the latest years are in view.
+inline constexpr double kPickerYearEndGap = 24;
+
+// For "day", "month" or "year"; any other word gives an empty list.
+PickerList pickerList(const std::string& dateField, const engine::DateTime& today);
+
+}  // namespace velmora

@@ -5,16 +5,16 @@
 #include <memory>
 #include <string>
 
-#include "app/chrome.h"
-#include "app/fit_text.h"
-#include "app/game.h"
+#include "core/chrome.h"
+#include "core/fit_text.h"
+#include "core/game.h"
 #include "engine/display/shapes.h"
 #include "engine/display/text.h"
 #include "engine/scene/scene_registry.h"
 #include "engine/widget/button.h"
 #include "gates/extra_options_rules.h"
 
-namespace gates {
+namespace velmora {
 
 namespace {
 
@@ -45,17 +45,17 @@ double tuningValue(const Globals& g, TuningId id) {
 
 }  // namespace
 
-class extra_options : public app::GameScene {
+class extra_options : public velmora::GameScene {
 public:
     // The values, boxes and captions stand on the 320 x 480 reference, unshifted on taller
     // screens, since their places are their only labels.
     explicit extra_options(engine::SceneEnv& env) : GameScene(env) {}
 
     void create(const engine::SceneParams&) override {
-        app::ChromeOptions options;
+        velmora::ChromeOptions options;
         options.title = "UNLOCK EXTRAS";
         options.coinBlocks = false;
-        chrome_ = app::buildChrome(*this, game, view(), options);
+        chrome_ = velmora::buildChrome(*this, game, view(), options);
 
         addText("SILVER COINS: 50 000", 12, static_cast<float>(g.width) / 4, 53, g.Colour13);
         addText("GOLD COINS: 1 000", 12, static_cast<float>(g.width) * 3 / 4, 53, g.Colour13);
@@ -63,7 +63,7 @@ public:
         for (const TuningCaption& caption : kTuningCaptions) {
             auto text = addText(caption.text, static_cast<float>(kTuningCaptionTextSize),
                                 static_cast<float>(caption.at.x), static_cast<float>(caption.at.y), kWhite);
-            app::fitText(*text, 316, app::FitBy::FontSize);
+            velmora::fitText(*text, 316, velmora::FitBy::FontSize);
         }
 
         for (std::size_t i = 0; i < kTuningControls.size(); ++i) {
@@ -137,10 +137,10 @@ private:
         });
     }
 
-    app::Chrome chrome_;
+    velmora::Chrome chrome_;
     std::array<std::shared_ptr<engine::Text>, kTuningControls.size()> values_;
 };
 
 static engine::RegisterScene<extra_options> registered("extra_options");
 
-}  // namespace gates
+}  // namespace velmora

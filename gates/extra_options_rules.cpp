@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
-namespace gates {
+namespace velmora {
 
 const TuningControl& tuningControl(TuningId id) {
     for (const auto& control : kTuningControls) {
@@ -30,4 +30,4 @@ std::string formatTuningValue(double value) {
     return text;
 }
 
-}  // namespace gates
+}  // namespace velmora

@@ -5,7 +5,7 @@
 #include <array>
 #include <string>
 
-namespace gates {
+namespace velmora {
 
 enum class TuningId {
     Damping,
@@ -106,4 +106,4 @@ double applyTuningStep(Tuning& t, TuningId id, TuningDirection direction) {
     return 0;
 }
 
-}  // namespace gates
+}  // namespace velmora

@@ -5,11 +5,11 @@
 #include <memory>
 #include <string>
 
-#include "app/globals.h"
+#include "core/globals.h"
 #include "engine/display/shapes.h"
 #include "engine/display/text.h"
 
-namespace gates {
+namespace velmora {
 
 inline void addReadyHint(engine::Group& view, const Globals& g, const std::string& controlName) {
     const engine::Color fill{1.0f, 0.92f, 0.20f, 1}, red{0.85f, 0.05f, 0.05f, 1};
@@ -30,4 +30,4 @@ inline void addReadyHint(engine::Group& view, const Globals& g, const std::strin
     }
 }
 
-}  // namespace gates
+}  // namespace velmora

@@ -8,17 +8,17 @@
 #include <string>
 #include <vector>
 
-#include "app/chrome.h"
-#include "app/game.h"
+#include "core/birthdayClass.h"
+#include "core/chrome.h"
+#include "core/game.h"
 #include "engine/display/image.h"
 #include "engine/display/shapes.h"
 #include "engine/display/text.h"
 #include "engine/scene/scene_registry.h"
 #include "engine/widget/button.h"
-#include "gates/birthdayClass.h"
 #include "gates/date_list.h"
 
-namespace gates {
+namespace velmora {
 
 namespace {
 
@@ -42,7 +42,7 @@ std::string rowLabel(const std::string& dateField, int value) {
 
 }  // namespace
 
-class setbirthdate : public app::GameScene {
+class setbirthdate : public velmora::GameScene {
 public:
     using GameScene::GameScene;
 
@@ -53,7 +53,7 @@ public:
         scroll_ = std::make_unique<DateListScroll>(list_.maxScroll, list_.startOffset);
         selectionMade_ = false;
 
-        blocker_ = std::make_unique<app::TouchBlocker>(g, view());
+        blocker_ = std::make_unique<velmora::TouchBlocker>(g, view());
         blocker_->passOn = [this](const engine::TouchEvent& e) { feedSampler(e); };
 
         // The header and footer of the screen beneath stay clear.
@@ -97,7 +97,7 @@ public:
         cancelButton->y = 431;
 
         // Over the list and CANCEL; sees each touch first and lets it pass on.
-        swipe_ = app::insertTouchCatcher(g, view());
+        swipe_ = velmora::insertTouchCatcher(g, view());
         swipe_->addTouchListener([this](const engine::TouchEvent& e) {
             if (!swipeActive_) return false;
             if (e.phase == engine::TouchPhase::Began) {
@@ -289,7 +289,7 @@ private:
     std::string dateField_;
     PickerList list_;
     std::unique_ptr<DateListScroll> scroll_;
-    std::unique_ptr<app::TouchBlocker> blocker_;
+    std::unique_ptr<velmora::TouchBlocker> blocker_;
     engine::GroupRef listGroup_;
     std::vector<Row> rows_;
     engine::RectRef swipe_, track_, handle_;
@@ -305,4 +305,4 @@ private:
 
 static engine::RegisterScene<setbirthdate> registered("setbirthdate");
 
-}  // namespace gates
+}  // namespace velmora

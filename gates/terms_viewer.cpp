@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace gates {
+namespace velmora {
 
 float termsPageTop(int page) {
     float top = 0;
@@ -145,4 +145,4 @@ bool TermsViewer::onTouch(const engine::TouchEvent& e) {
     return true;
 }
 
-}  // namespace gates
+}  // namespace velmora

@@ -11,7 +11,7 @@
 #include "engine/display/shapes.h"
 #include "engine/input/touch.h"
 
-namespace gates {
+namespace velmora {
 
 struct TermsPage {
     const char* file;
@@ -91,4 +91,4 @@ private:
     bool released_ = false;  // the finger lifted since the last frame
 };
 
-}  // namespace gates
+}  // namespace velmora

@@ -26,7 +26,7 @@ GameHarness::GameHarness(HarnessOptions options) {
     config.seed = options.seed;
     config.date = engine::parseDate(options.date);
     runtime_ = std::make_unique<engine::Runtime>(config);
-    game_ = std::make_unique<app::Game>(*runtime_);
+    game_ = std::make_unique<velmora::Game>(*runtime_);
     driver_ = std::make_unique<engine::Driver>(*runtime_);
     if (options.start) {
         game_->start();

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "app/game.h"
+#include "core/game.h"
 #include "engine/device/date.h"
 #include "engine/harness/driver.h"
 #include "engine/runtime/runtime.h"
@@ -30,7 +30,7 @@ public:
     GameHarness(const GameHarness&) = delete;
     GameHarness& operator=(const GameHarness&) = delete;
 
-    app::Game& game() { return *game_; }
+    velmora::Game& game() { return *game_; }
     Globals& g() { return game_->globals(); }
     engine::Runtime& runtime() { return *runtime_; }
     engine::Driver& driver() { return *driver_; }
@@ -45,7 +45,7 @@ private:
     std::filesystem::path saveDir_;
     bool ownsSaveDir_ = false;
     std::unique_ptr<engine::Runtime> runtime_;
-    std::unique_ptr<app::Game> game_;
+    std::unique_ptr<velmora::Game> game_;
     std::unique_ptr<engine::Driver> driver_;
 };
 

@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "gates/birthdayClass.h"
+#include "core/birthdayClass.h"
 
 namespace {
 
-using gates::DateListLayout;
-using gates::DateListScroll;
+using velmora::DateListLayout;
+using velmora::DateListScroll;
 
 // Runs frames until the fling has died out.
 void settle(DateListScroll& scroll) {
@@ -109,7 +109,7 @@ TEST(DateListScroll, TheHandleFollowsTheList) {
 }
 
 TEST(DateListLayout, TheYearListOpensWithTheLatestYearsInTheBand) {
-    const auto years = gates::pickerList("year", engine::DateTime{2026, 12, 27});
+    const auto years = velmora::pickerList("year", engine::DateTime{2026, 12, 27});
     const int rows = years.rows;
     ASSERT_EQ(rows, 127);
     DateListScroll scroll(years.maxScroll, years.startOffset);

@@ -1,4 +1,4 @@
-#include "app/coin_file.h"
+#include "core/coin_file.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "app/gpgs_prefs.h"
+#include "core/gpgs_prefs.h"
 
 #include <gtest/gtest.h>
 

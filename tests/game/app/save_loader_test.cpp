@@ -1,8 +1,8 @@
-#include "app/save_loader.h"
+#include "core/save_loader.h"
 
 #include <gtest/gtest.h>
 
-#include "app/gpgs_prefs.h"
+#include "core/gpgs_prefs.h"
 #include "save_folder.h"
 
 using engine::Json;

@@ -4,8 +4,8 @@
 #include <fstream>
 #include <set>
 
-#include "app/globals.h"
-#include "app/startup_data.h"
+#include "core/globals.h"
+#include "core/startup_data.h"
 #include "save_folder.h"
 
 namespace {

@@ -3,13 +3,13 @@
 
 #include <gtest/gtest.h>
 
-#include "app/game.h"
+#include "core/game.h"
 #include "tests/support/game_harness.h"
 
-class BlocksScene : public app::GameScene {
+class BlocksScene : public velmora::GameScene {
 public:
-    using app::GameScene::GameScene;
-    app::Game& theGame() { return game; }
+    using velmora::GameScene::GameScene;
+    velmora::Game& theGame() { return game; }
 };
 
 class BlocksTest : public ::testing::Test {
@@ -22,7 +22,7 @@ protected:
         ASSERT_EQ(h.scene(), "blocks_test");
         scene = static_cast<BlocksScene*>(h.game().scenes().find("blocks_test"));
     }
-    app::Game& game() { return h.game(); }
+    velmora::Game& game() { return h.game(); }
     Globals& g() { return h.g(); }
     engine::Group& view() { return scene->view(); }
 

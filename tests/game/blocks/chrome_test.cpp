@@ -1,15 +1,15 @@
-#include "app/chrome.h"
+#include "core/chrome.h"
 
 #include <gtest/gtest.h>
 
 #include "blocks_scene.h"
 
 TEST(LedText, EmptyTextGivesAnEmptyGroup) {
-    EXPECT_EQ(app::createLedText("")->numChildren(), 0);
+    EXPECT_EQ(velmora::createLedText("")->numChildren(), 0);
 }
 
 TEST(LedText, OneLetterImagePerCharacter18Apart) {
-    auto row = app::createLedText("MAIN MENU");
+    auto row = velmora::createLedText("MAIN MENU");
     ASSERT_EQ(row->numChildren(), 9);
     EXPECT_FLOAT_EQ(row->width(), 162);
     const std::vector<std::string> files = {
@@ -33,14 +33,14 @@ TEST(LedText, PunctuationUsesItsWord) {
         {':', "scoreboard_v2_COLON.png"},    {'-', "scoreboard_v2_HYPHEN.png"},
         {'.', "scoreboard_v2_FULLSTOP.png"}, {'\'', "scoreboard_v2_APOSTROPHE.png"},
         {'7', "scoreboard_v2_7.png"}};
-    for (const auto& [c, file] : cases) EXPECT_EQ(app::ledLetterFile(c), file) << c;
-    EXPECT_EQ(app::ledLetterFile(':', true), "scoreboard_v2_COLON_lowres.png");
+    for (const auto& [c, file] : cases) EXPECT_EQ(velmora::ledLetterFile(c), file) << c;
+    EXPECT_EQ(velmora::ledLetterFile(':', true), "scoreboard_v2_COLON_lowres.png");
 }
 
 using TitleStrip = BlocksTest;
 
 TEST_F(TitleStrip, MainMenuScrollsInFrom404To158) {
-    app::LedTitleStrip strip(*scene, g(), view(), "MAIN MENU");
+    velmora::LedTitleStrip strip(*scene, g(), view(), "MAIN MENU");
     strip.start();
     EXPECT_FLOAT_EQ(strip.title().x, 404);
     h.driver().wait(1500);
@@ -48,7 +48,7 @@ TEST_F(TitleStrip, MainMenuScrollsInFrom404To158) {
 }
 
 TEST_F(TitleStrip, RestartMidScrollStillEndsCentred) {
-    app::LedTitleStrip strip(*scene, g(), view(), "MAIN MENU");
+    velmora::LedTitleStrip strip(*scene, g(), view(), "MAIN MENU");
     strip.start();
     h.driver().wait(400);
     ASSERT_LT(strip.title().x, 404);
@@ -60,7 +60,7 @@ TEST_F(TitleStrip, RestartMidScrollStillEndsCentred) {
 }
 
 TEST_F(TitleStrip, PauseHoldsTheTitle) {
-    app::LedTitleStrip strip(*scene, g(), view(), "MAIN MENU");
+    velmora::LedTitleStrip strip(*scene, g(), view(), "MAIN MENU");
     strip.start();
     h.driver().wait(200);
     strip.pause();
@@ -71,8 +71,8 @@ TEST_F(TitleStrip, PauseHoldsTheTitle) {
 
 class Buttons : public BlocksTest {
 protected:
-    std::shared_ptr<app::PressButton> button(app::PressButtonSpec spec) {
-        auto b = view().insert(app::PressButton::create(game(), g(), spec, [this] { ++acted; }));
+    std::shared_ptr<velmora::PressButton> button(velmora::PressButtonSpec spec) {
+        auto b = view().insert(velmora::PressButton::create(game(), g(), spec, [this] { ++acted; }));
         b->x = 160;
         b->y = 200;
         return b;
@@ -85,7 +85,7 @@ protected:
 };
 
 TEST_F(Buttons, TouchBeganOnTheBlockerNeverPressesAButton) {
-    app::TouchBlocker blocker(g(), view());
+    velmora::TouchBlocker blocker(g(), view());
     blocker.setActive(true);
     std::vector<engine::TouchPhase> passed;
     blocker.passOn = [&](const engine::TouchEvent& e) { passed.push_back(e.phase); };
@@ -105,7 +105,7 @@ TEST_F(Buttons, TouchBeganOnTheBlockerNeverPressesAButton) {
 }
 
 TEST_F(Buttons, InactiveBlockerLetsTouchesThrough) {
-    app::TouchBlocker blocker(g(), view());
+    velmora::TouchBlocker blocker(g(), view());
     bool reachedStage = false;
     scene->onStageTouch([&](const engine::TouchEvent&) { return reachedStage = true; });
     h.driver().tap(160, 400);
@@ -113,7 +113,7 @@ TEST_F(Buttons, InactiveBlockerLetsTouchesThrough) {
 }
 
 TEST_F(Buttons, FlaggedButtonCancelledDoesNothingPressedAndReleasedActsOnce) {
-    auto b = button({.label = "QUIT", .form = app::PressForm::Flagged});
+    auto b = button({.label = "QUIT", .form = velmora::PressForm::Flagged});
     h.driver().press(160, 200);
     EXPECT_TRUE(b->started_on_the_button);
     cancelTouch(160, 200);
@@ -134,7 +134,7 @@ TEST_F(Buttons, CarouselEntryOpensOnlyWithin10UnitsSideways) {
                                      {{-11}, 0}, {{11, 0}, 0}, {{5, 10, 3}, 1}};
     for (const Case& c : cases) {
         acted = 0;
-        auto b = button({.label = "CUP", .form = app::PressForm::Flagged, .cancelOnHorizontalMove = 10});
+        auto b = button({.label = "CUP", .form = velmora::PressForm::Flagged, .cancelOnHorizontalMove = 10});
         int phases = 0;
         b->onPhase = [&](const engine::ButtonEvent&) { ++phases; };
         h.driver().press(160, 200);
@@ -157,7 +157,7 @@ TEST_F(Buttons, PlainButtonActsOnEveryRelease) {
 using Chrome = BlocksTest;
 
 TEST_F(Chrome, BarsAndFooterStandWhereTheScreenExpects) {
-    app::Chrome chrome = app::buildChrome(*scene, game(), view(), {.title = "MAIN MENU"});
+    velmora::Chrome chrome = velmora::buildChrome(*scene, game(), view(), {.title = "MAIN MENU"});
     EXPECT_FLOAT_EQ(chrome.coinBand->width(), 340);
     EXPECT_FLOAT_EQ(chrome.coinBand->height(), 14);
     EXPECT_FLOAT_EQ(chrome.coinBand->y, 53);
@@ -170,8 +170,8 @@ TEST_F(Chrome, BarsAndFooterStandWhereTheScreenExpects) {
     ASSERT_TRUE(chrome.silver && chrome.gold);
     EXPECT_EQ(chrome.background->vignette, 0.4f);
 
-    app::Chrome bare =
-        app::buildChrome(*scene, game(), view(), {.title = "", .coinBlocks = false, .aboutFooter = true});
+    velmora::Chrome bare =
+        velmora::buildChrome(*scene, game(), view(), {.title = "", .coinBlocks = false, .aboutFooter = true});
     EXPECT_FLOAT_EQ(bare.coinBand->height(), 8);
     EXPECT_FLOAT_EQ(bare.coinBand->y, 50);
     EXPECT_FALSE(bare.title || bare.silver || bare.gold);
@@ -185,8 +185,8 @@ TEST_F(Chrome, LetterboxCoversAreLaidOnceAboveEveryScene) {
         return n;
     };
     const int before = covers();
-    app::layLetterboxCovers(game());
-    app::layLetterboxCovers(game());
+    velmora::layLetterboxCovers(game());
+    velmora::layLetterboxCovers(game());
     EXPECT_EQ(covers(), before == 0 ? 4 : before);
     EXPECT_EQ(h.runtime().stage()->children().back()->myName, "letterboxCover");
 }

@@ -1,9 +1,9 @@
-#include "app/coinblock.h"
+#include "core/coinblock.h"
 
 #include <gtest/gtest.h>
 
-#include "app/coin_file.h"
 #include "blocks_scene.h"
+#include "core/coin_file.h"
 
 using CoinBlocks = BlocksTest;
 
@@ -23,7 +23,7 @@ TEST_F(CoinBlocks, SilverLineNamesTheRoutineLevel) {
         {100000, 99999, "Matches: 99999  /  Routine: SUPER GRAND MASTER"},
         {-5, 0, "Matches: 0  /  Routine: NOVICE  /  Next level at 20"},
     };
-    auto silver = view().insert(app::createCoinBlock(game(), "silver"));
+    auto silver = view().insert(velmora::createCoinBlock(game(), "silver"));
     for (const Case& c : cases) {
         g().global_SilverCoins = c.silver;
         g().global_GoldCoins = -5;
@@ -42,8 +42,8 @@ TEST_F(CoinBlocks, SilverLineNamesTheRoutineLevel) {
 
 TEST_F(CoinBlocks, RefreshWritesTheCoinFile) {
     ASSERT_FALSE(game().storage().load(kCoinFile));
-    auto silver = view().insert(app::createCoinBlock(game(), "silver"));
-    auto gold = view().insert(app::createCoinBlock(game(), "gold"));
+    auto silver = view().insert(velmora::createCoinBlock(game(), "silver"));
+    auto gold = view().insert(velmora::createCoinBlock(game(), "gold"));
     EXPECT_EQ(silver->text().text(), "Nr. of matches: 0 ");
     EXPECT_EQ(gold->text().text(), "Gold Coins: 0 ");
     EXPECT_FLOAT_EQ(silver->x, 160);

@@ -1,12 +1,12 @@
-#include "app/gpgsinfoblock.h"
+#include "core/gpgsinfoblock.h"
 
 #include <gtest/gtest.h>
 
-#include "app/globals.h"
+#include "core/globals.h"
 
 TEST(GpgsInfoBlock, StatusFollowsOnlyTheTwoWords) {
     Globals g;
-    auto block = app::createBlock(g);
+    auto block = velmora::createBlock(g);
     engine::Text& line = block->statusLine();
     EXPECT_EQ(line.text(), "CONNECTED");
     EXPECT_EQ(line.color, (engine::Color{1, 1, 1, 1}));

@@ -1,15 +1,15 @@
 #include <gtest/gtest.h>
 
-#include "app/globals.h"
+#include "core/globals.h"
+#include "core/scoreboardpattern.h"
+#include "core/timerblock.h"
 #include "engine/display/image.h"
-#include "match/scoreboardpattern.h"
-#include "match/timerblock.h"
 
 TEST(ScoreboardBlock, CellCountFollowsTheCellWidth) {
     Globals g;
     const std::vector<std::tuple<float, float, int>> cases = {{20, 30, 26}, {12, 18, 42}};
     for (const auto& [w, h, cells] : cases) {
-        auto block = match::createScoreboardBlock(g, w, h);
+        auto block = velmora::createScoreboardBlock(g, w, h);
         int found = 0;
         for (const auto& child : block->children()) {
             if (auto* image = dynamic_cast<engine::Image*>(child.get())) {
@@ -25,7 +25,7 @@ TEST(ScoreboardBlock, CellCountFollowsTheCellWidth) {
 
 TEST(TimerBlock, ShowsMinutesAndSeconds) {
     Globals g;
-    auto clock = match::createTimerBlock(g);
+    auto clock = velmora::createTimerBlock(g);
     const std::vector<std::tuple<int, int, std::string>> cases = {
         {0, 0, " 00:00"},   {5, 7, " 05:07"},    {99, 59, " 99:59"},  {100, 0, "100:00"}, {105, 7, "105:07"},
         {120, 5, "120:05"}, {199, 59, "199:59"}, {250, 75, "199:59"}, {-3, -1, " 00:00"}};
@@ -38,7 +38,7 @@ TEST(TimerBlock, ShowsMinutesAndSeconds) {
 
 TEST(TimerBlock, SecondCallHidesTheFirst) {
     Globals g;
-    auto clock = match::createTimerBlock(g);
+    auto clock = velmora::createTimerBlock(g);
     clock->setTimer(120, 5);
     clock->setTimer(0, 0);
     EXPECT_EQ(clock->shownText(), " 00:00");

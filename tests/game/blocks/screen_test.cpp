@@ -1,28 +1,29 @@
 #include <gtest/gtest.h>
 
-#include "app/chrome.h"
-#include "app/coinblock.h"
-#include "app/gpgsinfoblock.h"
 #include "blocks_scene.h"
-#include "match/scoreboardpattern.h"
-#include "match/stick_class.h"
-#include "match/timerblock.h"
+#include "core/chrome.h"
+#include "core/coinblock.h"
+#include "core/gpgsinfoblock.h"
+#include "core/scoreboardpattern.h"
+#include "core/stick_class.h"
+#include "core/timerblock.h"
 
 using BlocksScreen = BlocksTest;
 
 // Every shared block on one screen, to look at.
 TEST_F(BlocksScreen, ChromeCoinBlocksSticksAndClock) {
     g().global_SilverCoins = 42;
-    app::Chrome chrome = app::buildChrome(*scene, game(), view(), {.title = "MAIN MENU"});
+    velmora::Chrome chrome = velmora::buildChrome(*scene, game(), view(), {.title = "MAIN MENU"});
     chrome.silver->refreshCoinValues();
     chrome.gold->refreshCoinValues();
     chrome.title->start();
 
-    auto button = view().insert(app::PressButton::create(game(), g(), {.label = "Press to start"}, [] {}));
+    auto button =
+        view().insert(velmora::PressButton::create(game(), g(), {.label = "Press to start"}, [] {}));
     button->x = 160;
     button->y = 100;
 
-    auto status = view().insert(app::createBlock(g()));
+    auto status = view().insert(velmora::createBlock(g()));
     status->x = 160;
     status->y = 150;
     status->changeStatus("loggedout");
@@ -32,15 +33,15 @@ TEST_F(BlocksScreen, ChromeCoinBlocksSticksAndClock) {
                                                                {g().cGREEN, g().cDGREEN, g().cGREEN}}};
     for (int level = 1; level <= 6; ++level) {
         auto stick = view().insert(
-            match::createStick(game(), level % 2 ? 0 : 180, "stick", kits[level % 3], level, false));
+            velmora::createStick(game(), level % 2 ? 0 : 180, "stick", kits[level % 3], level, false));
         stick->x = level <= 3 ? 80 : 240;
         stick->y = 200 + 30 * static_cast<float>((level - 1) % 3);
     }
 
-    auto score = view().insert(match::createScoreboardBlock(g(), 20, 30));
+    auto score = view().insert(velmora::createScoreboardBlock(g(), 20, 30));
     score->x = 160;
     score->y = 320;
-    auto clock = view().insert(match::createTimerBlock(g()));
+    auto clock = view().insert(velmora::createTimerBlock(g()));
     clock->x = 160;
     clock->y = 380;
     clock->setTimer(105, 7);

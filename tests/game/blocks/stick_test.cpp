@@ -1,4 +1,4 @@
-#include "match/stick_class.h"
+#include "core/stick_class.h"
 
 #include <gtest/gtest.h>
 
@@ -24,9 +24,9 @@ TEST_F(Sticks, SizesFollowTheLevel) {
         {1, 40, 12, 16, 1, 90},  {2, 50, 15, 20, 5, 90},   {3, 60, 18, 24, 10, 90}, {4, 70, 20, 30, 15, 90},
         {5, 80, 22, 36, 20, 90}, {6, 90, 24, 42, 25, 100}, {0, 40, 12, 16, 1, 90},  {9, 90, 24, 42, 25, 100}};
     for (const Case& c : cases) {
-        const match::StickSize& s = match::stickSize(c.level);
+        const velmora::StickSize& s = velmora::stickSize(c.level);
         EXPECT_EQ(s.e + s.m + s.e, s.w);
-        auto stick = match::createStick(game(), 0, "player1", kKit, c.level, false);
+        auto stick = velmora::createStick(game(), 0, "player1", kKit, c.level, false);
         EXPECT_FLOAT_EQ(stick->stickWidth, c.w) << c.level;
         EXPECT_FLOAT_EQ(s.e, c.e);
         EXPECT_FLOAT_EQ(s.m, c.m);
@@ -43,7 +43,7 @@ TEST_F(Sticks, SizesFollowTheLevel) {
 }
 
 TEST_F(Sticks, LevelOneBodyHasThreeFixturesOverlappingByOneUnit) {
-    auto stick = view().insert(match::createStick(game(), 0, "player1", kKit, 1));
+    auto stick = view().insert(velmora::createStick(game(), 0, "player1", kKit, 1));
     ASSERT_TRUE(stick->body);
     EXPECT_EQ(stick->myName, "player1");
     EXPECT_EQ(stick->body->name(), "player1");
@@ -65,10 +65,10 @@ TEST_F(Sticks, LevelOneBodyHasThreeFixturesOverlappingByOneUnit) {
 }
 
 TEST_F(Sticks, TuningReachesOnlySticksBuiltAfterIt) {
-    auto before = view().insert(match::createStick(game(), 0, "player1", kKit, 3));
+    auto before = view().insert(velmora::createStick(game(), 0, "player1", kKit, 3));
     g().global_PlayerDensity = 2;
     g().global_Damping = 5;
-    auto after = view().insert(match::createStick(game(), 180, "player2", kKit, 3));
+    auto after = view().insert(velmora::createStick(game(), 180, "player2", kKit, 3));
     EXPECT_FLOAT_EQ(before->bodyDef.fixtures[0].density, 0.5f);
     EXPECT_FLOAT_EQ(before->body->linearDamping(), 30);
     EXPECT_FLOAT_EQ(after->bodyDef.fixtures[0].density, 2);
@@ -77,7 +77,7 @@ TEST_F(Sticks, TuningReachesOnlySticksBuiltAfterIt) {
 
 TEST_F(Sticks, RotationTurnsTheBodyAndNoForceTurnsItFurther) {
     game().physics().start();
-    auto stick = view().insert(match::createStick(game(), 180, "player2", kKit, 4));
+    auto stick = view().insert(velmora::createStick(game(), 180, "player2", kKit, 4));
     stick->x = 160;
     stick->y = 100;
     h.driver().frames(2);
@@ -99,9 +99,9 @@ TEST_F(Sticks, DrawnAsTenColourRowsOverTheImageThenShadingAndSeams) {
                                               engine::Color{0, 0, 1, 1}};
     for (int level : {1, 6}) {
         SCOPED_TRACE(level);
-        const match::StickSize& s = match::stickSize(level);
+        const velmora::StickSize& s = velmora::stickSize(level);
         const float h = s.w / 2;
-        auto stick = match::createStick(game(), 0, "player1", kit, level, false);
+        auto stick = velmora::createStick(game(), 0, "player1", kit, level, false);
         const auto& layers = stick->children();
         ASSERT_EQ(layers.size(), 1u + 30u + 4u);
 

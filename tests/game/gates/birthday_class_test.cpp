@@ -1,4 +1,5 @@
-#include "gates/birthdayClass.h"
+#include "core/birthdayClass.h"
+#include "gates/date_list.h"
 
 #include <gtest/gtest.h>
 
@@ -26,21 +27,21 @@ protected:
     ~BirthdayTest() override { fs::remove_all(dir_); }
 
     void writeRaw(const std::string& text) {
-        std::ofstream(dir_ / gates::kBirthDateFile, std::ios::binary) << text;
+        std::ofstream(dir_ / velmora::kBirthDateFile, std::ios::binary) << text;
     }
-    gates::birthdayClass freshModel() {
-        return gates::birthdayClass(storage_, [this] { return today_; });
+    velmora::birthdayClass freshModel() {
+        return velmora::birthdayClass(storage_, [this] { return today_; });
     }
 
     fs::path dir_;
     engine::Storage storage_;
     engine::DateTime today_ = date(2021, 5, 10);
-    gates::birthdayClass model_;
+    velmora::birthdayClass model_;
 };
 
 struct EligibilityCase {
     engine::DateTime today;
-    gates::BirthDate born;
+    velmora::BirthDate born;
     bool eligible;
 };
 
@@ -70,7 +71,7 @@ TEST_F(BirthdayTest, EligibleFromTheThirteenthBirthdayItself) {
 }
 
 struct CheckCase {
-    gates::BirthDate date;
+    velmora::BirthDate date;
     bool valid;
     const char* message;
 };
@@ -102,7 +103,7 @@ TEST_F(BirthdayTest, CheckDateGivesEachMessage) {
 
 TEST_F(BirthdayTest, DaysOutsideOneToThirtyOneAreRejectedInEveryMonth) {
     for (int month = 1; month <= 12; ++month) {
-        const std::string name = gates::monthName(month);
+        const std::string name = velmora::monthName(month);
         model_.setBirthday(0, month, 2000);
         EXPECT_FALSE(model_.checkDate());
         EXPECT_EQ(model_.getInvalidDateMessage(), "Missing date field(s).");
@@ -117,11 +118,11 @@ TEST_F(BirthdayTest, DaysOutsideOneToThirtyOneAreRejectedInEveryMonth) {
 }
 
 TEST_F(BirthdayTest, MonthNamesByNumber) {
-    EXPECT_EQ(gates::monthName(1), "January");
-    EXPECT_EQ(gates::monthName(3), "March");
-    EXPECT_EQ(gates::monthName(12), "December");
-    EXPECT_EQ(gates::monthName(0), "");
-    EXPECT_EQ(gates::monthName(13), "");
+    EXPECT_EQ(velmora::monthName(1), "January");
+    EXPECT_EQ(velmora::monthName(3), "March");
+    EXPECT_EQ(velmora::monthName(12), "December");
+    EXPECT_EQ(velmora::monthName(0), "");
+    EXPECT_EQ(velmora::monthName(13), "");
 }
 
 TEST_F(BirthdayTest, SavedDateComesBackAtTheNextStart) {
@@ -131,14 +132,14 @@ TEST_F(BirthdayTest, SavedDateComesBackAtTheNextStart) {
     model_.setYear(2005);
     ASSERT_TRUE(model_.saveDataToFile());
 
-    auto stored = storage_.load(gates::kBirthDateFile);
+    auto stored = storage_.load(velmora::kBirthDateFile);
     ASSERT_TRUE(stored.has_value());
     EXPECT_EQ(*stored, (engine::Json{{"day", 7}, {"month", 3}, {"year", 2005}}));
 
     auto next = freshModel();
     EXPECT_TRUE(next.hasStoredDate());
     next.loadDataFromFile();
-    EXPECT_EQ(next.date(), (gates::BirthDate{7, 3, 2005}));
+    EXPECT_EQ(next.date(), (velmora::BirthDate{7, 3, 2005}));
     EXPECT_TRUE(next.isUserEligible());
     EXPECT_EQ(next.printDate(), "date content: 7 3 2005");
 }
@@ -146,7 +147,7 @@ TEST_F(BirthdayTest, SavedDateComesBackAtTheNextStart) {
 TEST_F(BirthdayTest, LoadingWithoutAFileKeepsTheEnteredDate) {
     model_.setBirthday(30, 4, 2010);
     model_.loadDataFromFile();
-    EXPECT_EQ(model_.date(), (gates::BirthDate{30, 4, 2010}));
+    EXPECT_EQ(model_.date(), (velmora::BirthDate{30, 4, 2010}));
 }
 
 TEST_F(BirthdayTest, DamagedFileCountsAsAbsentAndIsNeverEligible) {
@@ -174,12 +175,12 @@ TEST_F(BirthdayTest, DamagedFileCountsAsAbsentAndIsNeverEligible) {
         auto fresh = freshModel();
         EXPECT_FALSE(fresh.hasStoredDate()) << text;
         fresh.loadDataFromFile();
-        EXPECT_EQ(fresh.date(), gates::BirthDate{}) << text;
+        EXPECT_EQ(fresh.date(), velmora::BirthDate{}) << text;
         EXPECT_FALSE(fresh.isUserEligible()) << text;
 
         model_.setBirthday(1, 2, 2003);
         model_.loadDataFromFile();
-        EXPECT_EQ(model_.date(), (gates::BirthDate{1, 2, 2003})) << text;
+        EXPECT_EQ(model_.date(), (velmora::BirthDate{1, 2, 2003})) << text;
     }
 }
 
@@ -187,7 +188,7 @@ TEST_F(BirthdayTest, WholeNumbersWrittenAsDecimalsStillLoad) {
     writeRaw("{\"day\": 10.0, \"month\": 5, \"year\": 2008, \"extra\": \"ignored\"}");
     auto fresh = freshModel();
     fresh.loadDataFromFile();
-    EXPECT_EQ(fresh.date(), (gates::BirthDate{10, 5, 2008}));
+    EXPECT_EQ(fresh.date(), (velmora::BirthDate{10, 5, 2008}));
     EXPECT_TRUE(fresh.isUserEligible());
 }
 
@@ -196,7 +197,7 @@ TEST(BirthYearList, EndsAtTodaysYear) {
         int todayYear, last, count;
     } cases[] = {{2021, 2021, 122}, {2025, 2025, 126}, {2040, 2040, 141}, {1850, 1900, 1}};
     for (const auto& c : cases) {
-        auto range = gates::birthYearRange(date(c.todayYear, 6, 1));
+        auto range = velmora::birthYearRange(date(c.todayYear, 6, 1));
         EXPECT_EQ(range.first, 1900);
         EXPECT_EQ(range.last, c.last);
         EXPECT_EQ(range.count(), c.count);
@@ -216,7 +217,7 @@ TEST(BirthDatePicker, ListsAndScrollNumbers) {
         {"week", 2021, 0, 1, 0, 0},
     };
     for (const auto& c : cases) {
-        auto list = gates::pickerList(c.field, date(c.todayYear, 1, 1));
+        auto list = velmora::pickerList(c.field, date(c.todayYear, 1, 1));
         EXPECT_EQ(list.rows, c.rows) << c.field << c.todayYear;
         EXPECT_EQ(list.firstValue, c.firstValue);
         EXPECT_EQ(list.startOffset, c.startOffset);
@@ -227,10 +228,10 @@ TEST(BirthDatePicker, ListsAndScrollNumbers) {
 TEST(BirthDatePicker, YearListOpensWithTheLatestYearsInView) {
     // Row i stands at 133 + offset + 52 (i - 1); the shown band lies strictly between 53 and 423.
     for (int todayYear : {2021, 2024, 2035}) {
-        auto list = gates::pickerList("year", date(todayYear, 1, 1));
-        double lastRowY = 133 + list.startOffset + gates::kPickerRowPitch * (list.rows - 1);
+        auto list = velmora::pickerList("year", date(todayYear, 1, 1));
+        double lastRowY = 133 + list.startOffset + velmora::kPickerRowPitch * (list.rows - 1);
         EXPECT_EQ(lastRowY, 375) << todayYear;
-        double firstShown = lastRowY - gates::kPickerRowPitch * 6;
+        double firstShown = lastRowY - velmora::kPickerRowPitch * 6;
         EXPECT_EQ(firstShown, 63);
     }
 }

@@ -5,27 +5,27 @@
 #include <cmath>
 #include <vector>
 
-#include "app/globals.h"
+#include "core/globals.h"
 
 namespace {
 
-using gates::TuningDirection;
-using gates::TuningId;
+using velmora::TuningDirection;
+using velmora::TuningId;
 
 TEST(ExtraOptionsRules, DampingStepsByOneEachWay) {
     Globals g;
-    for (int i = 0; i < 3; ++i) gates::applyTuningStep(g, TuningId::Damping, TuningDirection::Raise);
-    EXPECT_EQ(gates::formatTuningValue(g.global_Damping), "33");
-    double shown = gates::applyTuningStep(g, TuningId::Damping, TuningDirection::Lower);
-    EXPECT_EQ(gates::formatTuningValue(shown), "32");
+    for (int i = 0; i < 3; ++i) velmora::applyTuningStep(g, TuningId::Damping, TuningDirection::Raise);
+    EXPECT_EQ(velmora::formatTuningValue(g.global_Damping), "33");
+    double shown = velmora::applyTuningStep(g, TuningId::Damping, TuningDirection::Lower);
+    EXPECT_EQ(velmora::formatTuningValue(shown), "32");
 }
 
 TEST(ExtraOptionsRules, ForceDividerMovesBothPlayers) {
     Globals g;
-    double shown = gates::applyTuningStep(g, TuningId::ForceDivider, TuningDirection::Raise);
+    double shown = velmora::applyTuningStep(g, TuningId::ForceDivider, TuningDirection::Raise);
     EXPECT_EQ(g.global_p1_forceDivider, 16);
     EXPECT_EQ(g.global_p2_forceDivider, 16);
-    EXPECT_EQ(gates::formatTuningValue(shown), "16");
+    EXPECT_EQ(velmora::formatTuningValue(shown), "16");
 }
 
 TEST(ExtraOptionsRules, ValueTextsReadAsDecimals) {
@@ -47,10 +47,10 @@ TEST(ExtraOptionsRules, ValueTextsReadAsDecimals) {
     };
     for (const auto& c : cases) {
         double value = c.start;
-        for (int i = 0; i < c.presses; ++i) value = gates::steppedTuningValue(c.id, value, c.direction);
-        EXPECT_EQ(gates::formatTuningValue(value), c.shown) << gates::tuningControl(c.id).global;
+        for (int i = 0; i < c.presses; ++i) value = velmora::steppedTuningValue(c.id, value, c.direction);
+        EXPECT_EQ(velmora::formatTuningValue(value), c.shown) << velmora::tuningControl(c.id).global;
     }
-    EXPECT_EQ(gates::formatTuningValue(1.0 / 3.0), "0.33333333333333");
+    EXPECT_EQ(velmora::formatTuningValue(1.0 / 3.0), "0.33333333333333");
 }
 
 TEST(ExtraOptionsRules, NoValueGoesBelowWhereTheMatchStillWorks) {
@@ -71,36 +71,36 @@ TEST(ExtraOptionsRules, NoValueGoesBelowWhereTheMatchStillWorks) {
         {TuningId::CPUSpeedDivider, 200, 1, "1", "11"},
     };
     for (const auto& c : cases) {
-        const char* name = gates::tuningControl(c.id).global;
+        const char* name = velmora::tuningControl(c.id).global;
         double value = c.start;
         for (int i = 0; i < 500; ++i) {
-            value = gates::steppedTuningValue(c.id, value, TuningDirection::Lower);
+            value = velmora::steppedTuningValue(c.id, value, TuningDirection::Lower);
             ASSERT_GE(value, c.floor) << name;
         }
         EXPECT_EQ(value, c.floor) << name;
-        EXPECT_EQ(gates::formatTuningValue(value), c.floorText) << name;
-        value = gates::steppedTuningValue(c.id, value, TuningDirection::Raise);
-        EXPECT_EQ(gates::formatTuningValue(value), c.oneAbove) << name;
+        EXPECT_EQ(velmora::formatTuningValue(value), c.floorText) << name;
+        value = velmora::steppedTuningValue(c.id, value, TuningDirection::Raise);
+        EXPECT_EQ(velmora::formatTuningValue(value), c.oneAbove) << name;
     }
 }
 
 TEST(ExtraOptionsRules, BothForceDividersStopAtOne) {
     Globals g;
     g.global_p2_forceDivider = 3;  // out of step with player 1's after a match
-    for (int i = 0; i < 20; ++i) gates::applyTuningStep(g, TuningId::ForceDivider, TuningDirection::Lower);
+    for (int i = 0; i < 20; ++i) velmora::applyTuningStep(g, TuningId::ForceDivider, TuningDirection::Lower);
     EXPECT_EQ(g.global_p1_forceDivider, 1);
     EXPECT_EQ(g.global_p2_forceDivider, 1);
 }
 
 TEST(ExtraOptionsRules, EveryValueHasItsOwnBoxesAndGlobal) {
     Globals g;
-    for (const auto& control : gates::kTuningControls) {
-        EXPECT_EQ(&gates::tuningControl(control.id), &control);
+    for (const auto& control : velmora::kTuningControls) {
+        EXPECT_EQ(&velmora::tuningControl(control.id), &control);
         EXPECT_GT(control.step, 0) << control.global;
         // Raising then lowering a value brings the start value back.
         Globals before = g;
-        gates::applyTuningStep(g, control.id, TuningDirection::Raise);
-        gates::applyTuningStep(g, control.id, TuningDirection::Lower);
+        velmora::applyTuningStep(g, control.id, TuningDirection::Raise);
+        velmora::applyTuningStep(g, control.id, TuningDirection::Lower);
         auto tuning = [](const Globals& t) {
             return std::vector<double>{
                 t.global_Damping,         t.global_SpeedMultiplier,      t.global_p1_forceDivider,
@@ -108,11 +108,11 @@ TEST(ExtraOptionsRules, EveryValueHasItsOwnBoxesAndGlobal) {
                 t.global_BallBaseSpeed,   t.global_BallAllowedOverSpeed, t.global_CPUSpeedDivider};
         };
         EXPECT_EQ(tuning(g), tuning(before)) << control.global;
-        for (const auto& other : gates::kTuningControls) {
+        for (const auto& other : velmora::kTuningControls) {
             if (&other == &control) continue;
-            auto overlaps = [](gates::TuningPoint a, gates::TuningPoint b) {
-                return std::abs(a.x - b.x) < gates::kTuningBoxWidth &&
-                       std::abs(a.y - b.y) < gates::kTuningBoxHeight;
+            auto overlaps = [](velmora::TuningPoint a, velmora::TuningPoint b) {
+                return std::abs(a.x - b.x) < velmora::kTuningBoxWidth &&
+                       std::abs(a.y - b.y) < velmora::kTuningBoxHeight;
             };
             EXPECT_FALSE(overlaps(control.raiseBox, other.raiseBox)) << control.global << " " << other.global;
             EXPECT_FALSE(overlaps(control.raiseBox, other.lowerBox)) << control.global << " " << other.global;

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/coinblock.h"
+#include "core/coinblock.h"
 #include "gates/credits.h"
 #include "screen_probe.h"
 
@@ -10,17 +10,17 @@ using testing_support::GameHarness;
 namespace {
 
 void expectCreditsShown(GameHarness& h, bool credits) {
-    for (const char* line : gates::kCreditLines) {
+    for (const char* line : velmora::kCreditLines) {
         engine::DisplayObject* text = h.driver().findByLabel(line);
         EXPECT_EQ(text != nullptr, credits) << line;
     }
-    EXPECT_EQ(h.driver().findByLabel(gates::kCreditsHeading) != nullptr, credits);
+    EXPECT_EQ(h.driver().findByLabel(velmora::kCreditsHeading) != nullptr, credits);
     EXPECT_EQ(viewerState(h, "aboutthegame").visible, !credits);
 }
 
-app::CoinBlock* coinBlock(engine::Group& group, const std::string& kind) {
+velmora::CoinBlock* coinBlock(engine::Group& group, const std::string& kind) {
     for (const auto& child : group.children()) {
-        if (auto* block = dynamic_cast<app::CoinBlock*>(child.get()); block && block->kind() == kind)
+        if (auto* block = dynamic_cast<velmora::CoinBlock*>(child.get()); block && block->kind() == kind)
             return block;
         if (auto* sub = dynamic_cast<engine::Group*>(child.get()))
             if (auto* found = coinBlock(*sub, kind)) return found;
@@ -76,9 +76,9 @@ TEST(AboutScreen, EveryShowingStartsOnTheCreditsWithPageOneAtTheTopAndTheCurrent
     h.driver().wait(600);
     EXPECT_EQ(viewerState(h, "aboutthegame").pages, 6);
     expectCreditsShown(h, true);
-    app::CoinBlock* silver = coinBlock(sceneView(h, "aboutthegame"), "silver");
+    velmora::CoinBlock* silver = coinBlock(sceneView(h, "aboutthegame"), "silver");
     ASSERT_NE(silver, nullptr);
-    EXPECT_EQ(silver->text().text(), app::silverCoinText(123));
+    EXPECT_EQ(silver->text().text(), velmora::silverCoinText(123));
 
     ASSERT_TRUE(h.driver().tapLabel("termsOfUse"));
     EXPECT_FLOAT_EQ(viewerState(h, "aboutthegame").scroll, 0);

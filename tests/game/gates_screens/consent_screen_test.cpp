@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/gpgs_prefs.h"
+#include "core/gpgs_prefs.h"
 #include "screen_probe.h"
 
 using namespace gates_probe;

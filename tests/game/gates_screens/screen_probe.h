@@ -58,7 +58,7 @@ inline ViewerState viewerState(testing_support::GameHarness& h, const std::strin
     auto& window = dynamic_cast<engine::Container&>(named(h, scene, "termsViewer"));
     auto* stack = dynamic_cast<engine::Group*>(window.child(2));
     EXPECT_NE(stack, nullptr);
-    return {shown(window), -stack->y - gates::kTermsViewerHeight / 2, stack->numChildren()};
+    return {shown(window), -stack->y - velmora::kTermsViewerHeight / 2, stack->numChildren()};
 }
 
 // Every file of the save folder with its content.

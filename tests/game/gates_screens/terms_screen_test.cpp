@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/about.h"
-#include "app/save_loader.h"
+#include "core/save_loader.h"
 #include "screen_probe.h"
 
 using namespace gates_probe;
@@ -49,8 +49,8 @@ TEST(TermsScreen, ShowsAllSixPagesAtTheTopAndScrollsByDraggingUpToTheEndOfPageSi
     EXPECT_FLOAT_EQ(viewerState(h, "acceptterms").scroll, 0);
     for (int i = 0; i < 16; ++i) dragViewer(h, kViewerY + 140, kViewerY - 140);
     EXPECT_FLOAT_EQ(viewerState(h, "acceptterms").scroll,
-                    gates::termsStackHeight() - gates::kTermsViewerHeight);
-    EXPECT_FLOAT_EQ(gates::termsPageTop(6) + gates::kTermsPages[5].height, 3914);
+                    velmora::termsStackHeight() - velmora::kTermsViewerHeight);
+    EXPECT_FLOAT_EQ(velmora::termsPageTop(6) + velmora::kTermsPages[5].height, 3914);
     h.shot("terms_last_page");
     EXPECT_EQ(h.scene(), "acceptterms");
 }
@@ -96,12 +96,12 @@ TEST(TermsScreen, AFlickCoastsOnSlowingDownUntilItStopsOrMeetsAnEnd) {
         h.driver().wait(1500);
     }
     EXPECT_FLOAT_EQ(scroll(), 0);
-    for (int i = 0; i < 30 && scroll() < gates::termsStackHeight() - gates::kTermsViewerHeight; ++i) {
+    for (int i = 0; i < 30 && scroll() < velmora::termsStackHeight() - velmora::kTermsViewerHeight; ++i) {
         flickViewer(h, kViewerY + 140, kViewerY - 140);
         h.driver().wait(300);
     }
     h.driver().wait(1500);
-    EXPECT_FLOAT_EQ(scroll(), gates::termsStackHeight() - gates::kTermsViewerHeight);
+    EXPECT_FLOAT_EQ(scroll(), velmora::termsStackHeight() - velmora::kTermsViewerHeight);
     h.shot("terms_flicked_to_the_end");
 }
 
@@ -145,7 +145,7 @@ TEST(TermsScreen, AcceptingWritesTheTermsFileAtOnceAndLeadsToAgeVerification) {
         HarnessOptions options;
         options.saveDir = dir;
         GameHarness next(options);
-        auto* title = dynamic_cast<app::AboutScene*>(next.game().scenes().find("about"));
+        auto* title = dynamic_cast<velmora::AboutScene*>(next.game().scenes().find("about"));
         ASSERT_NE(title, nullptr);
         EXPECT_TRUE(title->saveLoad().termsAccepted);
     }

@@ -5,20 +5,20 @@
 #include "screen_probe.h"
 
 using namespace gates_probe;
-using gates::TuningDirection;
-using gates::TuningId;
 using testing_support::GameHarness;
+using velmora::TuningDirection;
+using velmora::TuningId;
 
 namespace {
 
 void tapBox(GameHarness& h, TuningId id, TuningDirection direction, int times = 1) {
-    const gates::TuningControl& c = gates::tuningControl(id);
-    const gates::TuningPoint at = direction == TuningDirection::Raise ? c.raiseBox : c.lowerBox;
+    const velmora::TuningControl& c = velmora::tuningControl(id);
+    const velmora::TuningPoint at = direction == TuningDirection::Raise ? c.raiseBox : c.lowerBox;
     for (int i = 0; i < times; ++i) h.driver().tap(static_cast<float>(at.x), static_cast<float>(at.y));
 }
 
 std::string shownValue(GameHarness& h, TuningId id) {
-    return dynamic_cast<engine::Text&>(named(h, "extra_options", gates::tuningControl(id).global)).text();
+    return dynamic_cast<engine::Text&>(named(h, "extra_options", velmora::tuningControl(id).global)).text();
 }
 
 }  // namespace
@@ -59,7 +59,7 @@ TEST(TuningScreen, BoxesRaiseAndLowerTheirValuesAndNeverGoBelowTheFloors) {
     h.shot("tuning");
     const Globals start = h.g();
     for (const Case& c : cases) {
-        SCOPED_TRACE(gates::tuningControl(c.id).global);
+        SCOPED_TRACE(velmora::tuningControl(c.id).global);
         h.g().*c.global = start.*c.global;
         if (c.id == TuningId::ForceDivider) h.g().global_p2_forceDivider = start.global_p2_forceDivider;
         for (const Press& p : c.presses) tapBox(h, c.id, p.direction, p.times);
@@ -77,7 +77,7 @@ TEST(TuningScreen, BoxesRaiseAndLowerTheirValuesAndNeverGoBelowTheFloors) {
 TEST(TuningScreen, OneTouchEndingOnABoxActsOnceWhereverItBeganAndOneEndingOffActsNot) {
     GameHarness h;
     open(h, "extra_options");
-    const gates::TuningControl& force = gates::tuningControl(TuningId::ForceDivider);
+    const velmora::TuningControl& force = velmora::tuningControl(TuningId::ForceDivider);
     const float rx = static_cast<float>(force.raiseBox.x), ry = static_cast<float>(force.raiseBox.y);
 
     // Held long, then released on the box.
@@ -93,7 +93,7 @@ TEST(TuningScreen, OneTouchEndingOnABoxActsOnceWhereverItBeganAndOneEndingOffAct
     EXPECT_DOUBLE_EQ(h.g().global_p1_forceDivider, 16);
 
     // Begun on empty ground, ended on the lowering box of the damping column.
-    const gates::TuningControl& damping = gates::tuningControl(TuningId::Damping);
+    const velmora::TuningControl& damping = velmora::tuningControl(TuningId::Damping);
     h.driver().drag(160, 320, static_cast<float>(damping.lowerBox.x), static_cast<float>(damping.lowerBox.y),
                     200);
     EXPECT_DOUBLE_EQ(h.g().global_Damping, 29);

@@ -7,7 +7,7 @@
 
 #include "app/menu_rules.h"
 
-using namespace app;
+using namespace velmora;
 
 namespace {
 

@@ -13,10 +13,10 @@
 #include <string>
 #include <vector>
 
-#include "app/coin_file.h"
-#include "app/game.h"
-#include "app/gpgs_prefs.h"
 #include "app/menu_rules.h"
+#include "core/coin_file.h"
+#include "core/game.h"
+#include "core/gpgs_prefs.h"
 #include "engine/audio/audio.h"
 #include "engine/display/text.h"
 #include "engine/gameservice/fake_game_service.h"
@@ -179,7 +179,7 @@ TEST_F(MenuTest, FlickGlidesFromItsLastSample) {
         h.driver().wait(1000);
         EXPECT_DOUBLE_EQ(h.g().global_MenuPosition - 537.5, c.travel) << c.samples.size();
         EXPECT_FLOAT_EQ(entryX(h, "menuFriendly"),
-                        static_cast<float>(app::carouselX(0, h.g().global_MenuPosition, 160)));
+                        static_cast<float>(velmora::carouselX(0, h.g().global_MenuPosition, 160)));
         if (c.samples.size() == 1 && c.travel < 0) h.shot("menu_after_swipe");
     }
 }
@@ -304,7 +304,7 @@ TEST_F(MenuTest, ReturningKeepsThePositionAndClearsTheEvent) {
 }
 
 // A scene that counts how often it has been built, standing in for an event or match scene.
-class CountingScene : public app::GameScene {
+class CountingScene : public velmora::GameScene {
 public:
     CountingScene(engine::SceneEnv& env, int& builds) : GameScene(env) { ++builds; }
 };

@@ -3,7 +3,7 @@
 #include <set>
 #include <string>
 
-#include "app/placeholder_scene.h"
+#include "core/placeholder_scene.h"
 #include "engine/scene/scene_registry.h"
 #include "tests/support/game_harness.h"
 
@@ -17,7 +17,7 @@ const std::set<std::string> kOverlays = {"warning", "setbirthdate"};
 std::set<std::string> everyScene() {
     std::set<std::string> names;
     for (const auto& name : engine::SceneRegistry::global().names()) names.insert(name);
-    for (const auto& spec : app::placeholderScenes()) names.insert(spec.name);
+    for (const auto& spec : velmora::placeholderScenes()) names.insert(spec.name);
     return names;
 }
 

@@ -24,8 +24,8 @@ constexpr double kAppearsAfter = 300 + 1000.0 / 60;
 // after that.
 constexpr double kIntroEnds = 7860;
 
-app::AboutScene& about(GameHarness& h) {
-    return *dynamic_cast<app::AboutScene*>(h.game().scenes().find("about"));
+velmora::AboutScene& about(GameHarness& h) {
+    return *dynamic_cast<velmora::AboutScene*>(h.game().scenes().find("about"));
 }
 
 engine::DisplayObject& named(GameHarness& h, const std::string& name) {

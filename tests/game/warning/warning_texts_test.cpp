@@ -1,17 +1,17 @@
-#include "app/warning_texts.h"
+#include "core/warning_texts.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "app/globals.h"
+#include "core/globals.h"
 
 namespace {
 
-using app::WarningRole;
+using velmora::WarningRole;
 
 // "cancel:LABEL-or-image|confirm:..." in the order the controls are listed.
-std::string controlsOf(const app::WarningContent& c) {
+std::string controlsOf(const velmora::WarningContent& c) {
     std::string out;
     for (const auto& control : c.controls) {
         if (!out.empty()) out += "|";
@@ -57,11 +57,11 @@ const TypeCase kTypes[] = {
 };
 
 TEST(WarningTexts, EveryTypeHasItsHeadingControlsAndCallBack) {
-    ASSERT_EQ(std::size(kTypes), app::kWarningTypes.size());
+    ASSERT_EQ(std::size(kTypes), velmora::kWarningTypes.size());
     for (std::size_t i = 0; i < std::size(kTypes); ++i) {
         const auto& t = kTypes[i];
-        EXPECT_EQ(std::string(app::kWarningTypes[i]), t.type);
-        auto c = app::warningContent(t.type, app::WarningParams{});
+        EXPECT_EQ(std::string(velmora::kWarningTypes[i]), t.type);
+        auto c = velmora::warningContent(t.type, velmora::WarningParams{});
         EXPECT_TRUE(c.known) << t.type;
         EXPECT_EQ(c.heading, t.heading) << t.type;
         EXPECT_EQ(controlsOf(c), t.controls) << t.type;
@@ -81,19 +81,19 @@ TEST(WarningTexts, EveryTypeHasItsHeadingControlsAndCallBack) {
 
 struct LinesCase {
     const char* type;
-    app::WarningParams params;
+    velmora::WarningParams params;
     const char* lines[3];
 };
 
-app::WarningParams challenge(const char* mode) {
-    app::WarningParams p;
+velmora::WarningParams challenge(const char* mode) {
+    velmora::WarningParams p;
     p.globalChallengeType = mode;
     p.global_quitMatchArray = {"Albania", "Belgium", 2, 1, 0, 1};
     return p;
 }
 
-app::WarningParams withFields() {
-    app::WarningParams p;
+velmora::WarningParams withFields() {
+    velmora::WarningParams p;
     p.global_unlockTeamName = "Brazil";
     p.global_coinExchangeSelectedID = 3;
     p.global_Errorcode = "Day is not valid for April.";
@@ -157,7 +157,7 @@ TEST(WarningTexts, LinesWithTheirParametersFilledIn) {
          {"Please, double check the date.", "Is your birthday the following?", "5 March, 2001"}},
     };
     for (const auto& c : cases) {
-        auto content = app::warningContent(c.type, c.params);
+        auto content = velmora::warningContent(c.type, c.params);
         for (int i = 0; i < 3; ++i) {
             EXPECT_EQ(content.lines[i].text, c.lines[i]) << c.type << " line " << i + 1;
         }
@@ -165,13 +165,13 @@ TEST(WarningTexts, LinesWithTheirParametersFilledIn) {
 }
 
 TEST(WarningTexts, OnlyTheCoinAndTeamLinesAreColoured) {
-    auto team = app::warningContent("unlockteam_enoughmoney", withFields());
-    EXPECT_EQ(team.lines[1].colour, app::kWarningDarkYellow);
-    auto extra = app::warningContent("unlockextra_enoughmoney", withFields());
-    EXPECT_EQ(extra.lines[1].colour, app::kWarningGrey);
-    EXPECT_EQ(extra.lines[2].colour, app::kWarningDarkYellow);
-    for (const char* type : app::kWarningTypes) {
-        auto c = app::warningContent(type, withFields());
+    auto team = velmora::warningContent("unlockteam_enoughmoney", withFields());
+    EXPECT_EQ(team.lines[1].colour, velmora::kWarningDarkYellow);
+    auto extra = velmora::warningContent("unlockextra_enoughmoney", withFields());
+    EXPECT_EQ(extra.lines[1].colour, velmora::kWarningGrey);
+    EXPECT_EQ(extra.lines[2].colour, velmora::kWarningDarkYellow);
+    for (const char* type : velmora::kWarningTypes) {
+        auto c = velmora::warningContent(type, withFields());
         const std::string t = type;
         for (int i = 0; i < 3; ++i) {
             bool coloured =
@@ -184,14 +184,14 @@ TEST(WarningTexts, OnlyTheCoinAndTeamLinesAreColoured) {
 TEST(WarningTexts, OfferOutsideTheTableShowsNoCoins) {
     auto p = withFields();
     p.global_coinExchangeSelectedID = 9;
-    auto c = app::warningContent("unlockextra_enoughmoney", p);
+    auto c = velmora::warningContent("unlockextra_enoughmoney", p);
     EXPECT_EQ(c.lines[1].text, "0 silver coins");
     EXPECT_EQ(c.lines[2].text, "for 0 gold coins?");
 }
 
 TEST(WarningTexts, AnUnknownWordCanStillBeClosed) {
     for (const char* type : {"cancel", "", "somethingElse"}) {
-        auto c = app::warningContent(type, {});
+        auto c = velmora::warningContent(type, {});
         EXPECT_FALSE(c.known) << type;
         EXPECT_EQ(controlsOf(c), "cancel:OK") << type;
         EXPECT_EQ(c.callback, "") << type;
@@ -207,12 +207,13 @@ TEST(WarningTexts, ParametersComeFromTheGlobals) {
     g.global_coinExchangeGoldValues = {100, 200, 300, 400, 500};
     g.global_quitMatchArray = {"Chile", "Peru", 0, 3, 0, 0};
     g.global_Errorcode = "Missing date field(s).";
-    auto p = app::warningParamsFrom(g, "7", "March", "2005");
-    EXPECT_EQ(app::warningContent("quitmatch", p).lines[1].text, "Chile   0  :  3   Peru");
-    EXPECT_EQ(app::warningContent("unlockteam_enoughmoney", p).lines[1].text, "Chile?");
-    EXPECT_EQ(app::warningContent("unlockextra_enoughmoney", p).lines[1].text, "1000 silver coins");
-    EXPECT_EQ(app::warningContent("ageVerificationInvalidDate", p).lines[2].text, "Missing date field(s).");
-    EXPECT_EQ(app::warningContent("ageVerificationDoubleCheckDate", p).lines[2].text, "7 March, 2005");
+    auto p = velmora::warningParamsFrom(g, "7", "March", "2005");
+    EXPECT_EQ(velmora::warningContent("quitmatch", p).lines[1].text, "Chile   0  :  3   Peru");
+    EXPECT_EQ(velmora::warningContent("unlockteam_enoughmoney", p).lines[1].text, "Chile?");
+    EXPECT_EQ(velmora::warningContent("unlockextra_enoughmoney", p).lines[1].text, "1000 silver coins");
+    EXPECT_EQ(velmora::warningContent("ageVerificationInvalidDate", p).lines[2].text,
+              "Missing date field(s).");
+    EXPECT_EQ(velmora::warningContent("ageVerificationDoubleCheckDate", p).lines[2].text, "7 March, 2005");
 }
 
 }  // namespace

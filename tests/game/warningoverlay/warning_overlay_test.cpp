@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "app/game.h"
-#include "app/warning_texts.h"
+#include "core/game.h"
+#include "core/warning_texts.h"
 #include "engine/display/shapes.h"
 #include "engine/display/text.h"
 #include "engine/scene/scene_registry.h"
@@ -25,7 +25,7 @@ const char* kCallBacks[] = {"randomizeTeams",         "stopAnimationTimer",
 
 // A striped, labelled screen so the screenshots show what the backdrop covers, and a
 // full-screen listener that counts every touch that reaches it.
-class BeneathScene : public app::GameScene {
+class BeneathScene : public velmora::GameScene {
 public:
     explicit BeneathScene(engine::SceneEnv& env) : GameScene(env) {
         for (const char* name : kCallBacks)
@@ -244,8 +244,8 @@ TEST_F(WarningOverlay, CoinOfferShowsItsSilverAndGoldInTheirColours) {
     EXPECT_EQ(shownTexts(), (std::vector<std::string>{"C O N F I R M A T I O N", "Do you really want to buy",
                                                       "450 silver coins", "for 300 gold coins?"}));
     EXPECT_EQ(shownText("Do you really want to buy")->color, h.g().Colour12);
-    EXPECT_EQ(shownText("450 silver coins")->color, app::kWarningGrey);
-    EXPECT_EQ(shownText("for 300 gold coins?")->color, app::kWarningDarkYellow);
+    EXPECT_EQ(shownText("450 silver coins")->color, velmora::kWarningGrey);
+    EXPECT_EQ(shownText("for 300 gold coins?")->color, velmora::kWarningDarkYellow);
     EXPECT_EQ(shownText("C O N F I R M A T I O N")->color, (engine::Color{1, 0, 0}));
 }
 
@@ -275,7 +275,7 @@ TEST_F(WarningOverlay, EveryOpeningIsBuiltFromTheGlobalsOfThatMoment) {
     h.g().global_unlockTeamName = "ALPHA";
     open("unlockteam_enoughmoney");
     EXPECT_NE(shownText("ALPHA?"), nullptr);
-    EXPECT_EQ(shownText("ALPHA?")->color, app::kWarningDarkYellow);
+    EXPECT_EQ(shownText("ALPHA?")->color, velmora::kWarningDarkYellow);
     h.driver().tapLabel("submenu_buttons_cancel.png");
     h.driver().frames(2);
 
@@ -365,7 +365,7 @@ TEST_F(WarningOverlay, ScreenshotOfEveryType) {
     h.g().global_quitMatchArray = {"LIONS", "HAWKS", 2, 1, 0, 1};
     h.g().global_Errorcode = "The day is missing.";
     const engine::SceneParams date = {{"day", "5"}, {"month", "March"}, {"year", "2001"}};
-    for (const char* type : app::kWarningTypes) {
+    for (const char* type : velmora::kWarningTypes) {
         SCOPED_TRACE(type);
         open(type,
              std::string(type) == "ageVerificationDoubleCheckDate" ? date : engine::SceneParams::object());

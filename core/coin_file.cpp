@@ -1,0 +1,71 @@
+#include "core/coin_file.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+void putDigits(engine::Json& cells, const std::array<int, 5>& positions, int count) {
+    int place = 10000;
+    for (int pos : positions) {
+        cells[static_cast<std::size_t>(pos - 1)] = (count / place) % 10;
+        place /= 10;
+    }
+}
+
+int takeDigits(const engine::Json& cells, const std::array<int, 5>& positions) {
+    int count = 0;
+    for (int pos : positions) count = count * 10 + cells[static_cast<std::size_t>(pos - 1)].get<int>();
+    return count;
+}
+
+}  // namespace
+
+int clampCoins(int count) {
+    return std::clamp(count, 0, kMaxCoins);
+}
+
+engine::Json encodeCoinFile(const CoinCounts& counts, engine::Random& random) {
+    engine::Json cells = engine::Json::array();
+    for (int i = 0; i < kCoinFileCells; ++i) cells.push_back(random.random(0, 9));
+    putDigits(cells, kSilverCoinCells, clampCoins(counts.silver));
+    putDigits(cells, kGoldCoinCells, clampCoins(counts.gold));
+    return cells;
+}
+
+std::optional<CoinCounts> decodeCoinFile(const engine::Json& value) {
+    if (!value.is_array() || value.size() != static_cast<std::size_t>(kCoinFileCells)) return std::nullopt;
+    for (const auto& cell : value) {
+        // 7.0 is a digit written by a tool that keeps numbers as doubles; 7.5 is not.
+        if (!cell.is_number()) return std::nullopt;
+        double d = cell.get<double>();
+        if (d < 0 || d > 9 || d != static_cast<int>(d)) return std::nullopt;
+    }
+    engine::Json digits = engine::Json::array();
+    for (const auto& cell : value) digits.push_back(static_cast<int>(cell.get<double>()));
+    return CoinCounts{takeDigits(digits, kSilverCoinCells), takeDigits(digits, kGoldCoinCells)};
+}
+
+bool writeCoinFile(Globals& g, const engine::Storage& storage, engine::Random& random) {
+    g.global_SilverCoins = clampCoins(g.global_SilverCoins);
+    g.global_GoldCoins = clampCoins(g.global_GoldCoins);
+    g.global_SavedDataMiscArray = encodeCoinFile({g.global_SilverCoins, g.global_GoldCoins}, random);
+    if (storage.save(kCoinFile, g.global_SavedDataMiscArray)) return true;
+    std::fprintf(stderr, "coins: could not write %s\n", kCoinFile);
+    return false;
+}
+
+bool readCoinFile(Globals& g, const engine::Storage& storage) {
+    auto file = storage.load(kCoinFile);
+    auto counts = file ? decodeCoinFile(*file) : std::nullopt;
+    if (!counts) {
+        g.global_SavedDataMiscArray = nullptr;
+        g.global_SilverCoins = 0;
+        g.global_GoldCoins = kStartGoldCoins;
+        return false;
+    }
+    g.global_SavedDataMiscArray = std::move(*file);
+    g.global_SilverCoins = counts->silver;
+    g.global_GoldCoins = counts->gold;
+    return true;
+}

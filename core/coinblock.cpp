@@ -1,0 +1,106 @@
+#include "core/coinblock.h"
+
+#include <cmath>
+#include <iterator>
+
+#include "core/coin_file.h"
+#include "core/fit_text.h"
+#include "core/palette.h"
+#include "engine/display/line.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr engine::Color kSilverText{0.68f, 0.68f, 0.68f, 1};
+constexpr engine::Color kBandColour{0, 0.1f, 0, 1};
+constexpr float kGoldTextX = 65;
+constexpr float kIconGap = 8;
+
+struct RoutineLevel {
+    int from;
+    const char* name;
+    const char* next;
+};
+
+// Highest threshold first: the first row at or below the count names the level.
+constexpr RoutineLevel kRoutineLevels[] = {
+    {500, "SUPER GRAND MASTER", ""},           {350, "GRAND MASTER", "  /  Top level at 500"},
+    {200, "MASTER", "  /  Next level at 350"}, {100, "EXPERT", "  /  Next level at 200"},
+    {50, "PRO", "  /  Next level at 100"},     {20, "INTERMEDIATE", "  /  Next level at 50"},
+    {0, "NOVICE", "  /  Next level at 20"},
+};
+
+}  // namespace
+
+std::string silverCoinText(int silver) {
+    const RoutineLevel* level = &kRoutineLevels[std::size(kRoutineLevels) - 1];
+    for (const RoutineLevel& row : kRoutineLevels) {
+        if (silver >= row.from) {
+            level = &row;
+            break;
+        }
+    }
+    return "Matches: " + std::to_string(silver) + "  /  Routine: " + level->name + level->next;
+}
+
+CoinBlock::CoinBlock(Game& game, std::string kind) : game_(game), kind_(std::move(kind)) {
+    const Globals& g = game.globals();
+    const bool silver = kind_ == "silver";
+    const float w = static_cast<float>(g.width);
+    anchorChildren = true;
+
+    auto upper = insert(std::make_shared<engine::Line>(-w / 2, -8, w / 2, -8));
+    upper->strokeWidth = 1;
+    upper->alpha = 0.25f;
+    auto lower = insert(std::make_shared<engine::Line>(-w / 2, 8, w / 2, 8));
+    lower->strokeWidth = 1;
+    lower->alpha = 0.2f;
+
+    auto band =
+        insert(std::make_shared<engine::Rect>(w, static_cast<float>(g.global_coinsBlockTextSize - 4)));
+    band->setFillColor(kBandColour);
+    band->isVisible = silver;
+
+    const std::string first = silver ? "Nr. of matches: " + std::to_string(g.global_SilverCoins) + " "
+                                     : "Gold Coins: " + std::to_string(g.global_GoldCoins) + " ";
+    text_ = insert(std::make_shared<engine::Text>(
+        first, g.myFont2,
+        static_cast<float>(silver ? g.global_coinsBlockTextSize - 3 : g.global_coinsBlockTextSize),
+        silver ? kSilverText : kGold));
+    text_->x = silver ? 0 : kGoldTextX;
+
+    const float d = static_cast<float>(g.global_coinsBlockCoinDiameter);
+    coin_ = insert(
+        std::make_shared<engine::Image>(silver ? "coin_silver_v5_lr.png" : "coin_gold_v5_lr.png", d, d));
+    coin_->isVisible = false;
+    placeCoin();
+
+    x = static_cast<float>(g.centreX);
+    y = 53;
+}
+
+void CoinBlock::placeCoin() {
+    // A long line is narrowed until text and icon fit between the block's lines, so it is never
+    // cut at the screen's edges and the block's centre stays on the screen's centre.
+    const float room =
+        2 * (static_cast<float>(game_.globals().width) / 2 - std::fabs(text_->x) - kIconGap - coin_->width());
+    fitText(*text_, room, FitBy::Narrowing);
+    coin_->anchorX = 0;
+    coin_->x = text_->x + text_->width() * text_->xScale / 2 + kIconGap;
+}
+
+void CoinBlock::refreshCoinValues() {
+    Globals& g = game_.globals();
+    g.global_SilverCoins = clampCoins(g.global_SilverCoins);
+    g.global_GoldCoins = clampCoins(g.global_GoldCoins);
+    text_->setText(kind_ == "silver" ? silverCoinText(g.global_SilverCoins) : "");
+    placeCoin();
+    writeCoinFile(g, game_.storage(), game_.rng());
+}
+
+std::shared_ptr<CoinBlock> createCoinBlock(Game& game, const std::string& kind) {
+    return std::make_shared<CoinBlock>(game, kind);
+}
+
+}  // namespace velmora

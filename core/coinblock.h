@@ -1,0 +1,39 @@
+#pragma once
+// The one-line coin read-out under a screen's title strip, and the only writer of the coin
+// file: every refresh clamps both counts, redraws the text and rewrites "data_misc.json".
+
+#include <memory>
+#include <string>
+
+#include "core/game.h"
+#include "engine/display/image.h"
+#include "engine/display/shapes.h"
+#include "engine/display/text.h"
+
+namespace velmora {
+
+class CoinBlock : public engine::Group {
+public:
+    CoinBlock(Game& game, std::string kind);
+    // Clamps both counts into 0..99999, redraws this block and writes the coin file.
+    void refreshCoinValues();
+    const std::string& kind() const { return kind_; }
+    engine::Text& text() { return *text_; }
+
+    engine::Image& coin() { return *coin_; }
+
+private:
+    void placeCoin();
+    Game& game_;
+    std::string kind_;  // "silver" or "gold"
+    std::shared_ptr<engine::Text> text_;
+    std::shared_ptr<engine::Image> coin_;
+};
+
+// kind "silver" or "gold"; the block places itself at (centreX, 53).
+std::shared_ptr<CoinBlock> createCoinBlock(Game& game, const std::string& kind);
+
+// The silver line for a count: "Matches: S  /  Routine: LEVEL" plus the next-level part.
+std::string silverCoinText(int silver);
+
+}  // namespace velmora

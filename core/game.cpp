@@ -1,0 +1,88 @@
+#include "core/game.h"
+
+#include "core/placeholder_scene.h"
+#include "core/startup_data.h"
+#include "engine/gameservice/game_service.h"
+
+namespace velmora {
+
+namespace {
+
+engine::TransitionEffect effectOf(const std::string& word) {
+    if (word == "crossFade") return engine::TransitionEffect::CrossFade;
+    if (word == "fade") return engine::TransitionEffect::Fade;
+    return engine::TransitionEffect::None;
+}
+
+}  // namespace
+
+Game::Game(engine::Runtime& runtime)
+    : runtime_(&runtime),
+      physics_(std::make_unique<engine::PhysicsWorld>()),
+      globals_(runtime_->content(), runtime_->renderer().assetDir()) {
+    runtime_->scenes().setApp(this);
+    runtime_->setPhysicsStep([this](double dtMs) { physics_->step(dtMs); });
+    registerPlaceholders();
+}
+
+Game::~Game() = default;
+
+void Game::start() {
+    // The content area was fixed by the renderer from the window's shape; the globals took
+    // their start values and the layout numbers from it when the Game was built.
+    click_ = audio().loadSound(globals_.global_buttonClickStart);
+
+    device().setFullScreen(true);
+    device().setStatusBarHidden(true);
+
+    // Channels 1 to 4 are reserved by the audio layer itself: crowd, warning, two buzzers.
+    audio().setVolume(2, 0.3f);
+    audio().setVolume(3, 0.7f);
+    audio().setVolume(4, 0.7f);
+
+    if (!runtime_->config().seed) reseedFromClock();
+
+    // The back key only ever needs consuming on a phone; on the desktop it passes on.
+    runtime_->input().addKeyListener([this](const engine::KeyEvent& key) {
+        const bool phone = device().platformName() == "Android" || device().platformName() == "WinPhone";
+        return phone && key.phase == engine::KeyPhase::Up && key.keyName == engine::kBackKey;
+    });
+
+    const auto& t = globals_.transitionOptions;
+    scenes().setTransition({effectOf(t.effect), static_cast<double>(t.time)});
+    gotoScene("about");
+}
+
+void Game::gotoScene(const std::string& name, engine::SceneParams params) {
+    scenes().gotoScene(name, std::move(params));
+}
+
+void Game::showOverlay(const std::string& name, double fadeMs, engine::SceneParams params) {
+    engine::OverlayOptions options;
+    options.isModal = true;
+    options.timeMs = fadeMs;
+    options.params = std::move(params);
+    scenes().showOverlay(name, std::move(options));
+}
+
+void Game::playClick() {
+    audio().play(click_);
+}
+
+void Game::reseedFromClock() {
+    rng().seed(static_cast<std::uint64_t>(device().epochSeconds()));
+}
+
+void Game::registerPlaceholders() {
+    for (const PlaceholderSpec& spec : placeholderScenes()) {
+        if (scenes().isRegistered(spec.name)) continue;
+        scenes().define(spec.name, [spec](engine::SceneEnv& env) {
+            return std::make_unique<PlaceholderScene>(env, spec);
+        });
+    }
+}
+
+GameScene::GameScene(engine::SceneEnv& env)
+    : engine::Scene(env), game(*static_cast<Game*>(env.app)), g(game.globals()) {}
+
+}  // namespace velmora

@@ -1,0 +1,159 @@
+#include "core/globals.h"
+
+#include <algorithm>
+
+#include "core/startup_data.h"
+
+namespace {
+
+engine::Json colourToJson(const engine::Color& c) {
+    return engine::Json::array({c.r, c.g, c.b});
+}
+
+std::optional<engine::Color> colourFromJson(const engine::Json& v) {
+    if (!v.is_array() || v.size() != 3) return std::nullopt;
+    for (const auto& c : v) {
+        if (!c.is_number()) return std::nullopt;
+    }
+    // Floats go out as the double nearest them and come back as the same float, so a
+    // saved kit colour compares equal to the named one.
+    return engine::Color{v[0].get<float>(), v[1].get<float>(), v[2].get<float>(), 1.0f};
+}
+
+bool readInt(const engine::Json& v, const char* key, int& out) {
+    auto it = v.find(key);
+    if (it == v.end() || !it->is_number()) return false;
+    out = it->get<int>();
+    return true;
+}
+
+bool readString(const engine::Json& v, const char* key, std::string& out) {
+    auto it = v.find(key);
+    if (it == v.end() || !it->is_string()) return false;
+    out = it->get<std::string>();
+    return true;
+}
+
+bool readColour(const engine::Json& v, const char* key, engine::Color& out) {
+    auto it = v.find(key);
+    if (it == v.end()) return false;
+    auto c = colourFromJson(*it);
+    if (!c) return false;
+    out = *c;
+    return true;
+}
+
+}  // namespace
+
+engine::Json teamRecordToJson(const teamRecord& t) {
+    return engine::Json{{"ID", t.ID},
+                        {"name", t.name},
+                        {"shortName", t.shortName},
+                        {"shortName2", t.shortName2},
+                        {"flag", t.flag},
+                        {"level", t.level},
+                        {"computer", t.computer},
+                        {"colour1", colourToJson(t.colour1)},
+                        {"colour2", colourToJson(t.colour2)},
+                        {"colour3", colourToJson(t.colour3)},
+                        {"colour4", colourToJson(t.colour4)},
+                        {"colour5", colourToJson(t.colour5)},
+                        {"managerPoint", t.managerPoint},
+                        {"managerPointPerformance", t.managerPointPerformance},
+                        {"managerPointPosition", t.managerPointPosition},
+                        {"position", t.position},
+                        {"managerPosition", t.managerPosition},
+                        {"prevPosition", t.prevPosition},
+                        {"prevManagerPosition", t.prevManagerPosition},
+                        {"aimedPosition", t.aimedPosition},
+                        {"cupPosition", t.cupPosition},
+                        {"modifiedLevel", t.modifiedLevel},
+                        {"M", t.M},
+                        {"W", t.W},
+                        {"D", t.D},
+                        {"L", t.L},
+                        {"Gf", t.Gf},
+                        {"Ga", t.Ga},
+                        {"Gd", t.Gd},
+                        {"P", t.P},
+                        {"moral", t.moral},
+                        {"furtherData", t.furtherData}};
+}
+
+std::optional<teamRecord> teamRecordFromJson(const engine::Json& v) {
+    if (!v.is_object()) return std::nullopt;
+    teamRecord t;
+    auto computer = v.find("computer");
+    if (computer == v.end() || !computer->is_boolean()) return std::nullopt;
+    t.computer = computer->get<bool>();
+    bool ok =
+        readInt(v, "ID", t.ID) && readString(v, "name", t.name) && readString(v, "shortName", t.shortName) &&
+        readString(v, "shortName2", t.shortName2) && readString(v, "flag", t.flag) &&
+        readInt(v, "level", t.level) && readColour(v, "colour1", t.colour1) &&
+        readColour(v, "colour2", t.colour2) && readColour(v, "colour3", t.colour3) &&
+        readColour(v, "colour4", t.colour4) && readColour(v, "colour5", t.colour5) &&
+        readInt(v, "managerPoint", t.managerPoint) &&
+        readInt(v, "managerPointPerformance", t.managerPointPerformance) &&
+        readInt(v, "managerPointPosition", t.managerPointPosition) && readInt(v, "position", t.position) &&
+        readInt(v, "managerPosition", t.managerPosition) && readInt(v, "prevPosition", t.prevPosition) &&
+        readInt(v, "prevManagerPosition", t.prevManagerPosition) &&
+        readInt(v, "aimedPosition", t.aimedPosition) && readInt(v, "cupPosition", t.cupPosition) &&
+        readInt(v, "modifiedLevel", t.modifiedLevel) && readInt(v, "M", t.M) && readInt(v, "W", t.W) &&
+        readInt(v, "D", t.D) && readInt(v, "L", t.L) && readInt(v, "Gf", t.Gf) && readInt(v, "Ga", t.Ga) &&
+        readInt(v, "Gd", t.Gd) && readInt(v, "P", t.P) && readInt(v, "moral", t.moral);
+    if (!ok) return std::nullopt;
+    auto further = v.find("furtherData");
+    if (further == v.end()) return std::nullopt;
+    t.furtherData = *further;
+    return t;
+}
+
+Globals::Globals(const engine::ContentSize& content, const std::filesystem::path& assetDir) {
+    resetToStartValues(content, assetDir);
+}
+
+void Globals::resetToStartValues(const engine::ContentSize& content, const std::filesystem::path& assetDir) {
+    // Member initialisers hold the start values; a blank copy brings them all back.
+    Globals blank(Blank{});
+    *this = std::move(blank);
+
+    width = content.width;
+    height = content.height;
+    centreX = width / 2;
+    centreY = height / 2;
+    global_extraVerticalPixels = std::max(0.0, height - 480);
+    global_extraHorizontalPixels = width - 320;
+
+    global_guestTeamsArray.assign(18, 2);
+    global_guestTeamsAlphabeticalAndStrengthOrder = {55, 59, 64, 67, 57, 62, 63, 65, 66,
+                                                     68, 69, 71, 56, 58, 60, 61, 70, 72};
+    global_guestTeamGoldenCoinPrice = {100, 100, 100, 100, 200, 200, 200, 200, 200,
+                                       200, 200, 200, 300, 300, 300, 300, 300, 500};
+    global_coinExchangeSilverValues = {100, 250, 450, 700, 1000};
+    global_coinExchangeGoldValues = {100, 200, 300, 400, 500};
+
+    setStartUpData(*this);
+    loadTeamsTable(*this, assetDir);
+}
+
+std::string Globals::kitColourName(const engine::Color& c) const {
+    const std::pair<const char*, const engine::Color*> named[] = {
+        {"cWHITE", &cWHITE}, {"cGREEN", &cGREEN}, {"cDGREEN", &cDGREEN}, {"cRED", &cRED},
+        {"cDRED", &cDRED},   {"cBLUE", &cBLUE},   {"cDBLUE", &cDBLUE},   {"cEMPTY", &cEMPTY}};
+    for (const auto& [name, colour] : named) {
+        if (colour->r == c.r && colour->g == c.g && colour->b == c.b) return name;
+    }
+    return {};
+}
+
+const engine::Color* Globals::kitColour(const std::string& name) const {
+    if (name == "cWHITE") return &cWHITE;
+    if (name == "cGREEN") return &cGREEN;
+    if (name == "cDGREEN") return &cDGREEN;
+    if (name == "cRED") return &cRED;
+    if (name == "cDRED") return &cDRED;
+    if (name == "cBLUE") return &cBLUE;
+    if (name == "cDBLUE") return &cDBLUE;
+    if (name == "cEMPTY") return &cEMPTY;
+    return nullptr;
+}

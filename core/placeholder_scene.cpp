@@ -1,0 +1,53 @@
+#include "core/placeholder_scene.h"
+
+#include "engine/display/shapes.h"
+#include "engine/display/text.h"
+#include "engine/widget/button.h"
+
+namespace velmora {
+
+const std::vector<PlaceholderSpec>& placeholderScenes() {
+    static const std::vector<PlaceholderSpec> specs = {
+        {"leagueandcupsetup", "EVENT SETUP", "BACK TO MENU", "menu"},
+        {"cuptype", "SELECT CUP TYPE", "BACK TO MENU", "menu"},
+        {"improveskills", "IMPROVE SKILLS", "BACK TO MENU", "menu"},
+        {"play", "MATCH", "BACK TO MENU", "menu"},
+    };
+    return specs;
+}
+
+PlaceholderScene::PlaceholderScene(engine::SceneEnv& env, PlaceholderSpec spec)
+    : GameScene(env), spec_(std::move(spec)) {}
+
+void PlaceholderScene::create(const engine::SceneParams&) {
+    auto backdrop = view().insert(std::make_shared<engine::Rect>(g.width, g.height));
+    backdrop->x = g.centreX;
+    backdrop->y = g.centreY;
+    backdrop->setFillColor(g.Colour1);
+
+    auto title = view().insert(std::make_shared<engine::Text>(spec_.title, g.myFont2, 22, g.Colour12));
+    title->x = g.centreX;
+    title->y = g.centreY - 60;
+
+    auto note = view().insert(std::make_shared<engine::Text>("(coming soon)", g.myFont2, 12, g.Colour12));
+    note->x = g.centreX;
+    note->y = g.centreY - 30;
+
+    engine::ButtonOptions options;
+    options.width = 220;
+    options.height = 44;
+    options.defaultFile = "button_base_200x40_default.png";
+    options.overFile = "button_base_200x40_over.png";
+    options.label = spec_.button;
+    options.font = g.myFont2;
+    options.fontSize = static_cast<float>(g.globalButtonTextSize);
+    options.onEvent = [this](const engine::ButtonEvent& e) {
+        if (e.phase == engine::TouchPhase::Began) game.playClick();
+        if (e.phase == engine::TouchPhase::Ended && e.isWithinBounds) game.gotoScene(spec_.leadsTo);
+    };
+    auto button = view().insert(engine::Button::create(options));
+    button->x = g.centreX;
+    button->y = g.centreY + 40;
+}
+
+}  // namespace velmora

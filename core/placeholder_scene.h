@@ -1,0 +1,31 @@
+#pragma once
+// Stand-ins for screens that are not built yet: each shows its title and one button that
+// leads where the real screen would (the main menu for most), and writes nothing. A name
+// that a real scene registers is skipped, so a finished screen's row can simply go.
+
+#include <string>
+#include <vector>
+
+#include "core/game.h"
+
+namespace velmora {
+
+struct PlaceholderSpec {
+    std::string name;     // scene name
+    std::string title;    // shown on screen
+    std::string button;   // label of the one button
+    std::string leadsTo;  // scene it changes to
+};
+
+const std::vector<PlaceholderSpec>& placeholderScenes();
+
+class PlaceholderScene : public GameScene {
+public:
+    PlaceholderScene(engine::SceneEnv& env, PlaceholderSpec spec);
+    void create(const engine::SceneParams& params) override;
+
+private:
+    PlaceholderSpec spec_;
+};
+
+}  // namespace velmora

@@ -1,0 +1,281 @@
+#include "core/save_loader.h"
+
+#include <cstdio>
+
+#include "core/gpgs_prefs.h"
+
+namespace {
+
+using engine::Json;
+
+Json zeros(int n) {
+    return Json(std::vector<int>(static_cast<std::size_t>(n), 0));
+}
+
+// Cups and leagues share one record; only the keys that carry the kind differ.
+Json defaultSlot(int slot, bool cup) {
+    Json r = Json::object();
+    r[cup ? "cupID" : "leagueID"] = slot;
+    r["numberOfTeams"] = 0;
+    r["groupStage"] = false;
+    r["extras"] = false;
+    r["pitchType"] = "grass";
+    r["globalTeamsDataItems"] = Json::array();
+    r["globalChallengeType"] = cup ? "cup" : "league";
+    r["globalTeamArray"] = Json::array();
+    r["globalPlayerDifficulty"] = Json::array();
+    r["globalCupRound"] = 0;
+    r["globalTotalNumberOfCupMatches"] = 0;
+    r["globalNumberOfEventRounds"] = 0;
+    r["globalMatchesPlayedInTheRound"] = 0;
+    r["globalMatchesPlayedInTheGroupArray"] = zeros(8);
+    r["globalMatchesPlayedInTheCup"] = 0;
+    r["globalHomeTeam"] = 0;
+    r["globalAwayTeam"] = 0;
+    r["globalSwappedPair"] = false;
+    r["globalMatchResults"] = Json::array();
+    r["globalMatchID"] = 0;
+    r["orderOfTeamsArray"] = Json::array({Json::array(), Json::array(), Json::array(), Json::array(),
+                                          Json::array(), Json::array(), Json::array(), Json::array()});
+    r["globalCupStartVar"] = false;
+    r["globalLeagueRound"] = 1;
+    r["globalRoundRobin"] = "single";
+    r[cup ? "cupSlotIsEmpty" : "leagueSlotIsEmpty"] = true;
+    r["globalGoalPlayer1"] = 0;
+    r["globalGoalPlayer2"] = 0;
+    r["globalGoalExtraTimePlayer1"] = 0;
+    r["globalGoalExtraTimePlayer2"] = 0;
+    r["globalWinnerID"] = 0;
+    r["currentFixtureRound"] = 0;
+    r["fixtureRoundToSee"] = 0;
+    r[cup ? "cupFurtherData" : "leagueFurtherData"] = Json::object();
+    return r;
+}
+
+Json defaultSlots(bool cup) {
+    Json slots = Json::array();
+    for (int i = 1; i <= kSlotsPerKind; ++i) slots.push_back(defaultSlot(i, cup));
+    return slots;
+}
+
+// An empty table may come back as [] or {}, whichever an earlier writer chose.
+bool isTable(const Json& v) {
+    return v.is_array() || v.is_object();
+}
+
+bool sameKind(const Json& v, const Json& like) {
+    if (like.is_boolean()) return v.is_boolean();
+    if (like.is_number()) return v.is_number();
+    if (like.is_string()) return v.is_string();
+    return isTable(v);
+}
+
+bool isNumberList(const Json& v, std::size_t size) {
+    if (!v.is_array() || v.size() != size) return false;
+    for (const auto& e : v) {
+        if (!e.is_number()) return false;
+    }
+    return true;
+}
+
+// Every key of the default record is there with a value of the same kind.
+bool isSlotList(const Json& v, bool cup) {
+    if (!v.is_array() || v.size() != kSlotsPerKind) return false;
+    const Json like = defaultSlot(1, cup);
+    for (const auto& slot : v) {
+        if (!slot.is_object()) return false;
+        for (const auto& [key, value] : like.items()) {
+            auto it = slot.find(key);
+            if (it == slot.end() || !sameKind(*it, value)) return false;
+        }
+        if (!isNumberList(slot["globalMatchesPlayedInTheGroupArray"], 8)) return false;
+        const Json& order = slot["orderOfTeamsArray"];
+        if (!order.is_array() || order.size() != 8) return false;
+        for (const auto& group : order) {
+            if (!isTable(group)) return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+Json defaultBaseData() {
+    Json base = Json::object();
+    base["GNOGTU"] = 18;
+    base["GGTU"] = Json(std::vector<int>(18, 2));
+    std::vector<int> offered(18, 0);
+    for (int i = 0; i < 4; ++i) offered[static_cast<std::size_t>(i)] = 1;
+    for (int k = 2; k <= 9; ++k) base["GGTU" + std::to_string(k)] = Json(offered);
+    base["FurtherData"] = Json::object();
+    return base;
+}
+
+Json defaultTeamLists() {
+    Json groups = Json::array();
+    for (int size : kTeamListSizes) {
+        Json group = Json::array();
+        for (int slot = 0; slot < kSlotsPerKind; ++slot) group.push_back(zeros(size));
+        groups.push_back(group);
+    }
+    return groups;
+}
+
+Json defaultCupSlots() {
+    return defaultSlots(true);
+}
+Json defaultLeagueSlots() {
+    return defaultSlots(false);
+}
+
+Json defaultImproveSkills() {
+    Json played = Json::array();
+    Json scores = Json::array();
+    for (int level = 0; level < 6; ++level) {
+        played.push_back(zeros(5));
+        Json perLevel = Json::array();
+        for (int i = 0; i < 5; ++i) perLevel.push_back(zeros(3));
+        scores.push_back(perLevel);
+    }
+    Json skills = Json::object();
+    skills["numberOfTrainingsPlayedPerLevel"] = played;
+    skills["highscoresPerLevel"] = scores;
+    skills["FurtherData1"] = Json::object();
+    skills["FurtherData2"] = Json::object();
+    skills["FurtherData3"] = Json::object();
+    return skills;
+}
+
+bool isBaseData(const Json& v) {
+    if (!v.is_object()) return false;
+    auto count = v.find("GNOGTU");
+    if (count == v.end() || !count->is_number_integer()) return false;
+    if (count->get<int>() < 0 || count->get<int>() > 18) return false;
+    auto states = v.find("GGTU");
+    if (states == v.end() || !isNumberList(*states, 18)) return false;
+    for (const auto& s : *states) {
+        // 0 not offered, 1 offered for gold, 2 unlocked.
+        if (!s.is_number_integer() || s.get<int>() < 0 || s.get<int>() > 2) return false;
+    }
+    for (int k = 2; k <= 9; ++k) {
+        auto list = v.find("GGTU" + std::to_string(k));
+        if (list == v.end() || !isNumberList(*list, 18)) return false;
+    }
+    return true;
+}
+
+bool isTeamLists(const Json& v) {
+    if (!v.is_array() || v.size() != std::size(kTeamListSizes)) return false;
+    for (std::size_t g = 0; g < v.size(); ++g) {
+        const Json& group = v[g];
+        if (!group.is_array() || group.size() != kSlotsPerKind) return false;
+        for (const auto& list : group) {
+            if (!isNumberList(list, static_cast<std::size_t>(kTeamListSizes[g]))) return false;
+            for (const auto& id : list) {
+                if (!id.is_number_integer() || id.get<int>() < 0 || id.get<int>() > 83) return false;
+            }
+        }
+    }
+    return true;
+}
+
+bool isCupSlots(const Json& v) {
+    return isSlotList(v, true);
+}
+bool isLeagueSlots(const Json& v) {
+    return isSlotList(v, false);
+}
+
+bool isImproveSkills(const Json& v) {
+    if (!v.is_object()) return false;
+    auto played = v.find("numberOfTrainingsPlayedPerLevel");
+    auto scores = v.find("highscoresPerLevel");
+    if (played == v.end() || scores == v.end()) return false;
+    if (!played->is_array() || played->size() != 6 || !scores->is_array() || scores->size() != 6)
+        return false;
+    for (const auto& level : *played) {
+        if (!isNumberList(level, 5)) return false;
+    }
+    for (const auto& level : *scores) {
+        if (!level.is_array() || level.size() != 5) return false;
+        for (const auto& row : level) {
+            if (!isNumberList(row, 3)) return false;
+        }
+    }
+    return true;
+}
+
+bool isTermsRecord(const Json& v) {
+    return v.is_array() && !v.empty();
+}
+
+SaveLoadResult loadSaveFiles(Globals& g, const engine::Storage& storage) {
+    SaveLoadResult result;
+    auto writeDefault = [&](const char* name, Json value, Json& image) {
+        image = std::move(value);
+        if (storage.save(name, image)) {
+            result.written.emplace_back(name);
+        } else {
+            std::fprintf(stderr, "saves: could not write %s\n", name);
+        }
+    };
+    // A file counts only when it reads back whole and in its own shape.
+    auto readInto = [&](const char* name, bool (*valid)(const Json&), Json& image) {
+        auto file = storage.load(name);
+        if (!file || !valid(*file)) return false;
+        image = std::move(*file);
+        return true;
+    };
+    auto writeGuestDefaults = [&] {
+        writeDefault(kBaseFile, defaultBaseData(), g.global_SavedDataBaseArray);
+        writeDefault(kTeamListsFile, defaultTeamLists(), g.global_SavedDataTeamsArray);
+    };
+    auto takeGuestState = [&] {
+        g.global_numberOfGuestTeamsUnlocked = g.global_SavedDataBaseArray["GNOGTU"].get<int>();
+        g.global_guestTeamsArray = g.global_SavedDataBaseArray["GGTU"].get<std::vector<int>>();
+    };
+
+    if (!storage.load(kFirstRunMarkerFile)) {
+        writeGuestDefaults();
+        Json marker = Json::array();
+        if (storage.save(kFirstRunMarkerFile, marker)) result.written.emplace_back(kFirstRunMarkerFile);
+    } else {
+        bool teams = readInto(kTeamListsFile, isTeamLists, g.global_SavedDataTeamsArray);
+        bool base = readInto(kBaseFile, isBaseData, g.global_SavedDataBaseArray);
+        if (!teams || !base) writeGuestDefaults();
+    }
+    takeGuestState();
+
+    if (!readInto(kCupsFile, isCupSlots, g.global_SavedDataCupsArray)) {
+        writeDefault(kCupsFile, defaultCupSlots(), g.global_SavedDataCupsArray);
+    }
+    if (!readInto(kWorldCupsFile, isCupSlots, g.global_SavedDataWorldCupsArray)) {
+        writeDefault(kWorldCupsFile, defaultCupSlots(), g.global_SavedDataWorldCupsArray);
+    }
+    if (!readInto(kLeaguesFile, isLeagueSlots, g.global_SavedDataLeaguesArray)) {
+        writeDefault(kLeaguesFile, defaultLeagueSlots(), g.global_SavedDataLeaguesArray);
+    }
+    if (!readInto(kImproveSkillsFile, isImproveSkills, g.global_SavedDataImproveSkills)) {
+        writeDefault(kImproveSkillsFile, defaultImproveSkills(), g.global_SavedDataImproveSkills);
+    }
+
+    auto terms = storage.load(kTermsFile);
+    result.termsAccepted = terms && isTermsRecord(*terms);
+    if (!result.termsAccepted) {
+        // Until the terms are accepted every start brings the guest teams back to their defaults.
+        writeDefault(kBaseFile, defaultBaseData(), g.global_SavedDataBaseArray);
+        takeGuestState();
+    }
+
+    if (auto prefs = readGpgsData(storage)) {
+        g.gpgsData = *prefs;
+    } else {
+        g.gpgsData = GpgsData{};
+        if (saveGpgsData(g.gpgsData, storage)) {
+            result.written.emplace_back(kGpgsFile);
+        } else {
+            std::fprintf(stderr, "saves: could not write %s\n", kGpgsFile);
+        }
+    }
+    return result;
+}

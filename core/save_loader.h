@@ -1,0 +1,50 @@
+#pragma once
+// The start-up save loader: reads every save file into its image in Globals and writes the
+// default of each one that is missing, unreadable or of the wrong shape. Also the default
+// record of every save file, field by field.
+
+#include <string>
+#include <vector>
+
+#include "core/globals.h"
+#include "engine/storage/storage.h"
+
+inline constexpr const char* kFirstRunMarkerFile = "myTableTemp.json";
+inline constexpr const char* kBaseFile = "data_base.json";
+inline constexpr const char* kTeamListsFile = "data_teams.json";
+inline constexpr const char* kCupsFile = "data_cups.json";
+inline constexpr const char* kWorldCupsFile = "data_worldcups.json";
+inline constexpr const char* kLeaguesFile = "data_leagues.json";
+inline constexpr const char* kImproveSkillsFile = "data_improveskills.json";
+inline constexpr const char* kTermsFile = "termsV5_March21_2021.json";
+inline constexpr const char* kBirthDateFile = "BD.json";
+
+inline constexpr int kSlotsPerKind = 6;
+// The team counts of the five size groups of saved team lists.
+inline constexpr int kTeamListSizes[] = {2, 4, 8, 16, 32};
+
+// Defaults of the save files.
+engine::Json defaultBaseData();
+engine::Json defaultTeamLists();
+engine::Json defaultCupSlots();
+engine::Json defaultLeagueSlots();
+engine::Json defaultImproveSkills();
+
+// Shape checks: true when the value can be used as that file's image.
+bool isBaseData(const engine::Json& value);
+bool isTeamLists(const engine::Json& value);
+bool isCupSlots(const engine::Json& value);
+bool isLeagueSlots(const engine::Json& value);
+bool isImproveSkills(const engine::Json& value);
+// The terms file is a one-entry list once the player has accepted.
+bool isTermsRecord(const engine::Json& value);
+
+struct SaveLoadResult {
+    bool termsAccepted = false;
+    // The files written, in the order they were written.
+    std::vector<std::string> written;
+};
+
+// Runs once per run, before the title screen is built. Leaves every save image, the guest-team
+// state and gpgsData set from the files or their defaults.
+SaveLoadResult loadSaveFiles(Globals& g, const engine::Storage& storage);
