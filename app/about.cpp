@@ -5,8 +5,10 @@
 #include <string>
 
 #include "core/birthdayClass.h"
-#include "core/chrome.h"
+#include "core/letterbox.h"
+#include "core/press_button.h"
 #include "core/stick_class.h"
+#include "core/touch_blocker.h"
 #include "engine/display/text.h"
 #include "engine/scene/scene_registry.h"
 

@@ -15,6 +15,8 @@
 #include "core/gpgs_prefs.h"
 #include "core/gpgsinfoblock.h"
 #include "core/palette.h"
+#include "core/press_button.h"
+#include "core/touch_blocker.h"
 #include "engine/audio/audio.h"
 #include "engine/display/image.h"
 #include "engine/display/shapes.h"

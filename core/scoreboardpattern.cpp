@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "core/chrome.h"
+#include "core/led_text.h"
 #include "core/palette.h"
 #include "engine/display/image.h"
 

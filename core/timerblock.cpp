@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/chrome.h"
+#include "core/led_text.h"
 #include "core/scoreboardpattern.h"
 
 namespace velmora {

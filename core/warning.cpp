@@ -7,10 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "core/chrome.h"
 #include "core/fit_text.h"
 #include "core/game.h"
 #include "core/palette.h"
+#include "core/press_button.h"
+#include "core/touch_blocker.h"
 #include "core/warning_texts.h"
 #include "engine/audio/audio.h"
 #include "engine/display/shapes.h"

@@ -9,6 +9,8 @@
 #include "core/coinblock.h"
 #include "core/fit_text.h"
 #include "core/game.h"
+#include "core/press_button.h"
+#include "core/touch_blocker.h"
 #include "engine/display/image.h"
 #include "engine/display/shapes.h"
 #include "engine/display/text.h"

@@ -6,10 +6,12 @@
 #include <memory>
 #include <string>
 
-#include "core/chrome.h"
 #include "core/fit_text.h"
 #include "core/game.h"
+#include "core/letterbox.h"
+#include "core/press_button.h"
 #include "core/save_loader.h"
+#include "core/touch_blocker.h"
 #include "engine/display/shapes.h"
 #include "engine/display/text.h"
 #include "engine/scene/scene_registry.h"

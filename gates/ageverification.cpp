@@ -10,6 +10,8 @@
 #include "core/chrome.h"
 #include "core/game.h"
 #include "core/palette.h"
+#include "core/press_button.h"
+#include "core/touch_blocker.h"
 #include "engine/display/shapes.h"
 #include "engine/display/text.h"
 #include "engine/scene/scene_registry.h"

@@ -11,6 +11,8 @@
 #include "core/fit_text.h"
 #include "core/game.h"
 #include "core/gpgs_prefs.h"
+#include "core/press_button.h"
+#include "core/touch_blocker.h"
 #include "engine/display/image.h"
 #include "engine/display/shapes.h"
 #include "engine/display/text.h"

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "core/birthdayClass.h"
-#include "core/chrome.h"
 #include "core/game.h"
+#include "core/touch_blocker.h"
 #include "engine/display/image.h"
 #include "engine/display/shapes.h"
 #include "engine/display/text.h"

@@ -1,4 +1,9 @@
 #include "core/chrome.h"
+#include "core/led_text.h"
+#include "core/led_title_strip.h"
+#include "core/letterbox.h"
+#include "core/press_button.h"
+#include "core/touch_blocker.h"
 
 #include <gtest/gtest.h>
 

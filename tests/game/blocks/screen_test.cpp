@@ -4,6 +4,7 @@
 #include "core/chrome.h"
 #include "core/coinblock.h"
 #include "core/gpgsinfoblock.h"
+#include "core/press_button.h"
 #include "core/scoreboardpattern.h"
 #include "core/stick_class.h"
 #include "core/timerblock.h"

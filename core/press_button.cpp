@@ -1,0 +1,65 @@
+#include "core/press_button.h"
+
+#include <cmath>
+
+namespace velmora {
+
+namespace {
+
+engine::ButtonOptions buttonOptions(const Globals& g, const PressButtonSpec& spec) {
+    engine::ButtonOptions o;
+    o.form = engine::ButtonOptions::Form::Image;
+    o.width = spec.width;
+    o.height = spec.height;
+    o.defaultFile = spec.defaultFile;
+    o.overFile = spec.overFile;
+    if (!spec.label.empty()) {
+        o.label = spec.label;
+        o.font = g.myFont2;
+    }
+    o.fontSize = spec.labelSize;
+    o.labelDefault = {1, 1, 1, 1};
+    o.labelOver = {0.95f, 0.96f, 0, 1};
+    o.embossed = true;
+    return o;
+}
+
+}  // namespace
+
+PressButton::PressButton(Game& game, const Globals& g, const PressButtonSpec& spec,
+                         std::function<void()> action)
+    : engine::Button(buttonOptions(g, spec)), game_(game), spec_(spec), action_(std::move(action)) {
+    setOnEvent([this](const engine::ButtonEvent& e) { handle(e); });
+}
+
+std::shared_ptr<PressButton> PressButton::create(Game& game, const Globals& g, const PressButtonSpec& spec,
+                                                 std::function<void()> action) {
+    return std::make_shared<PressButton>(game, g, spec, std::move(action));
+}
+
+void PressButton::handle(const engine::ButtonEvent& e) {
+    const bool flagged = spec_.form == PressForm::Flagged;
+    bool act = false;
+    switch (e.phase) {
+        case engine::TouchPhase::Began:
+            game_.playClick();
+            if (flagged) started_on_the_button = true;
+            break;
+        case engine::TouchPhase::Moved:
+            if (flagged && spec_.cancelOnHorizontalMove > 0 &&
+                std::fabs(e.x - e.xStart) > spec_.cancelOnHorizontalMove)
+                started_on_the_button = false;
+            break;
+        case engine::TouchPhase::Ended:
+            act = !flagged || started_on_the_button;
+            started_on_the_button = false;
+            break;
+        case engine::TouchPhase::Cancelled:
+            started_on_the_button = false;
+            break;
+    }
+    if (onPhase) onPhase(e);
+    if (act && action_) action_();
+}
+
+}  // namespace velmora

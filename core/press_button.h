@@ -1,0 +1,45 @@
+#pragma once
+// The press-release button every screen uses.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include "core/game.h"
+#include "engine/widget/button.h"
+
+namespace velmora {
+
+enum class PressForm {
+    Plain,    // the action on every release
+    Flagged,  // the action only when the press began on the button (`started_on_the_button`)
+};
+
+struct PressButtonSpec {
+    std::string defaultFile = "button_base_200x40_default.png";
+    std::string overFile = "button_base_200x40_over.png";
+    float width = 200, height = 40;
+    std::string label;  // empty: an image button without a label
+    float labelSize = 16;
+    PressForm form = PressForm::Plain;
+    // Main-menu carousel entries: a horizontal move of more than this clears the flag.
+    float cancelOnHorizontalMove = 0;  // 0: off
+};
+
+// A press-release button: the click on "began", `action` on release as the form allows.
+// `onPhase`, when given, sees every phase too (the carousel feeds its swipe from it).
+class PressButton : public engine::Button {
+public:
+    PressButton(Game& game, const Globals& g, const PressButtonSpec& spec, std::function<void()> action);
+    static std::shared_ptr<PressButton> create(Game& game, const Globals& g, const PressButtonSpec& spec,
+                                               std::function<void()> action);
+    bool started_on_the_button = false;
+    std::function<void(const engine::ButtonEvent&)> onPhase;
+
+private:
+    void handle(const engine::ButtonEvent& e);
+    Game& game_;
+    PressButtonSpec spec_;
+    std::function<void()> action_;
+};
+
+}  // namespace velmora
