@@ -7,10 +7,10 @@
 #include "core/birthdayClass.h"
 #include "core/letterbox.h"
 #include "core/press_button.h"
+#include "core/scene_registry.h"
 #include "core/stick_class.h"
 #include "core/touch_blocker.h"
 #include "engine/display/text.h"
-#include "engine/scene/scene_registry.h"
 
 namespace velmora {
 
@@ -89,7 +89,7 @@ bool beatsBig(int counter) {
 
 }  // namespace
 
-AboutScene::AboutScene(engine::SceneEnv& env) : GameScene(env) {
+about::about(engine::SceneEnv& env, Game& owner) : GameScene(env, owner) {
     const float w = static_cast<float>(g.width), h = static_cast<float>(g.height);
     const float cx = static_cast<float>(g.centreX), cy = static_cast<float>(g.centreY);
     const float y0 = pitchY(g);
@@ -132,13 +132,11 @@ AboutScene::AboutScene(engine::SceneEnv& env) : GameScene(env) {
     goal_ = game.audio().loadSound(kGoalFile);
     velmora1_ = game.audio().loadSound(kVelmora1File);
     velmora3_ = game.audio().loadSound(kVelmora3File);
-
-    saveLoad_ = loadSaveFiles(g, game.storage());
 }
 
-AboutScene::~AboutScene() = default;
+about::~about() = default;
 
-void AboutScene::create(const engine::SceneParams&) {
+void about::create(const engine::SceneParams&) {
     const float w = static_cast<float>(g.width), h = static_cast<float>(g.height);
     const float cx = static_cast<float>(g.centreX), cy = static_cast<float>(g.centreY);
     const float y0 = pitchY(g);
@@ -197,7 +195,7 @@ void AboutScene::create(const engine::SceneParams&) {
     startButton_->myName = "startButton";
 }
 
-void AboutScene::show(engine::Phase phase, const engine::SceneParams&) {
+void about::show(engine::Phase phase, const engine::SceneParams&) {
     if (phase == engine::Phase::Will) {
         blocker_->setActive(true);
         return;
@@ -207,7 +205,7 @@ void AboutScene::show(engine::Phase phase, const engine::SceneParams&) {
     playIntroOpening();
 }
 
-void AboutScene::hide(engine::Phase phase) {
+void about::hide(engine::Phase phase) {
     if (phase != engine::Phase::Will) return;
     blocker_->setActive(false);
     hiddenOnce_ = true;
@@ -217,7 +215,7 @@ void AboutScene::hide(engine::Phase phase) {
     pulseTimer_ = {};
 }
 
-void AboutScene::playIntroOpening() {
+void about::playIntroOpening() {
     engine::TweenParams grow;
     grow.width = kLogoWidth, grow.height = kLogoHeight;
     grow.time = kLogoGrowLast;
@@ -246,7 +244,7 @@ void AboutScene::playIntroOpening() {
     tween(startButton_, slide);
 }
 
-void AboutScene::startIntro() {
+void about::startIntro() {
     const float cx = static_cast<float>(g.centreX);
     const float x1 = cx - kStickOffset, x2 = cx + kStickOffset;
     const float y0 = pitchY(g);
@@ -320,28 +318,28 @@ void AboutScene::startIntro() {
     rise(ball_, kBallFinalY);
 }
 
-void AboutScene::pulseTick() {
+void about::pulseTick() {
     pulseCounter_ = (pulseCounter_ + 1) % 100;
     *background_->vignette += pulseCounter_ < 50 ? kVignetteStep : -kVignetteStep;
     const float scale = beatsBig(pulseCounter_) ? kBeat : 1 / kBeat;
     startButton_->xScale = startButton_->yScale = scale;
 }
 
-void AboutScene::pressStart() {
-    if (!saveLoad_.termsAccepted) {
-        game.gotoScene("acceptterms");
+void about::pressStart() {
+    if (!game.saveLoad().termsAccepted) {
+        game.changeScene("acceptterms");
         return;
     }
     velmora::birthdayClass birthday(game.storage(), [this] { return game.device().now(); });
     if (!birthday.hasStoredDate()) {
-        game.gotoScene("ageverification");
+        game.changeScene("ageverification");
         return;
     }
     birthday.loadDataFromFile();
     g.global_isEligible = birthday.isUserEligible();
-    game.gotoScene("menu");
+    game.changeScene("menu");
 }
 
-static engine::RegisterScene<AboutScene> registered("about");
+static RegisterScene<about> registered("about");
 
 }  // namespace velmora

@@ -1,13 +1,12 @@
 #pragma once
 // The title screen `about`: the logo over a small pitch where two sticks pass the ball in a
 // short intro, and the one button that leads through the first-start gates to the main menu.
-// Its module load also runs the save loader and lays the letterbox covers.
+// Its module load lays the letterbox covers.
 
 #include <memory>
 #include <vector>
 
 #include "core/game.h"
-#include "core/save_loader.h"
 #include "engine/audio/audio.h"
 #include "engine/display/image.h"
 #include "engine/display/shapes.h"
@@ -18,17 +17,15 @@ namespace velmora {
 class PressButton;
 class TouchBlocker;
 
-class AboutScene : public GameScene {
+class about : public GameScene {
 public:
-    explicit AboutScene(engine::SceneEnv& env);
-    ~AboutScene() override;
+    explicit about(engine::SceneEnv& env, Game& game);
+    ~about() override;
 
     void create(const engine::SceneParams& params) override;
     void show(engine::Phase phase, const engine::SceneParams& params) override;
     void hide(engine::Phase phase) override;
 
-    // What the save loader found and wrote when the module loaded.
-    const SaveLoadResult& saveLoad() const { return saveLoad_; }
     bool isPulsing() { return env().timers.isActive(pulseTimer_); }
 
 private:
@@ -46,7 +43,6 @@ private:
 
     engine::Sound whistle_, goal_, velmora1_, velmora3_;
 
-    SaveLoadResult saveLoad_;
     bool introShown_ = false;
     // Set at the first hide: from then on the screen never pulses again in this run.
     bool hiddenOnce_ = false;

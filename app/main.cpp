@@ -1,36 +1,47 @@
-// The game's entry point: hands the command line to the engine and starts the game on the
-// runtime it builds. Scenes register themselves; nothing here lists them.
+// The game's entry point: reads the command line, finds the assets, builds the runtime and the
+// Game on it, starts the game and runs it (or plays the script). Scenes register themselves;
+// nothing here lists them.
 
 #include <filesystem>
-#include <memory>
+#include <iostream>
 #include <system_error>
 
 #include "core/app_info.h"
 #include "core/game.h"
 #include "engine/harness/command_line.h"
+#include "engine/harness/script_player.h"
 #include "engine/runtime/runtime.h"
 
 namespace {
 
-// The build tree's generated assets while developing; an installed copy keeps them in an
-// `assets` folder beside the executable.
-std::filesystem::path assetDir(const char* argv0) {
+// The asset folder beside the executable (the build tree, or an unpacked copy), else the one
+// installed under the prefix's data folder.
+std::filesystem::path findAssetDir() {
     std::error_code ec;
-    const std::filesystem::path built = VELMORA_ASSET_DIR;
-    if (std::filesystem::is_directory(built, ec)) return built;
-    std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    if (ec && argv0) exe = std::filesystem::absolute(argv0, ec);
-    return exe.parent_path() / "assets";
+    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    const std::filesystem::path beside = exe.parent_path() / "assets";
+    if (!ec && std::filesystem::is_directory(beside, ec)) return beside;
+    const std::filesystem::path installed = std::filesystem::path(VELMORA_INSTALL_DATA_DIR) / "assets";
+    if (std::filesystem::is_directory(installed, ec)) return installed;
+    return beside;  // missing: start-up names it and stops
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    const engine::AppInfo app{app_info::kTitle, app_info::kPackageId, assetDir(argc > 0 ? argv[0] : nullptr)};
-    // runApp keeps the returned Game until its runtime, and with it every scene, has gone.
-    return engine::runApp(argc, argv, app, [](engine::Runtime& runtime) -> std::shared_ptr<void> {
-        auto game = std::make_shared<velmora::Game>(runtime);
-        game->start();
-        return game;
-    });
+    std::string error;
+    auto cl = engine::parseCommandLine(argc, argv, error);
+    if (!cl) {
+        std::cerr << error << '\n' << engine::usage(argc > 0 ? argv[0] : nullptr) << '\n';
+        return engine::ScriptStatus::kBadLine;
+    }
+    const engine::AppInfo info{app_info::kTitle, app_info::kPackageId, findAssetDir()};
+    // Declared in this order, the Game goes first and takes its scenes with it.
+    engine::Runtime runtime(engine::runtimeConfig(*cl, info));
+    velmora::Game game(runtime);
+    if (!game.start(&error)) {
+        std::cerr << "velmora-soccer: cannot start: " << error << '\n';
+        return 1;
+    }
+    return engine::runOrPlay(runtime, *cl);
 }

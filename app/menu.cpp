@@ -16,6 +16,7 @@
 #include "core/gpgsinfoblock.h"
 #include "core/palette.h"
 #include "core/press_button.h"
+#include "core/scene_registry.h"
 #include "core/touch_blocker.h"
 #include "engine/audio/audio.h"
 #include "engine/display/image.h"
@@ -23,7 +24,6 @@
 #include "engine/display/text.h"
 #include "engine/gameservice/game_service.h"
 #include "engine/scene/scene_manager.h"
-#include "engine/scene/scene_registry.h"
 
 namespace velmora {
 
@@ -68,11 +68,11 @@ std::string withSuffix(const std::string& base, const std::string& suffix) {
     return base + suffix + ".png";
 }
 
-class MenuScene : public GameScene {
+class menu : public GameScene {
 public:
     // Module load: an eligible player's client starts here once consent is given; without
     // consent the preference file records that the question is still open.
-    explicit MenuScene(engine::SceneEnv& env) : GameScene(env) {
+    explicit menu(engine::SceneEnv& env, Game& owner) : GameScene(env, owner) {
         if (g.global_isEligible) {
             if (g.gpgsData.consent) {
                 startClient();
@@ -82,7 +82,8 @@ public:
             }
         }
         defineMethod("googlePlayLogin", [this](const engine::SceneParams&) { googlePlayLogin(); });
-        defineMethod("googlePlayConsent", [this](const engine::SceneParams&) { game.gotoScene("consent"); });
+        defineMethod("googlePlayConsent",
+                     [this](const engine::SceneParams&) { game.changeScene("consent"); });
     }
 
     void create(const engine::SceneParams&) override {
@@ -126,7 +127,7 @@ public:
         g.global_worldCup = false;
         clearEventState();
         refreshCoins();
-        for (const char* name : kDiscardedScenes) game.scenes().removeScene(name);
+        for (const char* name : kDiscardedScenes) game.discardScene(name);
         if (g.global_isEligible) startStatusCheck();
     }
 
@@ -170,7 +171,7 @@ private:
     void openEntry(const MenuEntry& entry) {
         if (entry.challenge) g.globalChallengeType = entry.challenge;
         if (entry.k == 2) g.global_worldCup = false;
-        game.gotoScene(entry.leadsTo);
+        game.changeScene(entry.leadsTo);
     }
 
     void placeEntries() {
@@ -277,7 +278,7 @@ private:
         const SignInChoice choice = signInChoice(started, consent, connected);
         if (choice.initialise) startClient();
         g.global_WarningType = choice.warningType;
-        game.showOverlay("warning", g.global_overlay_timer);
+        game.openOverlay("warning", g.global_overlay_timer);
     }
 
     void googlePlayLogin() {
@@ -319,7 +320,7 @@ private:
     engine::TimerHandle statusCheck_;
 };
 
-static engine::RegisterScene<MenuScene> registered("menu");
+static RegisterScene<menu> registered("menu");
 
 }  // namespace
 

@@ -45,8 +45,8 @@ void BM_StartToTitleFirstFrame(benchmark::State& state) {
             runtime->step(1);
             runtime->render();
             state.PauseTiming();
-            runtime.reset();
             game.reset();
+            runtime.reset();
         }
         std::filesystem::remove_all(dir);
         state.ResumeTiming();
@@ -63,7 +63,7 @@ void BM_MenuFrame(benchmark::State& state) {
         game.start();
         runtime.step(2);
         game.globals().global_isEligible = false;
-        game.gotoScene("menu");
+        game.changeScene("menu");
         runtime.step(120);
         for (auto _ : state) {
             runtime.step(1);

@@ -16,5 +16,10 @@ add_executable(velmora-soccer ${PROJECT_SOURCE_DIR}/app/main.cpp)
 # Scenes register themselves from static initialisers, so every object file must be kept.
 target_link_libraries(velmora-soccer PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,velmora_game>")
 target_compile_options(velmora-soccer PRIVATE ${VELMORA_WARNINGS})
-target_compile_definitions(velmora-soccer PRIVATE VELMORA_ASSET_DIR="${VELMORA_ASSET_DIR}")
+include(GNUInstallDirs)
+set(VELMORA_INSTALL_DATA_DIR ${CMAKE_INSTALL_FULL_DATADIR}/velmora-soccer)
+target_compile_definitions(velmora-soccer PRIVATE VELMORA_INSTALL_DATA_DIR="${VELMORA_INSTALL_DATA_DIR}")
 add_dependencies(velmora-soccer assets)
+
+install(TARGETS velmora-soccer RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(DIRECTORY ${VELMORA_ASSET_DIR} DESTINATION ${VELMORA_INSTALL_DATA_DIR})

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
+namespace velmora {
+
 namespace {
 
 void putDigits(engine::Json& cells, const std::array<int, 5>& positions, int count) {
@@ -69,3 +71,5 @@ bool readCoinFile(Globals& g, const engine::Storage& storage) {
     g.global_GoldCoins = counts->gold;
     return true;
 }
+
+}  // namespace velmora

@@ -9,6 +9,8 @@
 #include "engine/device/random.h"
 #include "engine/storage/storage.h"
 
+namespace velmora {
+
 inline constexpr const char* kCoinFile = "data_misc.json";
 inline constexpr int kCoinFileCells = 1490;
 inline constexpr int kMaxCoins = 99999;
@@ -39,3 +41,5 @@ bool writeCoinFile(Globals& g, const engine::Storage& storage, engine::Random& r
 // 200 gold and leaves no image. Writes nothing: the coin blocks' refresh stores the counts.
 // True when the file was read.
 bool readCoinFile(Globals& g, const engine::Storage& storage);
+
+}  // namespace velmora

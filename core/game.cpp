@@ -17,19 +17,28 @@ engine::TransitionEffect effectOf(const std::string& word) {
 }  // namespace
 
 Game::Game(engine::Runtime& runtime)
-    : runtime_(&runtime),
-      physics_(std::make_unique<engine::PhysicsWorld>()),
-      globals_(runtime_->content(), runtime_->renderer().assetDir()) {
-    runtime_->scenes().setApp(this);
+    : runtime_(&runtime), physics_(std::make_unique<engine::PhysicsWorld>()), globals_(runtime_->content()) {
     runtime_->setPhysicsStep([this](double dtMs) { physics_->step(dtMs); });
+    for (const auto& [name, factory] : GameSceneRegistry::global().factories()) defineScene(name, factory);
     registerPlaceholders();
 }
 
-Game::~Game() = default;
+Game::~Game() {
+    scenes().discardAll();
+    runtime_->input().removeListener(backKey_);
+    runtime_->setPhysicsStep(nullptr);
+}
 
-void Game::start() {
+bool Game::start(std::string* error) {
     // The content area was fixed by the renderer from the window's shape; the globals took
     // their start values and the layout numbers from it when the Game was built.
+    std::error_code ec;
+    if (!std::filesystem::is_directory(assetDir(), ec)) {
+        if (error) *error = "the asset folder " + assetDir().string() + " is missing";
+        return false;
+    }
+    if (!loadTeamsTable(globals_, assetDir(), error)) return false;
+
     click_ = audio().loadSound(globals_.global_buttonClickStart);
 
     device().setFullScreen(true);
@@ -43,21 +52,37 @@ void Game::start() {
     if (!runtime_->config().seed) reseedFromClock();
 
     // The back key only ever needs consuming on a phone; on the desktop it passes on.
-    runtime_->input().addKeyListener([this](const engine::KeyEvent& key) {
+    backKey_ = runtime_->input().addKeyListener([this](const engine::KeyEvent& key) {
         const bool phone = device().platformName() == "Android" || device().platformName() == "WinPhone";
         return phone && key.phase == engine::KeyPhase::Up && key.keyName == engine::kBackKey;
     });
 
     const auto& t = globals_.transitionOptions;
     scenes().setTransition({effectOf(t.effect), static_cast<double>(t.time)});
-    gotoScene("about");
+
+    saveLoad_ = loadSaveFiles(globals_, storage());
+    changeScene("about");
+    return true;
 }
 
-void Game::gotoScene(const std::string& name, engine::SceneParams params) {
+void Game::changeScene(const std::string& name, engine::SceneParams params) {
     scenes().gotoScene(name, std::move(params));
 }
 
-void Game::showOverlay(const std::string& name, double fadeMs, engine::SceneParams params) {
+void Game::closeOverlay(double fadeMs) {
+    scenes().hideOverlay(fadeMs);
+}
+
+void Game::discardScene(const std::string& name) {
+    scenes().removeScene(name);
+}
+
+void Game::defineScene(const std::string& name, GameSceneFactory factory) {
+    scenes().define(
+        name, [this, factory = std::move(factory)](engine::SceneEnv& env) { return factory(env, *this); });
+}
+
+void Game::openOverlay(const std::string& name, double fadeMs, engine::SceneParams params) {
     engine::OverlayOptions options;
     options.isModal = true;
     options.timeMs = fadeMs;
@@ -76,13 +101,12 @@ void Game::reseedFromClock() {
 void Game::registerPlaceholders() {
     for (const PlaceholderSpec& spec : placeholderScenes()) {
         if (scenes().isRegistered(spec.name)) continue;
-        scenes().define(spec.name, [spec](engine::SceneEnv& env) {
-            return std::make_unique<PlaceholderScene>(env, spec);
+        defineScene(spec.name, [spec](engine::SceneEnv& env, Game& game) {
+            return std::make_unique<PlaceholderScene>(env, game, spec);
         });
     }
 }
 
-GameScene::GameScene(engine::SceneEnv& env)
-    : engine::Scene(env), game(*static_cast<Game*>(env.app)), g(game.globals()) {}
+GameScene::GameScene(engine::SceneEnv& env, Game& game) : engine::Scene(env), game(game), g(game.globals()) {}
 
 }  // namespace velmora

@@ -4,6 +4,8 @@
 
 #include "core/startup_data.h"
 
+namespace velmora {
+
 namespace {
 
 engine::Json colourToJson(const engine::Color& c) {
@@ -108,11 +110,11 @@ std::optional<teamRecord> teamRecordFromJson(const engine::Json& v) {
     return t;
 }
 
-Globals::Globals(const engine::ContentSize& content, const std::filesystem::path& assetDir) {
-    resetToStartValues(content, assetDir);
+Globals::Globals(const engine::ContentSize& content) {
+    resetToStartValues(content);
 }
 
-void Globals::resetToStartValues(const engine::ContentSize& content, const std::filesystem::path& assetDir) {
+void Globals::resetToStartValues(const engine::ContentSize& content) {
     // Member initialisers hold the start values; a blank copy brings them all back.
     Globals blank(Blank{});
     *this = std::move(blank);
@@ -133,7 +135,6 @@ void Globals::resetToStartValues(const engine::ContentSize& content, const std::
     global_coinExchangeGoldValues = {100, 200, 300, 400, 500};
 
     setStartUpData(*this);
-    loadTeamsTable(*this, assetDir);
 }
 
 std::string Globals::kitColourName(const engine::Color& c) const {
@@ -157,3 +158,5 @@ const engine::Color* Globals::kitColour(const std::string& name) const {
     if (name == "cEMPTY") return &cEMPTY;
     return nullptr;
 }
+
+}  // namespace velmora

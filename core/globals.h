@@ -18,6 +18,8 @@ namespace engine {
 class DisplayObject;
 }
 
+namespace velmora {
+
 // One team of the team table. Kit colours hold the colour value; two kits match when their
 // components match, so a colour read back from a saved slot still counts as the named colour.
 struct teamRecord {
@@ -101,10 +103,11 @@ struct GpgsData {
 };
 
 struct Globals {
-    // The team table is read from assetDir/data/teams.json, else from the source tree's copy.
-    explicit Globals(const engine::ContentSize& content = {}, const std::filesystem::path& assetDir = {});
+    // Start values only; start-up fills the team table (loadTeamsTable) and the save images.
+    explicit Globals(const engine::ContentSize& content = {});
     // Every global back to its start value, the layout numbers taken from the content area.
-    void resetToStartValues(const engine::ContentSize& content, const std::filesystem::path& assetDir = {});
+    // The team table is left empty.
+    void resetToStartValues(const engine::ContentSize& content);
 
     // Layout numbers.
     double centreX = 160, centreY = 240, width = 320, height = 480;
@@ -253,3 +256,5 @@ private:
     struct Blank {};
     explicit Globals(Blank) {}
 };
+
+}  // namespace velmora

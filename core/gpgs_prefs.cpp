@@ -1,5 +1,7 @@
 #include "core/gpgs_prefs.h"
 
+namespace velmora {
+
 namespace {
 
 std::optional<bool> boolField(const engine::Json& v, const char* key) {
@@ -37,3 +39,5 @@ std::optional<GpgsData> readGpgsData(const engine::Storage& storage) {
 bool saveGpgsData(const GpgsData& data, const engine::Storage& storage) {
     return storage.save(kGpgsFile, gpgsDataToJson(data));
 }
+
+}  // namespace velmora

@@ -6,6 +6,8 @@
 #include "core/globals.h"
 #include "engine/storage/storage.h"
 
+namespace velmora {
+
 inline constexpr const char* kGpgsFile = "gpgsData.json";
 
 engine::Json gpgsDataToJson(const GpgsData& data);
@@ -16,3 +18,5 @@ std::optional<GpgsData> gpgsDataFromJson(const engine::Json& value);
 // The file's record, or nothing when it is missing or misshapen.
 std::optional<GpgsData> readGpgsData(const engine::Storage& storage);
 bool saveGpgsData(const GpgsData& data, const engine::Storage& storage);
+
+}  // namespace velmora

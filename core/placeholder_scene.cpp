@@ -16,8 +16,8 @@ const std::vector<PlaceholderSpec>& placeholderScenes() {
     return specs;
 }
 
-PlaceholderScene::PlaceholderScene(engine::SceneEnv& env, PlaceholderSpec spec)
-    : GameScene(env), spec_(std::move(spec)) {}
+PlaceholderScene::PlaceholderScene(engine::SceneEnv& env, Game& owner, PlaceholderSpec spec)
+    : GameScene(env, owner), spec_(std::move(spec)) {}
 
 void PlaceholderScene::create(const engine::SceneParams&) {
     auto backdrop = view().insert(std::make_shared<engine::Rect>(g.width, g.height));
@@ -43,7 +43,7 @@ void PlaceholderScene::create(const engine::SceneParams&) {
     options.fontSize = static_cast<float>(g.globalButtonTextSize);
     options.onEvent = [this](const engine::ButtonEvent& e) {
         if (e.phase == engine::TouchPhase::Began) game.playClick();
-        if (e.phase == engine::TouchPhase::Ended && e.isWithinBounds) game.gotoScene(spec_.leadsTo);
+        if (e.phase == engine::TouchPhase::Ended && e.isWithinBounds) game.changeScene(spec_.leadsTo);
     };
     auto button = view().insert(engine::Button::create(options));
     button->x = g.centreX;

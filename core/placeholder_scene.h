@@ -21,7 +21,7 @@ const std::vector<PlaceholderSpec>& placeholderScenes();
 
 class PlaceholderScene : public GameScene {
 public:
-    PlaceholderScene(engine::SceneEnv& env, PlaceholderSpec spec);
+    PlaceholderScene(engine::SceneEnv& env, Game& game, PlaceholderSpec spec);
     void create(const engine::SceneParams& params) override;
 
 private:

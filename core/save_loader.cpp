@@ -4,6 +4,8 @@
 
 #include "core/gpgs_prefs.h"
 
+namespace velmora {
+
 namespace {
 
 using engine::Json;
@@ -279,3 +281,5 @@ SaveLoadResult loadSaveFiles(Globals& g, const engine::Storage& storage) {
     }
     return result;
 }
+
+}  // namespace velmora

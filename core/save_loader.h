@@ -9,6 +9,8 @@
 #include "core/globals.h"
 #include "engine/storage/storage.h"
 
+namespace velmora {
+
 inline constexpr const char* kFirstRunMarkerFile = "myTableTemp.json";
 inline constexpr const char* kBaseFile = "data_base.json";
 inline constexpr const char* kTeamListsFile = "data_teams.json";
@@ -17,7 +19,6 @@ inline constexpr const char* kWorldCupsFile = "data_worldcups.json";
 inline constexpr const char* kLeaguesFile = "data_leagues.json";
 inline constexpr const char* kImproveSkillsFile = "data_improveskills.json";
 inline constexpr const char* kTermsFile = "termsV5_March21_2021.json";
-inline constexpr const char* kBirthDateFile = "BD.json";
 
 inline constexpr int kSlotsPerKind = 6;
 // The team counts of the five size groups of saved team lists.
@@ -48,3 +49,5 @@ struct SaveLoadResult {
 // Runs once per run, before the title screen is built. Leaves every save image, the guest-team
 // state and gpgsData set from the files or their defaults.
 SaveLoadResult loadSaveFiles(Globals& g, const engine::Storage& storage);
+
+}  // namespace velmora

@@ -6,6 +6,8 @@
 
 #include "core/app_info.h"
 
+namespace velmora {
+
 namespace {
 
 engine::Color rgb(float r, float g, float b) {
@@ -164,27 +166,23 @@ std::optional<std::map<int, teamRecord>> parseTeamsTable(const engine::Json& tab
     return teams;
 }
 
-std::vector<std::filesystem::path> teamsTableFiles(const std::filesystem::path& assetDir) {
-    std::vector<std::filesystem::path> files;
-    if (!assetDir.empty()) files.push_back(assetDir / "data" / kTeamsFile);
-    // This file lives in app/; the table's source copy in assets/data/.
-    files.push_back(std::filesystem::path(__FILE__).parent_path().parent_path() / "assets" / "data" /
-                    kTeamsFile);
-    return files;
+std::filesystem::path teamsTableFile(const std::filesystem::path& assetDir) {
+    return assetDir / "data" / kTeamsFile;
 }
 
-bool loadTeamsTable(Globals& g, const std::filesystem::path& assetDir) {
+bool loadTeamsTable(Globals& g, const std::filesystem::path& assetDir, std::string* error) {
     g.globalTeamsData.clear();
-    for (const auto& file : teamsTableFiles(assetDir)) {
-        auto json = engine::loadJsonFile(file);
-        if (!json) continue;
-        std::string error;
-        if (auto teams = parseTeamsTable(*json, g, &error)) {
-            g.globalTeamsData = std::move(*teams);
-            return true;
-        }
-        std::fprintf(stderr, "startup: %s: %s\n", file.c_str(), error.c_str());
+    const auto file = teamsTableFile(assetDir);
+    auto json = engine::loadJsonFile(file);
+    std::string reason;
+    if (!json) {
+        reason = "missing or unreadable";
+    } else if (auto teams = parseTeamsTable(*json, g, &reason)) {
+        g.globalTeamsData = std::move(*teams);
+        return true;
     }
-    std::fprintf(stderr, "startup: no valid team table found\n");
+    if (error) *error = "the team table " + file.string() + " is " + (json ? "misshapen: " + reason : reason);
     return false;
 }
+
+}  // namespace velmora

@@ -12,6 +12,8 @@
 #include "core/globals.h"
 #include "engine/storage/storage.h"
 
+namespace velmora {
+
 inline constexpr int kNumberOfTeams = 83;
 inline constexpr const char* kTeamsFile = "teams.json";
 
@@ -23,10 +25,11 @@ void setStartUpData(Globals& g);
 std::optional<std::map<int, teamRecord>> parseTeamsTable(const engine::Json& table, const Globals& g,
                                                          std::string* error = nullptr);
 
-// The files tried in turn: assetDir/data/teams.json (when assetDir is given), then the copy in
-// the source tree.
-std::vector<std::filesystem::path> teamsTableFiles(const std::filesystem::path& assetDir);
+// assetDir/data/teams.json.
+std::filesystem::path teamsTableFile(const std::filesystem::path& assetDir);
 
-// Fills g.globalTeamsData from the first file that holds a valid table; false (table left
-// empty, reason logged) when none does.
-bool loadTeamsTable(Globals& g, const std::filesystem::path& assetDir);
+// Fills g.globalTeamsData from the asset folder's table. False, with the table left empty and
+// a one-line reason naming the file in `error`, when it is missing, unreadable or misshapen.
+bool loadTeamsTable(Globals& g, const std::filesystem::path& assetDir, std::string* error = nullptr);
+
+}  // namespace velmora

@@ -11,12 +11,12 @@
 #include "core/game.h"
 #include "core/palette.h"
 #include "core/press_button.h"
+#include "core/scene_registry.h"
 #include "core/touch_blocker.h"
 #include "core/warning_texts.h"
 #include "engine/audio/audio.h"
 #include "engine/display/shapes.h"
 #include "engine/display/text.h"
-#include "engine/scene/scene_registry.h"
 
 namespace velmora {
 
@@ -52,9 +52,9 @@ std::string paramText(const engine::SceneParams& params, const char* key) {
     return {};
 }
 
-class WarningScene : public GameScene {
+class warning : public GameScene {
 public:
-    explicit WarningScene(engine::SceneEnv& env) : GameScene(env) {}
+    explicit warning(engine::SceneEnv& env, Game& owner) : GameScene(env, owner) {}
 
     void create(const engine::SceneParams&) override {
         warningSound_ = game.audio().loadSound(kWarningSound);
@@ -90,7 +90,7 @@ public:
         if (!confirmed_) return;
         const WarningContent content = warningContent(g.global_WarningType, WarningParams{});
         if (!content.callback.empty() && parent()) parent()->call(content.callback);
-        if (content.thenMainMenu) game.gotoScene("menu");
+        if (content.thenMainMenu) game.changeScene("menu");
     }
 
 private:
@@ -197,7 +197,7 @@ private:
             g.global_WarningType = kWarningCancelled;
         else
             confirmed_ = true;
-        game.scenes().hideOverlay(g.global_overlay_timer);
+        game.closeOverlay(g.global_overlay_timer);
     }
 
     struct Vec {
@@ -249,7 +249,7 @@ private:
     bool confirmed_ = false;
 };
 
-static engine::RegisterScene<WarningScene> registered("warning");
+static RegisterScene<warning> registered("warning");
 
 }  // namespace
 

@@ -10,11 +10,11 @@
 #include "core/fit_text.h"
 #include "core/game.h"
 #include "core/press_button.h"
+#include "core/scene_registry.h"
 #include "core/touch_blocker.h"
 #include "engine/display/image.h"
 #include "engine/display/shapes.h"
 #include "engine/display/text.h"
-#include "engine/scene/scene_registry.h"
 #include "gates/credits.h"
 #include "gates/terms_viewer.h"
 
@@ -49,7 +49,7 @@ constexpr IconSpec kMainMenuIcon{"mainMenu", "submenu_buttons_main menu.png",
 
 class aboutthegame : public velmora::GameScene {
 public:
-    explicit aboutthegame(engine::SceneEnv& env) : GameScene(env) {}
+    explicit aboutthegame(engine::SceneEnv& env, Game& owner) : GameScene(env, owner) {}
 
     void create(const engine::SceneParams&) override {
         velmora::ChromeOptions options;
@@ -61,9 +61,9 @@ public:
         const bool eligible = g.global_isEligible;
         const float iconY = kIconRowY + extra() * 2 / 3;
         addIcon(kTermsIcon, eligible, iconY, [this] { showTerms(true); });
-        consent_ = addIcon(kConsentIcon, eligible, iconY, [this] { game.gotoScene("consent"); });
+        consent_ = addIcon(kConsentIcon, eligible, iconY, [this] { game.changeScene("consent"); });
         addIcon(kCreditsIcon, eligible, iconY, [this] { showTerms(false); });
-        addIcon(kMainMenuIcon, eligible, iconY, [this] { game.gotoScene("menu"); });
+        addIcon(kMainMenuIcon, eligible, iconY, [this] { game.changeScene("menu"); });
         // Younger players have no way to the online features' consent.
         consent_->isVisible = eligible;
 
@@ -172,6 +172,6 @@ private:
     std::shared_ptr<engine::Rect> topBar_, bottomBar_;
 };
 
-static engine::RegisterScene<aboutthegame> registered("aboutthegame");
+static RegisterScene<aboutthegame> registered("aboutthegame");
 
 }  // namespace velmora

@@ -11,10 +11,10 @@
 #include "core/letterbox.h"
 #include "core/press_button.h"
 #include "core/save_loader.h"
+#include "core/scene_registry.h"
 #include "core/touch_blocker.h"
 #include "engine/display/shapes.h"
 #include "engine/display/text.h"
-#include "engine/scene/scene_registry.h"
 #include "gates/terms_viewer.h"
 
 namespace velmora {
@@ -33,7 +33,7 @@ constexpr float kButtonsFromBottom = 26;
 
 class acceptterms : public velmora::GameScene {
 public:
-    explicit acceptterms(engine::SceneEnv& env) : GameScene(env) {
+    explicit acceptterms(engine::SceneEnv& env, Game& owner) : GameScene(env, owner) {
         background_ = view().insert(std::make_shared<engine::Image>(
             g.globalMainBackgroundImage, static_cast<float>(g.width), static_cast<float>(g.height)));
         background_->x = static_cast<float>(g.centreX);
@@ -135,10 +135,10 @@ private:
         if (!game.storage().save(kTermsFile, engine::Json::array({"Terms Accepted"})))
             std::fprintf(stderr, "acceptterms: %s not written\n", kTermsFile);
         accepted_ = true;
-        game.gotoScene("ageverification");
+        game.changeScene("ageverification");
     }
 
-    void refuse() { game.gotoScene("about"); }
+    void refuse() { game.changeScene("about"); }
 
     std::shared_ptr<engine::Image> background_;
     std::unique_ptr<velmora::TouchBlocker> blocker_;
@@ -147,6 +147,6 @@ private:
     bool accepted_ = false;
 };
 
-static engine::RegisterScene<acceptterms> registered("acceptterms");
+static RegisterScene<acceptterms> registered("acceptterms");
 
 }  // namespace velmora

@@ -11,10 +11,10 @@
 #include "core/game.h"
 #include "core/palette.h"
 #include "core/press_button.h"
+#include "core/scene_registry.h"
 #include "core/touch_blocker.h"
 #include "engine/display/shapes.h"
 #include "engine/display/text.h"
-#include "engine/scene/scene_registry.h"
 #include "gates/ready_hint.h"
 
 namespace velmora {
@@ -50,8 +50,8 @@ private:
 
 class ageverification : public velmora::GameScene {
 public:
-    explicit ageverification(engine::SceneEnv& env)
-        : GameScene(env), birthday_(game.storage(), [this] { return game.device().now(); }) {}
+    explicit ageverification(engine::SceneEnv& env, Game& owner)
+        : GameScene(env, owner), birthday_(game.storage(), [this] { return game.device().now(); }) {}
 
     void create(const engine::SceneParams&) override {
         velmora::ChromeOptions options;
@@ -80,7 +80,7 @@ public:
             spec.form = velmora::PressForm::Flagged;
             const std::string field = fields[i];
             auto button = view().insert(velmora::PressButton::create(game, g, spec, [this, field] {
-                game.showOverlay("setbirthdate", 400, {{"dateField", field}});
+                game.openOverlay("setbirthdate", 400, {{"dateField", field}});
             }));
             button->x = cx + 80;
             button->y = rowY;
@@ -152,14 +152,14 @@ private:
         birthday_.printDate();
         if (birthday_.checkDate()) {
             g.global_WarningType = "ageVerificationDoubleCheckDate";
-            game.showOverlay("warning", g.global_overlay_timer,
+            game.openOverlay("warning", g.global_overlay_timer,
                              {{"day", std::to_string(birthday_.getDay())},
                               {"month", monthName(birthday_.getMonth())},
                               {"year", std::to_string(birthday_.getYear())}});
         } else {
             g.global_WarningType = "ageVerificationInvalidDate";
             g.global_Errorcode = birthday_.getInvalidDateMessage();
-            game.showOverlay("warning", g.global_overlay_timer);
+            game.openOverlay("warning", g.global_overlay_timer);
         }
     }
 
@@ -167,10 +167,10 @@ private:
         if (!birthday_.saveDataToFile()) std::fprintf(stderr, "ageverification: BD.json not written\n");
         g.global_isEligible = birthday_.isUserEligible();
         if (g.global_isEligible) {
-            game.gotoScene("consent");
+            game.changeScene("consent");
         } else {
             g.gpgsData.consent = false;
-            game.gotoScene("menu");
+            game.changeScene("menu");
         }
     }
 
@@ -181,6 +181,6 @@ private:
     std::unique_ptr<DateBox> boxes_[3];
 };
 
-static engine::RegisterScene<ageverification> registered("ageverification");
+static RegisterScene<ageverification> registered("ageverification");
 
 }  // namespace velmora

@@ -12,11 +12,11 @@
 #include "core/game.h"
 #include "core/gpgs_prefs.h"
 #include "core/press_button.h"
+#include "core/scene_registry.h"
 #include "core/touch_blocker.h"
 #include "engine/display/image.h"
 #include "engine/display/shapes.h"
 #include "engine/display/text.h"
-#include "engine/scene/scene_registry.h"
 #include "gates/consent_text.h"
 #include "gates/ready_hint.h"
 
@@ -52,7 +52,7 @@ std::string wrapText(const std::string& text, const std::string& font, float siz
 
 class consent : public velmora::GameScene {
 public:
-    explicit consent(engine::SceneEnv& env) : GameScene(env) {}
+    explicit consent(engine::SceneEnv& env, Game& owner) : GameScene(env, owner) {}
 
     void create(const engine::SceneParams&) override {
         velmora::ChromeOptions options;
@@ -188,7 +188,7 @@ private:
         mainMenu_->isEnabled = false;
         if (!saveGpgsData(g.gpgsData, game.storage()))
             std::fprintf(stderr, "consent: %s not written\n", kGpgsFile);
-        game.gotoScene("menu");
+        game.changeScene("menu");
     }
 
     velmora::Chrome chrome_;
@@ -199,6 +199,6 @@ private:
     bool left_ = false;
 };
 
-static engine::RegisterScene<consent> registered("consent");
+static RegisterScene<consent> registered("consent");
 
 }  // namespace velmora

@@ -8,9 +8,9 @@
 #include "core/chrome.h"
 #include "core/fit_text.h"
 #include "core/game.h"
+#include "core/scene_registry.h"
 #include "engine/display/shapes.h"
 #include "engine/display/text.h"
-#include "engine/scene/scene_registry.h"
 #include "engine/widget/button.h"
 #include "gates/extra_options_rules.h"
 
@@ -49,7 +49,7 @@ class extra_options : public velmora::GameScene {
 public:
     // The values, boxes and captions stand on the 320 x 480 reference, unshifted on taller
     // screens, since their places are their only labels.
-    explicit extra_options(engine::SceneEnv& env) : GameScene(env) {}
+    explicit extra_options(engine::SceneEnv& env, Game& owner) : GameScene(env, owner) {}
 
     void create(const engine::SceneParams&) override {
         velmora::ChromeOptions options;
@@ -97,7 +97,7 @@ public:
         back.embossed = true;
         back.onEvent = [this](const engine::ButtonEvent& e) {
             if (e.phase == engine::TouchPhase::Began) game.playClick();
-            if (e.phase == engine::TouchPhase::Ended) game.gotoScene("menu");
+            if (e.phase == engine::TouchPhase::Ended) game.changeScene("menu");
         };
         auto button = view().insert(engine::Button::create(back));
         button->x = static_cast<float>(g.centreX);
@@ -141,6 +141,6 @@ private:
     std::array<std::shared_ptr<engine::Text>, kTuningControls.size()> values_;
 };
 
-static engine::RegisterScene<extra_options> registered("extra_options");
+static RegisterScene<extra_options> registered("extra_options");
 
 }  // namespace velmora

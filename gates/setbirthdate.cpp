@@ -10,11 +10,11 @@
 
 #include "core/birthdayClass.h"
 #include "core/game.h"
+#include "core/scene_registry.h"
 #include "core/touch_blocker.h"
 #include "engine/display/image.h"
 #include "engine/display/shapes.h"
 #include "engine/display/text.h"
-#include "engine/scene/scene_registry.h"
 #include "engine/widget/button.h"
 #include "gates/date_list.h"
 
@@ -283,7 +283,7 @@ private:
     void close() {
         if (closing_) return;
         closing_ = true;
-        game.scenes().hideOverlay(g.global_overlay_timer);
+        game.closeOverlay(g.global_overlay_timer);
     }
 
     std::string dateField_;
@@ -303,6 +303,6 @@ private:
     double laidOutAt_ = 0;  // the list offset the rows were last laid out for
 };
 
-static engine::RegisterScene<setbirthdate> registered("setbirthdate");
+static RegisterScene<setbirthdate> registered("setbirthdate");
 
 }  // namespace velmora

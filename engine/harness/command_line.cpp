@@ -82,46 +82,41 @@ std::optional<CommandLine> parseCommandLine(int argc, const char* const* argv, s
     return cl;
 }
 
-int runApp(int argc, const char* const* argv, const AppInfo& app, const AppStart& start) {
-    std::string error;
-    auto cl = parseCommandLine(argc, argv, error);
-    if (!cl) {
-        std::cerr << error << "\nusage: " << (argc > 0 ? argv[0] : "velmora-soccer")
-                  << " [--headless] [--window WxH] [--save-dir DIR] [--seed N] [--date YYYY-MM-DD]"
-                     " [--script FILE] [--shots DIR]\n";
-        return ScriptStatus::kBadLine;
-    }
-    std::ifstream script;
-    if (!cl->script.empty()) {
-        script.open(cl->script);
-        if (!script) {
-            std::cerr << "cannot read the script " << cl->script << '\n';
-            return ScriptStatus::kBadLine;
-        }
-    }
+std::string usage(const char* argv0) {
+    return std::string("usage: ") + (argv0 ? argv0 : "velmora-soccer") +
+           " [--headless] [--window WxH] [--save-dir DIR] [--seed N] [--date YYYY-MM-DD]"
+           " [--script FILE] [--shots DIR]";
+}
+
+RuntimeConfig runtimeConfig(const CommandLine& cl, const AppInfo& app) {
     RuntimeConfig config;
-    config.renderer.headless = cl->headless;
-    config.renderer.windowWidth = cl->windowWidth;
-    config.renderer.windowHeight = cl->windowHeight;
+    config.renderer.headless = cl.headless;
+    config.renderer.windowWidth = cl.windowWidth;
+    config.renderer.windowHeight = cl.windowHeight;
     config.renderer.title = app.title;
     config.renderer.assetDir = app.assetDir;
     config.appId = app.appId;
-    config.saveDir = cl->saveDir;
-    config.seed = cl->seed;
-    config.date = cl->date;
-    std::shared_ptr<void> game;  // declared first, so it outlives the runtime
-    Runtime runtime(config);
-    if (start) game = start(runtime);
+    config.saveDir = cl.saveDir;
+    config.seed = cl.seed;
+    config.date = cl.date;
+    return config;
+}
 
-    if (!script.is_open()) {
+int runOrPlay(Runtime& runtime, const CommandLine& cl) {
+    if (cl.script.empty()) {
         runtime.run();
         return ScriptStatus::kOk;
     }
+    std::ifstream script(cl.script);
+    if (!script) {
+        std::cerr << "cannot read the script " << cl.script << '\n';
+        return ScriptStatus::kBadLine;
+    }
     Driver driver(runtime);
-    runtime.setPaced(!cl->headless);
+    runtime.setPaced(!cl.headless);
     // The first frame puts the game's first scene on screen, so line 1 already meets it.
     driver.frames(1);
-    return playScript(script, driver, cl->shots, std::cout, std::cerr);
+    return playScript(script, driver, cl.shots, std::cout, std::cerr);
 }
 
 }  // namespace engine

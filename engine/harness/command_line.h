@@ -14,9 +14,9 @@
 
 #include "engine/device/date.h"
 
-namespace engine {
+#include "engine/runtime/runtime.h"
 
-class Runtime;
+namespace engine {
 
 struct CommandLine {
     bool headless = false;
@@ -35,12 +35,15 @@ struct AppInfo {
     std::filesystem::path assetDir;
 };
 
-// Builds the game on the fresh runtime and asks for its first scene; what it returns (the
-// game object) is kept until the runtime, and with it every scene, has gone.
-using AppStart = std::function<std::shared_ptr<void>(Runtime&)>;
+// The one-line usage text.
+std::string usage(const char* argv0);
 
-// Exit status 2 for a bad command line; else that of the script (see ScriptStatus), or 0
-// when the window is closed.
-int runApp(int argc, const char* const* argv, const AppInfo& app, const AppStart& start);
+// The runtime's configuration for this command line.
+RuntimeConfig runtimeConfig(const CommandLine& cl, const AppInfo& app);
+
+// Plays the command line's script on the started game (headless as fast as it goes, in a
+// window at the game's own speed), or runs the window until it is closed. The exit status of
+// the script (see ScriptStatus); 2 when the script cannot be read; 0 when the window closes.
+int runOrPlay(Runtime& runtime, const CommandLine& cl);
 
 }  // namespace engine

@@ -26,7 +26,8 @@ enum class Phase { Will, Did };
 using SceneParams = nlohmann::json;
 using SceneMethod = std::function<void(const SceneParams& args)>;
 
-// What every scene is built with: the engine services it may use, and the app's own context.
+// What every scene is built with: the engine services it may use. A game hands its own context
+// to its scenes through their factories.
 struct SceneEnv {
     SceneManager& scenes;
     const Clock& clock;
@@ -35,7 +36,6 @@ struct SceneEnv {
     FrameListeners& frames;
     Input& input;
     DisplayRef stage;
-    void* app = nullptr;
 };
 
 class Scene {

@@ -25,7 +25,7 @@ constexpr int kMaxRequestsPerFrame = 64;
 
 SceneManager::SceneManager(const Clock& clock, Timers& timers, Tweens& tweens, FrameListeners& frames,
                            Input& input, const GroupRef& stage)
-    : env_{*this, clock, timers, tweens, frames, input, stage, nullptr},
+    : env_{*this, clock, timers, tweens, frames, input, stage},
       layer_(std::make_shared<Group>()),
       blocker_(std::make_shared<TouchSwallower>()) {
     if (stage) {
@@ -36,15 +36,26 @@ SceneManager::SceneManager(const Clock& clock, Timers& timers, Tweens& tweens, F
 }
 
 SceneManager::~SceneManager() {
+    discardAll();
+}
+
+void SceneManager::discardAll() {
+    queue_.clear();
     env_.tweens.cancelOwned(this);
+    transitionFinish_ = nullptr;
+    current_ = nullptr;
     if (overlay_) {
         overlay_->destroy();
         discard(std::move(overlay_));
     }
+    if (overlayHolder_) overlayHolder_->removeSelf();
+    overlayHolder_.reset();
     for (auto& [_, scene] : scenes_) {
         scene->destroy();
         discard(std::move(scene));
     }
+    scenes_.clear();
+    transitioning_ = false;
 }
 
 const SceneFactory* SceneManager::factoryFor(const std::string& name) const {

@@ -42,8 +42,6 @@ public:
     SceneManager(const SceneManager&) = delete;
     SceneManager& operator=(const SceneManager&) = delete;
 
-    // Handed to every scene built from now on.
-    void setApp(void* app) { env_.app = app; }
     // A factory for this manager only; it takes precedence over the global registry.
     void define(const std::string& name, SceneFactory factory) { local_[name] = std::move(factory); }
     bool isRegistered(const std::string& name) const { return factoryFor(name) != nullptr; }
@@ -68,6 +66,10 @@ public:
     Scene* find(const std::string& name) const;
     // A change or overlay fade is running, or requests wait.
     bool busy() const { return transitioning_ || !queue_.empty(); }
+
+    // Destroys every built scene and the overlay at once, each with its destroy step, so an
+    // owner can tear them down while the services they use still stand.
+    void discardAll();
 
     // The runtime calls this between frames.
     void applyPending();

@@ -1,6 +1,10 @@
 #include "tests/support/game_harness.h"
 
+#include <gtest/gtest.h>
+
 #include <cstdlib>
+
+#include "core/startup_data.h"
 
 namespace testing_support {
 
@@ -29,20 +33,27 @@ GameHarness::GameHarness(HarnessOptions options) {
     game_ = std::make_unique<velmora::Game>(*runtime_);
     driver_ = std::make_unique<engine::Driver>(*runtime_);
     if (options.start) {
-        game_->start();
+        std::string error;
+        if (!game_->start(&error)) ADD_FAILURE() << "start-up failed: " << error;
         driver_->frames(1);
     }
 }
 
 GameHarness::~GameHarness() {
-    // Scenes hold the Game: the runtime (and with it every scene) goes first.
     driver_.reset();
-    runtime_.reset();
     game_.reset();
+    runtime_.reset();
     if (ownsSaveDir_) {
         std::error_code ec;
         std::filesystem::remove_all(saveDir_, ec);
     }
+}
+
+velmora::Globals startGlobals(const engine::ContentSize& content) {
+    velmora::Globals g(content);
+    std::string error;
+    if (!velmora::loadTeamsTable(g, VELMORA_ASSET_DIR, &error)) ADD_FAILURE() << error;
+    return g;
 }
 
 bool GameHarness::shot(const std::string& name) {

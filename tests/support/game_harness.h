@@ -31,7 +31,7 @@ public:
     GameHarness& operator=(const GameHarness&) = delete;
 
     velmora::Game& game() { return *game_; }
-    Globals& g() { return game_->globals(); }
+    velmora::Globals& g() { return game_->globals(); }
     engine::Runtime& runtime() { return *runtime_; }
     engine::Driver& driver() { return *driver_; }
     const std::filesystem::path& saveDir() const { return saveDir_; }
@@ -48,6 +48,9 @@ private:
     std::unique_ptr<velmora::Game> game_;
     std::unique_ptr<engine::Driver> driver_;
 };
+
+// Globals as start-up leaves them before the save files: start values and the team table.
+velmora::Globals startGlobals(const engine::ContentSize& content = {});
 
 // A fresh empty folder under the system's temp folder.
 std::filesystem::path makeTempDir(const std::string& prefix);

@@ -143,16 +143,15 @@ TEST(RunAppTest, HeadlessScriptRunsFromTheCommandLine) {
                               "--save-dir",     saveDir.c_str(), "--seed",   "1",
                               "--date",         "2026-12-27",    "--script", scriptPath.c_str()};
         Log log;
-        AppStart start = [&log](Runtime& rt) -> std::shared_ptr<void> {
-            rt.scenes().define("check",
-                               [&log](SceneEnv& env) { return std::make_unique<CheckScene>(env, log); });
-            rt.scenes().gotoScene("check");
-            return nullptr;
-        };
+        std::string error;
+        auto cl = parseCommandLine(static_cast<int>(std::size(argv)), argv, error);
+        ASSERT_TRUE(cl) << error;
+        Runtime rt(runtimeConfig(*cl, AppInfo{"check", "velmora-test", VELMORA_ASSET_DIR}));
+        rt.scenes().define("check", [&log](SceneEnv& env) { return std::make_unique<CheckScene>(env, log); });
+        rt.scenes().gotoScene("check");
         ::testing::internal::CaptureStdout();
         ::testing::internal::CaptureStderr();
-        const int status = runApp(static_cast<int>(std::size(argv)), argv,
-                                  AppInfo{"check", "velmora-test", VELMORA_ASSET_DIR}, start);
+        const int status = runOrPlay(rt, *cl);
         const std::string out = ::testing::internal::GetCapturedStdout();
         const std::string err = ::testing::internal::GetCapturedStderr();
         EXPECT_EQ(status, c.status) << err;
@@ -161,8 +160,12 @@ TEST(RunAppTest, HeadlessScriptRunsFromTheCommandLine) {
     }
 
     const char* missing[] = {"velmora-soccer", "--headless", "--script", "/no/such/script.txt"};
+    std::string error;
+    auto cl = parseCommandLine(4, missing, error);
+    ASSERT_TRUE(cl) << error;
+    Runtime rt(runtimeConfig(*cl, AppInfo{"check", "velmora-test", VELMORA_ASSET_DIR}));
     ::testing::internal::CaptureStderr();
-    EXPECT_EQ(runApp(4, missing, AppInfo{}, nullptr), ScriptStatus::kBadLine);
+    EXPECT_EQ(runOrPlay(rt, *cl), ScriptStatus::kBadLine);
     EXPECT_NE(::testing::internal::GetCapturedStderr().find("/no/such/script.txt"), std::string::npos);
 }
 

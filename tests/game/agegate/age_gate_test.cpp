@@ -27,7 +27,7 @@ std::string readFile(const std::filesystem::path& path) {
 class AgeGate : public ::testing::Test {
 protected:
     AgeGate() {
-        h.game().gotoScene("ageverification");
+        h.game().changeScene("ageverification");
         h.driver().wait(600);
     }
 

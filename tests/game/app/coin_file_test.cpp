@@ -4,6 +4,8 @@
 
 #include "save_folder.h"
 
+using namespace velmora;
+
 class CoinFile : public SaveFolderTest {
 protected:
     Globals g;

@@ -1,8 +1,11 @@
 #include "core/globals.h"
+#include "tests/support/game_harness.h"
 
 #include <gtest/gtest.h>
 
 #include <numeric>
+
+using namespace velmora;
 
 struct LayoutCase {
     int width, height;
@@ -86,7 +89,7 @@ TEST(Globals, ResetBringsBackEveryChangedValue) {
 }
 
 TEST(TeamRecordSnapshot, KitColoursReadBackStillMatchTheNamedColours) {
-    Globals g;
+    Globals g = testing_support::startGlobals();
     teamRecord team = g.globalTeamsData.at(21);
     team.colour3 = g.cDRED;
     team.M = 3;
@@ -104,7 +107,7 @@ TEST(TeamRecordSnapshot, KitColoursReadBackStillMatchTheNamedColours) {
 }
 
 TEST(TeamRecordSnapshot, MisshapenSnapshotsAreRefused) {
-    Globals g;
+    Globals g = testing_support::startGlobals();
     const engine::Json good = teamRecordToJson(g.globalTeamsData.at(1));
     ASSERT_TRUE(teamRecordFromJson(good));
     const std::vector<std::pair<std::string, engine::Json>> breaks = {

@@ -4,6 +4,8 @@
 
 #include "save_folder.h"
 
+using namespace velmora;
+
 class GpgsPrefs : public SaveFolderTest {};
 
 TEST_F(GpgsPrefs, RoundTripsThroughTheFile) {

@@ -1,9 +1,12 @@
 #include "core/save_loader.h"
+#include "core/birthdayClass.h"
 
 #include <gtest/gtest.h>
 
 #include "core/gpgs_prefs.h"
 #include "save_folder.h"
+
+using namespace velmora;
 
 using engine::Json;
 

@@ -7,6 +7,9 @@
 #include "core/globals.h"
 #include "core/startup_data.h"
 #include "save_folder.h"
+#include "tests/support/game_harness.h"
+
+using namespace velmora;
 
 namespace {
 
@@ -18,7 +21,7 @@ engine::Json sourceTable() {
 }  // namespace
 
 TEST(TeamsTable, HoldsTheEightyThreeTeamsInIdOrder) {
-    Globals g;
+    Globals g = testing_support::startGlobals();
     ASSERT_EQ(g.globalTeamsData.size(), 83u);
     int expectedId = 1;
     for (const auto& [id, team] : g.globalTeamsData) {
@@ -40,7 +43,7 @@ TEST(TeamsTable, HoldsTheEightyThreeTeamsInIdOrder) {
 }
 
 TEST(TeamsTable, LevelsSpreadOverAllSixAndEuropeIsAlphabetical) {
-    Globals g;
+    Globals g = testing_support::startGlobals();
     std::set<int> levels;
     for (const auto& [id, team] : g.globalTeamsData) levels.insert(team.level);
     EXPECT_EQ(levels, (std::set<int>{1, 2, 3, 4, 5, 6}));
@@ -50,7 +53,7 @@ TEST(TeamsTable, LevelsSpreadOverAllSixAndEuropeIsAlphabetical) {
 }
 
 TEST(TeamsTable, GuestTeamsGrowStrongerWithTheirPrice) {
-    Globals g;
+    Globals g = testing_support::startGlobals();
     const auto& order = g.global_guestTeamsAlphabeticalAndStrengthOrder;
     const auto& price = g.global_guestTeamGoldenCoinPrice;
     for (std::size_t p = 1; p < order.size(); ++p) {
@@ -65,7 +68,7 @@ TEST(TeamsTable, GuestTeamsGrowStrongerWithTheirPrice) {
 }
 
 TEST(TeamsTable, TitleSticksContrastAndOnlyTeam51HasASquareFlag) {
-    Globals g;
+    Globals g = testing_support::startGlobals();
     const teamRecord& a = g.globalTeamsData.at(21);
     const teamRecord& b = g.globalTeamsData.at(16);
     EXPECT_NE(a.colour1, b.colour1);
@@ -80,7 +83,7 @@ TEST(TeamsTable, TitleSticksContrastAndOnlyTeam51HasASquareFlag) {
 }
 
 TEST(TeamsTable, MisshapenRecordsAreRefused) {
-    Globals g;
+    Globals g = testing_support::startGlobals();
     const engine::Json good = sourceTable();
     std::string error;
     ASSERT_TRUE(parseTeamsTable(good, g, &error)) << error;
@@ -117,10 +120,21 @@ TEST(TeamsTable, MisshapenRecordsAreRefused) {
 
 class TeamsTableFile : public SaveFolderTest {};
 
-TEST_F(TeamsTableFile, ABrokenAssetCopyFallsBackToTheSourceTable) {
+TEST_F(TeamsTableFile, AMissingOrBrokenTableIsRefusedWithItsFileNamed) {
+    Globals g = testing_support::startGlobals();
+    std::string error;
+    EXPECT_FALSE(loadTeamsTable(g, dir(), &error));
+    EXPECT_TRUE(g.globalTeamsData.empty());
+    EXPECT_NE(error.find((dir() / "data" / "teams.json").string()), std::string::npos) << error;
+
     std::filesystem::create_directories(dir() / "data");
     std::ofstream(dir() / "data" / "teams.json") << "[{\"ID\": 1";
-    Globals g(engine::ContentSize{}, dir());
-    EXPECT_EQ(g.globalTeamsData.size(), 83u);
-    EXPECT_EQ(teamsTableFiles(dir()).front(), dir() / "data" / "teams.json");
+    error.clear();
+    EXPECT_FALSE(loadTeamsTable(g, dir(), &error));
+    EXPECT_NE(error.find("teams.json"), std::string::npos) << error;
+
+    std::ofstream(dir() / "data" / "teams.json") << "[]";
+    error.clear();
+    EXPECT_FALSE(loadTeamsTable(g, dir(), &error));
+    EXPECT_NE(error.find("misshapen"), std::string::npos) << error;
 }

@@ -15,15 +15,16 @@ public:
 class BlocksTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        h.game().scenes().define("blocks_test",
-                                 [](engine::SceneEnv& env) { return std::make_unique<BlocksScene>(env); });
-        h.game().gotoScene("blocks_test");
+        h.game().defineScene("blocks_test", [](engine::SceneEnv& env, velmora::Game& game) {
+            return std::make_unique<BlocksScene>(env, game);
+        });
+        h.game().changeScene("blocks_test");
         h.driver().wait(600);
         ASSERT_EQ(h.scene(), "blocks_test");
         scene = static_cast<BlocksScene*>(h.game().scenes().find("blocks_test"));
     }
     velmora::Game& game() { return h.game(); }
-    Globals& g() { return h.g(); }
+    velmora::Globals& g() { return h.g(); }
     engine::Group& view() { return scene->view(); }
 
     testing_support::GameHarness h;

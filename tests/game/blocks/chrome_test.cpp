@@ -9,6 +9,8 @@
 
 #include "blocks_scene.h"
 
+using namespace velmora;
+
 TEST(LedText, EmptyTextGivesAnEmptyGroup) {
     EXPECT_EQ(velmora::createLedText("")->numChildren(), 0);
 }
@@ -159,9 +161,9 @@ TEST_F(Buttons, PlainButtonActsOnEveryRelease) {
     EXPECT_EQ(acted, 1);
 }
 
-using Chrome = BlocksTest;
+using ChromeBlock = BlocksTest;
 
-TEST_F(Chrome, BarsAndFooterStandWhereTheScreenExpects) {
+TEST_F(ChromeBlock, BarsAndFooterStandWhereTheScreenExpects) {
     velmora::Chrome chrome = velmora::buildChrome(*scene, game(), view(), {.title = "MAIN MENU"});
     EXPECT_FLOAT_EQ(chrome.coinBand->width(), 340);
     EXPECT_FLOAT_EQ(chrome.coinBand->height(), 14);
@@ -183,7 +185,7 @@ TEST_F(Chrome, BarsAndFooterStandWhereTheScreenExpects) {
     EXPECT_EQ(bare.footerText->text(), g().global_footer_text_about);
 }
 
-TEST_F(Chrome, LetterboxCoversAreLaidOnceAboveEveryScene) {
+TEST_F(ChromeBlock, LetterboxCoversAreLaidOnceAboveEveryScene) {
     auto covers = [&] {
         int n = 0;
         for (const auto& c : h.runtime().stage()->children()) n += c->myName == "letterboxCover";

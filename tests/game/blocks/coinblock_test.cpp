@@ -5,6 +5,8 @@
 #include "blocks_scene.h"
 #include "core/coin_file.h"
 
+using namespace velmora;
+
 using CoinBlocks = BlocksTest;
 
 TEST_F(CoinBlocks, SilverLineNamesTheRoutineLevel) {

@@ -4,6 +4,8 @@
 
 #include "core/globals.h"
 
+using namespace velmora;
+
 TEST(GpgsInfoBlock, StatusFollowsOnlyTheTwoWords) {
     Globals g;
     auto block = velmora::createBlock(g);

@@ -5,6 +5,8 @@
 #include "core/timerblock.h"
 #include "engine/display/image.h"
 
+using namespace velmora;
+
 TEST(ScoreboardBlock, CellCountFollowsTheCellWidth) {
     Globals g;
     const std::vector<std::tuple<float, float, int>> cases = {{20, 30, 26}, {12, 18, 42}};

@@ -9,6 +9,8 @@
 #include "core/stick_class.h"
 #include "core/timerblock.h"
 
+using namespace velmora;
+
 using BlocksScreen = BlocksTest;
 
 // Every shared block on one screen, to look at.

@@ -6,6 +6,8 @@
 #include "engine/display/image.h"
 #include "engine/display/shapes.h"
 
+using namespace velmora;
+
 namespace {
 
 const std::array<engine::Color, 3> kKit = {engine::Color{1, 0, 0, 1}, engine::Color{1, 1, 1, 1},

@@ -7,6 +7,8 @@
 
 #include "core/globals.h"
 
+using namespace velmora;
+
 namespace {
 
 using velmora::TuningDirection;

@@ -69,7 +69,7 @@ TEST(AboutScreen, EveryShowingStartsOnTheCreditsWithPageOneAtTheTopAndTheCurrent
     EXPECT_EQ(viewerState(h, "aboutthegame").pages, 0);
 
     h.g().global_SilverCoins = 123;
-    h.game().gotoScene("aboutthegame");
+    h.game().changeScene("aboutthegame");
     h.driver().frames(1);
     // Page 1 is in place before the screen comes into view; the rest follow once it is there.
     EXPECT_EQ(viewerState(h, "aboutthegame").pages, 1);

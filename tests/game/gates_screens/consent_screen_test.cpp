@@ -3,6 +3,8 @@
 #include "core/gpgs_prefs.h"
 #include "screen_probe.h"
 
+using namespace velmora;
+
 using namespace gates_probe;
 using testing_support::GameHarness;
 

@@ -89,7 +89,7 @@ inline void dragAndRest(testing_support::GameHarness& h, float x, float fromY, f
 
 // Opens a screen by its scene name and lets the shared transition finish.
 inline void open(testing_support::GameHarness& h, const std::string& scene) {
-    h.game().gotoScene(scene);
+    h.game().changeScene(scene);
     h.driver().wait(600);
     ASSERT_EQ(h.scene(), scene);
 }

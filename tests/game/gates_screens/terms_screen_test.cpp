@@ -4,6 +4,8 @@
 #include "core/save_loader.h"
 #include "screen_probe.h"
 
+using namespace velmora;
+
 using namespace gates_probe;
 using testing_support::GameHarness;
 using testing_support::HarnessOptions;
@@ -145,9 +147,9 @@ TEST(TermsScreen, AcceptingWritesTheTermsFileAtOnceAndLeadsToAgeVerification) {
         HarnessOptions options;
         options.saveDir = dir;
         GameHarness next(options);
-        auto* title = dynamic_cast<velmora::AboutScene*>(next.game().scenes().find("about"));
+        auto* title = dynamic_cast<velmora::about*>(next.game().scenes().find("about"));
         ASSERT_NE(title, nullptr);
-        EXPECT_TRUE(title->saveLoad().termsAccepted);
+        EXPECT_TRUE(next.game().saveLoad().termsAccepted);
     }
     std::filesystem::remove_all(dir);
 }

@@ -4,6 +4,8 @@
 #include "gates/extra_options_rules.h"
 #include "screen_probe.h"
 
+using namespace velmora;
+
 using namespace gates_probe;
 using testing_support::GameHarness;
 using velmora::TuningDirection;

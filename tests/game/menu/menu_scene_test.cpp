@@ -23,6 +23,8 @@
 #include "engine/scene/scene_manager.h"
 #include "tests/support/game_harness.h"
 
+using namespace velmora;
+
 using engine::FakeGameService;
 using engine::FakeReply;
 using engine::GameServiceCall;
@@ -43,7 +45,7 @@ class MenuTest : public ::testing::Test {
 protected:
     // Opens the menu straight from the title screen, as the start button does.
     void openMenu(GameHarness& harness) {
-        harness.game().gotoScene("menu");
+        harness.game().changeScene("menu");
         harness.driver().wait(600);
         ASSERT_EQ(harness.scene(), "menu");
     }
@@ -211,14 +213,14 @@ TEST_F(MenuTest, GlideHaltsWhileHiddenAndGoesOnWhenShown) {
     h.driver().move(kEmptyX + 80, kEmptyY);
     h.driver().release(kEmptyX + 80, kEmptyY);
     h.driver().frames(3);
-    h.game().gotoScene("aboutthegame");
+    h.game().changeScene("aboutthegame");
     h.driver().wait(600);
     const double halted = h.g().global_MenuPosition;
     ASSERT_GT(halted, 537.5 - 1035);
     h.driver().wait(1000);
     EXPECT_DOUBLE_EQ(h.g().global_MenuPosition, halted);
 
-    h.game().gotoScene("menu");
+    h.game().changeScene("menu");
     h.driver().wait(1000);
     EXPECT_DOUBLE_EQ(h.g().global_MenuPosition, 537.5 - 1035);
 }
@@ -306,24 +308,27 @@ TEST_F(MenuTest, ReturningKeepsThePositionAndClearsTheEvent) {
 // A scene that counts how often it has been built, standing in for an event or match scene.
 class CountingScene : public velmora::GameScene {
 public:
-    CountingScene(engine::SceneEnv& env, int& builds) : GameScene(env) { ++builds; }
+    CountingScene(engine::SceneEnv& env, velmora::Game& owner, int& builds) : GameScene(env, owner) {
+        ++builds;
+    }
 };
 
 TEST_F(MenuTest, ShowingDiscardsTheEventAndMatchScenes) {
     GameHarness h;
     std::map<std::string, int> builds;
     for (const char* name : {"play", "playimproveskills", "league", "cup"})
-        h.game().scenes().define(name, [&builds, n = std::string(name)](engine::SceneEnv& env) {
-            return std::make_unique<CountingScene>(env, builds[n]);
-        });
+        h.game().defineScene(name,
+                             [&builds, n = std::string(name)](engine::SceneEnv& env, velmora::Game& owner) {
+                                 return std::make_unique<CountingScene>(env, owner, builds[n]);
+                             });
     openMenu(h);
     for (const char* name : {"play", "playimproveskills", "league", "cup"}) {
         for (int visit = 1; visit <= 2; ++visit) {
-            h.game().gotoScene(name);
+            h.game().changeScene(name);
             h.driver().wait(600);
             ASSERT_EQ(h.scene(), name);
             EXPECT_EQ(builds[name], visit) << name;
-            h.game().gotoScene("menu");
+            h.game().changeScene("menu");
             h.driver().wait(600);
             ASSERT_EQ(h.scene(), "menu");
             EXPECT_EQ(h.game().scenes().find(name), nullptr) << name;
@@ -431,7 +436,7 @@ TEST_F(MenuServiceTest, StatusFollowsTheConnectionWithinTwoSeconds) {
     h->shot("menu_eligible_connected");
 
     // The check stops while the menu is hidden and starts again at the next showing.
-    h->game().gotoScene("aboutthegame");
+    h->game().changeScene("aboutthegame");
     h->driver().wait(600);
     const int tests = fake->count(GameServiceCall::IsConnected);
     h->driver().wait(6000);
@@ -460,10 +465,10 @@ TEST_F(MenuServiceTest, WithdrawnConsentShowsNotConnectedWhileTheClientIsConnect
     EXPECT_EQ(status(), "CONNECTED");
 
     // Withdrawn on the consent screen, reached from the about screen.
-    h->game().gotoScene("aboutthegame");
+    h->game().changeScene("aboutthegame");
     h->driver().wait(600);
     h->g().gpgsData.consent = false;
-    h->game().gotoScene("menu");
+    h->game().changeScene("menu");
     h->driver().wait(600);
     EXPECT_EQ(status(), "NOT CONNECTED");
     h->driver().wait(2100);
@@ -540,7 +545,7 @@ TEST_F(MenuServiceTest, NoConsentQuestionLeadsToTheConsentScreen) {
 
     // Consent given there: back in the menu, the first refresh starts the client.
     h->g().gpgsData.consent = true;
-    h->game().gotoScene("menu");
+    h->game().changeScene("menu");
     h->driver().wait(600);
     EXPECT_EQ(fake->count(GameServiceCall::Initialise), 1);
     h->driver().wait(2000);

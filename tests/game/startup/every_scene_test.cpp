@@ -16,7 +16,7 @@ const std::set<std::string> kOverlays = {"warning", "setbirthdate"};
 
 std::set<std::string> everyScene() {
     std::set<std::string> names;
-    for (const auto& name : engine::SceneRegistry::global().names()) names.insert(name);
+    for (const auto& name : velmora::GameSceneRegistry::global().names()) names.insert(name);
     for (const auto& spec : velmora::placeholderScenes()) names.insert(spec.name);
     return names;
 }
@@ -33,26 +33,26 @@ TEST(EveryScene, BuildsShowsHidesAndIsDiscardedCleanly) {
     for (const std::string& name : names) {
         SCOPED_TRACE(name);
         if (kOverlays.count(name)) {
-            h.game().gotoScene("menu");
+            h.game().changeScene("menu");
             h.driver().wait(600);
-            h.game().showOverlay(name, 0, {{"dateField", "day"}});
+            h.game().openOverlay(name, 0, {{"dateField", "day"}});
             h.driver().wait(600);
             EXPECT_EQ(h.overlay(), name);
             h.shot("every_scene_" + name);
-            h.game().scenes().hideOverlay(0);
+            h.game().closeOverlay(0);
             h.driver().wait(600);
             EXPECT_EQ(h.overlay(), "");
             continue;
         }
         for (int round = 0; round < 2; ++round) {
-            h.game().gotoScene(name);
+            h.game().changeScene(name);
             h.driver().wait(600);
             EXPECT_EQ(h.scene(), name);
             if (round == 0) h.shot("every_scene_" + name);
             // Leave it for another screen, then throw it away: the next round builds it anew.
-            h.game().gotoScene(name == "extra_options" ? "aboutthegame" : "extra_options");
+            h.game().changeScene(name == "extra_options" ? "aboutthegame" : "extra_options");
             h.driver().wait(600);
-            h.game().scenes().removeScene(name);
+            h.game().discardScene(name);
             h.driver().wait(100);
             EXPECT_EQ(h.game().scenes().find(name), nullptr);
         }

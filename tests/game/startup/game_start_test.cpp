@@ -49,9 +49,9 @@ TEST(Startup, SetsTheChannelVolumes) {
 TEST(Startup, LaysTheLetterboxCoversOnce) {
     GameHarness h;
     h.driver().wait(500);
-    h.game().gotoScene("acceptterms");
+    h.game().changeScene("acceptterms");
     h.driver().wait(500);
-    h.game().gotoScene("about");
+    h.game().changeScene("about");
     h.driver().wait(500);
     const auto& stage = h.runtime().stage()->children();
     EXPECT_EQ(std::count_if(stage.begin(), stage.end(),

@@ -24,8 +24,8 @@ constexpr double kAppearsAfter = 300 + 1000.0 / 60;
 // after that.
 constexpr double kIntroEnds = 7860;
 
-velmora::AboutScene& about(GameHarness& h) {
-    return *dynamic_cast<velmora::AboutScene*>(h.game().scenes().find("about"));
+velmora::about& about(GameHarness& h) {
+    return *dynamic_cast<velmora::about*>(h.game().scenes().find("about"));
 }
 
 engine::DisplayObject& named(GameHarness& h, const std::string& name) {
@@ -53,11 +53,11 @@ void writeFile(const std::filesystem::path& path, const std::string& text) {
 
 TEST(TitleScreen, FirstStartLoadsTheSavesAndPlaysTheIntroToItsFinalPlaces) {
     GameHarness h;
-    EXPECT_EQ(about(h).saveLoad().written,
+    EXPECT_EQ(h.game().saveLoad().written,
               (std::vector<std::string>{"data_base.json", "data_teams.json", "myTableTemp.json",
                                         "data_cups.json", "data_worldcups.json", "data_leagues.json",
                                         "data_improveskills.json", "data_base.json", "gpgsData.json"}));
-    EXPECT_FALSE(about(h).saveLoad().termsAccepted);
+    EXPECT_FALSE(h.game().saveLoad().termsAccepted);
 
     h.driver().wait(3000);
     EXPECT_EQ(h.scene(), "about");
@@ -135,7 +135,7 @@ TEST_P(TitleLeftEarly, StopsThePulseAndNeverStartsItAgain) {
 
     // The terms refused: back on the title, nothing pulses, and the button asks for the terms
     // again, since the terms flag was fixed at start-up.
-    h.game().gotoScene("about");
+    h.game().changeScene("about");
     h.driver().wait(8000);
     EXPECT_EQ(h.scene(), "about");
     EXPECT_FALSE(about(h).isPulsing());
@@ -176,7 +176,7 @@ TEST_P(TitleRouting, LeadsThroughTheGates) {
         HarnessOptions options;
         options.saveDir = dir;
         GameHarness h(options);
-        EXPECT_EQ(about(h).saveLoad().termsAccepted, r.terms);
+        EXPECT_EQ(h.game().saveLoad().termsAccepted, r.terms);
         h.driver().wait(2000);
         pressStart(h);
         h.driver().wait(600);

@@ -6,6 +6,8 @@
 
 #include "core/globals.h"
 
+using namespace velmora;
+
 namespace {
 
 using velmora::WarningRole;

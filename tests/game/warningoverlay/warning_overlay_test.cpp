@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "core/game.h"
+#include "core/scene_registry.h"
 #include "core/warning_texts.h"
 #include "engine/display/shapes.h"
 #include "engine/display/text.h"
-#include "engine/scene/scene_registry.h"
 #include "engine/widget/button.h"
 #include "tests/support/game_harness.h"
 
@@ -27,7 +27,7 @@ const char* kCallBacks[] = {"randomizeTeams",         "stopAnimationTimer",
 // full-screen listener that counts every touch that reaches it.
 class BeneathScene : public velmora::GameScene {
 public:
-    explicit BeneathScene(engine::SceneEnv& env) : GameScene(env) {
+    explicit BeneathScene(engine::SceneEnv& env, velmora::Game& owner) : GameScene(env, owner) {
         for (const char* name : kCallBacks)
             defineMethod(name, [this, n = std::string(name)](const engine::SceneParams&) { ++calls[n]; });
     }
@@ -63,7 +63,7 @@ public:
     int touches = 0;
 };
 
-static engine::RegisterScene<BeneathScene> registered("warningbeneath");
+static velmora::RegisterScene<BeneathScene> registered("warningbeneath");
 
 void collect(const engine::DisplayObject& object, std::vector<const engine::DisplayObject*>& out) {
     if (object.isDead() || !object.isVisible) return;
@@ -75,14 +75,14 @@ void collect(const engine::DisplayObject& object, std::vector<const engine::Disp
 class WarningOverlay : public ::testing::Test {
 protected:
     void SetUp() override {
-        h.game().gotoScene("warningbeneath");
+        h.game().changeScene("warningbeneath");
         h.driver().wait(600);
         ASSERT_EQ(h.scene(), "warningbeneath");
     }
 
     void open(const std::string& type, engine::SceneParams params = engine::SceneParams::object()) {
         h.g().global_WarningType = type;
-        h.game().showOverlay("warning", h.g().global_overlay_timer, std::move(params));
+        h.game().openOverlay("warning", h.g().global_overlay_timer, std::move(params));
         h.driver().frames(2);
         ASSERT_EQ(h.overlay(), "warning");
     }
@@ -228,7 +228,7 @@ TEST_F(WarningOverlay, QuitMatchShowsTheResultWithExtraTimeGoalsOutsideFriendlie
                   (std::vector<std::string>{"W A R N I N G !", "If you QUIT now, the result will be: ",
                                             "LIONS   2  :  2   HAWKS", "Do you really want to quit?"}));
         EXPECT_EQ(shownControls(), icons);
-        h.game().scenes().hideOverlay();
+        h.game().closeOverlay();
         h.driver().frames(2);
     }
 
@@ -266,7 +266,7 @@ TEST_F(WarningOverlay, DateLineReadsTheOpeningParameters) {
                   (std::vector<std::string>{"C O N F I R M A T I O N", "Please, double check the date.",
                                             "Is your birthday the following?", c.line}));
         EXPECT_EQ(shownControls(), (std::vector<std::string>{"NO, GO BACK TO MODIFY", "YES, IT IS OK"}));
-        h.game().scenes().hideOverlay();
+        h.game().closeOverlay();
         h.driver().frames(2);
     }
 }
@@ -335,7 +335,7 @@ TEST_F(WarningOverlay, TouchesOffTheControlsNeitherCloseItNorReachTheSceneBeneat
 
 TEST_F(WarningOverlay, ClosedByAChangeBeneathItAnswersNothing) {
     open("randomize");
-    h.game().gotoScene("menu");
+    h.game().changeScene("menu");
     h.driver().wait(600);
     EXPECT_EQ(h.overlay(), "");
     EXPECT_EQ(h.scene(), "menu");
@@ -346,7 +346,7 @@ TEST_F(WarningOverlay, PlaysTheWarningSoundOnChannelTwoOnceFullyShown) {
     ASSERT_TRUE(h.game().audio().isOpen());
     h.g().global_overlay_timer = 300;
     h.g().global_WarningType = "randomize";
-    h.game().showOverlay("warning", h.g().global_overlay_timer);
+    h.game().openOverlay("warning", h.g().global_overlay_timer);
     h.driver().wait(150);
     EXPECT_EQ(h.overlay(), "warning");
     EXPECT_FALSE(h.game().audio().isPlaying(2));
@@ -382,7 +382,7 @@ TEST_F(WarningOverlay, ScreenshotOfEveryType) {
             EXPECT_LE(b.xMax, room.xMax) << text->text();
         }
         EXPECT_TRUE(h.shot(std::string("warning_") + type));
-        h.game().scenes().hideOverlay();
+        h.game().closeOverlay();
         h.driver().frames(2);
         EXPECT_EQ(h.overlay(), "");
     }

@@ -1,0 +1,50 @@
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "tests/support/game_harness.h"
+
+namespace {
+
+struct ProgramRun {
+    int status = -1;
+    std::string output;
+};
+
+// Runs a copy of the game's executable from `dir`, so only what lies beside it is found.
+ProgramRun runCopyIn(const std::filesystem::path& dir) {
+    const auto exe = dir / "velmora-soccer";
+    std::filesystem::copy_file(VELMORA_GAME_BINARY, exe, std::filesystem::copy_options::overwrite_existing);
+    const std::string command = exe.string() + " --headless --save-dir " + (dir / "save").string() + " 2>&1";
+    ProgramRun run;
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (!pipe) return run;
+    char buffer[512];
+    while (std::fgets(buffer, sizeof buffer, pipe)) run.output += buffer;
+    const int raw = ::pclose(pipe);
+    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    return run;
+}
+
+TEST(Program, StopsAtStartWithOneLineNamingWhatIsMissing) {
+    const std::filesystem::path dir = testing_support::makeTempDir("velmora_program");
+    ProgramRun run = runCopyIn(dir);
+    EXPECT_EQ(run.status, 1) << run.output;
+    EXPECT_NE(run.output.find((dir / "assets").string()), std::string::npos) << run.output;
+
+    std::filesystem::create_directories(dir / "assets" / "data");
+    std::ofstream(dir / "assets" / "data" / "teams.json") << "{}";
+    run = runCopyIn(dir);
+    EXPECT_EQ(run.status, 1) << run.output;
+    EXPECT_NE(run.output.find("teams.json"), std::string::npos) << run.output;
+    EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\n'), 1) << run.output;
+    std::filesystem::remove_all(dir);
+}
+
+}  // namespace
