@@ -8,6 +8,8 @@
 #include <fstream>
 #include <string>
 
+#include "core/game.h"
+#include "engine/audio/audio.h"
 #include "tests/support/game_harness.h"
 
 namespace {
@@ -44,6 +46,47 @@ TEST(Program, StopsAtStartWithOneLineNamingWhatIsMissing) {
     EXPECT_EQ(run.status, 1) << run.output;
     EXPECT_NE(run.output.find("teams.json"), std::string::npos) << run.output;
     EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\n'), 1) << run.output;
+    std::filesystem::remove_all(dir);
+}
+
+}  // namespace
+
+namespace {
+
+// A scene whose destroy step reaches the game's services, as a match stopping its crowd does.
+class TidyScene : public velmora::GameScene {
+public:
+    TidyScene(engine::SceneEnv& env, velmora::Game& owner, int& destroyed)
+        : GameScene(env, owner), destroyed_(destroyed) {}
+    void destroy() override {
+        game.audio().stop(1);
+        game.globals().globalIsVolumeMuted = false;
+        ++destroyed_;
+    }
+
+private:
+    int& destroyed_;
+};
+
+TEST(Program, DeclaredInPlainOrderTheGameTakesItsScenesWithItBeforeTheRuntime) {
+    const std::filesystem::path dir = testing_support::makeTempDir("velmora_lifetime");
+    int destroyed = 0;
+    {
+        engine::RuntimeConfig config;
+        config.renderer.headless = true;
+        config.renderer.assetDir = VELMORA_ASSET_DIR;
+        config.saveDir = dir;
+        engine::Runtime runtime(config);
+        velmora::Game game(runtime);
+        ASSERT_TRUE(game.start());
+        game.defineScene("tidy", [&destroyed](engine::SceneEnv& env, velmora::Game& owner) {
+            return std::make_unique<TidyScene>(env, owner, destroyed);
+        });
+        game.changeScene("tidy");
+        runtime.step(30);
+        ASSERT_EQ(runtime.scenes().currentName(), "tidy");
+    }
+    EXPECT_EQ(destroyed, 1);
     std::filesystem::remove_all(dir);
 }
 
