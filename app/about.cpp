@@ -80,7 +80,7 @@ constexpr int kGoalFadeIn = 8000;
 
 // The centre line of the pitch, the sticks and the ball: lower on a taller screen.
 float pitchY(const Globals& g) {
-    return 290 + static_cast<float>(g.global_extraVerticalPixels) / 2;
+    return 290 + g.global_extraVerticalPixels / 2;
 }
 
 bool beatsBig(int counter) {
@@ -90,10 +90,10 @@ bool beatsBig(int counter) {
 }  // namespace
 
 about::about(engine::SceneEnv& env, Game& owner) : GameScene(env, owner) {
-    const float w = static_cast<float>(g.width), h = static_cast<float>(g.height);
-    const float cx = static_cast<float>(g.centreX), cy = static_cast<float>(g.centreY);
+    const float w = g.width, h = g.height;
+    const float cx = g.centreX, cy = g.centreY;
     const float y0 = pitchY(g);
-    const float grassHeight = 190 + static_cast<float>(g.global_extraVerticalPixels) / 2;
+    const float grassHeight = 190 + g.global_extraVerticalPixels / 2;
 
     background_ = std::make_shared<engine::Image>(g.globalMainBackgroundImage, w, h);
     background_->x = cx, background_->y = cy;
@@ -137,8 +137,8 @@ about::about(engine::SceneEnv& env, Game& owner) : GameScene(env, owner) {
 about::~about() = default;
 
 void about::create(const engine::SceneParams&) {
-    const float w = static_cast<float>(g.width), h = static_cast<float>(g.height);
-    const float cx = static_cast<float>(g.centreX), cy = static_cast<float>(g.centreY);
+    const float w = g.width, h = g.height;
+    const float cx = g.centreX, cy = g.centreY;
     const float y0 = pitchY(g);
     const float grassHeight = pitch_->height();
     const engine::Color white{1, 1, 1, 1};
@@ -188,10 +188,10 @@ void about::create(const engine::SceneParams&) {
     PressButtonSpec spec;
     spec.width = kButtonWidth, spec.height = kButtonHeight;
     spec.label = "Press to start";
-    spec.labelSize = static_cast<float>(g.globalButtonTextSize);
+    spec.labelSize = g.globalButtonTextSize;
     startButton_ = view().insert(PressButton::create(game, g, spec, [this] { pressStart(); }));
     startButton_->x = cx + w;
-    startButton_->y = kButtonY + static_cast<float>(g.global_extraVerticalPixels);
+    startButton_->y = kButtonY + g.global_extraVerticalPixels;
     startButton_->myName = "startButton";
 }
 
@@ -237,7 +237,7 @@ void about::playIntroOpening() {
     });
 
     engine::TweenParams slide;
-    slide.x = static_cast<float>(g.centreX);
+    slide.x = g.centreX;
     slide.time = kSlideLast;
     slide.delay = kSlideAt;
     slide.onComplete = [this](engine::DisplayObject&) { startIntro(); };
@@ -245,7 +245,7 @@ void about::playIntroOpening() {
 }
 
 void about::startIntro() {
-    const float cx = static_cast<float>(g.centreX);
+    const float cx = g.centreX;
     const float x1 = cx - kStickOffset, x2 = cx + kStickOffset;
     const float y0 = pitchY(g);
 
@@ -313,7 +313,7 @@ void about::startIntro() {
         p.delay = kRiseAt, p.time = kRiseLast;
         tween(target, p);
     };
-    rise(startButton_, kButtonY + static_cast<float>(g.global_extraVerticalPixels) - kRise);
+    rise(startButton_, kButtonY + g.global_extraVerticalPixels - kRise);
     rise(logo_, kLogoFinalY);
     rise(ball_, kBallFinalY);
 }

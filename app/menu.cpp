@@ -185,9 +185,9 @@ private:
     }
 
     void buildSlider() {
-        const float w = static_cast<float>(g.width), h = static_cast<float>(g.height);
+        const float w = g.width, h = g.height;
         slider_ = view().insert(std::make_shared<engine::Rect>(w, kSliderHeight));
-        slider_->x = static_cast<float>(g.centreX);
+        slider_->x = g.centreX;
         slider_->y = h - kSliderAboveBottom;
         slider_->setFillColor({0, 0, 0, 0.7f});
         slider_->setStrokeColor(g.Colour3);
@@ -209,13 +209,13 @@ private:
         }
         auto caption = view().insert(
             std::make_shared<engine::Text>(kSliderCaption, g.myFont2, kCaptionSize, g.Colour12));
-        caption->x = static_cast<float>(g.centreX);
+        caption->x = g.centreX;
         caption->y = h - kSliderAboveBottom - kCaptionAboveSlider;
     }
 
     void buildGamesService() {
         const float y = static_cast<float>(entriesY() + kGamesServiceBelowEntries);
-        const float buttonX = static_cast<float>(g.centreX) + kSignInButtonRight;
+        const float buttonX = g.centreX + kSignInButtonRight;
 
         status_ = view().insert(createBlock(g));
         status_->x = buttonX - kStatusLeftOfButton;

@@ -8,7 +8,7 @@ namespace {
 
 std::shared_ptr<engine::Rect> bar(const Globals& g, float w, float h, float y, float outline) {
     auto rect = std::make_shared<engine::Rect>(w, h);
-    rect->x = static_cast<float>(g.centreX);
+    rect->x = g.centreX;
     rect->y = y;
     rect->setFillColor(g.Colour1);
     rect->setStrokeColor(g.Colour3);
@@ -21,12 +21,12 @@ std::shared_ptr<engine::Rect> bar(const Globals& g, float w, float h, float y, f
 
 Chrome buildChrome(GameScene& scene, Game& game, engine::Group& parent, const ChromeOptions& options) {
     const Globals& g = game.globals();
-    const float w = static_cast<float>(g.width), h = static_cast<float>(g.height);
+    const float w = g.width, h = g.height;
     Chrome chrome;
 
     chrome.background = parent.insert(std::make_shared<engine::Image>(g.globalMainBackgroundImage, w, h));
-    chrome.background->x = static_cast<float>(g.centreX);
-    chrome.background->y = static_cast<float>(g.centreY);
+    chrome.background->x = g.centreX;
+    chrome.background->y = g.centreY;
     chrome.background->vignette = options.vignetteRadius;
 
     chrome.coinBand =

@@ -47,7 +47,7 @@ std::string silverCoinText(int silver) {
 CoinBlock::CoinBlock(Game& game, std::string kind) : game_(game), kind_(std::move(kind)) {
     const Globals& g = game.globals();
     const bool silver = kind_ == "silver";
-    const float w = static_cast<float>(g.width);
+    const float w = g.width;
     anchorChildren = true;
 
     auto upper = insert(std::make_shared<engine::Line>(-w / 2, -8, w / 2, -8));
@@ -70,13 +70,13 @@ CoinBlock::CoinBlock(Game& game, std::string kind) : game_(game), kind_(std::mov
         silver ? kSilverText : kGold));
     text_->x = silver ? 0 : kGoldTextX;
 
-    const float d = static_cast<float>(g.global_coinsBlockCoinDiameter);
+    const float d = g.global_coinsBlockCoinDiameter;
     coin_ = insert(
         std::make_shared<engine::Image>(silver ? "coin_silver_v5_lr.png" : "coin_gold_v5_lr.png", d, d));
     coin_->isVisible = false;
     placeCoin();
 
-    x = static_cast<float>(g.centreX);
+    x = g.centreX;
     y = 53;
 }
 

@@ -123,7 +123,7 @@ void Globals::resetToStartValues(const engine::ContentSize& content) {
     height = content.height;
     centreX = width / 2;
     centreY = height / 2;
-    global_extraVerticalPixels = std::max(0.0, height - 480);
+    global_extraVerticalPixels = std::max(0.0f, height - 480);
     global_extraHorizontalPixels = width - 320;
 
     global_guestTeamsArray.assign(18, 2);

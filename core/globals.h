@@ -109,17 +109,18 @@ struct Globals {
     // The team table is left empty.
     void resetToStartValues(const engine::ContentSize& content);
 
-    // Layout numbers.
-    double centreX = 160, centreY = 240, width = 320, height = 480;
-    double global_extraVerticalPixels = 0;    // height less 480, never below 0
-    double global_extraHorizontalPixels = 0;  // width less 320
-    double global_headerPixelSize = 62;
-    double global_footerPixelSize = 14;
+    // Layout numbers, in content units.
+    float centreX = 160, centreY = 240, width = 320, height = 480;
+    float global_extraVerticalPixels = 0;    // height less 480, never below 0
+    float global_extraHorizontalPixels = 0;  // width less 320
+    float global_headerPixelSize = 62;
+    float global_footerPixelSize = 14;
     int global_overlay_timer = 0;  // ms; 0 opens and closes overlays at once
+    // Scroll positions: the scroll models work in double.
     double global_MenuPosition = 537.5;
     double global_NationsSelectionVertPosition = 0;
-    int global_coinsBlockTextSize = 14;
-    int global_coinsBlockCoinDiameter = 14;
+    float global_coinsBlockTextSize = 14;
+    float global_coinsBlockCoinDiameter = 14;
 
     // Coins, prices and guest teams.
     int global_SilverCoins = 0;
@@ -192,12 +193,12 @@ struct Globals {
     // Kit colours.
     engine::Color cWHITE, cGREEN, cDGREEN, cRED, cDRED, cBLUE, cDBLUE, cEMPTY;
     std::string myFont2;
-    int globalButtonTextSize = 16;
+    float globalButtonTextSize = 16;
     std::string globalMainBackgroundImage;
     TransitionOptions transitionOptions;
-    double vertPos1 = 0;
-    double vertPos4 = 0;
-    double blockRotation = 0;
+    float vertPos1 = 0;
+    float vertPos4 = 0;
+    float blockRotation = 0;
     std::map<int, teamRecord> globalTeamsData;  // by team ID 1..83
     MenuSettings globalMenuSettings;
     int globalNumberOfAvailableTeams = 72;

@@ -23,15 +23,15 @@ LedTitleStrip::LedTitleStrip(engine::Scene& scene, const Globals& g, engine::Gro
     lower_->y = 31;
     title_ = parent.insert(createLedText(title));
     title_->y = 25;
-    upper_->x = lower_->x = title_->x = static_cast<float>(g.centreX);
+    upper_->x = lower_->x = title_->x = g.centreX;
 }
 
 void LedTitleStrip::start() {
     // A scroll still running from the last showing would carry the title past the centre.
     scene_.env().timers.cancel(timer_);
-    const float centreX = static_cast<float>(g_.centreX);
+    const float centreX = g_.centreX;
     upper_->x = lower_->x = centreX;
-    const float c = std::ceil((static_cast<float>(g_.width) + title_->width()) / 2);
+    const float c = std::ceil((g_.width + title_->width()) / 2);
     title_->x = centreX + c + 3;
     const int ticks = static_cast<int>(std::ceil(c / kTitleStepUnits));
     if (ticks <= 0) return;

@@ -10,7 +10,7 @@ void layLetterboxCovers(Game& game) {
     for (const auto& child : stage.children())
         if (child->myName == "letterboxCover") return;
     const Globals& g = game.globals();
-    const float w = static_cast<float>(g.width), h = static_cast<float>(g.height);
+    const float w = g.width, h = g.height;
     struct Cover {
         float w, h, x, y;
     };

@@ -40,7 +40,7 @@ void PlaceholderScene::create(const engine::SceneParams&) {
     options.overFile = "button_base_200x40_over.png";
     options.label = spec_.button;
     options.font = g.myFont2;
-    options.fontSize = static_cast<float>(g.globalButtonTextSize);
+    options.fontSize = g.globalButtonTextSize;
     options.onEvent = [this](const engine::ButtonEvent& e) {
         if (e.phase == engine::TouchPhase::Began) game.playClick();
         if (e.phase == engine::TouchPhase::Ended && e.isWithinBounds) game.changeScene(spec_.leadsTo);

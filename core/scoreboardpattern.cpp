@@ -35,7 +35,7 @@ std::shared_ptr<engine::Rect> addPanelFrame(engine::Group& parent, float x, floa
 engine::GroupRef createScoreboardBlock(const Globals& g, float cellWidth, float cellHeight) {
     auto block = std::make_shared<engine::Group>();
     block->anchorChildren = true;
-    const float centreX = static_cast<float>(g.centreX);
+    const float centreX = g.centreX;
 
     addPanelPlate(*block, centreX);
 
@@ -48,7 +48,7 @@ engine::GroupRef createScoreboardBlock(const Globals& g, float cellWidth, float 
     }
 
     addPanelFrame(*block, centreX, 96, {0.2f, 0.2f, 0.2f, 1}, 1)->alpha = 0;
-    addPanelFrame(*block, centreX, static_cast<float>(g.width), {0, 0.2f, 0, 1}, 3)->alpha = 0;
+    addPanelFrame(*block, centreX, g.width, {0, 0.2f, 0, 1}, 3)->alpha = 0;
     return block;
 }
 

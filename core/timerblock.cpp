@@ -23,7 +23,7 @@ engine::ImageRef cell(engine::Group& parent, char c, float x, float y) {
 
 TimerBlock::TimerBlock(const Globals& g) {
     anchorChildren = true;
-    const float centreX = static_cast<float>(g.centreX);
+    const float centreX = g.centreX;
 
     addPanelPlate(*this, centreX);
 
@@ -43,7 +43,7 @@ TimerBlock::TimerBlock(const Globals& g) {
 
     addPanelFrame(*this, centreX, 96, {0.2f, 0.2f, 0.2f, 1}, 1)->alpha = 0;
     // Wider than the screen, so only its upper and lower edges show.
-    addPanelFrame(*this, centreX, static_cast<float>(g.width) + 20, {0, 0.2f, 0, 1}, 3);
+    addPanelFrame(*this, centreX, g.width + 20, {0, 0.2f, 0, 1}, 3);
 }
 
 void TimerBlock::show(int place, int index) {

@@ -3,10 +3,9 @@
 namespace velmora {
 
 std::shared_ptr<engine::Rect> insertTouchCatcher(const Globals& g, engine::Group& parent) {
-    auto rect = parent.insert(
-        std::make_shared<engine::Rect>(static_cast<float>(g.width), static_cast<float>(g.height)));
-    rect->x = static_cast<float>(g.centreX);
-    rect->y = static_cast<float>(g.centreY);
+    auto rect = parent.insert(std::make_shared<engine::Rect>(g.width, g.height));
+    rect->x = g.centreX;
+    rect->y = g.centreY;
     rect->isVisible = false;
     rect->isHitTestable = true;
     return rect;

@@ -205,7 +205,7 @@ private:
     };
 
     Vec placeOf(WarningPlace place) const {
-        const auto cx = static_cast<float>(g.centreX);
+        const auto cx = g.centreX;
         const float iconY = panelBottom() - kIconAboveBottom;
         const float cancelTextY = panelBottom() - kCancelTextAboveBottom;
         switch (place) {
@@ -223,7 +223,7 @@ private:
         return {cx, iconY};
     }
 
-    float panelCentreY() const { return static_cast<float>(g.centreY) - kPanelAboveCentre; }
+    float panelCentreY() const { return g.centreY - kPanelAboveCentre; }
     float panelTop() const { return panelCentreY() - kPanelHeight / 2; }
     float panelBottom() const { return panelCentreY() + kPanelHeight / 2; }
 

@@ -68,7 +68,7 @@ public:
         consent_->isVisible = eligible;
 
         const float viewerY = kPanelY + extra() / 3;
-        viewer_ = std::make_unique<TermsViewer>(view(), static_cast<float>(g.centreX), viewerY);
+        viewer_ = std::make_unique<TermsViewer>(view(), g.centreX, viewerY);
         const float barOffset = kTermsViewerHeight / 2 + 3 + 2;
         topBar_ = addBar(viewerY - barOffset);
         bottomBar_ = addBar(viewerY + barOffset);
@@ -99,10 +99,10 @@ public:
     }
 
 private:
-    float extra() const { return static_cast<float>(g.global_extraVerticalPixels); }
+    float extra() const { return g.global_extraVerticalPixels; }
 
     void buildCredits() {
-        const float cx = static_cast<float>(g.centreX);
+        const float cx = g.centreX;
         const float panelY = kPanelY + extra() / 3;
         creditsPanel_ = view().insert(std::make_shared<engine::Group>());
         auto panel = creditsPanel_->insert(std::make_shared<engine::RoundedRect>(kPanelWidth, 300.0f, 12.0f));
@@ -129,7 +129,7 @@ private:
 
     void addText(const std::string& text, float size, float y, engine::Color colour) {
         auto t = creditsPanel_->insert(std::make_shared<engine::Text>(text, g.myFont2, size, colour));
-        t->x = static_cast<float>(g.centreX);
+        t->x = g.centreX;
         t->y = y;
         velmora::fitText(*t, kPanelWidth - 12, velmora::FitBy::FontSize);
     }
@@ -142,7 +142,7 @@ private:
         spec.width = spec.height = eligible ? 70 : 80;
         spec.form = velmora::PressForm::Plain;
         auto button = view().insert(velmora::PressButton::create(game, g, spec, std::move(action)));
-        button->x = static_cast<float>(g.centreX) + (eligible ? icon.eligibleDx : icon.otherDx);
+        button->x = g.centreX + (eligible ? icon.eligibleDx : icon.otherDx);
         button->y = y;
         button->myName = icon.name;
         return button;
@@ -150,7 +150,7 @@ private:
 
     std::shared_ptr<engine::Rect> addBar(float y) {
         auto bar = view().insert(std::make_shared<engine::Rect>(320.0f, 4.0f));
-        bar->x = static_cast<float>(g.centreX);
+        bar->x = g.centreX;
         bar->y = y;
         bar->setFillColor(kBarGold);
         return bar;

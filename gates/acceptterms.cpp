@@ -34,20 +34,19 @@ constexpr float kButtonsFromBottom = 26;
 class acceptterms : public velmora::GameScene {
 public:
     explicit acceptterms(engine::SceneEnv& env, Game& owner) : GameScene(env, owner) {
-        background_ = view().insert(std::make_shared<engine::Image>(
-            g.globalMainBackgroundImage, static_cast<float>(g.width), static_cast<float>(g.height)));
-        background_->x = static_cast<float>(g.centreX);
-        background_->y = static_cast<float>(g.centreY);
+        background_ =
+            view().insert(std::make_shared<engine::Image>(g.globalMainBackgroundImage, g.width, g.height));
+        background_->x = g.centreX;
+        background_->y = g.centreY;
         blocker_ = std::make_unique<velmora::TouchBlocker>(g, view());
-        viewer_ = std::make_unique<TermsViewer>(view(), static_cast<float>(g.centreX), shifted(kViewerY));
+        viewer_ = std::make_unique<TermsViewer>(view(), g.centreX, shifted(kViewerY));
         velmora::layLetterboxCovers(game);
     }
 
     void create(const engine::SceneParams&) override {
-        auto backdrop = view().insert(
-            std::make_shared<engine::Rect>(static_cast<float>(g.width), static_cast<float>(g.height)), 1);
-        backdrop->x = static_cast<float>(g.centreX);
-        backdrop->y = static_cast<float>(g.centreY);
+        auto backdrop = view().insert(std::make_shared<engine::Rect>(g.width, g.height), 1);
+        backdrop->x = g.centreX;
+        backdrop->y = g.centreY;
         backdrop->setFillColor(g.Colour1);
         background_->vignette = 0.1f;
 
@@ -72,10 +71,9 @@ public:
 
         viewer_->loadPages(1, static_cast<int>(kTermsPages.size()));
 
-        const float buttonsY =
-            480 - kButtonsFromBottom + static_cast<float>(g.global_extraVerticalPixels) * 2 / 3;
-        addButton("NO, I DISAGREE", static_cast<float>(g.centreX) - 70, buttonsY, [this] { refuse(); });
-        addButton("YES, I ACCEPT", static_cast<float>(g.centreX) + 70, buttonsY, [this] { accept(); });
+        const float buttonsY = 480 - kButtonsFromBottom + g.global_extraVerticalPixels * 2 / 3;
+        addButton("NO, I DISAGREE", g.centreX - 70, buttonsY, [this] { refuse(); });
+        addButton("YES, I ACCEPT", g.centreX + 70, buttonsY, [this] { accept(); });
     }
 
     void show(engine::Phase phase, const engine::SceneParams&) override {
@@ -98,12 +96,12 @@ public:
 
 private:
     // Rows above the buttons come down by a third of the extra height of taller screens.
-    float shifted(float y) const { return y + static_cast<float>(g.global_extraVerticalPixels) / 3; }
+    float shifted(float y) const { return y + g.global_extraVerticalPixels / 3; }
 
     std::shared_ptr<engine::Text> addText(const std::string& text, float size, float y,
                                           engine::Color colour) {
         auto t = view().insert(std::make_shared<engine::Text>(text, g.myFont2, size, colour));
-        t->x = static_cast<float>(g.centreX);
+        t->x = g.centreX;
         t->y = y;
         velmora::fitText(*t, kTermsViewerWidth - 6, velmora::FitBy::FontSize);
         return t;
@@ -111,7 +109,7 @@ private:
 
     void addBand(float h, float y) {
         auto band = view().insert(std::make_shared<engine::Rect>(kTermsViewerWidth, h));
-        band->x = static_cast<float>(g.centreX);
+        band->x = g.centreX;
         band->y = y;
         band->setFillColor(kGrey);
     }

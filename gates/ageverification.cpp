@@ -60,7 +60,7 @@ public:
         chrome_ = velmora::buildChrome(*this, game, view(), options);
         blocker_ = std::make_unique<velmora::TouchBlocker>(g, view());
 
-        const float cx = static_cast<float>(g.centreX), cy = static_cast<float>(g.centreY);
+        const float cx = g.centreX, cy = g.centreY;
         addText("PLEASE, GIVE YOUR DATE OF BIRTH.", 16, 80);
         addText("THIS IS REQUIRED FOR PROPER GAME SETUP.", 13, 104);
         addText("YOUR DATA WILL NOT BE SHARED.", 13, 122);
@@ -86,8 +86,7 @@ public:
             button->y = rowY;
         }
 
-        const float bottomRowY =
-            static_cast<float>(g.height) - 60 - static_cast<float>(g.global_extraVerticalPixels) / 7;
+        const float bottomRowY = g.height - 60 - g.global_extraVerticalPixels / 7;
         addReadyHint(view(), g, "ARROW");
 
         velmora::PressButtonSpec arrow;
@@ -123,7 +122,7 @@ private:
     void addText(const std::string& text, float size, float y, engine::Color colour = velmora::kWhite,
                  float x = -1) {
         auto t = view().insert(std::make_shared<engine::Text>(text, g.myFont2, size, colour));
-        t->x = x < 0 ? static_cast<float>(g.centreX) : x;
+        t->x = x < 0 ? g.centreX : x;
         t->y = y;
     }
 

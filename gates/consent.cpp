@@ -60,8 +60,8 @@ public:
         options.coinBlocks = false;
         chrome_ = velmora::buildChrome(*this, game, view(), options);
 
-        const float cx = static_cast<float>(g.centreX), cy = static_cast<float>(g.centreY);
-        auto panel = view().insert(std::make_shared<engine::Rect>(static_cast<float>(g.width), 290.0f));
+        const float cx = g.centreX, cy = g.centreY;
+        auto panel = view().insert(std::make_shared<engine::Rect>(g.width, 290.0f));
         panel->x = cx;
         panel->y = cy - 10;
         panel->setFillColor(g.Colour1);
@@ -96,8 +96,7 @@ public:
         markChoice(false);
         yes_.button->alpha = 0.5f;
 
-        const float bottomRowY =
-            static_cast<float>(g.height) - 60 - static_cast<float>(g.global_extraVerticalPixels) / 7;
+        const float bottomRowY = g.height - 60 - g.global_extraVerticalPixels / 7;
         addReadyHint(view(), g, "MAIN MENU");
 
         velmora::PressButtonSpec spec;

@@ -57,8 +57,8 @@ public:
         options.coinBlocks = false;
         chrome_ = velmora::buildChrome(*this, game, view(), options);
 
-        addText("SILVER COINS: 50 000", 12, static_cast<float>(g.width) / 4, 53, g.Colour13);
-        addText("GOLD COINS: 1 000", 12, static_cast<float>(g.width) * 3 / 4, 53, g.Colour13);
+        addText("SILVER COINS: 50 000", 12, g.width / 4, 53, g.Colour13);
+        addText("GOLD COINS: 1 000", 12, g.width * 3 / 4, 53, g.Colour13);
 
         for (const TuningCaption& caption : kTuningCaptions) {
             auto text = addText(caption.text, static_cast<float>(kTuningCaptionTextSize),
@@ -91,7 +91,7 @@ public:
         back.strokeWidth = 2;
         back.label = "Back to Main Menu";
         back.font = g.myFont2;
-        back.fontSize = static_cast<float>(g.globalButtonTextSize);
+        back.fontSize = g.globalButtonTextSize;
         back.labelDefault = kWhite;
         back.labelOver = kPressedLabel;
         back.embossed = true;
@@ -100,8 +100,8 @@ public:
             if (e.phase == engine::TouchPhase::Ended) game.changeScene("menu");
         };
         auto button = view().insert(engine::Button::create(back));
-        button->x = static_cast<float>(g.centreX);
-        button->y = static_cast<float>(g.vertPos4);
+        button->x = g.centreX;
+        button->y = g.vertPos4;
     }
 
     void show(engine::Phase phase, const engine::SceneParams&) override {

@@ -14,8 +14,8 @@ namespace velmora {
 inline void addReadyHint(engine::Group& view, const Globals& g, const std::string& controlName) {
     const engine::Color fill{1.0f, 0.92f, 0.20f, 1}, red{0.85f, 0.05f, 0.05f, 1};
     // Raised with the leave control by a seventh of a tall screen's extra height.
-    const float x = static_cast<float>(g.centreX) - 40;
-    const float y = static_cast<float>(g.height) - 60 - static_cast<float>(g.global_extraVerticalPixels) / 7;
+    const float x = g.centreX - 40;
+    const float y = g.height - 60 - g.global_extraVerticalPixels / 7;
     auto box = view.insert(std::make_shared<engine::RoundedRect>(160.0f, 40.0f, 8.0f));
     box->x = x;
     box->y = y;

@@ -57,16 +57,15 @@ public:
         blocker_->passOn = [this](const engine::TouchEvent& e) { feedSampler(e); };
 
         // The header and footer of the screen beneath stay clear.
-        const float backdropTop = 58, backdropBottom = static_cast<float>(g.height) - 14;
-        auto backdrop = view().insert(
-            std::make_shared<engine::Rect>(static_cast<float>(g.width), backdropBottom - backdropTop));
-        backdrop->x = static_cast<float>(g.centreX);
+        const float backdropTop = 58, backdropBottom = g.height - 14;
+        auto backdrop = view().insert(std::make_shared<engine::Rect>(g.width, backdropBottom - backdropTop));
+        backdrop->x = g.centreX;
         backdrop->y = (backdropTop + backdropBottom) / 2;
         backdrop->setFillColor(g.Colour1);
         backdrop->alpha = 0.85f;
 
         auto panel = view().insert(std::make_shared<engine::Rect>(300.0f, 404.0f));
-        panel->x = static_cast<float>(g.centreX);
+        panel->x = g.centreX;
         panel->y = 263;
         panel->setFillColor(g.Colour8);
         panel->setStrokeColor(g.Colour25);
@@ -77,7 +76,7 @@ public:
 
         auto title = view().insert(std::make_shared<engine::Text>(
             "PLEASE, SET THE " + upper(dateField_) + " OF YOUR BIRTH", g.myFont2, 16.0f, g.Colour12));
-        title->x = static_cast<float>(g.centreX);
+        title->x = g.centreX;
         title->y = 77;
         // Our font runs wider than the panel for the longest field word: shrink to fit inside it.
         constexpr float kTitleRoom = 284;
@@ -93,7 +92,7 @@ public:
         cancel.fontSize = 16;
         cancel.onEvent = [this](const engine::ButtonEvent& e) { onCancel(e); };
         auto cancelButton = view().insert(engine::Button::create(cancel));
-        cancelButton->x = static_cast<float>(g.centreX);
+        cancelButton->x = g.centreX;
         cancelButton->y = 431;
 
         // Over the list and CANCEL; sees each touch first and lets it pass on.
@@ -141,7 +140,7 @@ private:
     };
 
     void buildSlider() {
-        const float x = static_cast<float>(g.centreX) + 136;
+        const float x = g.centreX + 136;
         track_ = view().insert(std::make_shared<engine::Rect>(12.0f, float(DateListScroll::kTrackHeight)));
         track_->x = x;
         track_->y = float(DateListScroll::kTrackCentreY);
@@ -159,7 +158,7 @@ private:
         // Held still in the list group while the rows move, so rows fade out near the band's ends.
         auto mask =
             std::make_shared<engine::Image>("mask_for lists_v4_vignette_320x480_teams.png", 320.0f, 460.0f);
-        mask->x = static_cast<float>(g.centreX);
+        mask->x = g.centreX;
         mask->y = 262;
         listGroup_->mask = mask;
 
@@ -176,13 +175,13 @@ private:
             options.strokeWidth = 2;
             options.label = rowLabel(dateField_, value);
             options.font = g.myFont2;
-            options.fontSize = static_cast<float>(g.globalButtonTextSize);
+            options.fontSize = g.globalButtonTextSize;
             options.labelDefault = options.labelOver = engine::Color{1, 1, 1, 1};
             const std::size_t index = rows_.size();
             options.onEvent = [this, index](const engine::ButtonEvent& e) { onRow(index, e); };
             auto button = listGroup_->insert(engine::Button::create(options));
-            button->x = static_cast<float>(g.centreX) - 8;
-            button->rotation = static_cast<float>(g.blockRotation);
+            button->x = g.centreX - 8;
+            button->rotation = g.blockRotation;
             rows_.push_back(Row{button, value, false});
         }
     }
