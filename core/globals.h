@@ -154,6 +154,8 @@ struct Globals {
     double global_BallAllowedOverSpeed = 200;
     double global_CPUSpeedDivider = 200;
     double global_CPUSpeedDividerBaseStored = 200;
+    // Side-kick force of the penalty shoot-out (x across, y along the pitch); set by the pitch.
+    double leftrightPenaltyPowerX = 24, leftrightPenaltyPowerY = 40;
 
     // Event, match and overlay state.
     bool global_worldCup = false;
