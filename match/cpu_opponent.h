@@ -23,31 +23,37 @@
 namespace velmora {
 
 // Everything one frame reads, as it stands when the frame runs. Content units, y downward;
-// the computer's goal is at the top, so a smaller y is nearer to it.
+// the computer's goal is at the top, so a smaller y is nearer to it. Where the match takes
+// each from is said beside it.
 struct CpuSituation {
-    // The ball: centre, velocity in units/s and drawn height (its diameter).
+    // The ball: centre, velocity in units/s (the ball body's) and drawn height (its diameter).
     double ballX = 0, ballY = 0, ballVX = 0, ballVY = 0, ballHeight = 28;
-    // The computer's stick: centre, drawn width cw (its image: 90, 100 at level 6) and body
-    // width `stickWidth` (40..90 by level), which bounds the target instead.
+    // Player 2's stick: its centre, the drawn width cw of its group (its image: 90, 100 at
+    // level 6) and player 2's `stickWidth` (the body, 40..90 by level), which bounds the target.
     double stickX = 0, stickY = 0, drawnWidth = 90, stickWidth = 80;
-    // L: y of "p2LimitLineDown" (toward the computer's goal); U: y of "p2LimitLineUp".
+    // L: the y of "p2LimitLineDown" (toward the computer's goal); U: the y of "p2LimitLineUp".
     double limitDown = 78, limitUp = 238;
-    double contentWidth = 320;
-    int teamLevel = 1;             // the computer team's level 1..6
-    std::string_view playerLevel;  // the human's difficulty: "EASY", "MEDIUM", "HARD", "EXPERT"
-    // Goals of each side, regular and extra time together.
+    double contentWidth = 320;  // W
+    int teamLevel = 1;          // `level` of globalTeamsData[globalAwayTeam], 1..6
+    // `playerLevel`: the human's difficulty, "EASY", "MEDIUM", "HARD" or "EXPERT" (else none).
+    std::string_view playerLevel;
+    // player2Goals + player2GoalsExtraTime, and player 1's the same.
     int computerGoals = 0, humanGoals = 0;
+    // `matchTimeMin`, `matchLength`, `gamePhase`, `gameIsOn`, `gameIsPaused`, `pauseHasJustStarted`.
     int matchTimeMin = 0, matchLength = 90, gamePhase = 1;
     bool gameIsOn = false, gameIsPaused = false, pauseHasJustStarted = false;
     int randomCPUHorizMovement = 4;  // r: 4 or 5
     double baseSpeed = 70;           // player 2's `baseSpeed`
-    // `global_CPUSpeedDivider` as it stands and `global_CPUSpeedDividerBaseStored`.
+    // `global_CPUSpeedDivider` as it stands and `global_CPUSpeedDividerBaseStored` (CpuOpponent
+    // fills both from the globals).
     double divider = 200, dividerBase = 200;
-    bool delayedCPU = false;  // frozen: the target is worked out but nothing is pushed
+    // `delayedCPU`: frozen, the target is worked out but nothing is pushed (CpuOpponent adds its
+    // own freeze; a scene that keeps the flag itself may set it here instead).
+    bool delayedCPU = false;
 };
 
-// What the computer keeps from frame to frame: player 2's targetX, targetY and table weights
-// `pitchSensorSpeedX`, `pitchSensorSpeedY` (percent).
+// What the computer keeps from frame to frame: player 2's `targetX`, `targetY` and table
+// weights `pitchSensorSpeedX`, `pitchSensorSpeedY` (percent). CpuOpponent holds the live copy.
 struct CpuMemory {
     double targetX = 0, targetY = 0;
     double pitchSensorSpeedX = 0, pitchSensorSpeedY = 0;
