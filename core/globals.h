@@ -211,6 +211,7 @@ struct Globals {
     std::map<int, std::string> globalPlayerDifficulty;  // slot -> "EASY", "MEDIUM", "HARD", "EXPERT"
     std::map<int, matchRecord> globalMatchResults;      // by match ID
     std::map<int, bool> globalTeamSelected;             // by picker row
+    int globalNumberOfSelectedTeams = 0;                // filled slots of the line-up
     std::map<int, std::weak_ptr<engine::DisplayObject>> cupGroupsTable;  // by group
 
     // Mode and event settings mirrored from globalMenuSettings by the setup screen.
