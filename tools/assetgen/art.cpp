@@ -260,6 +260,62 @@ void pictogramLayer(Canvas& c, Pictogram p, float cx, float cy, float s, Colour 
                    col);
             c.fill(circle(X(-0.08f), Y(0.08f), 0.09f * s), {0, 0, 0, 1}, 1.0f, Blend::Erase);
             break;
+        case Pictogram::Shirt: {
+            Shape body = polygon({{X(-0.16f), Y(-0.36f)},
+                                  {X(0.16f), Y(-0.36f)},
+                                  {X(0.42f), Y(-0.18f)},
+                                  {X(0.32f), Y(0.0f)},
+                                  {X(0.22f), Y(-0.06f)},
+                                  {X(0.22f), Y(0.38f)},
+                                  {X(-0.22f), Y(0.38f)},
+                                  {X(-0.22f), Y(-0.06f)},
+                                  {X(-0.32f), Y(0.0f)},
+                                  {X(-0.42f), Y(-0.18f)}});
+            c.fill(inflate(body, 0.01f * s), col);
+            c.fill(ellipse(X(0), Y(-0.36f), 0.1f * s, 0.07f * s), {0, 0, 0, 1}, 1.0f, Blend::Erase);
+            c.fill(segment(X(0.0f), Y(-0.02f), X(0.0f), Y(0.24f), line * 0.7f), {0, 0, 0, 1}, 0.8f,
+                   Blend::Erase);
+            break;
+        }
+        case Pictogram::Folder: {
+            Shape back = unite(roundedRect(X(-0.4f), Y(-0.28f), 0.34f * s, 0.16f * s, 0.03f * s),
+                               roundedRect(X(-0.4f), Y(-0.2f), 0.8f * s, 0.54f * s, 0.04f * s));
+            c.fill(back, col, 0.7f);
+            c.fill(polygon({{X(-0.34f), Y(-0.06f)},
+                            {X(0.46f), Y(-0.06f)},
+                            {X(0.36f), Y(0.34f)},
+                            {X(-0.4f), Y(0.34f)}}),
+                   col);
+            break;
+        }
+        case Pictogram::Disk: {
+            c.fill(subtract(roundedRect(X(-0.36f), Y(-0.36f), 0.72f * s, 0.72f * s, 0.06f * s),
+                            rect(X(0.22f), Y(-0.36f), 0.14f * s, 0.12f * s)),
+                   col);
+            c.fill(rect(X(-0.2f), Y(-0.36f), 0.36f * s, 0.24f * s), {0, 0, 0, 1}, 1.0f, Blend::Erase);
+            c.fill(rect(X(0.04f), Y(-0.32f), 0.08f * s, 0.16f * s), col);
+            c.fill(roundedRect(X(-0.24f), Y(0.04f), 0.48f * s, 0.26f * s, 0.03f * s), {0, 0, 0, 1}, 1.0f,
+                   Blend::Erase);
+            break;
+        }
+        case Pictogram::Person:
+            c.fill(circle(X(0), Y(-0.2f), 0.17f * s), col);
+            c.fill(intersect(ellipse(X(0), Y(0.38f), 0.36f * s, 0.4f * s),
+                             rect(X(-0.4f), Y(0.0f), 0.8f * s, 0.4f * s)),
+                   col);
+            break;
+        case Pictogram::Robot: {
+            c.fill(roundedRect(X(-0.36f), Y(-0.22f), 0.72f * s, 0.5f * s, 0.1f * s), col);
+            c.fill(unite(circle(X(-0.15f), Y(0.0f), 0.08f * s), circle(X(0.15f), Y(0.0f), 0.08f * s)),
+                   {0, 0, 0, 1}, 1.0f, Blend::Erase);
+            c.fill(rect(X(-0.14f), Y(0.14f), 0.28f * s, 0.05f * s), {0, 0, 0, 1}, 1.0f, Blend::Erase);
+            c.fill(segment(X(0), Y(-0.22f), X(0), Y(-0.36f), line * 0.6f), col);
+            c.fill(circle(X(0), Y(-0.38f), 0.06f * s), col);
+            c.fill(unite(rect(X(-0.44f), Y(-0.08f), 0.08f * s, 0.2f * s),
+                         rect(X(0.36f), Y(-0.08f), 0.08f * s, 0.2f * s)),
+                   col);
+            break;
+        }
     }
 }
 

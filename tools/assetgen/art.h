@@ -27,7 +27,12 @@ enum class Pictogram {
     Info,
     Podium,
     Goal,
-    Whistle
+    Whistle,
+    Shirt,
+    Folder,
+    Disk,
+    Person,
+    Robot
 };
 // Draws the pictogram in colour c inside a square of side size centred at (cx, cy).
 void drawPictogram(Canvas& c, Pictogram p, float cx, float cy, float size, Colour colour);

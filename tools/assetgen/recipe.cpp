@@ -35,6 +35,7 @@ RecipeBook allRecipes(const SourceData& data) {
     addGatesRecipes(book, data);
     addFlagRecipes(book, data);
     addSoundRecipes(book);
+    addEventRecipes(book);
     return book;
 }
 

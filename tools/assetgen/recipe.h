@@ -56,6 +56,7 @@ void addMatchRecipes(RecipeBook& book);
 void addGatesRecipes(RecipeBook& book, const SourceData& data);
 void addFlagRecipes(RecipeBook& book, const SourceData& data);
 void addSoundRecipes(RecipeBook& book);
+void addEventRecipes(RecipeBook& book);
 
 RecipeBook allRecipes(const SourceData& data);
 

@@ -60,6 +60,10 @@ void addIconRecipes(RecipeBook& book) {
         {"submenu_buttons_terms of use", Pictogram::Document, "TERMS OF USE", rgb(30, 130, 140)},
         {"submenu_buttons_consent", Pictogram::ShieldCheck, "CONSENT", rgb(40, 150, 90)},
         {"submenu_buttons_credits", Pictogram::Star, "CREDITS", rgb(140, 70, 170)},
+        {"submenu_buttons_team selection", Pictogram::Shirt, "TEAM SELECTION", rgb(30, 140, 80)},
+        {"submenu_buttons_load game", Pictogram::Folder, "LOAD GAME", rgb(200, 120, 30)},
+        {"submenu_buttons_load teamlist", Pictogram::Folder, "LOAD TEAMS", rgb(200, 120, 30)},
+        {"submenu_buttons_save teamlist", Pictogram::Disk, "SAVE TEAMS", rgb(30, 120, 170)},
     };
     for (const IconButton& b : buttons) {
         book.image(b.file + ".png", 80, 80, [b](Canvas& c) { drawIconButton(c, b, false); });
