@@ -26,6 +26,20 @@ LedTitleStrip::LedTitleStrip(engine::Scene& scene, const Globals& g, engine::Gro
     upper_->x = lower_->x = title_->x = g.centreX;
 }
 
+void LedTitleStrip::setTitle(const std::string& title) {
+    engine::Group* parent = title_->parent();
+    if (!parent) return;
+    int index = 0;
+    for (int i = 1; i <= parent->numChildren(); ++i)
+        if (parent->child(i) == title_.get()) index = i;
+    scene_.env().timers.cancel(timer_);
+    auto replacement = createLedText(title);
+    replacement->x = title_->x;
+    replacement->y = title_->y;
+    title_->removeSelf();
+    title_ = parent->insert(replacement, index);
+}
+
 void LedTitleStrip::start() {
     // A scroll still running from the last showing would carry the title past the centre.
     scene_.env().timers.cancel(timer_);

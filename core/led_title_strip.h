@@ -15,6 +15,8 @@ class LedTitleStrip {
 public:
     LedTitleStrip(engine::Scene& scene, const Globals& g, engine::Group& parent, const std::string& title);
     void start();
+    // A screen whose title follows its mode (the event setup) changes it before the start.
+    void setTitle(const std::string& title);
     // `stopAnimationTimer` of the cup, league, cup-type and training-hub screens.
     void pause();
     engine::Group& title() { return *title_; }

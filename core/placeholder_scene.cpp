@@ -8,8 +8,8 @@ namespace velmora {
 
 const std::vector<PlaceholderSpec>& placeholderScenes() {
     static const std::vector<PlaceholderSpec> specs = {
-        {"leagueandcupsetup", "EVENT SETUP", "BACK TO MENU", "menu"},
-        {"cuptype", "SELECT CUP TYPE", "BACK TO MENU", "menu"},
+        {"cup", "CUP", "BACK TO MENU", "menu"},
+        {"league", "LEAGUE", "BACK TO MENU", "menu"},
         {"improveskills", "IMPROVE SKILLS", "BACK TO MENU", "menu"},
         {"play", "MATCH", "BACK TO MENU", "menu"},
     };

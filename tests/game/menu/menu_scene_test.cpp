@@ -270,7 +270,7 @@ TEST_F(MenuTest, ReturningKeepsThePositionAndClearsTheEvent) {
     g.globalCupRound = 4;
 
     h.game().audio().setMasterVolume(0);
-    ASSERT_TRUE(h.driver().tapLabel("BACK TO MENU"));
+    ASSERT_TRUE(h.driver().tapLabel("submenu_buttons_main menu"));
     h.driver().wait(600);
     ASSERT_EQ(h.scene(), "menu");
     EXPECT_NEAR(g.global_MenuPosition, 107.5, 1e-9);
