@@ -1,0 +1,575 @@
+#include "core/slot_files.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <set>
+
+#include "core/event_formats.h"
+#include "core/save_loader.h"
+
+namespace velmora {
+namespace {
+
+using engine::Json;
+
+// Scores and counters never come near this; it keeps every sum of them inside an int.
+constexpr int kMaxCount = 100000;
+constexpr int kMaxPoints = 100000000;
+constexpr int kLastTeamID = 83;
+
+const char* const kDifficulties[] = {"EASY", "MEDIUM", "HARD", "EXPERT"};
+const char* const kCupRoundNames[] = {"GROUP ROUND 1", "GROUP ROUND 2",  "GROUP ROUND 3", "ROUND OF 32",
+                                      "ROUND OF 16",   "QUARTER FINALS", "SEMI FINALS",   "FINAL"};
+
+bool isCup(EventKind kind) {
+    return kind != EventKind::league;
+}
+
+// A whole number within lo..hi, read without any rounding.
+std::optional<int> whole(const Json& v, long long lo, long long hi) {
+    if (!v.is_number_integer()) return std::nullopt;
+    if (v.is_number_unsigned()) {
+        const auto u = v.get<unsigned long long>();
+        if (hi < 0 || u > static_cast<unsigned long long>(hi)) return std::nullopt;
+        if (static_cast<long long>(u) < lo) return std::nullopt;
+        return static_cast<int>(u);
+    }
+    const auto n = v.get<long long>();
+    if (n < lo || n > hi) return std::nullopt;
+    return static_cast<int>(n);
+}
+
+const Json* field(const Json& object, const char* key) {
+    auto it = object.find(key);
+    return it == object.end() ? nullptr : &*it;
+}
+
+// Reads the fields of one record; the first missing or misshapen field spoils it.
+struct Reader {
+    const Json& object;
+    bool ok = true;
+
+    int number(const char* key, long long lo, long long hi) {
+        const Json* v = field(object, key);
+        auto n = v ? whole(*v, lo, hi) : std::nullopt;
+        if (!n) ok = false;
+        return n.value_or(0);
+    }
+    bool boolean(const char* key) {
+        const Json* v = field(object, key);
+        if (!v || !v->is_boolean()) {
+            ok = false;
+            return false;
+        }
+        return v->get<bool>();
+    }
+    std::string text(const char* key) {
+        const Json* v = field(object, key);
+        if (!v || !v->is_string()) {
+            ok = false;
+            return {};
+        }
+        return v->get<std::string>();
+    }
+    const Json& list(const char* key) {
+        static const Json none;
+        const Json* v = field(object, key);
+        if (!v || !v->is_array()) {
+            ok = false;
+            return none;
+        }
+        return *v;
+    }
+};
+
+bool isPlainFileName(const std::string& name) {
+    return !name.empty() && name.find('/') == std::string::npos && name.find('\\') == std::string::npos &&
+           name.find("..") == std::string::npos;
+}
+
+const char* const kSnapshotNumbers[] = {"ID",
+                                        "level",
+                                        "managerPoint",
+                                        "managerPointPerformance",
+                                        "managerPointPosition",
+                                        "position",
+                                        "managerPosition",
+                                        "prevPosition",
+                                        "prevManagerPosition",
+                                        "aimedPosition",
+                                        "cupPosition",
+                                        "modifiedLevel",
+                                        "M",
+                                        "W",
+                                        "D",
+                                        "L",
+                                        "Gf",
+                                        "Ga",
+                                        "Gd",
+                                        "P",
+                                        "moral"};
+
+// A full snapshot of team `id`: every number whole (the shared reader would take 2.5 as 2).
+std::optional<teamRecord> readSnapshot(const Json& v, int id) {
+    if (!v.is_object()) return std::nullopt;
+    for (const char* key : kSnapshotNumbers) {
+        const Json* n = field(v, key);
+        if (!n || !whole(*n, -kMaxPoints, kMaxPoints)) return std::nullopt;
+    }
+    auto team = teamRecordFromJson(v);
+    if (!team || team->ID != id || team->level < 1 || team->level > 6) return std::nullopt;
+    if (!isPlainFileName(team->flag)) return std::nullopt;
+    return team;
+}
+
+std::optional<matchRecord> readMatch(const Json& v, bool winnerRequired) {
+    if (!v.is_object()) return std::nullopt;
+    Reader r{v};
+    matchRecord m;
+    m.homeTeamID = r.number("homeTeamID", 0, kLastTeamID);
+    m.awayTeamID = r.number("awayTeamID", 0, kLastTeamID);
+    m.homeTeam90minScore = r.number("homeTeam90minScore", 0, kMaxCount);
+    m.awayTeam90minScore = r.number("awayTeam90minScore", 0, kMaxCount);
+    m.homeTeamExtraTimeScore = r.number("homeTeamExtraTimeScore", 0, kMaxCount);
+    m.awayTeamExtraTimeScore = r.number("awayTeamExtraTimeScore", 0, kMaxCount);
+    m.homeTeamPenaltyScore = r.number("homeTeamPenaltyScore", 0, kMaxCount);
+    m.awayTeamPenaltyScore = r.number("awayTeamPenaltyScore", 0, kMaxCount);
+    // A league record is written without `winner` by older saves; it then reads as 0.
+    if (winnerRequired || field(v, "winner")) m.winner = r.number("winner", 0, 2);
+    m.matchIsFinished = r.boolean("matchIsFinished");
+    if (!r.ok) return std::nullopt;
+    return m;
+}
+
+// Eight lists of up to four entries (whole team IDs, null for a place not present).
+bool readGroupOrder(const Json& v, std::array<std::map<int, int>, 8>& out) {
+    if (!v.is_array() || v.size() != 8) return false;
+    for (std::size_t g = 0; g < 8; ++g) {
+        const Json& list = v[g];
+        if (list.is_object() && list.empty()) continue;  // an empty table either way round
+        if (!list.is_array() || list.size() > 4) return false;
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            if (list[i].is_null()) continue;
+            auto id = whole(list[i], 0, kLastTeamID);
+            if (!id) return false;
+            out[g][static_cast<int>(i) + 1] = *id;
+        }
+    }
+    return true;
+}
+
+bool offeredTeam(int id, EventKind kind) {
+    if (id >= 1 && id <= 72) return true;
+    return kind == EventKind::worldCup && id >= 76 && id <= 83;
+}
+
+// Settings, line-up, difficulties and snapshots: the part both kinds share.
+bool readLineUp(Reader& r, EventKind kind, EventSlot& s) {
+    s.numberOfTeams = r.number("numberOfTeams", 0, 32);
+    s.groupStage = r.boolean("groupStage");
+    s.extras = r.boolean("extras");
+    s.pitchType = r.text("pitchType");
+    if (!r.ok) return false;
+    if (s.pitchType != "grass" && s.pitchType != "plastic") return false;
+    const int n = s.numberOfTeams;
+    if (kind == EventKind::worldCup && !(n == 32 && s.groupStage)) return false;
+    if (kind == EventKind::cup && !isCupFormat(n, s.groupStage)) return false;
+    if (kind == EventKind::league && n != 4 && n != 8 && n != 16) return false;
+
+    const Json& teams = r.list("globalTeamArray");
+    const Json& levels = r.list("globalPlayerDifficulty");
+    const Json& snapshots = r.list("globalTeamsDataItems");
+    if (!r.ok) return false;
+    const auto size = static_cast<std::size_t>(n);
+    if (teams.size() != size || levels.size() != size || snapshots.size() != size) return false;
+    std::set<int> distinct;
+    for (std::size_t i = 0; i < size; ++i) {
+        auto id = whole(teams[i], 0, kLastTeamID);
+        if (!id || !offeredTeam(*id, kind) || !distinct.insert(*id).second) return false;
+        s.globalTeamArray.push_back(*id);
+        if (!levels[i].is_string()) return false;
+        const std::string word = levels[i].get<std::string>();
+        if (std::none_of(std::begin(kDifficulties), std::end(kDifficulties),
+                         [&](const char* d) { return word == d; }))
+            return false;
+        s.globalPlayerDifficulty.push_back(word);
+        auto snapshot = readSnapshot(snapshots[i], *id);
+        if (!snapshot) return false;
+        s.globalTeamsDataItems.push_back(std::move(*snapshot));
+    }
+    return true;
+}
+
+bool readMatches(const Json& list, std::size_t count, bool winnerRequired, EventSlot& s) {
+    if (list.size() != count) return false;
+    for (const auto& v : list) {
+        auto m = readMatch(v, winnerRequired);
+        if (!m) return false;
+        s.globalMatchResults.push_back(*m);
+    }
+    return true;
+}
+
+bool inLineUp(const EventSlot& s, int id) {
+    return std::find(s.globalTeamArray.begin(), s.globalTeamArray.end(), id) != s.globalTeamArray.end();
+}
+
+// The cup's counters, records and group lists agree with its fixture plan, so play can go on.
+bool cupProgressHolds(const EventSlot& s) {
+    const CupPlan& plan = cupPlan(s.numberOfTeams, s.groupStage);
+    const int played = s.globalMatchesPlayedInTheCup;
+    if (s.globalTotalNumberOfCupMatches != plan.total) return false;
+    if (s.globalNumberOfEventRounds != static_cast<int>(plan.pages.size())) return false;
+    if (played < 0 || played > plan.total) return false;
+    const int next = played < plan.total ? plan.playOrder[static_cast<std::size_t>(played)] : kFinalMatchID;
+    if (s.globalMatchID != next) return false;
+    if (s.globalCupRound != cupRoundOfMatch(next)) return false;
+
+    std::set<int> booked(plan.playOrder.begin(), plan.playOrder.begin() + played);
+    std::array<int, 8> groupCounts{};
+    for (int id = 1; id <= kCupMatchRecords; ++id) {
+        const matchRecord& m = s.globalMatchResults[static_cast<std::size_t>(id - 1)];
+        if (m.matchIsFinished != (booked.count(id) > 0)) return false;
+        if (m.matchIsFinished) {
+            if (!inLineUp(s, m.homeTeamID) || !inLineUp(s, m.awayTeamID)) return false;
+            if (const int group = groupOfGroupMatch(id)) ++groupCounts[static_cast<std::size_t>(group - 1)];
+        }
+    }
+    if (groupCounts != s.globalMatchesPlayedInTheGroupArray) return false;
+    if (played < plan.total) {
+        const matchRecord& m = s.globalMatchResults[static_cast<std::size_t>(next - 1)];
+        if (!inLineUp(s, m.homeTeamID) || !inLineUp(s, m.awayTeamID)) return false;
+    }
+
+    for (int g = 1; g <= s.numberOfTeams / 4; ++g) {
+        const auto& order = s.orderOfTeamsArray[static_cast<std::size_t>(g - 1)];
+        std::set<int> listed, group;
+        for (int i = 1; i <= 4; ++i) {
+            auto it = order.find(i);
+            if (it == order.end()) return false;
+            listed.insert(it->second);
+            group.insert(s.globalTeamArray[static_cast<std::size_t>(4 * (g - 1) + i - 1)]);
+        }
+        if (listed != group) return false;
+    }
+
+    const int pages = static_cast<int>(plan.pages.size());
+    if (s.currentFixtureRound < 1 || s.currentFixtureRound > pages) return false;
+    if (s.fixtureRoundToSee < 0 || s.fixtureRoundToSee >= pages) return false;
+    return true;
+}
+
+// The league's counters and records agree with its schedule, running or finished.
+bool leagueProgressHolds(const EventSlot& s) {
+    const int n = s.numberOfTeams;
+    const int rounds = leagueRoundCount(n, s.globalRoundRobin);
+    const int matches = leagueMatchCount(n, s.globalRoundRobin);
+    if (rounds == 0) return false;
+    if (s.globalNumberOfEventRounds != rounds) return false;
+    if (s.globalLeagueRound < 1 || s.globalLeagueRound > rounds) return false;
+    if (s.globalMatchesPlayedInTheRound < 0 || s.globalMatchesPlayedInTheRound > n / 2 - 1) return false;
+    const bool finished = s.globalMatchID == matches + 1;
+    if (finished) {
+        if (s.globalMatchesPlayedInTheRound != 0 || s.globalLeagueRound != rounds) return false;
+    } else if (s.globalMatchID != (s.globalLeagueRound - 1) * n / 2 + s.globalMatchesPlayedInTheRound + 1) {
+        return false;
+    }
+    for (int id = 1; id <= matches; ++id) {
+        if (s.globalMatchResults[static_cast<std::size_t>(id - 1)].matchIsFinished != (id < s.globalMatchID))
+            return false;
+    }
+    if (s.globalMatchID > 1 && (!inLineUp(s, s.globalHomeTeam) || !inLineUp(s, s.globalAwayTeam)))
+        return false;
+    return true;
+}
+
+Json orderToJson(const std::map<int, int>& order) {
+    Json list = Json::array();
+    if (order.empty()) return list;
+    const int last = std::min(4, order.rbegin()->first);
+    for (int i = 1; i <= last; ++i) {
+        auto it = order.find(i);
+        list.push_back(it == order.end() ? Json() : Json(it->second));
+    }
+    return list;
+}
+
+Json matchToJson(const matchRecord& m) {
+    return Json{{"homeTeamID", m.homeTeamID},
+                {"awayTeamID", m.awayTeamID},
+                {"homeTeam90minScore", m.homeTeam90minScore},
+                {"awayTeam90minScore", m.awayTeam90minScore},
+                {"homeTeamExtraTimeScore", m.homeTeamExtraTimeScore},
+                {"awayTeamExtraTimeScore", m.awayTeamExtraTimeScore},
+                {"homeTeamPenaltyScore", m.homeTeamPenaltyScore},
+                {"awayTeamPenaltyScore", m.awayTeamPenaltyScore},
+                {"winner", m.winner},
+                {"matchIsFinished", m.matchIsFinished}};
+}
+
+Json defaultImage(EventKind kind) {
+    return isCup(kind) ? defaultCupSlots() : defaultLeagueSlots();
+}
+
+Json& imageOf(Globals& g, EventKind kind) {
+    return isCup(kind) ? g.global_SavedDataCupsArray : g.global_SavedDataLeaguesArray;
+}
+
+bool emptyFlag(const Json& record, EventKind kind) {
+    const Json* flag = field(record, isCup(kind) ? "cupSlotIsEmpty" : "leagueSlotIsEmpty");
+    return flag && flag->is_boolean() && flag->get<bool>();
+}
+
+}  // namespace
+
+const char* slotFileOf(EventKind kind) {
+    switch (kind) {
+        case EventKind::cup:
+            return kCupsFile;
+        case EventKind::worldCup:
+            return kWorldCupsFile;
+        case EventKind::league:
+            break;
+    }
+    return kLeaguesFile;
+}
+
+Json eventSlotRecord(const Globals& g, EventKind kind, int slotNumber) {
+    const bool cup = isCup(kind);
+    const int n = g.globalNumberOfTeams;
+    Json r = Json::object();
+    r[cup ? "cupID" : "leagueID"] = slotNumber;
+    r["globalChallengeType"] = cup ? "cup" : "league";
+    r["numberOfTeams"] = n;
+    r["groupStage"] = g.globalGroupStage;
+    r["extras"] = g.globalExtras;
+    r["pitchType"] = g.globalPitch;
+
+    Json snapshots = Json::array(), teams = Json::array(), levels = Json::array();
+    for (int i = 1; i <= n; ++i) {
+        auto slot = g.globalTeamArray.find(i);
+        const int id = slot == g.globalTeamArray.end() ? 0 : slot->second;
+        auto team = g.globalTeamsData.find(id);
+        teamRecord blank;
+        blank.ID = id;
+        snapshots.push_back(teamRecordToJson(team == g.globalTeamsData.end() ? blank : team->second));
+        teams.push_back(id);
+        auto level = g.globalPlayerDifficulty.find(i);
+        levels.push_back(level == g.globalPlayerDifficulty.end() ? std::string() : level->second);
+    }
+    r["globalTeamsDataItems"] = snapshots;
+    r["globalTeamArray"] = teams;
+    r["globalPlayerDifficulty"] = levels;
+
+    r["globalCupRound"] = g.globalCupRound;
+    r["globalTotalNumberOfCupMatches"] = g.globalTotalNumberOfCupMatches;
+    r["globalNumberOfEventRounds"] = g.globalNumberOfEventRounds;
+    r["globalMatchesPlayedInTheRound"] = g.globalMatchesPlayedInTheRound;
+    r["globalMatchesPlayedInTheGroupArray"] = Json(g.globalMatchesPlayedInTheGroupArray);
+    r["globalMatchesPlayedInTheCup"] = g.globalMatchesPlayedInTheCup;
+    r["globalHomeTeam"] = g.globalHomeTeam;
+    r["globalAwayTeam"] = g.globalAwayTeam;
+    r["globalSwappedPair"] = g.globalSwappedPair;
+
+    const int records = cup ? kCupMatchRecords : leagueMatchCount(n, g.globalRoundRobin);
+    Json matches = Json::array();
+    for (int m = 1; m <= records; ++m) {
+        auto it = g.globalMatchResults.find(m);
+        matches.push_back(matchToJson(it == g.globalMatchResults.end() ? matchRecord{} : it->second));
+    }
+    r["globalMatchResults"] = matches;
+    r["globalMatchID"] = g.globalMatchID;
+    Json order = Json::array();
+    for (const auto& group : g.orderOfTeamsArray) order.push_back(orderToJson(group));
+    r["orderOfTeamsArray"] = order;
+    r["globalCupStartVar"] = g.globalCupStartVar;
+    r["globalLeagueRound"] = cup ? 1 : g.globalLeagueRound;
+    r["globalRoundRobin"] = cup ? std::string("single") : g.globalRoundRobin;
+    r[cup ? "cupSlotIsEmpty" : "leagueSlotIsEmpty"] = false;
+    r["globalGoalPlayer1"] = g.globalGoalPlayer1;
+    r["globalGoalPlayer2"] = g.globalGoalPlayer2;
+    r["globalGoalExtraTimePlayer1"] = g.globalGoalExtraTimePlayer1;
+    r["globalGoalExtraTimePlayer2"] = g.globalGoalExtraTimePlayer2;
+    r["globalWinnerID"] = g.globalWinnerID;
+    r["currentFixtureRound"] = g.globalCurrentFixtureRound;
+    r["fixtureRoundToSee"] = g.globalFixtureRoundToSee;
+    r[cup ? "cupFurtherData" : "leagueFurtherData"] = Json::object();
+    return r;
+}
+
+std::optional<EventSlot> readEventSlot(const Json& v, EventKind kind) {
+    if (!v.is_object() || emptyFlag(v, kind)) return std::nullopt;
+    const Json* flag = field(v, isCup(kind) ? "cupSlotIsEmpty" : "leagueSlotIsEmpty");
+    if (!flag || !flag->is_boolean()) return std::nullopt;
+
+    EventSlot s;
+    Reader r{v};
+    if (!readLineUp(r, kind, s)) return std::nullopt;
+    s.globalCupRound = r.number("globalCupRound", -kMaxCount, kMaxCount);
+    s.globalTotalNumberOfCupMatches = r.number("globalTotalNumberOfCupMatches", -kMaxCount, kMaxCount);
+    s.globalNumberOfEventRounds = r.number("globalNumberOfEventRounds", -kMaxCount, kMaxCount);
+    s.globalMatchesPlayedInTheRound = r.number("globalMatchesPlayedInTheRound", -kMaxCount, kMaxCount);
+    s.globalMatchesPlayedInTheCup = r.number("globalMatchesPlayedInTheCup", -kMaxCount, kMaxCount);
+    s.globalHomeTeam = r.number("globalHomeTeam", 0, kLastTeamID);
+    s.globalAwayTeam = r.number("globalAwayTeam", 0, kLastTeamID);
+    s.globalSwappedPair = r.boolean("globalSwappedPair");
+    s.globalMatchID = r.number("globalMatchID", 0, kMaxCount);
+    s.globalCupStartVar = r.boolean("globalCupStartVar");
+    s.globalLeagueRound = r.number("globalLeagueRound", -kMaxCount, kMaxCount);
+    s.globalRoundRobin = r.text("globalRoundRobin");
+    s.globalGoalPlayer1 = r.number("globalGoalPlayer1", 0, kMaxCount);
+    s.globalGoalPlayer2 = r.number("globalGoalPlayer2", 0, kMaxCount);
+    s.globalGoalExtraTimePlayer1 = r.number("globalGoalExtraTimePlayer1", 0, kMaxCount);
+    s.globalGoalExtraTimePlayer2 = r.number("globalGoalExtraTimePlayer2", 0, kMaxCount);
+    s.globalWinnerID = r.number("globalWinnerID", 0, kLastTeamID);
+    s.currentFixtureRound = r.number("currentFixtureRound", -kMaxCount, kMaxCount);
+    s.fixtureRoundToSee = r.number("fixtureRoundToSee", -kMaxCount, kMaxCount);
+    const Json& groupCounts = r.list("globalMatchesPlayedInTheGroupArray");
+    const Json& matches = r.list("globalMatchResults");
+    const Json* order = field(v, "orderOfTeamsArray");
+    if (!r.ok || !order) return std::nullopt;
+    if (groupCounts.size() != 8) return std::nullopt;
+    for (std::size_t i = 0; i < 8; ++i) {
+        auto count = whole(groupCounts[i], 0, 6);
+        if (!count) return std::nullopt;
+        s.globalMatchesPlayedInTheGroupArray[i] = *count;
+    }
+    if (!readGroupOrder(*order, s.orderOfTeamsArray)) return std::nullopt;
+
+    if (isCup(kind)) {
+        if (!readMatches(matches, kCupMatchRecords, true, s) || !cupProgressHolds(s)) return std::nullopt;
+    } else {
+        if (s.globalRoundRobin != "single" && s.globalRoundRobin != "double") return std::nullopt;
+        const auto count = static_cast<std::size_t>(leagueMatchCount(s.numberOfTeams, s.globalRoundRobin));
+        if (!readMatches(matches, count, false, s) || !leagueProgressHolds(s)) return std::nullopt;
+    }
+    return s;
+}
+
+std::optional<EventSlot> readEventSlot(const Json& image, EventKind kind, int slotNumber) {
+    if (!image.is_array() || slotNumber < 1 || slotNumber > static_cast<int>(image.size()))
+        return std::nullopt;
+    return readEventSlot(image[static_cast<std::size_t>(slotNumber - 1)], kind);
+}
+
+SlotPreview previewEventSlot(const Json& image, EventKind kind, int slotNumber) {
+    SlotPreview preview;
+    auto slot = readEventSlot(image, kind, slotNumber);
+    if (!slot) return preview;
+    preview.usable = true;
+    preview.teams = slot->globalTeamArray;
+    preview.infoLine = isCup(kind) ? cupInfoLine(*slot) : leagueInfoLine(*slot);
+    return preview;
+}
+
+std::string cupInfoLine(const EventSlot& s) {
+    std::string line = std::to_string(s.numberOfTeams) + " TEAMS / GROUPS: " + (s.groupStage ? "ON" : "OFF") +
+                       " / EXTRAS: " + (s.extras ? "ON" : "OFF") + " / " +
+                       (s.pitchType == "grass" ? "OUTDOOR" : "INDOOR") + " / ";
+    if (s.globalCupRound >= 1 && s.globalCupRound <= 8) line += kCupRoundNames[s.globalCupRound - 1];
+    return line;
+}
+
+std::string leagueInfoLine(const EventSlot& s) {
+    return std::to_string(s.numberOfTeams) +
+           " TEAMS / ROUND ROB.: " + (s.globalRoundRobin == "double" ? "DOUBLE" : "SINGLE") +
+           " / EXTRAS: " + (s.extras ? "ON" : "OFF") + " / " +
+           (s.pitchType == "grass" ? "OUTDOOR" : "INDOOR") + " / ROUND " +
+           std::to_string(s.globalLeagueRound);
+}
+
+void applyLoadedSlot(Globals& g, const EventSlot& s, EventKind kind, int slotNumber) {
+    g.globalNumberOfTeams = s.numberOfTeams;
+    g.globalGroupStage = s.groupStage;
+    g.globalExtras = s.extras;
+    g.globalPitch = s.pitchType;
+    g.globalTeamArray.clear();
+    g.globalPlayerDifficulty.clear();
+    for (int i = 1; i <= s.numberOfTeams; ++i) {
+        g.globalTeamArray[i] = s.globalTeamArray[static_cast<std::size_t>(i - 1)];
+        g.globalPlayerDifficulty[i] = s.globalPlayerDifficulty[static_cast<std::size_t>(i - 1)];
+    }
+    if (kind == EventKind::league) {
+        g.globalLeagueRound = s.globalLeagueRound;
+        g.globalRoundRobin = s.globalRoundRobin;
+    }
+    g.global_selectedSlotID = slotNumber;
+}
+
+Json repairedSlotImage(const Json& file, EventKind kind) {
+    Json image = defaultImage(kind);
+    if (!file.is_array() || file.size() != static_cast<std::size_t>(kSlotsPerKind)) return image;
+    for (std::size_t i = 0; i < file.size(); ++i) {
+        if (readEventSlot(file[i], kind)) image[i] = file[i];
+    }
+    return image;
+}
+
+Json loadEventSlotImage(const engine::Storage& storage, EventKind kind) {
+    auto file = storage.load(slotFileOf(kind));
+    return repairedSlotImage(file ? *file : Json(), kind);
+}
+
+bool saveEventSlot(Globals& g, const engine::Storage& storage, EventKind kind, int slotNumber) {
+    if (slotNumber < 1 || slotNumber > kSlotsPerKind) return false;
+    Json& image = imageOf(g, kind);
+    Json updated = image.is_array() && image.size() == static_cast<std::size_t>(kSlotsPerKind)
+                       ? image
+                       : defaultImage(kind);
+    updated[static_cast<std::size_t>(slotNumber - 1)] = eventSlotRecord(g, kind, slotNumber);
+    if (!storage.save(slotFileOf(kind), updated)) {
+        std::fprintf(stderr, "slots: %s could not be written; slot %d keeps its old contents\n",
+                     slotFileOf(kind), slotNumber);
+        return false;
+    }
+    image = std::move(updated);
+    return true;
+}
+
+int teamListSizeGroup(int teams) {
+    for (std::size_t i = 0; i < std::size(kTeamListSizes); ++i) {
+        if (kTeamListSizes[i] == teams) return static_cast<int>(i) + 1;
+    }
+    return 0;
+}
+
+std::optional<std::vector<int>> readTeamList(const Json& image, int teams, int slotNumber) {
+    const int group = teamListSizeGroup(teams);
+    if (group == 0 || !image.is_array() || image.size() != std::size(kTeamListSizes)) return std::nullopt;
+    const Json& lists = image[static_cast<std::size_t>(group - 1)];
+    if (!lists.is_array() || slotNumber < 1 || slotNumber > static_cast<int>(lists.size()))
+        return std::nullopt;
+    const Json& list = lists[static_cast<std::size_t>(slotNumber - 1)];
+    if (!list.is_array() || list.size() != static_cast<std::size_t>(teams)) return std::nullopt;
+    std::vector<int> ids;
+    std::set<int> distinct;
+    for (const auto& v : list) {
+        auto id = whole(v, 1, 72);
+        if (!id || !distinct.insert(*id).second) return std::nullopt;
+        ids.push_back(*id);
+    }
+    return ids;
+}
+
+bool saveTeamList(Globals& g, const engine::Storage& storage, int slotNumber) {
+    const int n = g.globalNumberOfTeams;
+    const int group = teamListSizeGroup(n);
+    if (group == 0 || slotNumber < 1 || slotNumber > kSlotsPerKind) return false;
+    Json updated =
+        isTeamLists(g.global_SavedDataTeamsArray) ? g.global_SavedDataTeamsArray : defaultTeamLists();
+    Json list = Json::array();
+    for (int i = 1; i <= n; ++i) {
+        auto it = g.globalTeamArray.find(i);
+        list.push_back(it == g.globalTeamArray.end() ? 0 : it->second);
+    }
+    updated[static_cast<std::size_t>(group - 1)][static_cast<std::size_t>(slotNumber - 1)] = list;
+    if (!storage.save(kTeamListsFile, updated)) {
+        std::fprintf(stderr, "slots: %s could not be written; team list %d keeps its old contents\n",
+                     kTeamListsFile, slotNumber);
+        return false;
+    }
+    g.global_SavedDataTeamsArray = std::move(updated);
+    return true;
+}
+
+}  // namespace velmora
