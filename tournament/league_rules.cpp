@@ -73,7 +73,8 @@ std::optional<LeagueBooking> registerLeagueMatchResult(Globals& g) {
     return afterBooking(g);
 }
 
-LeagueBooking takeInPlayedLeagueMatch(Globals& g) {
+std::optional<LeagueBooking> takeInPlayedLeagueMatch(Globals& g) {
+    if (!leagueHasBookedMatch(g)) return std::nullopt;
     return afterBooking(g);
 }
 

@@ -53,8 +53,8 @@ std::optional<LeagueBooking> simulateLeagueMatch(Globals& g, const DrawNumber& d
 std::optional<LeagueBooking> registerLeagueMatchResult(Globals& g);
 // The league screen's show after a played match, which the match scene has already booked
 // (`bookLeagueMatch`): the same table, manager and end steps as a simulated booking. Call it once
-// per returned match (not on resume, not before the first booking).
-LeagueBooking takeInPlayedLeagueMatch(Globals& g);
+// per returned match, not on resume; nothing before the first booking.
+std::optional<LeagueBooking> takeInPlayedLeagueMatch(Globals& g);
 // Whether the show has a played match to take in: a match has been booked.
 bool leagueHasBookedMatch(const Globals& g);
 

@@ -173,7 +173,7 @@ TEST(ByHand, AFourTeamLeague) {
             g.globalGoalPlayer1 = s.g1;
             g.globalGoalPlayer2 = s.g2;
             ASSERT_TRUE(bookLeagueMatch(g));
-            b = takeInPlayedLeagueMatch(g);
+            b = takeInPlayedLeagueMatch(g).value();
         } else {
             ASSERT_EQ(d.kind, DispatchKind::simulated);
             EXPECT_TRUE(script.finished());

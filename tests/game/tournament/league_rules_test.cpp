@@ -197,8 +197,11 @@ TEST(TakeInPlayedLeagueMatch, APlayedAndASimulatedMatchLeaveTheSameState) {
     played.globalGoalPlayer2 = 2;
     ASSERT_TRUE(leagueHasBookedMatch(simulated));
     ASSERT_FALSE(leagueHasBookedMatch(played));
+    EXPECT_FALSE(takeInPlayedLeagueMatch(played)) << "nothing booked yet";
     ASSERT_TRUE(bookLeagueMatch(played));
-    const LeagueBooking b = takeInPlayedLeagueMatch(played);
+    const auto taken = takeInPlayedLeagueMatch(played);
+    ASSERT_TRUE(taken);
+    const LeagueBooking& b = *taken;
     EXPECT_EQ(b.homeTeam, slotTeam(played, 3));  // player 1 first
     EXPECT_EQ(b.homeGoals, 1);
     EXPECT_FALSE(played.globalSwappedPair);
