@@ -8,10 +8,9 @@ namespace velmora {
 
 const std::vector<PlaceholderSpec>& placeholderScenes() {
     static const std::vector<PlaceholderSpec> specs = {
-        {"cup", "CUP", "BACK TO MENU", "menu"},
-        {"league", "LEAGUE", "BACK TO MENU", "menu"},
+        {"cup", "CUP", "BACK TO MENU", "menu", true},
+        {"league", "LEAGUE", "BACK TO MENU", "menu", true},
         {"improveskills", "IMPROVE SKILLS", "BACK TO MENU", "menu"},
-        {"play", "MATCH", "BACK TO MENU", "menu"},
     };
     return specs;
 }
@@ -48,6 +47,32 @@ void PlaceholderScene::create(const engine::SceneParams&) {
     auto button = view().insert(engine::Button::create(options));
     button->x = g.centreX;
     button->y = g.centreY + 40;
+
+    if (spec_.showsResult) {
+        result_ = view().insert(std::make_shared<engine::Text>("", g.myFont2, 14, g.Colour12));
+        result_->x = g.centreX;
+        result_->y = g.centreY - 5;
+        result_->myName = "lastResult";
+    }
+}
+
+void PlaceholderScene::show(engine::Phase phase, const engine::SceneParams&) {
+    if (phase == engine::Phase::Will && result_) result_->setText(lastResultLine(g));
+}
+
+std::string lastResultLine(const Globals& g) {
+    auto name = [&g](int id) {
+        auto t = g.globalTeamsData.find(id);
+        return t == g.globalTeamsData.end() ? std::string("?") : t->second.shortName2;
+    };
+    std::string line = name(g.globalHomeTeam) + "  " +
+                       std::to_string(g.globalGoalPlayer1 + g.globalGoalExtraTimePlayer1) + " : " +
+                       std::to_string(g.globalGoalPlayer2 + g.globalGoalExtraTimePlayer2) + "  " +
+                       name(g.globalAwayTeam);
+    if (g.globalGoalPenaltyShootOutPlayer1 + g.globalGoalPenaltyShootOutPlayer2 > 0)
+        line += "  (" + std::to_string(g.globalGoalPenaltyShootOutPlayer1) + ":" +
+                std::to_string(g.globalGoalPenaltyShootOutPlayer2) + " pen.)";
+    return line;
 }
 
 }  // namespace velmora

@@ -18,7 +18,7 @@ engine::ButtonOptions buttonOptions(const Globals& g, const PressButtonSpec& spe
         o.font = g.myFont2;
     }
     o.fontSize = spec.labelSize;
-    o.labelDefault = {1, 1, 1, 1};
+    o.labelDefault = spec.labelColour;
     o.labelOver = {0.95f, 0.96f, 0, 1};
     o.embossed = true;
     return o;

@@ -20,6 +20,7 @@ struct PressButtonSpec {
     float width = 200, height = 40;
     std::string label;  // empty: an image button without a label
     float labelSize = 16;
+    engine::Color labelColour{1, 1, 1, 1};  // while not pressed
     PressForm form = PressForm::Plain;
     // Main-menu carousel entries: a horizontal move of more than this clears the flag.
     float cancelOnHorizontalMove = 0;  // 0: off

@@ -1,5 +1,6 @@
 // Every sound, synthesised: the referee's whistles, the ball click, the overlay's warning
-// beep, the goal cheer, the crowd murmur and the two title stings that play together.
+// beep, the goal cheer, the crowd murmur, the two title stings that play together, the ring
+// of the goal post and the two players' buzzers.
 #include <cmath>
 #include <numbers>
 
@@ -165,6 +166,55 @@ Pcm stingBoom() {
     return p;
 }
 
+// The ball on the post: inharmonic partials of a struck tube over a dull knock.
+Pcm goalPost() {
+    Pcm p = silence(0.9f);
+    const float partials[] = {523, 1340, 2510, 3870};
+    const float decays[] = {0.5f, 0.3f, 0.18f, 0.1f};
+    for (size_t i = 0; i < p.samples.size(); ++i) {
+        const float t = static_cast<float>(i) / kSampleRate;
+        float v = std::sin(kTwoPi * 120 * t) * pluck(t, 0.001f, 0.04f) * 0.8f;
+        for (int k = 0; k < 4; ++k)
+            v += std::sin(kTwoPi * partials[k] * t) * pluck(t, 0.001f, decays[k]) / (k + 1);
+        p.samples[i] = v;
+    }
+    normalise(p, 0.75f);
+    return p;
+}
+
+// Player 1's buzzer: two falling rasping square tones, "no".
+Pcm buzzerFail() {
+    Pcm p = silence(0.42f);
+    Biquad lp = Biquad::lowPass(2400);
+    for (size_t i = 0; i < p.samples.size(); ++i) {
+        const float t = static_cast<float>(i) / kSampleRate;
+        const bool second = t >= 0.2f;
+        const float local = second ? t - 0.2f : t;
+        const float f = second ? 150.0f : 190.0f;
+        const float square = std::sin(kTwoPi * f * t) >= 0 ? 1.0f : -1.0f;
+        const float rasp = std::sin(kTwoPi * f * 1.5f * t) >= 0 ? 0.4f : -0.4f;
+        p.samples[i] = lp.process((square + rasp) * gate(local, 0.18f, 0.004f, 0.03f));
+    }
+    normalise(p, 0.6f);
+    return p;
+}
+
+// Player 2's buzzer: a quick rising scan sweep that stops on a hard beep.
+Pcm buzzerScan() {
+    Pcm p = silence(0.4f);
+    Biquad lp = Biquad::lowPass(3200);
+    float phase = 0;
+    for (size_t i = 0; i < p.samples.size(); ++i) {
+        const float t = static_cast<float>(i) / kSampleRate;
+        const float f = t < 0.22f ? 300 + 2200 * t : 820;
+        phase += kTwoPi * f / kSampleRate;
+        const float saw = 2 * (phase / kTwoPi - std::floor(phase / kTwoPi + 0.5f));
+        p.samples[i] = lp.process(saw * gate(t, 0.38f, 0.004f, 0.05f));
+    }
+    normalise(p, 0.6f);
+    return p;
+}
+
 }  // namespace
 
 void addSoundRecipes(RecipeBook& book) {
@@ -180,6 +230,9 @@ void addSoundRecipes(RecipeBook& book) {
     book.sound("sound_SOCCER_15_faded.mp3", crowdMurmur);
     book.sound("velmora1_own.mp3", stingBells);
     book.sound("velmora3_own.mp3", stingBoom);
+    book.sound("goalpost_own_v1.mp3", goalPost);
+    book.sound("soundnew_sci-fi_code_fail_13_BUZZER1.mp3", buzzerFail);
+    book.sound("soundnew_sci-fi_scan_target_02_BUZZER2.mp3", buzzerScan);
 }
 
 }  // namespace assetgen

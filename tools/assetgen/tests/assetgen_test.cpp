@@ -72,12 +72,31 @@ TEST_F(GeneratedAssets, EveryRecipeIsWrittenAtThreeTimesItsContentSize) {
 }
 
 TEST_F(GeneratedAssets, NamedGameFilesArePresent) {
-    for (const char* file :
-         {"scoreboard_v2_A.png", "scoreboard_v2_SPACE_lowres.png", "scoreboard_v2_COLON_lowres.png",
-          "grass_own_v4_500x300.jpg", "football_own_v5_fin_60x60.png", "button_base_200x40_over.png",
-          "stick_900x100_new_v2_mask.png", "Velmora logo v3_OK_white effect_without ball.png",
-          "submenu_buttons_QUIT_over.png", "main_menu_about_v2_lr.png", "DejaVuSans-Bold.ttf",
-          "DejaVuSans.ttf", "data/teams.json", "page_sample.png", "enginecheck_image.png"})
+    for (const char* file : {"scoreboard_v2_A.png",
+                             "scoreboard_v2_SPACE_lowres.png",
+                             "scoreboard_v2_COLON_lowres.png",
+                             "grass_own_v4_500x300.jpg",
+                             "football_own_v5_fin_60x60.png",
+                             "button_base_200x40_over.png",
+                             "stick_900x100_new_v2_mask.png",
+                             "Velmora logo v3_OK_white effect_without ball.png",
+                             "submenu_buttons_QUIT_over.png",
+                             "main_menu_about_v2_lr.png",
+                             "DejaVuSans-Bold.ttf",
+                             "DejaVuSans.ttf",
+                             "data/teams.json",
+                             "page_sample.png",
+                             "enginecheck_image.png",
+                             "stick_400x100_new_v2_shadow.png",
+                             "stick_900x100_new_v2_mask_TESLA.png",
+                             "Tesla_effect_v2_red.png",
+                             "shield_brick_image.png",
+                             "arrow_up.png",
+                             "___player.png",
+                             "___cpu.png",
+                             "goalpost_own_v1.mp3",
+                             "soundnew_sci-fi_code_fail_13_BUZZER1.mp3",
+                             "soundnew_sci-fi_scan_target_02_BUZZER2.mp3"})
         EXPECT_TRUE(fs::exists(*out_ / file)) << file;
     EXPECT_FALSE(fs::exists(*out_ / "flag_t10.png")) << "a team without a recipe gets no flag";
 }

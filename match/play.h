@@ -1,0 +1,195 @@
+#pragma once
+// The scene `play`: a whole match, from the intro to the hand-back. Its constructor (the
+// module load) reads the hand-over globals; create builds the pitch, the sticks, the panels
+// and the controls; show sets the match up; KICK OFF starts the match loop, which keeps the
+// clock, ends the periods and leaves the match when it is over.
+//
+// Everything the scene starts is its own: bodies through makeBody, timers through defer (the
+// match-logic ones, which a rematch cancels) or timer, tweens and listeners through the
+// scene's own calls. The rules live in plain functions beside it (match_rules, match_clock,
+// zones, statistics, handback).
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/coinblock.h"
+#include "core/game.h"
+#include "core/press_button.h"
+#include "core/stick_class.h"
+#include "engine/audio/audio.h"
+#include "match/info_panel.h"
+#include "match/intro_screen.h"
+#include "match/match_state.h"
+#include "match/pause_sign.h"
+#include "match/pitch.h"
+#include "match/referee_panel.h"
+#include "match/score_ticker.h"
+#include "match/statistics_block.h"
+#include "match/zones.h"
+
+namespace velmora {
+
+// Where the computer opponent and the penalty shoot-out plug in. Empty, player 2 stands still
+// against the computer and PENALTY SHOOTOUT does nothing.
+struct MatchHooks {
+    std::function<void(double nowMs)> computerStep;  // per frame, after the match loop
+    std::function<bool()> beginShootOut;             // the phase button's step into phase 5
+    std::function<void(double nowMs)> shootOutStep;  // the loop's step in phase 5
+    // A contact of the ball in a shoot-out zone: the other body's name.
+    std::function<void(const std::string& otherName)> shootOutContact;
+};
+
+class PlayScene : public GameScene {
+public:
+    PlayScene(engine::SceneEnv& env, Game& game);
+    void create(const engine::SceneParams& params) override;
+    void show(engine::Phase phase, const engine::SceneParams& params) override;
+    void hide(engine::Phase phase) override;
+    void destroy() override;
+
+    // What tests and the plug-ins read.
+    const MatchState& state() const { return s_; }
+    MatchState& state() { return s_; }
+    const PlayerState& player(int side) const { return side == 1 ? p1_ : p2_; }
+    MatchHooks hooks;
+    Pitch& pitch() { return *pitch_; }
+    Ball& ball() { return *ball_; }
+    Stick& stick(int side) { return side == 1 ? *stick1_ : *stick2_; }
+    InfoPanel& infoPanel(int side) { return side == 1 ? *panel1_ : *panel2_; }
+    CpuPanel& cpuPanel() { return *cpuPanel_; }
+    RefereePanel& referee(int side) { return side == 1 ? *referee1_ : *referee2_; }
+    ScoreTicker& ticker() { return *ticker_; }
+    StatisticsBlock& statisticsBlock() { return *statistics_; }
+    PauseSign& pauseSign() { return *pauseSign_; }
+    engine::Group& intro() { return *intro_; }
+    PressButton& kickOffButton() { return *kickOff_; }
+    PressButton& phaseButton() { return *phaseButton_; }
+    PressButton& rematchButton() { return *rematch_; }
+    PressButton& quitButton() { return *quit_; }
+    PressButton& resumeButton() { return *resume_; }
+    engine::Rect& swipeRect(int side) { return side == 1 ? *swipe_[0].rect : *swipe_[1].rect; }
+    engine::Group& halfLine() { return *halfLine_; }
+    engine::Group& shadow(int side) { return side == 1 ? *shadow1_ : *shadow2_; }
+    // Whether the loop has run since KICK OFF and the match input is on.
+    bool loopRunning() const { return static_cast<bool>(loop_); }
+    bool inputOn() const { return inputOn_; }
+    int pendingMatchTimers() const;
+    // The restarts and contacts of the rules, for the plug-ins.
+    void prepareRestart(bool freezeComputer);
+    void placeBall(float x, float y);
+
+private:
+    // --- the one place that makes bodies and match-logic timers
+    engine::PhysicsBodyRef makeBody(const engine::DisplayRef& object, const engine::BodyDef& def);
+    void dropBody(const engine::PhysicsBodyRef& body);
+    void defer(double ms, std::function<void()> fn);
+    void cancelMatchTimers();
+    void physicsPause();
+    void physicsResume();
+    void physicsStop();
+
+    // --- set-up (play.cpp)
+    void readHandOver();
+    void loadSounds();
+    void buildMatch();
+    void buildSticks();
+    void buildPanels();
+    void buildControls();
+    void setUpMatch();
+    void applyDifficulty();
+    void choosePlayer2Panel();
+    void playRematch();
+    void parkWinnerLines();
+    void pauseOnSuspend(engine::SystemEvent event);
+
+    // --- loop, phases and clock (play_loop.cpp)
+    void startMatchPlay();
+    void matchLoop(double now);
+    void writeClocks(int minutes, int seconds);
+    void stoppageDraw();
+    void endTest(double now);
+    void endPeriod();
+    void fullTime();
+    void phaseButtonReleased();
+    void limitBallSpeed();
+    void countBallHalf(double now);
+    void awardMatchCoin();
+    void leaveMatch();
+    bool clockRuns() const;
+    void pauseMatch();
+    void resumeMatch();
+    void pauseButtonReleased();
+    void offerQuit();
+    void quitMatchButtonPressed();
+
+    // --- zones, restarts and contacts (play_contacts.cpp)
+    void onBallContact(const engine::CollisionEvent& e);
+    void scheduleRestart(Restart restart);
+    void runRestart(Restart restart);
+    void layOutZone(int zone);
+    void placePlayerStick(int side, int zone);
+    void layOutSwipeAreas();
+    void resetExtras();
+    void applyBallSize();
+    void stopEverything();
+
+    // --- swipes, panels, banners (play_input.cpp)
+    struct SwipeArea {
+        int side = 1;
+        engine::RectRef rect;
+        bool following = false;
+        int touchId = -1;
+        engine::Vec2 last, pending;
+    };
+    bool handleSwipe(SwipeArea& area, const engine::TouchEvent& e);
+    void applySwipePushes();
+    void switchMatchInput(bool on);
+    void buildHalfLine();
+    void buildGlowsAndShadows();
+    void buildShields();
+    void showRefereeMessage(const std::string& message);
+    void showGoals();
+    void soundButtonReleased();
+
+    struct SoundBank {
+        engine::Sound ballKick, crowd, goalPost, goal, buzzer1, buzzer2, whistleShort, whistleFinal;
+    };
+
+    // Hand-over read at module load.
+    teamRecord home_, away_;
+    bool clash_ = false;
+    std::string challenge_;
+    bool grass_ = true;
+
+    MatchState s_;
+    PlayerState p1_, p2_;
+    SoundBank sounds_;
+    std::unique_ptr<Pitch> pitch_;
+    std::unique_ptr<Ball> ball_;
+    std::shared_ptr<Stick> stick1_, stick2_;
+    engine::GroupRef glow1_, glow2_, shadow1_, shadow2_, halfLine_;
+    engine::RoundedRectRef shield1_, shield2_;
+    engine::PhysicsBodyRef shieldBody1_, shieldBody2_;
+    std::shared_ptr<InfoPanel> panel1_, panel2_;
+    std::shared_ptr<CpuPanel> cpuPanel_;
+    std::shared_ptr<RefereePanel> referee1_, referee2_;
+    std::unique_ptr<ScoreTicker> ticker_;
+    std::shared_ptr<StatisticsBlock> statistics_;
+    std::shared_ptr<PauseSign> pauseSign_;
+    engine::GroupRef intro_;
+    engine::TextRef winnerText1_, winnerText2_;
+    engine::RectRef winnerBand1_, winnerBand2_;
+    std::shared_ptr<PressButton> kickOff_, phaseButton_, rematch_, quit_, resume_;
+    std::shared_ptr<CoinBlock> coinBlock_;
+    std::array<SwipeArea, 2> swipe_;
+    bool inputOn_ = false;
+    engine::FrameHandle loop_, computer_;
+    std::vector<engine::TimerHandle> matchTimers_;
+    bool leaveDone_ = false;
+    engine::GroupRef layers_[12];
+};
+
+}  // namespace velmora

@@ -1,0 +1,198 @@
+// The ball's one collision listener and the restarts of `play`: every contact of the ball
+// turns into a zone change, a goal, a corner, a goal kick, a touch or a nudge; the changes of
+// bodies and zones it causes wait for a one-shot timer, the nudges do not.
+
+#include "match/play.h"
+
+namespace velmora {
+
+namespace {
+
+bool inPlay(int phase) {
+    return phase == kRegularTime || phase == kExtraTime;
+}
+
+bool isShootOutZone(int area) {
+    return area >= kShootOutAtBottom;
+}
+
+}  // namespace
+
+void PlayScene::onBallContact(const engine::CollisionEvent& e) {
+    if (e.phase != engine::CollisionPhase::Began) return;
+    const std::string& name = e.otherName;
+    const engine::Vec2 v = e.selfVelocity;
+    engine::PhysicsBody& ball = *e.self;
+
+    if (name == "top wall" || name == "bottom wall") {
+        s_.pauseHasJustStarted = true;
+        const ZoneOutcome o = onEdgeSensor(s_.area, name == "top wall");
+        if (o.shootOutKick) {
+            if (hooks.shootOutContact) hooks.shootOutContact(name);
+        } else if (o.restart != Restart::None) {
+            s_.area = o.area;
+            s_.areaChangeInProgress = true;
+            scheduleRestart(o.restart);
+        }
+    } else if (name == "goalSensor" || name == "indoor goal sensor") {
+        // A sensor laid out anew over the ball, while its restart is pending, reports again.
+        if (s_.areaChangeInProgress) return;
+        defer(10, [this] { pitch_->setGoalSensorsActive(false); });
+        game.audio().play(sounds_.goal);
+        s_.pauseHasJustStarted = true;
+        const ZoneOutcome o = onGoalSensor(s_.area, name == "indoor goal sensor");
+        if (o.shootOutKick) {
+            if (hooks.shootOutContact) hooks.shootOutContact(name);
+        } else if (o.scorer != 0) {
+            int& goals = o.scorer == 1
+                             ? (s_.gamePhase == kExtraTime ? s_.player1GoalsExtraTime : s_.player1Goals)
+                             : (s_.gamePhase == kExtraTime ? s_.player2GoalsExtraTime : s_.player2Goals);
+            if (inPlay(s_.gamePhase)) goals += 1;
+            showGoals();
+            s_.area = o.area;
+            s_.areaChangeInProgress = true;
+            showRefereeMessage("Goal!");
+            scheduleRestart(o.restart);
+        }
+    } else if (name == "outOfPitchSensorLeft" || name == "outOfPitchSensorRight") {
+        s_.pauseHasJustStarted = true;
+        const ZoneOutcome o = onGoalLineSensor(s_.area, s_.lastTouchBy);
+        if (o.shootOutKick) {
+            if (hooks.shootOutContact) hooks.shootOutContact(name);
+        } else if (o.restart != Restart::None) {
+            s_.area = o.area;
+            s_.areaChangeInProgress = true;
+            if (o.cornerFor == 1) s_.player1Corners += 1;
+            if (o.cornerFor == 2) s_.player2Corners += 1;
+            showRefereeMessage(o.message);
+            scheduleRestart(o.restart);
+        }
+    } else if (name == "player1" || name == "player2") {
+        const int side = name == "player1" ? 1 : 2;
+        game.audio().play(sounds_.ballKick);
+        if (side == 1) s_.randomCPUHorizMovement = game.rng().random(4, 5);
+        s_.lastTouchBy = side;
+        if (!s_.gameIsOn && !s_.areaChangeInProgress) {
+            s_.gameIsOn = true;
+            s_.gameHasJustStarted = true;
+        }
+        const engine::Vec2 nudged = sideWallNudge(ball.position(), ball_->radius(), v,
+                                                  pitch_->leftWallInner(), pitch_->rightWallInner());
+        if (nudged.x != v.x) ball.setLinearVelocity(nudged.x, nudged.y);
+        s_.allowExtraPowerstickSpeedOfTheBall = false;
+        const bool keeperZone = side == 1
+                                    ? (s_.area == kShootOutAtBottom || s_.area == kIndoorShootOutAtBottom)
+                                    : (s_.area == kShootOutAtTop || s_.area == kIndoorShootOutAtTop);
+        if (keeperZone && hooks.shootOutContact) hooks.shootOutContact(name);
+    } else if (name == "GoalPostLeft" || name == "GoalPostRight") {
+        game.audio().play(sounds_.goalPost);
+        if (isShootOutZone(s_.area) && hooks.shootOutContact) hooks.shootOutContact(name);
+    } else if (name == "GoalPostBack" || name == "indoor goal post back") {
+        const engine::Vec2 n = netNudge(v, true);
+        ball.setLinearVelocity(n.x, n.y);
+    } else if (name == "GoalPostLongRectLeft" || name == "GoalPostLongRectRight" ||
+               name == "indoorGoalPostLongRectLeft" || name == "indoorGoalPostLongRectRight") {
+        const engine::Vec2 n = netNudge(v, false);
+        ball.setLinearVelocity(n.x, n.y);
+    }
+}
+
+void PlayScene::scheduleRestart(Restart restart) {
+    defer(restartSpec(restart).delayMs, [this, restart] { runRestart(restart); });
+}
+
+void PlayScene::runRestart(Restart restart) {
+    const RestartSpec spec = restartSpec(restart);
+    prepareRestart(spec.freeze);
+    const float cx = static_cast<float>(g.centreX);
+    if (spec.receiver == 1)
+        placeBall(cx, stick1_->y - 40);
+    else
+        placeBall(cx, stick2_->y + 40);
+    if (!inPlay(s_.gamePhase)) return;
+    if (spec.attackFor == 1) s_.player1Attacks += 1;
+    if (spec.attackFor == 2) s_.player2Attacks += 1;
+    if (spec.afterGoal) resetExtras();
+    physicsResume();
+}
+
+void PlayScene::prepareRestart(bool freezeComputer) {
+    if (!inPlay(s_.gamePhase) && s_.gamePhase != kShootOut) return;
+    physicsPause();
+    pitch_->placeGoals(s_.area, s_.goalWidthP1, s_.goalWidthP2, 2 * ball_->radius());
+    stopEverything();
+    layOutZone(s_.area);
+    s_.player1TimeMin = s_.player2TimeMin = 0;
+    s_.areaChangeInProgress = false;
+    if (s_.versusCPU && freezeComputer) {
+        p2_.delayedCPU = true;
+        // Each freeze has its own timer: an earlier one may lift a later freeze early.
+        defer(700, [this] { p2_.delayedCPU = false; });
+    }
+}
+
+void PlayScene::stopEverything() {
+    ball_->body->setAngularVelocity(0);
+    ball_->body->setLinearVelocity(0, 0);
+    stick1_->body->setLinearVelocity(0, 0);
+    stick2_->body->setLinearVelocity(0, 0);
+}
+
+void PlayScene::layOutZone(int zone) {
+    pitch_->showZone(zone);
+    pitch_->placeLimitLines(zone);
+    placePlayerStick(1, zone);
+    placePlayerStick(2, zone);
+    layOutSwipeAreas();
+}
+
+void PlayScene::placePlayerStick(int side, int zone) {
+    PitchFrame frame;
+    frame.width = static_cast<float>(g.width);
+    frame.height = static_cast<float>(g.height);
+    frame.infoAreaHeight = s_.infoAreaHeight;
+    frame.goalDepth = s_.goalDepth;
+    frame.distanceUnit = s_.distanceUnit;
+    frame.grass = grass_;
+    const Spots spots = stickSpots(frame, zone);
+    const float x = frame.cx(), y = side == 1 ? spots.player1Y : spots.player2Y;
+    Stick& stick = side == 1 ? *stick1_ : *stick2_;
+    PlayerState& p = side == 1 ? p1_ : p2_;
+    stick.x = x, stick.y = y;
+    if (stick.body) stick.body->setPosition(x, y);
+    p.targetX = x, p.targetY = y;
+}
+
+void PlayScene::placeBall(float x, float y) {
+    ball_->place(x, y);
+    ball_->image->myName = "ball";
+    s_.previousYPos = y;
+}
+
+void PlayScene::resetExtras() {
+    // The extras themselves come with their own rules; what they would have changed is put
+    // back here, as every reset does.
+    s_.extraIsActivated = false;
+    s_.extraID = 0;
+    s_.extraToWhichPlayers = 0;
+    s_.ballSize = 2;
+    applyBallSize();
+    if (s_.goalWidthP1 != s_.goalWidth || s_.goalWidthP2 != s_.goalWidth) {
+        s_.goalWidthP1 = s_.goalWidthP2 = s_.goalWidth;
+        pitch_->placeWalls(s_.goalWidthP1, s_.goalWidthP2);
+        pitch_->placeGoals(s_.area, s_.goalWidthP1, s_.goalWidthP2, 2 * ball_->radius());
+    }
+    g.global_p1_forceDivider = g.global_p2_forceDivider = 15;
+    g.global_BallBaseSpeed = g.global_BallBaseSpeedNormal;
+    glow1_->isVisible = glow2_->isVisible = false;
+    for (auto& [shield, body] : {std::pair{shield1_, shieldBody1_}, std::pair{shield2_, shieldBody2_}}) {
+        shield->isVisible = false;
+        body->setActive(false);
+    }
+}
+
+void PlayScene::applyBallSize() {
+    ball_->setRadius(ballRadius(s_.ballSize, grass_));
+}
+
+}  // namespace velmora

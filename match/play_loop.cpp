@@ -1,0 +1,316 @@
+// The match loop of `play`: kick-off, the clock, the stoppage draw, the end of each period,
+// the phase button, the ball-speed limiter, pause, resume and quit, and the hand-back.
+
+#include <cmath>
+
+#include "match/handback.h"
+#include "match/match_clock.h"
+#include "match/play.h"
+#include "match/statistics.h"
+
+namespace velmora {
+
+void PlayScene::startMatchPlay() {
+    loop_ = onFrame([this](double now) { matchLoop(now); });
+    if (s_.versusCPU) {
+        if (hooks.computerStep) computer_ = onFrame([this](double now) { hooks.computerStep(now); });
+        ticker_->startScoreTicker(*this);
+    }
+    showRefereeMessage("Kick Off");
+    switchMatchInput(true);
+    engine::Audio& audio = game.audio();
+    audio.setVolume(1, 1);
+    engine::PlayOptions crowd;
+    crowd.channel = 1;
+    crowd.loops = -1;
+    crowd.fadeInMs = 5000;
+    audio.play(sounds_.crowd, crowd);
+    audio.setMasterVolume(g.globalIsVolumeMuted ? 0 : 1);
+}
+
+void PlayScene::matchLoop(double now) {
+    applySwipePushes();
+    // A sensor switched on or made anew over a sleeping ball would never report it.
+    if (ball_->body) ball_->body->applyForce(0, 0);
+    if (advanceClock(s_, now)) pitch_->setGoalSensorsActive(true);
+    const double elapsed = elapsedMs(s_, now);
+
+    switch (s_.gamePhase) {
+        case kRegularTime:
+        case kExtraTime: {
+            shadow1_->x = stick1_->x, shadow1_->y = stick1_->y;
+            shadow2_->x = stick2_->x, shadow2_->y = stick2_->y;
+            const ClockReading clock = readClock(elapsed);
+            s_.matchTimeMin = clock.minutes;
+            s_.matchTimeSec = clock.seconds;
+            if (s_.gameIsOn) writeClocks(clock.minutes, clock.seconds);
+            countBallHalf(now);
+            limitBallSpeed();
+            stoppageDraw();
+            endTest(now);
+            break;
+        }
+        case kShootOut:
+            if (hooks.shootOutStep) hooks.shootOutStep(now);
+            break;
+        case kLeaving:
+            // Once only, whatever becomes of the scene change it asks for.
+            if (!leaveDone_) {
+                leaveDone_ = true;
+                leaveMatch();
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+void PlayScene::writeClocks(int minutes, int seconds) {
+    panel1_->setTimer(minutes, seconds);
+    panel2_->setTimer(minutes, seconds);
+    cpuPanel_->setTimer(minutes, seconds);
+}
+
+void PlayScene::stoppageDraw() {
+    if (s_.matchStoppageTimeMin != -1 || s_.matchTimeMin != stoppageDrawMinute(grass_)) return;
+    s_.matchStoppageTimeMin = drawStoppageTime(game.rng(), game.device().epochSeconds(), grass_,
+                                               s_.player1RedCards + s_.player2RedCards);
+    for (auto& panel : {panel1_, panel2_}) {
+        engine::Text& far = panel->text(kPanelFarStoppage);
+        far.setText("+" + std::to_string(s_.matchStoppageTimeMin));
+        far.isVisible = true;
+        panel->showStoppageTime(s_.matchStoppageTimeMin);
+    }
+    cpuPanel_->showStoppageTime(s_.matchStoppageTimeMin);
+}
+
+void PlayScene::endTest(double) {
+    if (!timeIsUp(s_.matchTimeMin, s_.matchLength, s_.matchStoppageTimeMin)) return;
+    const engine::Vec2 v = ball_->velocity();
+    if (!s_.indoorStoppageTimeIsActive) {
+        s_.indoorLastActionDirection = v.y >= 0 ? "down" : "up";
+        s_.indoorStoppageTimeIsActive = true;
+    }
+    EndTestInput in;
+    in.grass = grass_;
+    in.area = s_.area;
+    in.direction = s_.indoorLastActionDirection;
+    in.ballY = ball_->image->y;
+    in.vy = v.y;
+    in.contentHeight = static_cast<float>(g.height);
+    in.infoAreaHeight = s_.infoAreaHeight;
+    in.goalDepth = s_.goalDepth;
+    if (!periodMayEnd(in)) return;
+    s_.pauseHasJustStarted = true;
+    s_.gamePhase = s_.gamePhase == kRegularTime ? kRegularTimeOver : kExtraTimeOver;
+    defer(10, [this] { endPeriod(); });
+}
+
+void PlayScene::endPeriod() {
+    physicsPause();
+    resetExtras();
+    game.audio().play(sounds_.whistleFinal);
+    s_.goalRushValue = 0;
+    s_.goalRushIsOn = false;
+    const PeriodEnd outcome = periodEndOutcome(s_);
+    if (outcome == PeriodEnd::ExtraTime) {
+        phaseButton_->setLabel("START EXTRA TIME");
+        rematch_->isVisible = false;
+        closeClockForExtraTime(s_);
+    } else if (outcome == PeriodEnd::ShootOut) {
+        if (s_.gamePhase == kRegularTimeOver) s_.gamePhase = kExtraTimeOver;
+        shadow1_->alpha = shadow2_->alpha = 0;
+        phaseButton_->setLabel("PENALTY SHOOTOUT");
+        rematch_->isVisible = false;
+    } else {
+        fullTime();
+    }
+    statistics_->refreshStatisticsBlock(statisticsRows(s_, grass_));
+    statistics_->isVisible = true;
+    phaseButton_->isVisible = true;
+    switchMatchInput(false);
+    shadow1_->alpha = shadow2_->alpha = 0;
+}
+
+void PlayScene::fullTime() {
+    s_.gamePhase = kMatchOver;
+    game.audio().fadeOut(1, g.globalIsVolumeMuted ? 1 : 2000);
+    shadow1_->alpha = shadow2_->alpha = 0;
+    phaseButton_->setLabel("BACK TO MAIN MENU");
+    rematch_->isVisible = challenge_ == "friendly";
+    awardMatchCoin();
+}
+
+void PlayScene::awardMatchCoin() {
+    g.global_SilverCoins += 1;
+    const EndControls controls = endControlsFor(challenge_);
+    rematch_->isVisible = controls.rematchShown;
+    phaseButton_->setLabel(controls.endLabel);
+    if (controls.storeCoinsNow) coinBlock_->refreshCoinValues();
+}
+
+void PlayScene::phaseButtonReleased() {
+    if (s_.gamePhase == kExtraTimeOver) {
+        // The shoot-out plugs in here; without it the button waits.
+        if (!hooks.beginShootOut) return;
+    }
+    if (s_.gamePhase < kMatchOver) statistics_->isVisible = false;
+    s_.gamePhase += 1;
+    phaseButton_->isVisible = rematch_->isVisible = false;
+    if (s_.gamePhase == kExtraTime) {
+        s_.area = kCentreZone;
+        s_.matchStoppageTimeMin = 0;
+        for (auto& panel : {panel1_, panel2_}) {
+            panel->child(kPanelFarStoppage)->isVisible = false;
+            panel->hideStoppageTime();
+        }
+        cpuPanel_->hideStoppageTime();
+        pitch_->placeGoals(kCentreZone, s_.goalWidthP1, s_.goalWidthP2, 2 * ball_->radius());
+        ball_->body->setAngularVelocity(0);
+        ball_->body->setLinearVelocity(0, 0);
+        stick1_->body->setLinearVelocity(0, 0);
+        stick2_->body->setLinearVelocity(0, 0);
+        layOutZone(kCentreZone);
+        // Player 2 kicks off extra time.
+        placeBall(static_cast<float>(g.centreX), stick2_->y + 40);
+        resetExtras();
+        writeClocks(s_.matchLength - s_.matchExtraTime, 0);
+        physicsResume();
+        switchMatchInput(true);
+    }
+    if (s_.gamePhase == kShootOut) {
+        stick1_->body->setLinearVelocity(0, 0);
+        stick2_->body->setLinearVelocity(0, 0);
+    }
+    if (s_.gamePhase == kExtraTime || s_.gamePhase == kShootOut) {
+        s_.goalRushValue = 0;
+        s_.goalRushIsOn = false;
+        s_.goalWidthP1 = s_.goalWidthP2 = s_.goalWidth;
+        pitch_->placeWalls(s_.goalWidthP1, s_.goalWidthP2);
+        pitch_->placeGoals(s_.area, s_.goalWidthP1, s_.goalWidthP2, 2 * ball_->radius());
+        panel1_->setGoalRushFill(0);
+        panel2_->setGoalRushFill(0);
+    }
+    if (s_.gamePhase == kShootOut) hooks.beginShootOut();
+    if (s_.gamePhase == kExtraTime) {
+        s_.goalRushMaxValueToLaunch *= grass_ ? 0.26 : 0.4;
+        s_.areaChangeInProgress = false;
+    }
+}
+
+void PlayScene::limitBallSpeed() {
+    engine::PhysicsBody& body = *ball_->body;
+    const double cap = g.global_BallBaseSpeed + g.global_BallAllowedOverSpeed;
+    const engine::Vec2 v = body.getLinearVelocity();
+    const float spin = body.getAngularVelocity();
+    const LimitedBall out = limitBall(v, spin, cap, s_.allowExtraPowerstickSpeedOfTheBall);
+    s_.allowExtraPowerstickSpeedOfTheBall = false;
+    if (out.v.x != v.x || out.v.y != v.y) body.setLinearVelocity(out.v.x, out.v.y);
+    if (out.spin != spin) body.setAngularVelocity(out.spin);
+}
+
+void PlayScene::countBallHalf(double now) {
+    // The halves the possession and the time-wasting clocks count by; the cards and the
+    // jolt out of the strip between them come with the time-wasting rules.
+    if (!s_.gameIsOn) return;
+    const float r = ball_->radius(), y = ball_->image->y;
+    const float l1 = pitch_->limitLineY("p1LimitLineUp"), l2 = pitch_->limitLineY("p2LimitLineUp");
+    if (y > l1 + r + 4) {
+        s_.neutralZoneTime = 0;
+        if (s_.isBallOnPlayer1Half) {
+            s_.player1TimeMin = s_.player1TimeMinSavedForPause + (now - s_.player1TimeLastStart) / 1000;
+        } else {
+            s_.isBallOnPlayer1Half = true;
+            s_.isBallOnPlayer2Half = false;
+            s_.player1TimeMin = s_.player2TimeMin = 0;
+            s_.player1TimeMinSavedForPause = s_.player2TimeMinSavedForPause = 0;
+            s_.player1TimeLastStart = now;
+            if (!grass_ && s_.lastTouchBy == 2) s_.player2Attacks += 1;
+        }
+        s_.player1Possession += 1;
+    } else if (y < l2 - r - 4) {
+        s_.neutralZoneTime = 0;
+        if (s_.isBallOnPlayer2Half) {
+            s_.player2TimeMin = s_.player2TimeMinSavedForPause + (now - s_.player2TimeLastStart) / 1000;
+        } else {
+            s_.isBallOnPlayer2Half = true;
+            s_.isBallOnPlayer1Half = false;
+            s_.player1TimeMin = s_.player2TimeMin = 0;
+            s_.player1TimeMinSavedForPause = s_.player2TimeMinSavedForPause = 0;
+            s_.player2TimeLastStart = now;
+            if (!grass_ && s_.lastTouchBy == 1) s_.player1Attacks += 1;
+        }
+        s_.player2Possession += 1;
+    } else {
+        s_.neutralZoneTime += 1;
+        s_.player1TimeMin = s_.player2TimeMin = 0;
+        s_.player1TimeMinSavedForPause = s_.player2TimeMinSavedForPause = 0;
+        s_.player1TimeLastStart = s_.player2TimeLastStart = now;
+        s_.player1AND2Possession += 1;
+    }
+}
+
+void PlayScene::leaveMatch() {
+    physicsStop();
+    writeResultGlobals(g, s_, challenge_);
+    if (challenge_ == "league") bookLeagueMatch(g);
+    game.changeScene(sceneAfterMatch(challenge_));
+}
+
+bool PlayScene::clockRuns() const {
+    // A stop already asked for (a goal, an out, a zone change, the end of a period) counts as
+    // stopped: a pause then would be undone by the restart that is on its way.
+    return s_.gameIsOn && !s_.pauseHasJustStarted && !s_.areaChangeInProgress;
+}
+
+void PlayScene::pauseMatch() {
+    physicsPause();
+    s_.gameIsPaused = true;
+    s_.pauseHasJustStarted = true;
+    s_.gameHasJustStarted = false;
+    s_.player1TimeMinSavedForPause = s_.player1TimeMin;
+    s_.player2TimeMinSavedForPause = s_.player2TimeMin;
+    pauseSign_->show(!s_.versusCPU);
+    quit_->isVisible = resume_->isVisible = true;
+}
+
+void PlayScene::resumeMatch() {
+    physicsResume();
+    s_.gameHasJustStartedAfterPause = true;
+    s_.gameIsPaused = false;
+    s_.pauseHasJustStarted = false;
+    s_.player1TimeMin = s_.player1TimeMinSavedForPause;
+    s_.player2TimeMin = s_.player2TimeMinSavedForPause;
+    pauseSign_->isVisible = false;
+    quit_->isVisible = resume_->isVisible = false;
+}
+
+void PlayScene::pauseButtonReleased() {
+    quit_->isVisible = resume_->isVisible = false;
+    quit_->started_on_the_button = resume_->started_on_the_button = false;
+    if (s_.gameIsPaused)
+        resumeMatch();
+    else if (clockRuns())
+        pauseMatch();
+}
+
+void PlayScene::offerQuit() {
+    fillQuitMatchArray(g, s_);
+    // The forfeit goals of a league or cup quit against the computer join here.
+    g.global_WarningType = "quitmatch";
+    game.openOverlay("warning", g.global_overlay_timer);
+}
+
+void PlayScene::quitMatchButtonPressed() {
+    if (challenge_ == "league" || challenge_ == "cup") {
+        const quitMatchRecord& q = g.global_quitMatchArray;
+        s_.player1Goals = q.homeTeamScore;
+        s_.player2Goals = q.awayTeamScore;
+        s_.player1GoalsExtraTime = q.homeTeamExtraTimeScore;
+        s_.player2GoalsExtraTime = q.awayTeamExtraTimeScore;
+    }
+    s_.gamePhase = kLeaving;
+    game.audio().fadeOut(1, g.globalIsVolumeMuted ? 1 : 2000);
+}
+
+}  // namespace velmora

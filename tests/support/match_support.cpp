@@ -1,0 +1,125 @@
+#include "tests/support/match_support.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace testing_support {
+
+void setHandOver(velmora::Globals& g, const MatchSetup& s) {
+    g.globalHomeTeam = s.home;
+    g.globalAwayTeam = s.away;
+    g.globalPitch = s.pitch;
+    g.globalChallengeType = s.challenge;
+    g.globalIsAgainstCPU = s.againstCPU;
+    g.globalIsThereExtraTime = s.extraTime;
+    g.globalIsTherePenaltyShootout = s.shootOut;
+    g.globalExtras = false;
+    g.globalNumberOfTeams = 2;
+    g.globalTeamArray = {{1, s.home}, {2, s.away}};
+    g.globalPlayerDifficulty = {{1, s.homeDifficulty}, {2, s.awayDifficulty}};
+    g.globalTeamsData[s.home].computer = false;
+    g.globalTeamsData[s.away].computer = s.againstCPU;
+}
+
+velmora::PlayScene* openMatch(GameHarness& h, const MatchSetup& setup) {
+    setHandOver(h.g(), setup);
+    h.game().changeScene("play");
+    h.driver().wait(600);
+    if (h.scene() != "play") return nullptr;
+    return dynamic_cast<velmora::PlayScene*>(h.game().scenes().find("play"));
+}
+
+void kickOff(GameHarness& h, velmora::PlayScene& play) {
+    const engine::Bounds b = play.kickOffButton().contentBounds();
+    h.driver().tap((b.xMin + b.xMax) / 2, (b.yMin + b.yMax) / 2);
+    h.driver().wait(450);
+}
+
+void finger(GameHarness& h, int id, engine::TouchPhase phase, float x, float y) {
+    h.runtime().input().pushTouch(phase, id, x, y);
+    h.driver().frames(1);
+}
+
+void fingerDrag(GameHarness& h, int id, float x, float y, float dx, float dy, int frames) {
+    finger(h, id, engine::TouchPhase::Began, x, y);
+    for (int i = 0; i < frames; ++i) {
+        x += dx, y += dy;
+        finger(h, id, engine::TouchPhase::Moved, x, y);
+    }
+    finger(h, id, engine::TouchPhase::Ended, x, y);
+}
+
+void tapObject(GameHarness& h, const engine::DisplayObject& object) {
+    const engine::Bounds b = object.contentBounds();
+    h.driver().tap((b.xMin + b.xMax) / 2, (b.yMin + b.yMax) / 2);
+}
+
+BallChaser::BallChaser(GameHarness& h, velmora::PlayScene& play, int side, int fingerId)
+    : h_(h), play_(play), side_(side), finger_(fingerId) {}
+
+void BallChaser::lift() {
+    if (down_) h_.runtime().input().pushTouch(engine::TouchPhase::Ended, finger_, x_, y_);
+    down_ = false;
+}
+
+void BallChaser::steer() {
+    engine::Input& input = h_.runtime().input();
+    const engine::Bounds area = play_.swipeRect(side_).contentBounds();
+    if (area.height() < 60) {
+        lift();
+        return;
+    }
+    const velmora::Stick& stick = play_.stick(side_);
+    const engine::ImageRef& ball = play_.ball().image;
+    const float r = play_.ball().radius();
+    // Side 1 attacks up the screen (towards smaller y), side 2 down.
+    const float ahead = side_ == 1 ? -1.0f : 1.0f;
+    const float along = (ball->y - stick.y) * ahead;  // > 0: the ball is ahead of the stick
+    // Struck with one rounded end, the ball flies off at a slant, away from the other stick.
+    const float opponentX = play_.stick(3 - side_).x;
+    const bool blocked = std::fabs(opponentX - ball->x) < play_.stick(3 - side_).stickWidth;
+    const float offset = blocked ? (stick.stickWidth / 2 - 8) * (opponentX < ball->x ? -1.0f : 1.0f) : 0.0f;
+    const float aimX = ball->x + offset;
+    const bool lined = std::fabs(stick.x - aimX) < 8;
+    // Behind the ball first, a run-up's length away; then through it at full speed.
+    if (charging_ && (along < 0 || std::fabs(stick.x - aimX) > stick.stickWidth / 2)) charging_ = false;
+    if (!charging_ && lined && along > r + 26) charging_ = true;
+    // The two sides never contest the same ball: side 1 takes it from just above the half line
+    // down, side 2 above that; the side without the ball waits in front of its goal.
+    const float split = play_.halfLine().y - 10;
+    // A defender reacts late: to a fast ball only once it is close.
+    const engine::Vec2 v = play_.ball().velocity();
+    const bool slow = std::fabs(v.x) + std::fabs(v.y) < 120;
+    const bool close = std::fabs(ball->y - stick.y) < 30;
+    const bool mine = (side_ == 1 ? ball->y >= split : ball->y < split) && (slow || close);
+    float tx = aimX, ty;
+    if (!mine) {
+        charging_ = false;
+        tx = (area.xMin + area.xMax) / 2;
+        ty = split - ahead * 70;
+    } else if (charging_) {
+        ty = ball->y + ahead * 40;
+    } else if (along > 0) {
+        ty = ball->y - ahead * (r + 34);
+    } else {
+        const float sideways = stick.x < ball->x ? -1.0f : 1.0f;
+        tx = ball->x + sideways * (stick.stickWidth / 2 + r + 12);
+        ty = ball->y - ahead * (r + 20);
+    }
+    const float dx = std::clamp(tx - stick.x, -10.0f, 10.0f), dy = std::clamp(ty - stick.y, -10.0f, 10.0f);
+
+    const float midX = (area.xMin + area.xMax) / 2, midY = (area.yMin + area.yMax) / 2;
+    const float margin = 25;
+    const bool fits = down_ && x_ + dx > area.xMin + margin && x_ + dx < area.xMax - margin &&
+                      y_ + dy > area.yMin + margin && y_ + dy < area.yMax - margin;
+    if (!fits) {
+        lift();
+        x_ = midX, y_ = midY;
+        input.pushTouch(engine::TouchPhase::Began, finger_, x_, y_);
+        down_ = true;
+    }
+    x_ += dx, y_ += dy;
+    input.pushTouch(engine::TouchPhase::Moved, finger_, x_, y_);
+}
+
+}  // namespace testing_support

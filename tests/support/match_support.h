@@ -1,0 +1,80 @@
+#pragma once
+// Matches for driven tests: the hand-over globals a match starts from (until team selection
+// leads there), the scene opened and kicked off, and a helper that steers a side's stick at
+// the ball through injected touches, at most 10 units a frame, for as long as a test likes.
+
+#include <string>
+
+#include "match/play.h"
+#include "tests/support/game_harness.h"
+
+namespace testing_support {
+
+struct MatchSetup {
+    int home = 4, away = 11;
+    std::string pitch = "grass";
+    std::string challenge = "friendly";
+    bool againstCPU = false;
+    bool extraTime = false, shootOut = false;
+    std::string homeDifficulty = "MEDIUM", awayDifficulty = "MEDIUM";
+};
+
+// Writes the hand-over globals and the two-slot line-up.
+void setHandOver(velmora::Globals& g, const MatchSetup& setup);
+// Enters `play` and waits for the change; nullptr when it did not open.
+velmora::PlayScene* openMatch(GameHarness& h, const MatchSetup& setup = {});
+// Taps KICK OFF and waits for the intro to fade and the loop to start.
+void kickOff(GameHarness& h, velmora::PlayScene& play);
+
+// A finger on one side's swipe area, pushing its stick at the ball each frame: from behind the
+// ball, so the stick kicks it towards the other goal. Lifts and lands again at the area's
+// middle before it would leave the area.
+class BallChaser {
+public:
+    BallChaser(GameHarness& h, velmora::PlayScene& play, int side, int fingerId);
+    // Queues this frame's touch; the caller then steps the frame (or use run()).
+    void steer();
+    void lift();
+    // Steers (every chaser given) and steps, frame after frame, until done() or maxFrames.
+    template <class Done>
+    static int run(GameHarness& h, std::initializer_list<BallChaser*> chasers, int maxFrames, Done done);
+
+private:
+    GameHarness& h_;
+    velmora::PlayScene& play_;
+    int side_, finger_;
+    bool down_ = false;
+    bool charging_ = false;
+    float x_ = 0, y_ = 0;
+};
+
+template <class Done>
+int BallChaser::run(GameHarness& h, std::initializer_list<BallChaser*> chasers, int maxFrames, Done done) {
+    int frames = 0;
+    while (frames < maxFrames && !done()) {
+        for (BallChaser* c : chasers) c->steer();
+        h.driver().frames(1);
+        ++frames;
+    }
+    return frames;
+}
+
+// A finger of its own id: pressed, moved or released, and one frame run.
+void finger(GameHarness& h, int id, engine::TouchPhase phase, float x, float y);
+// A finger pressed at (x, y) and moved by (dx, dy) each frame for `frames` frames, then
+// lifted where it stopped.
+void fingerDrag(GameHarness& h, int id, float x, float y, float dx, float dy, int frames);
+// A tap (mouse) on the middle of an object as it stands on screen.
+void tapObject(GameHarness& h, const engine::DisplayObject& object);
+// Frames until pred holds or maxMs of game time passed; whether it held.
+template <class Pred>
+bool waitFor(GameHarness& h, Pred pred, double maxMs) {
+    const int frames = engine::Driver::framesFor(maxMs);
+    for (int i = 0; i < frames; ++i) {
+        if (pred()) return true;
+        h.driver().frames(1);
+    }
+    return pred();
+}
+
+}  // namespace testing_support
