@@ -51,7 +51,8 @@ void PressButton::handle(const engine::ButtonEvent& e) {
                 started_on_the_button = false;
             break;
         case engine::TouchPhase::Ended:
-            act = !flagged || started_on_the_button;
+            // A press slid off the button and lifted elsewhere is a change of mind.
+            act = e.isWithinBounds && (!flagged || started_on_the_button);
             started_on_the_button = false;
             break;
         case engine::TouchPhase::Cancelled:

@@ -97,7 +97,7 @@ public:
         back.embossed = true;
         back.onEvent = [this](const engine::ButtonEvent& e) {
             if (e.phase == engine::TouchPhase::Began) game.playClick();
-            if (e.phase == engine::TouchPhase::Ended) game.changeScene("menu");
+            if (e.phase == engine::TouchPhase::Ended && e.isWithinBounds) game.changeScene("menu");
         };
         auto button = view().insert(engine::Button::create(back));
         button->x = g.centreX;

@@ -217,7 +217,7 @@ private:
                 scroll_->sample(e.y);
                 break;
             case engine::TouchPhase::Ended:
-                if (row.pressed) {
+                if (row.pressed && e.isWithinBounds) {
                     selectionMade_ = true;
                     picked_ = row.value;
                     close();
@@ -241,7 +241,7 @@ private:
                 scroll_->sample(e.y);
                 break;
             case engine::TouchPhase::Ended:
-                if (cancelPressed_ && !selectionMade_) {
+                if (cancelPressed_ && e.isWithinBounds && !selectionMade_) {
                     picked_ = 0;
                     close();
                 }

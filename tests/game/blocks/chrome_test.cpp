@@ -153,12 +153,40 @@ TEST_F(Buttons, CarouselEntryOpensOnlyWithin10UnitsSideways) {
     }
 }
 
-TEST_F(Buttons, PlainButtonActsOnEveryRelease) {
-    button({.label = "Press to start"});
-    h.driver().press(160, 200);
-    h.driver().move(300, 450);
-    h.driver().release(300, 450);
-    EXPECT_EQ(acted, 1);
+TEST_F(Buttons, BothFormsActOnlyOnAReleaseOverTheButton) {
+    // The button covers 60..260 x 180..220; the blocker catches every press that misses it.
+    velmora::TouchBlocker blocker(g(), view());
+    blocker.setActive(true);
+    struct Point {
+        float x, y;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Point> path;  // press, moves..., release
+        int acts;
+    };
+    const std::vector<Case> cases = {
+        {"pressed and released on it", {{160, 200}, {170, 205}}, 1},
+        {"slid off and lifted", {{160, 200}, {160, 300}, {160, 300}}, 0},
+        {"lifted just past its edge", {{160, 200}, {261, 200}}, 0},
+        {"moved out and back", {{160, 200}, {300, 200}, {160, 260}, {200, 210}, {200, 210}}, 1},
+        {"began off, slid on and lifted", {{160, 400}, {160, 200}, {160, 200}}, 0},
+        {"began off, lifted on it", {{160, 400}, {160, 200}}, 0},
+    };
+    for (const velmora::PressForm form : {velmora::PressForm::Plain, velmora::PressForm::Flagged}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) +
+                         (form == velmora::PressForm::Plain ? " (plain)" : " (flagged)"));
+            acted = 0;
+            auto b = button({.label = "YES, I ACCEPT", .form = form});
+            h.driver().press(c.path.front().x, c.path.front().y);
+            for (std::size_t i = 1; i + 1 < c.path.size(); ++i) h.driver().move(c.path[i].x, c.path[i].y);
+            h.driver().release(c.path.back().x, c.path.back().y);
+            EXPECT_EQ(acted, c.acts);
+            EXPECT_FALSE(b->started_on_the_button);
+            b->removeSelf();
+        }
+    }
 }
 
 using ChromeBlock = BlocksTest;
