@@ -11,14 +11,15 @@ namespace assetgen {
 
 namespace {
 
-// White band where list rows show, fading to black towards the top and bottom.
+// White band where list rows show, fading to black over its last few units at the top and
+// bottom, so a list reads clearly right up to the ends of its window.
 void drawListMask(Canvas& c) {
     const float w = c.width(), h = c.height();
     c.clear(rgb(0, 0, 0));
     c.fill(rect(6, 40, w - 12, h - 80), linear(0, 40, 0, h - 40,
                                                {{0, rgb(0, 0, 0)},
-                                                {0.14f, rgb(255, 255, 255)},
-                                                {0.86f, rgb(255, 255, 255)},
+                                                {0.06f, rgb(255, 255, 255)},
+                                                {0.94f, rgb(255, 255, 255)},
                                                 {1, rgb(0, 0, 0)}}));
 }
 
