@@ -26,6 +26,9 @@ struct PressButtonSpec {
     float cancelOnHorizontalMove = 0;  // 0: off
 };
 
+// The `myName` of an image button: its image's file name without ".png".
+std::string imageButtonName(const std::string& file);
+
 // A press-release button: the click on "began", `action` on a release over it as the form allows.
 // `onPhase`, when given, sees every phase too (the carousel feeds its swipe from it).
 class PressButton : public engine::Button {

@@ -186,7 +186,7 @@ private:
         const Vec place = placeOf(control.place);
         button->x = place.x;
         button->y = place.y;
-        button->myName = control.isIcon() ? control.image : control.label;
+        if (!control.isIcon()) button->myName = control.label;
         if (auto* label = button->labelText()) fitText(*label, kLabelRoom, FitBy::Scaling);
     }
 

@@ -30,20 +30,17 @@ constexpr float kIconRowY = 420;
 constexpr float kLineSpacing = 20, kThanksGap = 5;
 
 struct IconSpec {
-    const char* name;
     const char* file;
     const char* overFile;
     float eligibleDx, otherDx;  // from centreX
 };
 
-constexpr IconSpec kTermsIcon{"termsOfUse", "submenu_buttons_terms of use.png",
-                              "submenu_buttons_terms of use_over.png", -114, -86};
-constexpr IconSpec kConsentIcon{"consent", "submenu_buttons_consent.png", "submenu_buttons_consent_over.png",
-                                -38, 0};
-constexpr IconSpec kCreditsIcon{"credits", "submenu_buttons_credits.png", "submenu_buttons_credits_over.png",
-                                38, 0};
-constexpr IconSpec kMainMenuIcon{"mainMenu", "submenu_buttons_main menu.png",
-                                 "submenu_buttons_main menu_over.png", 114, 86};
+constexpr IconSpec kTermsIcon{"submenu_buttons_terms of use.png", "submenu_buttons_terms of use_over.png",
+                              -114, -86};
+constexpr IconSpec kConsentIcon{"submenu_buttons_consent.png", "submenu_buttons_consent_over.png", -38, 0};
+constexpr IconSpec kCreditsIcon{"submenu_buttons_credits.png", "submenu_buttons_credits_over.png", 38, 0};
+constexpr IconSpec kMainMenuIcon{"submenu_buttons_main menu.png", "submenu_buttons_main menu_over.png", 114,
+                                 86};
 
 }  // namespace
 
@@ -144,7 +141,6 @@ private:
         auto button = view().insert(velmora::PressButton::create(game, g, spec, std::move(action)));
         button->x = g.centreX + (eligible ? icon.eligibleDx : icon.otherDx);
         button->y = y;
-        button->myName = icon.name;
         return button;
     }
 

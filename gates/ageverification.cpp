@@ -98,7 +98,6 @@ public:
         auto confirm = view().insert(velmora::PressButton::create(game, g, arrow, [this] { confirmDate(); }));
         confirm->x = cx + 80;
         confirm->y = bottomRowY;
-        confirm->myName = "confirmArrow";
 
         defineMethod("refreshDates", [this](const engine::SceneParams& args) { refreshDates(args); });
         defineMethod("enteredDateIsValidAndDoubleChecked",

@@ -108,7 +108,6 @@ public:
         mainMenu_ = view().insert(velmora::PressButton::create(game, g, spec, [this] { leave(); }));
         mainMenu_->x = cx + 80;
         mainMenu_->y = bottomRowY;
-        mainMenu_->myName = "mainMenu";
     }
 
     void show(engine::Phase phase, const engine::SceneParams&) override {

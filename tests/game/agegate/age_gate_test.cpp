@@ -83,7 +83,7 @@ protected:
     }
 
     void confirm() {
-        ASSERT_TRUE(h.driver().tapLabel("confirmArrow"));
+        ASSERT_TRUE(h.driver().tapLabel("penalty_buttons_right"));
         h.driver().wait(100);
         ASSERT_EQ(h.overlay(), "warning");
     }
