@@ -373,6 +373,57 @@ TEST_F(MenuTest, CoinLineReadsTheCoinFile) {
     }
 }
 
+// The desktop's own stand-in, not the fake: a new player signs in from the menu, and the next
+// start connects without asking.
+TEST_F(MenuTest, SignInThroughTheDesktopStandInIsRememberedAcrossARestart) {
+    const auto dir = testing_support::makeTempDir("menu_sign_in");
+    auto status = [](GameHarness& harness) -> std::string {
+        for (const char* word : {"CONNECTED", "NOT CONNECTED"}) {
+            auto* text = dynamic_cast<engine::Text*>(harness.driver().findByLabel(word));
+            if (text && text->color.r + text->color.g + text->color.b < 2.9f) return word;
+        }
+        return "";
+    };
+    {
+        HarnessOptions options;
+        options.saveDir = dir;
+        GameHarness h(options);
+        h.g().global_isEligible = true;
+        h.g().gpgsData.consent = true;
+        openMenu(h);
+        EXPECT_TRUE(h.g().global_gpgsInitHasBeenDone);
+        h.driver().wait(2100);
+        EXPECT_EQ(status(h), "NOT CONNECTED");
+
+        ASSERT_TRUE(h.driver().tapLabel("games_controller_white_sign_in_out_v2"));
+        h.driver().frames(2);
+        ASSERT_EQ(h.overlay(), "warning");
+        ASSERT_EQ(h.g().global_WarningType, "googlePlayLogin");
+        ASSERT_TRUE(h.driver().tapLabel("LOG IN"));
+        h.driver().frames(2);
+        auto stored = readGpgsData(h.game().storage());
+        ASSERT_TRUE(stored.has_value());
+        EXPECT_EQ(stored->userPref, "logged in");
+        EXPECT_TRUE(stored->consent);
+        h.driver().wait(2000);  // one status check
+        EXPECT_EQ(status(h), "CONNECTED");
+        h.shot("menu_signed_in");
+    }
+    {
+        HarnessOptions options;
+        options.saveDir = dir;
+        GameHarness next(options);
+        EXPECT_TRUE(next.g().gpgsData.consent) << "read back from the preference file";
+        next.g().global_isEligible = true;
+        openMenu(next);
+        EXPECT_EQ(status(next), "CONNECTED");
+        next.driver().tap(kSignInX, kSignInY);
+        next.driver().frames(2);
+        EXPECT_EQ(next.g().global_WarningType, "googlePlayConnected");
+    }
+    std::filesystem::remove_all(dir);
+}
+
 // A game whose games service is a scriptable fake, started as a player reaches the menu.
 class MenuServiceTest : public MenuTest {
 protected:
