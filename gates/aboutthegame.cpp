@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/chrome.h"
 #include "core/coinblock.h"
@@ -117,18 +118,22 @@ private:
         logo->y = top + 66;
 
         float y = top + 118;
+        std::vector<engine::Text*> lines;
         for (int i = 0; i < static_cast<int>(kCreditLines.size()); ++i) {
             if (i == kCreditsThanksLine) y += kThanksGap;
-            addText(kCreditLines[i], 13, y, i == kCreditsThanksLine ? kGold : g.Colour12);
+            lines.push_back(addText(kCreditLines[i], 13, y, i == kCreditsThanksLine ? kGold : g.Colour12));
             y += kLineSpacing;
         }
+        velmora::fitBlock(lines, kPanelWidth - 12, velmora::FitBy::FontSize);
     }
 
-    void addText(const std::string& text, float size, float y, engine::Color colour) {
+    // A line of the panel; the heading is fitted on its own, the lines as one block.
+    engine::Text* addText(const std::string& text, float size, float y, engine::Color colour) {
         auto t = creditsPanel_->insert(std::make_shared<engine::Text>(text, g.myFont2, size, colour));
         t->x = g.centreX;
         t->y = y;
         velmora::fitText(*t, kPanelWidth - 12, velmora::FitBy::FontSize);
+        return t.get();
     }
 
     std::shared_ptr<velmora::PressButton> addIcon(const IconSpec& icon, bool eligible, float y,

@@ -220,6 +220,20 @@ TEST_F(AgeGate, OnlyRowsThePlayerCanSeeTakeTaps) {
     EXPECT_TRUE(shows("2021"));
 }
 
+TEST_F(AgeGate, TheLongestMonthNameFitsItsBox) {
+    openPicker("MONTH");
+    slideTo(393);  // the list's end: September to December in view
+    tapRow("September");
+    auto* text = dynamic_cast<engine::Text*>(h.driver().findByLabel("September"));
+    ASSERT_NE(text, nullptr);
+    const engine::Bounds b = text->contentBounds();
+    // The box is 140 wide at centreX - 60, its corners 10 round.
+    EXPECT_GE(b.xMin, 100 - 70 + 10);
+    EXPECT_LE(b.xMax, 100 + 70 - 10);
+    h.driver().wait(1200);
+    h.shot("ageverification_september");
+}
+
 struct FlowCase {
     const char* year;
     bool flingEarlier;  // the year lies further back than the list's opening rows

@@ -1,4 +1,5 @@
 #include "core/chrome.h"
+#include "core/fit_text.h"
 #include "core/led_text.h"
 #include "core/led_title_strip.h"
 #include "core/letterbox.h"
@@ -224,4 +225,39 @@ TEST_F(ChromeBlock, LetterboxCoversAreLaidOnceAboveEveryScene) {
     velmora::layLetterboxCovers(game());
     EXPECT_EQ(covers(), before == 0 ? 4 : before);
     EXPECT_EQ(h.runtime().stage()->children().back()->myName, "letterboxCover");
+}
+
+using FitText = BlocksTest;
+
+TEST_F(FitText, ABlockTakesTheLargestSizeAtWhichEveryLineFits) {
+    const std::vector<std::string> texts = {"OK", "Watch videos or exchange gold coins", "to earn more"};
+    for (const velmora::FitBy how : {velmora::FitBy::Scaling, velmora::FitBy::FontSize}) {
+        SCOPED_TRACE(how == velmora::FitBy::Scaling ? "scaling" : "font size");
+        std::vector<std::shared_ptr<engine::Text>> owned;
+        std::vector<engine::Text*> lines;
+        for (const std::string& t : texts) {
+            owned.push_back(view().insert(std::make_shared<engine::Text>(t, g().myFont2, 18.0f)));
+            lines.push_back(owned.back().get());
+        }
+        constexpr float kRoom = 150;
+        velmora::fitBlock(lines, kRoom, how);
+        float widest = 0;
+        for (engine::Text* line : lines) {
+            EXPECT_FLOAT_EQ(line->size(), lines[0]->size());
+            EXPECT_FLOAT_EQ(line->yScale, lines[0]->yScale);
+            EXPECT_LE(line->width() * line->xScale, kRoom + 0.01f);
+            widest = std::max(widest, line->width() * line->xScale);
+        }
+        if (how == velmora::FitBy::Scaling) {
+            EXPECT_FLOAT_EQ(widest, kRoom);
+        } else {
+            // Half a size more and the longest line would overrun.
+            lines[1]->setFontSize(lines[1]->size() + 0.5f);
+            EXPECT_GT(lines[1]->width(), kRoom);
+        }
+    }
+    // A block whose lines all fit is left as it is.
+    auto fits = view().insert(std::make_shared<engine::Text>("OK", g().myFont2, 18.0f));
+    velmora::fitBlock({fits.get()}, 150, velmora::FitBy::FontSize);
+    EXPECT_FLOAT_EQ(fits->size(), 18);
 }

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -379,6 +380,18 @@ TEST_F(WarningOverlay, ScreenshotOfEveryType) {
             EXPECT_GE(b.xMin, room.xMin) << text->text();
             EXPECT_LE(b.xMax, room.xMax) << text->text();
         }
+        // The message lines are one block at one size, and the buttons' labels another.
+        std::set<float> lineScales, labelScales;
+        for (const auto* object : shown()) {
+            auto* text = dynamic_cast<const engine::Text*>(object);
+            if (!text || text->text().empty()) continue;
+            if (dynamic_cast<const engine::Button*>(text->parent()))
+                labelScales.insert(text->yScale);
+            else if (text->size() < 20)  // not the heading
+                lineScales.insert(text->yScale);
+        }
+        EXPECT_LE(lineScales.size(), 1u);
+        EXPECT_LE(labelScales.size(), 1u);
         EXPECT_TRUE(h.shot(std::string("warning_") + type));
         h.game().closeOverlay();
         h.driver().frames(2);
