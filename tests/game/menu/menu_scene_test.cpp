@@ -501,6 +501,21 @@ TEST_F(MenuServiceTest, StatusFollowsTheConnectionWithinTwoSeconds) {
     EXPECT_EQ(fake->count(GameServiceCall::Initialise), 1);
 }
 
+TEST_F(MenuServiceTest, StatusLinesReadWholeInsideTheFrameBesideTheCircle) {
+    fake->setReply(GameServiceCall::Initialise, {FakeReply::Outcome::Fail});
+    reach(true, true);
+    h->driver().wait(100);
+    // The frame spans 85..205 around the block's centre at 145; the circle reaches left to 181.
+    for (const char* word : {"GOOGLE PLAY", "NOT CONNECTED"}) {
+        auto* text = dynamic_cast<engine::Text*>(h->driver().findByLabel(word));
+        ASSERT_NE(text, nullptr) << word;
+        EXPECT_FLOAT_EQ(text->xScale, 1) << word << " is squeezed";
+        const engine::Bounds b = text->contentBounds();
+        EXPECT_GT(b.xMin, 85 + 2) << word;
+        EXPECT_LT(b.xMax, kSignInX - 32) << word;
+    }
+}
+
 TEST_F(MenuServiceTest, WithoutConsentTheStatusStaysNotConnected) {
     fake->setConnected(true);
     reach(true, false);
