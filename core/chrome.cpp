@@ -29,8 +29,8 @@ Chrome buildChrome(GameScene& scene, Game& game, engine::Group& parent, const Ch
     chrome.background->y = g.centreY;
     chrome.background->vignette = options.vignetteRadius;
 
-    chrome.coinBand =
-        parent.insert(options.coinBlocks ? bar(g, w + 20, 14, 53, 2) : bar(g, w + 20, 8, 50, 2));
+    chrome.coinBand = parent.insert(options.coinBlocks || options.coinBand ? bar(g, w + 20, 14, 53, 2)
+                                                                           : bar(g, w + 20, 8, 50, 2));
     chrome.topBar = parent.insert(bar(g, w + 20, 6, 3, 2));
 
     // Half of the logo hangs below the screen's edge.

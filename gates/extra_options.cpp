@@ -55,6 +55,9 @@ public:
         velmora::ChromeOptions options;
         options.title = "UNLOCK EXTRAS";
         options.coinBlocks = false;
+        // The fixed coin texts stand where the coin lines of other screens do, inside the same
+        // band; the narrow band of the gate screens would cut through them.
+        options.coinBand = true;
         chrome_ = velmora::buildChrome(*this, game, view(), options);
 
         addText("SILVER COINS: 50 000", 12, g.width / 4, 53, g.Colour13);

@@ -106,3 +106,12 @@ TEST(ConsentScreen, APressThatBeganOffAChoiceChangesNothing) {
     expectMarked(h, false);
     EXPECT_FALSE(h.g().gpgsData.consent);
 }
+
+TEST(ConsentScreen, TheQuestionEndsWellAboveTheChoicesOnTheSmallestScreen) {
+    GameHarness h;  // 640 x 960 pixels: the 320 x 480 reference
+    ASSERT_DOUBLE_EQ(h.g().global_extraVerticalPixels, 0);
+    open(h, "consent");
+    const engine::Bounds question = named(h, "consent", "consentQuestion").contentBounds();
+    const engine::Bounds frame = named(h, "consent", "consentYesFrame").contentBounds();
+    EXPECT_GE(frame.yMin - question.yMax, 8);
+}
