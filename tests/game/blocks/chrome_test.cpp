@@ -202,6 +202,7 @@ TEST_F(ChromeBlock, BarsAndFooterStandWhereTheScreenExpects) {
     EXPECT_FLOAT_EQ(chrome.footerText->x, 182);
     EXPECT_EQ(chrome.footerText->text(), g().global_footer_text);
     EXPECT_FLOAT_EQ(chrome.logo->y, 479);
+    EXPECT_GT(chrome.footerText->contentBounds().xMin, chrome.logo->contentBounds().xMax) << "logo covered";
     ASSERT_TRUE(chrome.title);
     ASSERT_TRUE(chrome.silver && chrome.gold);
     EXPECT_EQ(chrome.background->vignette, 0.4f);
