@@ -32,18 +32,17 @@ namespace {
 struct MenuEntry {
     int k;                  // place on the ring
     const char* image;      // without ".png"; "_over" and "_lr" variants share it
-    const char* name;       // myName, for finding the entry
     const char* challenge;  // globalChallengeType it sets, or nullptr
     const char* leadsTo;
 };
 
 // In the slider's order, which is the carousel's from the friendly entry rightwards.
 constexpr std::array<MenuEntry, 5> kEntries = {{
-    {0, "main_menu_friendly match_v2", "menuFriendly", "friendly", "leagueandcupsetup"},
-    {1, "main_menu_cup of nations_v2", "menuCup", "cup", "cuptype"},
-    {2, "main_menu_league of nations_v3", "menuLeague", "league", "leagueandcupsetup"},
-    {3, "main_menu_improve skills_v2", "menuImproveSkills", nullptr, "improveskills"},
-    {-1, "main_menu_about_v2", "menuAbout", nullptr, "aboutthegame"},
+    {0, "main_menu_friendly match_v2", "friendly", "leagueandcupsetup"},
+    {1, "main_menu_cup of nations_v2", "cup", "cuptype"},
+    {2, "main_menu_league of nations_v3", "league", "leagueandcupsetup"},
+    {3, "main_menu_improve skills_v2", nullptr, "improveskills"},
+    {-1, "main_menu_about_v2", nullptr, "aboutthegame"},
 }};
 
 // Scenes that hold an event or a match; each must start afresh from the next visit.
@@ -162,7 +161,6 @@ private:
                 if (e.phase == engine::TouchPhase::Began) swipe_.start(e.xStart);
                 if (e.phase == engine::TouchPhase::Moved) swipe_.sample(e.x);
             };
-            button->myName = entry.name;
             button->y = y;
             entries_[i] = view().insert(button);
         }
@@ -236,7 +234,6 @@ private:
         signIn_ = view().insert(PressButton::create(game, g, spec, [this] { signInReleased(); }));
         signIn_->x = buttonX;
         signIn_->y = y;
-        signIn_->myName = "buttonGooglePlay";
 
         // Eligibility cannot change once the menu exists, so this holds for the whole run.
         if (!g.global_isEligible) {

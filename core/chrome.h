@@ -16,6 +16,7 @@ class CoinBlock;
 struct ChromeOptions {
     std::string title;         // LED title; empty: no title strip
     bool coinBlocks = true;    // silver and gold blocks over a 14-tall band at y 53
+    bool coinBand = false;     // the 14-tall band even without blocks (for fixed coin texts)
     bool aboutFooter = false;  // global_footer_text_about instead of global_footer_text
     float vignetteRadius = 0.4f;
 };

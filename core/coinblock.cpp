@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <iterator>
+#include <vector>
 
 #include "core/coin_file.h"
 #include "core/fit_text.h"
@@ -30,6 +31,17 @@ constexpr RoutineLevel kRoutineLevels[] = {
     {50, "PRO", "  /  Next level at 100"},     {20, "INTERMEDIATE", "  /  Next level at 50"},
     {0, "NOVICE", "  /  Next level at 20"},
 };
+
+// The widest line of each level (its highest count), so the line's one size fits them all.
+std::vector<std::string> widestSilverTexts() {
+    std::vector<std::string> texts;
+    int upper = 99999;
+    for (const RoutineLevel& row : kRoutineLevels) {
+        texts.push_back(silverCoinText(upper));
+        upper = row.from - 1;
+    }
+    return texts;
+}
 
 }  // namespace
 
@@ -71,6 +83,9 @@ CoinBlock::CoinBlock(Game& game, std::string kind) : game_(game), kind_(std::mov
     text_->x = silver ? 0 : kGoldTextX;
 
     const float d = g.global_coinsBlockCoinDiameter;
+    // One size for every level's line: the read-out neither shrinks nor is squeezed as the
+    // player climbs to the longer level names.
+    if (silver) text_->setFontSize(blockFontSize(widestSilverTexts(), g.myFont2, text_->size(), textRoom(d)));
     coin_ = insert(
         std::make_shared<engine::Image>(silver ? "coin_silver_v5_lr.png" : "coin_gold_v5_lr.png", d, d));
     coin_->isVisible = false;
@@ -80,12 +95,15 @@ CoinBlock::CoinBlock(Game& game, std::string kind) : game_(game), kind_(std::mov
     y = 53;
 }
 
+float CoinBlock::textRoom(float coinWidth) const {
+    return 2 * (static_cast<float>(game_.globals().width) / 2 - std::fabs(text_->x) - kIconGap - coinWidth);
+}
+
 void CoinBlock::placeCoin() {
-    // A long line is narrowed until text and icon fit between the block's lines, so it is never
-    // cut at the screen's edges and the block's centre stays on the screen's centre.
-    const float room =
-        2 * (static_cast<float>(game_.globals().width) / 2 - std::fabs(text_->x) - kIconGap - coin_->width());
-    fitText(*text_, room, FitBy::Narrowing);
+    // Text and icon stay between the screen's edges with the block's centre on the screen's
+    // centre; the silver line already has the size that fits every level, so only another
+    // text is ever narrowed here.
+    fitText(*text_, textRoom(coin_->width()), FitBy::Narrowing);
     coin_->anchorX = 0;
     coin_->x = text_->x + text_->width() * text_->xScale / 2 + kIconGap;
 }

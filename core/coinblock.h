@@ -24,6 +24,8 @@ public:
 
 private:
     void placeCoin();
+    // The width the text may take beside a coin icon of that width.
+    float textRoom(float coinWidth) const;
     Game& game_;
     std::string kind_;  // "silver" or "gold"
     std::shared_ptr<engine::Text> text_;

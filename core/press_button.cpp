@@ -30,6 +30,14 @@ PressButton::PressButton(Game& game, const Globals& g, const PressButtonSpec& sp
                          std::function<void()> action)
     : engine::Button(buttonOptions(g, spec)), game_(game), spec_(spec), action_(std::move(action)) {
     setOnEvent([this](const engine::ButtonEvent& e) { handle(e); });
+    // An image button is found by its image's name, as a script or a test names it.
+    if (spec.label.empty()) myName = imageButtonName(spec.defaultFile);
+}
+
+std::string imageButtonName(const std::string& file) {
+    constexpr std::string_view kPng = ".png";
+    if (file.size() > kPng.size() && file.ends_with(kPng)) return file.substr(0, file.size() - kPng.size());
+    return file;
 }
 
 std::shared_ptr<PressButton> PressButton::create(Game& game, const Globals& g, const PressButtonSpec& spec,
@@ -51,7 +59,8 @@ void PressButton::handle(const engine::ButtonEvent& e) {
                 started_on_the_button = false;
             break;
         case engine::TouchPhase::Ended:
-            act = !flagged || started_on_the_button;
+            // A press slid off the button and lifted elsewhere is a change of mind.
+            act = e.isWithinBounds && (!flagged || started_on_the_button);
             started_on_the_button = false;
             break;
         case engine::TouchPhase::Cancelled:

@@ -9,9 +9,10 @@
 
 namespace velmora {
 
+// Both forms act only on a release over the button.
 enum class PressForm {
-    Plain,    // the action on every release
-    Flagged,  // the action only when the press began on the button (`started_on_the_button`)
+    Plain,    // the action on every release over it
+    Flagged,  // the action only when the press also began on the button (`started_on_the_button`)
 };
 
 struct PressButtonSpec {
@@ -26,7 +27,10 @@ struct PressButtonSpec {
     float cancelOnHorizontalMove = 0;  // 0: off
 };
 
-// A press-release button: the click on "began", `action` on release as the form allows.
+// The `myName` of an image button: its image's file name without ".png".
+std::string imageButtonName(const std::string& file);
+
+// A press-release button: the click on "began", `action` on a release over it as the form allows.
 // `onPhase`, when given, sees every phase too (the carousel feeds its swipe from it).
 class PressButton : public engine::Button {
 public:

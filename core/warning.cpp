@@ -157,17 +157,23 @@ private:
         band_->isVisible = !content.dimmed;
         heading_->setText(content.heading);
         fitText(*heading_, kHeadingRoom, FitBy::Scaling);
+        std::vector<engine::Text*> lines;
         for (std::size_t i = 0; i < lines_.size(); ++i) {
             const WarningLine& line = content.lines[i];
             lines_[i]->setText(line.text);
-            fitText(*lines_[i], kTextRoom, FitBy::Scaling);
             lines_[i]->setFillColor(line.colour.value_or(g.Colour12));
             lines_[i]->isVisible = !line.text.empty();
+            lines.push_back(lines_[i].get());
         }
-        for (const WarningControl& control : content.controls) addControl(control);
+        fitBlock(lines, kTextRoom, FitBy::Scaling);
+        std::vector<engine::Text*> labels;
+        for (const WarningControl& control : content.controls)
+            if (auto* label = addControl(control)) labels.push_back(label);
+        fitBlock(labels, kLabelRoom, FitBy::Scaling);
     }
 
-    void addControl(const WarningControl& control) {
+    // Returns the control's label, if it has one.
+    engine::Text* addControl(const WarningControl& control) {
         PressButtonSpec spec;
         if (control.isIcon()) {
             spec.defaultFile = control.image;
@@ -186,8 +192,8 @@ private:
         const Vec place = placeOf(control.place);
         button->x = place.x;
         button->y = place.y;
-        button->myName = control.isIcon() ? control.image : control.label;
-        if (auto* label = button->labelText()) fitText(*label, kLabelRoom, FitBy::Scaling);
+        if (!control.isIcon()) button->myName = control.label;
+        return button->labelText();
     }
 
     void press(WarningRole role) {

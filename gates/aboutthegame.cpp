@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/chrome.h"
 #include "core/coinblock.h"
@@ -30,20 +31,17 @@ constexpr float kIconRowY = 420;
 constexpr float kLineSpacing = 20, kThanksGap = 5;
 
 struct IconSpec {
-    const char* name;
     const char* file;
     const char* overFile;
     float eligibleDx, otherDx;  // from centreX
 };
 
-constexpr IconSpec kTermsIcon{"termsOfUse", "submenu_buttons_terms of use.png",
-                              "submenu_buttons_terms of use_over.png", -114, -86};
-constexpr IconSpec kConsentIcon{"consent", "submenu_buttons_consent.png", "submenu_buttons_consent_over.png",
-                                -38, 0};
-constexpr IconSpec kCreditsIcon{"credits", "submenu_buttons_credits.png", "submenu_buttons_credits_over.png",
-                                38, 0};
-constexpr IconSpec kMainMenuIcon{"mainMenu", "submenu_buttons_main menu.png",
-                                 "submenu_buttons_main menu_over.png", 114, 86};
+constexpr IconSpec kTermsIcon{"submenu_buttons_terms of use.png", "submenu_buttons_terms of use_over.png",
+                              -114, -86};
+constexpr IconSpec kConsentIcon{"submenu_buttons_consent.png", "submenu_buttons_consent_over.png", -38, 0};
+constexpr IconSpec kCreditsIcon{"submenu_buttons_credits.png", "submenu_buttons_credits_over.png", 38, 0};
+constexpr IconSpec kMainMenuIcon{"submenu_buttons_main menu.png", "submenu_buttons_main menu_over.png", 114,
+                                 86};
 
 }  // namespace
 
@@ -120,18 +118,22 @@ private:
         logo->y = top + 66;
 
         float y = top + 118;
+        std::vector<engine::Text*> lines;
         for (int i = 0; i < static_cast<int>(kCreditLines.size()); ++i) {
             if (i == kCreditsThanksLine) y += kThanksGap;
-            addText(kCreditLines[i], 13, y, i == kCreditsThanksLine ? kGold : g.Colour12);
+            lines.push_back(addText(kCreditLines[i], 13, y, i == kCreditsThanksLine ? kGold : g.Colour12));
             y += kLineSpacing;
         }
+        velmora::fitBlock(lines, kPanelWidth - 12, velmora::FitBy::FontSize);
     }
 
-    void addText(const std::string& text, float size, float y, engine::Color colour) {
+    // A line of the panel; the heading is fitted on its own, the lines as one block.
+    engine::Text* addText(const std::string& text, float size, float y, engine::Color colour) {
         auto t = creditsPanel_->insert(std::make_shared<engine::Text>(text, g.myFont2, size, colour));
         t->x = g.centreX;
         t->y = y;
         velmora::fitText(*t, kPanelWidth - 12, velmora::FitBy::FontSize);
+        return t.get();
     }
 
     std::shared_ptr<velmora::PressButton> addIcon(const IconSpec& icon, bool eligible, float y,
@@ -144,7 +146,6 @@ private:
         auto button = view().insert(velmora::PressButton::create(game, g, spec, std::move(action)));
         button->x = g.centreX + (eligible ? icon.eligibleDx : icon.otherDx);
         button->y = y;
-        button->myName = icon.name;
         return button;
     }
 

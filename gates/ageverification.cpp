@@ -8,6 +8,7 @@
 
 #include "core/birthdayClass.h"
 #include "core/chrome.h"
+#include "core/fit_text.h"
 #include "core/game.h"
 #include "core/palette.h"
 #include "core/press_button.h"
@@ -34,14 +35,20 @@ public:
         box_->x = x;
         box_->y = y;
         box_->setFillColor(kBoxFill);
-        text_ = parent.insert(std::make_shared<engine::Text>(kUnsetText, font, 26.0f, velmora::kWhite));
+        text_ = parent.insert(std::make_shared<engine::Text>(kUnsetText, font, kTextSize, velmora::kWhite));
         text_->x = x;
         text_->y = y;
     }
-    void setText(const std::string& text) { text_->setText(text); }
+    // A long month name is drawn smaller rather than run past the box's rounded ends.
+    void setText(const std::string& text) {
+        text_->setText(text);
+        velmora::fittedFontSize(*text_, kTextSize, kTextRoom);
+    }
     const std::string& text() const { return text_->text(); }
 
 private:
+    static constexpr float kTextSize = 26;
+    static constexpr float kTextRoom = 140 - 2 * 10;  // inside the corners
     engine::RoundedRectRef box_;
     engine::TextRef text_;
 };
@@ -98,7 +105,6 @@ public:
         auto confirm = view().insert(velmora::PressButton::create(game, g, arrow, [this] { confirmDate(); }));
         confirm->x = cx + 80;
         confirm->y = bottomRowY;
-        confirm->myName = "confirmArrow";
 
         defineMethod("refreshDates", [this](const engine::SceneParams& args) { refreshDates(args); });
         defineMethod("enteredDateIsValidAndDoubleChecked",

@@ -31,6 +31,7 @@ const engine::Color kDarkRed{0.6f, 0, 0, 1};
 constexpr float kChoiceWidth = 120, kChoiceHeight = 40;
 constexpr float kUnchosenAlpha = 0.4f;
 constexpr float kParagraphWidth = 280, kParagraphSize = 12;
+constexpr float kParagraphBelowHeader = 6, kQuestionGap = 8;
 
 // Greedy word wrap by the font's measured widths.
 std::string wrapText(const std::string& text, const std::string& font, float size, float maxWidth) {
@@ -84,11 +85,18 @@ public:
         icon->x = headerText->x - headerText->width() / 2 - 20;
         icon->y = cy - 122;
 
-        const std::string paragraph =
-            wrapText(kConsentParagraph, g.myFont2, kParagraphSize, kParagraphWidth) + "\n\n" +
-            wrapText(kConsentQuestion, g.myFont2, kParagraphSize, kParagraphWidth);
-        auto text = addText(paragraph, kParagraphSize, cx, cy - 25, kWhite);
-        text->align = engine::TextAlign::Center;
+        // The paragraph hangs from just under the header and the question follows it after a
+        // short gap, so both end well above the choice buttons on the smallest screen too.
+        auto paragraph = addText(wrapText(kConsentParagraph, g.myFont2, kParagraphSize, kParagraphWidth),
+                                 kParagraphSize, cx, cy - 122 + 15 + kParagraphBelowHeader, kWhite);
+        paragraph->align = engine::TextAlign::Center;
+        paragraph->anchorY = 0;
+        auto question =
+            addText(wrapText(kConsentQuestion, g.myFont2, kParagraphSize, kParagraphWidth), kParagraphSize,
+                    cx, paragraph->y + paragraph->height() + kQuestionGap, kWhite);
+        question->align = engine::TextAlign::Center;
+        question->anchorY = 0;
+        question->myName = "consentQuestion";
 
         no_ = addChoice("NO, DO NOT ALLOW", "consentNo", cx - 70, cy + 80, false);
         yes_ = addChoice("YES, I ACCEPT", "consentYes", cx + 70, cy + 80, true);
@@ -108,7 +116,6 @@ public:
         mainMenu_ = view().insert(velmora::PressButton::create(game, g, spec, [this] { leave(); }));
         mainMenu_->x = cx + 80;
         mainMenu_->y = bottomRowY;
-        mainMenu_->myName = "mainMenu";
     }
 
     void show(engine::Phase phase, const engine::SceneParams&) override {

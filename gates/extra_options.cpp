@@ -55,6 +55,9 @@ public:
         velmora::ChromeOptions options;
         options.title = "UNLOCK EXTRAS";
         options.coinBlocks = false;
+        // The fixed coin texts stand where the coin lines of other screens do, inside the same
+        // band; the narrow band of the gate screens would cut through them.
+        options.coinBand = true;
         chrome_ = velmora::buildChrome(*this, game, view(), options);
 
         addText("SILVER COINS: 50 000", 12, g.width / 4, 53, g.Colour13);
@@ -97,7 +100,7 @@ public:
         back.embossed = true;
         back.onEvent = [this](const engine::ButtonEvent& e) {
             if (e.phase == engine::TouchPhase::Began) game.playClick();
-            if (e.phase == engine::TouchPhase::Ended) game.changeScene("menu");
+            if (e.phase == engine::TouchPhase::Ended && e.isWithinBounds) game.changeScene("menu");
         };
         auto button = view().insert(engine::Button::create(back));
         button->x = g.centreX;

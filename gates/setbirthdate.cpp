@@ -12,6 +12,7 @@
 #include "core/game.h"
 #include "core/scene_registry.h"
 #include "core/touch_blocker.h"
+#include "engine/display/container.h"
 #include "engine/display/image.h"
 #include "engine/display/shapes.h"
 #include "engine/display/text.h"
@@ -24,6 +25,8 @@ namespace {
 
 // A press that travels further than this vertically has become a scroll.
 constexpr float kScrollSlop = 10;
+// The list's window: just under the title's line and just above CANCEL.
+constexpr float kWindowTop = 92, kWindowBottom = 410;
 
 const engine::Color kRowFill{0.0f, 0.30f, 0.12f, 1};
 const engine::Color kRowFillPressed{0.0f, 0.48f, 0.20f, 1};
@@ -109,6 +112,9 @@ public:
     }
 
     void show(engine::Phase phase, const engine::SceneParams&) override {
+        // Rows and CANCEL act only once the fade-in has ended: a second quick tap on SET DAY
+        // must not pick a day the player never saw.
+        if (phase == engine::Phase::Did) ready_ = true;
         if (phase != engine::Phase::Will) return;
         blocker_->setActive(true);
         selectionMade_ = false;
@@ -126,6 +132,7 @@ public:
     void hide(engine::Phase phase) override {
         if (phase != engine::Phase::Will || !shown_) return;
         shown_ = false;
+        ready_ = false;
         blocker_->setActive(false);
         swipeActive_ = false;
         env().frames.remove(frame_);
@@ -154,12 +161,22 @@ private:
     }
 
     void buildRows() {
-        listGroup_ = view().insert(std::make_shared<engine::Group>());
-        // Held still in the list group while the rows move, so rows fade out near the band's ends.
-        auto mask =
-            std::make_shared<engine::Image>("mask_for lists_v4_vignette_320x480_teams.png", 320.0f, 460.0f);
-        mask->x = g.centreX;
-        mask->y = 262;
+        // The rows are seen, and taken, only in the window between the title and CANCEL: a row
+        // scrolled under either is clipped away, not merely faded, so it takes no tap there.
+        auto window = view().insert(std::make_shared<engine::Container>(300.0f, kWindowBottom - kWindowTop));
+        window->x = static_cast<float>(g.centreX);
+        window->y = (kWindowTop + kWindowBottom) / 2;
+        window->myName = "dateListWindow";
+        listGroup_ = window->insert(std::make_shared<engine::Group>());
+        listGroup_->x = -window->x;  // rows stand in content coordinates
+        listGroup_->y = -window->y;
+        // Held still while the rows move; its white band (image rows 40 to 440 of 480) covers the
+        // window, so rows read clearly and fade out only over its last few units at each end.
+        constexpr float kMaskScale = (kWindowBottom - kWindowTop) / 400;
+        auto mask = std::make_shared<engine::Image>("mask_for lists_v4_vignette_320x480_teams.png", 320.0f,
+                                                    480 * kMaskScale);
+        mask->x = static_cast<float>(g.centreX);
+        mask->y = window->y;
         listGroup_->mask = mask;
 
         for (int i = 1; i <= list_.rows; ++i) {
@@ -208,16 +225,17 @@ private:
         Row& row = rows_[index];
         switch (e.phase) {
             case engine::TouchPhase::Began:
+                scroll_->restartSampler(e.y);
+                if (!ready_) break;
                 game.playClick();
                 row.pressed = true;
-                scroll_->restartSampler(e.y);
                 break;
             case engine::TouchPhase::Moved:
                 if (std::abs(e.y - e.yStart) > kScrollSlop) row.pressed = false;
                 scroll_->sample(e.y);
                 break;
             case engine::TouchPhase::Ended:
-                if (row.pressed) {
+                if (row.pressed && e.isWithinBounds) {
                     selectionMade_ = true;
                     picked_ = row.value;
                     close();
@@ -233,15 +251,16 @@ private:
     void onCancel(const engine::ButtonEvent& e) {
         switch (e.phase) {
             case engine::TouchPhase::Began:
+                scroll_->restartSampler(e.y);
+                if (!ready_) break;
                 game.playClick();
                 cancelPressed_ = true;
-                scroll_->restartSampler(e.y);
                 break;
             case engine::TouchPhase::Moved:
                 scroll_->sample(e.y);
                 break;
             case engine::TouchPhase::Ended:
-                if (cancelPressed_ && !selectionMade_) {
+                if (cancelPressed_ && e.isWithinBounds && !selectionMade_) {
                     picked_ = 0;
                     close();
                 }
@@ -297,6 +316,7 @@ private:
     bool cancelPressed_ = false;
     bool swipeActive_ = false;
     bool shown_ = false;
+    bool ready_ = false;  // the fade-in has ended
     bool closing_ = false;
     int picked_ = 0;
     double laidOutAt_ = 0;  // the list offset the rows were last laid out for

@@ -23,6 +23,12 @@ bool collect(const DisplayObject& obj, float x, float y, std::vector<DisplayObje
 
 }  // namespace
 
+bool withinAncestorClips(const DisplayObject& obj, float x, float y) {
+    for (const Group* g = obj.parent(); g; g = g->parent())
+        if (!g->passesToChildren(x, y)) return false;
+    return true;
+}
+
 std::vector<DisplayObject*> hitTest(const Group& root, float x, float y) {
     std::vector<DisplayObject*> out;
     if (root.isDead() || !root.passesToChildren(x, y)) return out;

@@ -14,4 +14,8 @@ namespace engine {
 // alive until sweepRemoved(), so dispatching along it is safe.
 std::vector<DisplayObject*> hitTest(const Group& root, float x, float y);
 
+// Whether a content point reaches obj through every clipping ancestor: a point outside a
+// container's box is not on the container's children, though their boxes may cover it.
+bool withinAncestorClips(const DisplayObject& obj, float x, float y);
+
 }  // namespace engine

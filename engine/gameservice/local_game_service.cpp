@@ -6,8 +6,8 @@
 
 namespace engine {
 
-// File shape: {"leaderboards": {"<id>": [best, next, ...]}}. Entries of any other shape are
-// skipped, so a damaged file loses only what is damaged.
+// File shape: {"signedIn": true, "leaderboards": {"<id>": [best, next, ...]}}. Entries of any
+// other shape are skipped, so a damaged file loses only what is damaged.
 LocalGameService::LocalGameService(Storage storage) : storage_(std::move(storage)) {
     load();
 }
@@ -15,6 +15,8 @@ LocalGameService::LocalGameService(Storage storage) : storage_(std::move(storage
 void LocalGameService::load() {
     std::optional<Json> file = storage_.load(kFileName);
     if (!file || !file->is_object()) return;
+    if (auto signedIn = file->find("signedIn"); signedIn != file->end() && signedIn->is_boolean())
+        signedIn_ = signedIn->get<bool>();
     auto boards = file->find("leaderboards");
     if (boards == file->end() || !boards->is_object()) return;
     for (const auto& [id, scores] : boards->items()) {
@@ -30,12 +32,16 @@ void LocalGameService::load() {
 
 void LocalGameService::initialise() {
     initialised_ = true;
-    connected_ = true;
+    if (signedIn_) connected_ = true;
 }
 
 void LocalGameService::signIn(SignInListener listener) {
     initialised_ = true;
     connected_ = true;
+    if (!signedIn_) {
+        signedIn_ = true;
+        save();
+    }
     if (!listener) return;
     listener(signInEvent(SignInPhase::Started));
     listener(signInEvent(SignInPhase::Succeeded));
@@ -50,13 +56,14 @@ void LocalGameService::submitScore(const std::string& leaderboardId, std::int64_
     std::vector<std::int64_t>& scores = boards_[leaderboardId];
     scores.insert(std::upper_bound(scores.begin(), scores.end(), value, std::greater<>()), value);
     if (scores.size() > kScoresKept) scores.resize(kScoresKept);
+    save();
+}
 
-    Json file = {{"leaderboards", Json::object()}};
+void LocalGameService::save() {
+    Json file = {{"signedIn", signedIn_}, {"leaderboards", Json::object()}};
     for (const auto& [id, kept] : boards_) file["leaderboards"][id] = kept;
-    if (!storage_.save(kFileName, file)) {
-        std::fprintf(stderr, "gameservice: could not save %s; the score stays for this run only\n",
-                     kFileName);
-    }
+    if (!storage_.save(kFileName, file))
+        std::fprintf(stderr, "gameservice: could not save %s; it holds for this run only\n", kFileName);
 }
 
 void LocalGameService::showLeaderboards() {

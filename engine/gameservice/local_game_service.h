@@ -1,6 +1,8 @@
 #pragma once
-// The desktop's stand-in for the online games service: always reachable, signs in at once,
-// and keeps every leaderboard in a save file of its own so a screen can show it.
+// The desktop's stand-in for the online games service. Like a phone's client it starts not
+// connected until the player first signs in; a sign-in succeeds at once and is remembered in
+// the stand-in's own save file with every leaderboard, so the next start connects at
+// initialisation as a returning player's would.
 
 #include <cstddef>
 #include <cstdint>
@@ -27,7 +29,8 @@ public:
 
     explicit LocalGameService(Storage storage);
 
-    // Connects at once, as a client whose silent sign-in succeeds.
+    // Connects at once only for a player who signed in before (the silent sign-in of a returning
+    // player); anyone else stays not connected until signIn().
     void initialise() override;
     bool isInitialised() const override { return initialised_; }
     bool isConnected() override { return connected_; }
@@ -39,13 +42,16 @@ public:
 
     std::vector<Leaderboard> leaderboards() const;
     int timesShown() const { return timesShown_; }
+    bool remembersSignIn() const { return signedIn_; }
 
 private:
     void load();
+    void save();
 
     Storage storage_;
     bool initialised_ = false;
     bool connected_ = false;
+    bool signedIn_ = false;  // a sign-in of an earlier run, from the file
     int timesShown_ = 0;
     std::map<std::string, std::vector<std::int64_t>> boards_;
 };

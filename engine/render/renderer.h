@@ -23,8 +23,10 @@ struct ContentSize {
     friend bool operator==(const ContentSize&, const ContentSize&) = default;
 };
 
-// 320 wide when the pixel aspect (height / width) is above 1.5, else floor(480 / aspect);
-// 480 tall when the aspect is below 1.5, else floor(320 * aspect).
+// The portrait range the game is laid out for: always 320 wide, and as tall as the window's
+// shape asks, from 480 (2:3) up to 693 (a 19.5:9 phone). A wider or taller window gets the
+// nearest shape in that range, letterboxed.
+inline constexpr int kContentWidth = 320, kContentMinHeight = 480, kContentMaxHeight = 693;
 ContentSize contentSizeFor(int pixelWidth, int pixelHeight);
 
 struct RendererConfig {

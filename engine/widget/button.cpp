@@ -1,5 +1,7 @@
 #include "engine/widget/button.h"
 
+#include "engine/display/hit_test.h"
+
 namespace engine {
 
 Button::Button(const ButtonOptions& options) : options_(options) {
@@ -57,7 +59,10 @@ void Button::showPressed(bool pressed) {
 
 bool Button::onTouch(const TouchEvent& e) {
     if (!isEnabled) return false;
-    const bool within = transformBounds(contentTransform(), localBox()).contains(e.x, e.y);
+    // Only the part of the button that can be seen counts: a list row scrolled half out of its
+    // container is not pressed through the clipped half.
+    const bool within = transformBounds(contentTransform(), localBox()).contains(e.x, e.y) &&
+                        withinAncestorClips(*this, e.x, e.y);
     if (e.phase == TouchPhase::Began) {
         touchId_ = e.id;
         e.setFocus(this);

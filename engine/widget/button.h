@@ -1,8 +1,9 @@
 #pragma once
 // A press-release button: an image pair (default and pressed) or a shape, with an optional
 // label. The pressed look shows while the finger that pressed it is on it. The listener gets
-// every phase of that touch and whether it is within the button's bounds; the button takes
-// the touch's focus when pressed, so it sees the release wherever it happens.
+// every phase of that touch and whether it is within the button's bounds and inside every
+// clipping container above it; the button takes the touch's focus when pressed, so it sees
+// the release wherever it happens.
 
 #include <functional>
 #include <memory>

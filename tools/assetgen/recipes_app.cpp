@@ -57,15 +57,18 @@ void drawLogo(Canvas& c, bool withBall) {
     }
 }
 
+// The screens hang this image half below their bottom edge, so the artwork keeps to its upper
+// half (rows 0 to 10 of 20) and the lower half stays empty.
 void drawSmallLogo(Canvas& c) {
+    constexpr float kMidY = 5.2f;
     TextStyle word{Face::Bold, 7.5f, solid(rgb(255, 255, 255))};
     while (word.size > 4 && textWidth(c, "VELMORA", word) > 30) word.size -= 0.25f;
     softLayer(
-        c, [&](Canvas& l) { drawText(l, "VELMORA", 24, 11, word); }, {0, 0, 0, 1}, 0.6f, 0.8f, 0.3f, 0.5f);
-    drawText(c, "VELMORA", 24, 11, word);
-    c.fill(circle(4.5f, 10.5f, 3.6f), rgb(255, 255, 255));
-    c.fill(regularPolygon(4.5f, 10.5f, 1.4f, 5), rgb(120, 130, 145));
-    c.fill(rect(9, 16, 30, 0.7f), withAlpha(rgb(255, 255, 255), 0.7f));
+        c, [&](Canvas& l) { drawText(l, "VELMORA", 24, kMidY, word); }, {0, 0, 0, 1}, 0.6f, 0.8f, 0.3f, 0.5f);
+    drawText(c, "VELMORA", 24, kMidY, word);
+    c.fill(circle(4.5f, kMidY, 3.6f), rgb(255, 255, 255));
+    c.fill(regularPolygon(4.5f, kMidY, 1.4f, 5), rgb(120, 130, 145));
+    c.fill(rect(9, 9.4f, 30, 0.6f), withAlpha(rgb(255, 255, 255), 0.7f));
 }
 
 void drawCoin(Canvas& c, bool gold) {

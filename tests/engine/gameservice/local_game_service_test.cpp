@@ -30,7 +30,7 @@ protected:
 TEST_F(LocalGameServiceTest, ScoresSurviveARestartThroughTheirOwnFile) {
     {
         LocalGameService service(storage());
-        service.initialise();
+        service.signIn(nullptr);
         ASSERT_TRUE(service.isConnected());
         for (int saves : {5, 12, 9, 12}) service.submitScore("gk_medium", saves);
         service.submitScore("gk_hard", 0);
@@ -42,6 +42,29 @@ TEST_F(LocalGameServiceTest, ScoresSurviveARestartThroughTheirOwnFile) {
     EXPECT_EQ(again.leaderboards(), expected);
     again.showLeaderboards();
     EXPECT_EQ(again.timesShown(), 1);
+}
+
+TEST_F(LocalGameServiceTest, ANewPlayerConnectsOnlyBySigningInAndIsRememberedNextStart) {
+    {
+        LocalGameService service(storage());
+        service.initialise();
+        EXPECT_TRUE(service.isInitialised());
+        EXPECT_FALSE(service.isConnected()) << "no sign-in yet, as on a phone's first start";
+        EXPECT_FALSE(fs::exists(dir_ / LocalGameService::kFileName));
+        service.signIn(nullptr);
+        EXPECT_TRUE(service.isConnected());
+    }
+    LocalGameService returning(storage());
+    EXPECT_TRUE(returning.remembersSignIn());
+    EXPECT_FALSE(returning.isConnected());
+    returning.initialise();
+    EXPECT_TRUE(returning.isConnected());
+
+    // A file that says nothing readable of a sign-in counts as none.
+    std::ofstream(dir_ / LocalGameService::kFileName) << R"({"signedIn": "yes", "leaderboards": {}})";
+    LocalGameService unsure(storage());
+    unsure.initialise();
+    EXPECT_FALSE(unsure.isConnected());
 }
 
 TEST_F(LocalGameServiceTest, SignInSucceedsAtOnceTellingEachPhase) {
@@ -81,7 +104,7 @@ TEST_F(LocalGameServiceTest, DamagedFileKeepsWhatIsWhole) {
 
 TEST_F(LocalGameServiceTest, BoardsKeepOnlyTheBestScores) {
     LocalGameService service(storage());
-    service.initialise();
+    service.signIn(nullptr);
     for (int i = 1; i <= static_cast<int>(LocalGameService::kScoresKept) + 10; ++i)
         service.submitScore("gk_easy", i);
     const auto boards = LocalGameService(storage()).leaderboards();
@@ -94,7 +117,7 @@ TEST_F(LocalGameServiceTest, BoardsKeepOnlyTheBestScores) {
 TEST_F(LocalGameServiceTest, UnsavableFileKeepsScoresForTheRun) {
     fs::create_directory(dir_ / (std::string(LocalGameService::kFileName) + ".tmp"));
     LocalGameService service(storage());
-    service.initialise();
+    service.signIn(nullptr);
     service.submitScore("gk_easy", 4);
     ASSERT_EQ(service.leaderboards().size(), 1u);
     EXPECT_FALSE(fs::exists(dir_ / LocalGameService::kFileName));

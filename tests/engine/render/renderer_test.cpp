@@ -16,17 +16,18 @@ namespace {
 
 const char* kFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 
-TEST(ContentSizeTest, FollowsTheScreenShape) {
+TEST(ContentSizeTest, FollowsTheWindowShapeWithinThePortraitRange) {
     struct Case {
         int w, h;
         ContentSize expected;
     } cases[] = {
-        {1080, 1920, {320, 568}},                            // 16:9
-        {768, 1024, {360, 480}},                             // 4:3
-        {640, 960, {320, 480}},                              // exactly 1.5
-        {320, 480, {320, 480}},   {1440, 3200, {320, 711}},  // tall phone
-        {1000, 1000, {480, 480}},                            // square
-        {0, 0, {320, 480}},                                  // no screen yet
+        {1080, 1920, {320, 568}},                           // 16:9
+        {640, 960, {320, 480}},                             // exactly 2:3
+        {320, 480, {320, 480}},   {900, 1950, {320, 693}},  // 19.5:9, the tallest
+        {1440, 3200, {320, 693}},                           // taller still: letterboxed above and below
+        {768, 1024, {320, 480}},                            // 4:3 and wider: letterboxed at the sides
+        {1000, 1000, {320, 480}}, {1280, 720, {320, 480}},  // landscape
+        {0, 0, {320, 480}},                                 // no window yet
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.w << "x" << c.h);

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/display/container.h"
 #include "engine/display/hit_test.h"
 #include "engine/widget/button.h"
 #include "engine/widget/switch.h"
@@ -140,6 +141,29 @@ TEST_F(ButtonTest, ShapeButtonSwapsItsColoursAndLabelChanges) {
     b->setLabel("SELECT TEAM #1");
     EXPECT_EQ(b->getLabel(), "SELECT TEAM #1");
     EXPECT_GT(b->labelText()->width(), before);
+}
+
+TEST_F(ButtonTest, AClippedChildTakesNoTouchOutsideItsContainer) {
+    // A list window 100 wide over a row 200 wide: only the middle of the row can be seen.
+    stage.remove(button.get());
+    auto window = stage.insert(std::make_shared<Container>(100, 40));
+    window->x = 160, window->y = 100;  // 110..210 x 80..120
+    auto inner = window->insert(std::make_shared<Group>());
+    button = inner->insert(button);
+    button->x = 0, button->y = 0;
+
+    EXPECT_FALSE(send(TouchPhase::Began, 240, 100)) << "on the row's clipped part";
+    EXPECT_TRUE(seen.empty());
+
+    EXPECT_TRUE(send(TouchPhase::Began, 160, 100));
+    EXPECT_TRUE(send(TouchPhase::Moved, 240, 100));
+    EXPECT_FALSE(seen.back().isWithinBounds);
+    EXPECT_FALSE(button->isPressed());
+    EXPECT_TRUE(send(TouchPhase::Ended, 240, 100));
+    EXPECT_FALSE(seen.back().isWithinBounds) << "released on the clipped part";
+    EXPECT_TRUE(send(TouchPhase::Began, 200, 100));
+    EXPECT_TRUE(send(TouchPhase::Ended, 205, 110));
+    EXPECT_TRUE(seen.back().isWithinBounds);
 }
 
 TEST_F(ButtonTest, SwitchFlipsOnAReleaseOverItOnly) {

@@ -37,9 +37,19 @@ protected:
         ASSERT_EQ(h.overlay(), "setbirthdate");
     }
 
-    // A row shown in the picker's band, tapped as a player would.
+    // Whether the row's middle lies in the list's window, where the player sees and taps it.
+    bool inView(const std::string& label) {
+        auto* row = h.driver().findByLabel(label);
+        auto* window = h.driver().findByLabel("dateListWindow");
+        if (!row || !window) return false;
+        const engine::Bounds r = row->contentBounds(), w = window->contentBounds();
+        const float y = (r.yMin + r.yMax) / 2;
+        return y > w.yMin && y < w.yMax;
+    }
+
+    // A row shown in the picker's window, tapped as a player would.
     void tapRow(const std::string& label) {
-        ASSERT_TRUE(h.driver().findByLabel(label)) << label << " is not in view";
+        ASSERT_TRUE(inView(label)) << label << " is not in view";
         ASSERT_TRUE(h.driver().tapLabel(label));
         h.driver().wait(100);
         ASSERT_EQ(h.overlay(), "");
@@ -48,7 +58,7 @@ protected:
     // Flings the list until the row is in view (finger moving down brings earlier values in).
     void flingTo(const std::string& label, bool earlier) {
         // Short flings carry the list about three rows, less than the band shows.
-        for (int i = 0; i < 30 && !h.driver().findByLabel(label); ++i) {
+        for (int i = 0; i < 30 && !inView(label); ++i) {
             if (earlier) {
                 h.driver().drag(kListX, 200, kListX, 240, 100);
             } else {
@@ -73,7 +83,7 @@ protected:
     }
 
     void confirm() {
-        ASSERT_TRUE(h.driver().tapLabel("confirmArrow"));
+        ASSERT_TRUE(h.driver().tapLabel("penalty_buttons_right"));
         h.driver().wait(100);
         ASSERT_EQ(h.overlay(), "warning");
     }
@@ -151,6 +161,7 @@ TEST_F(AgeGate, CancellingThePickerKeepsWhatWasPicked) {
     openPicker("MONTH");
     tapRow("March");
     openPicker("YEAR");
+    flingTo("2020", true);
     tapRow("2020");
     confirm();
     EXPECT_TRUE(shows("5 March, 2020"));
@@ -177,6 +188,50 @@ TEST_F(AgeGate, APressThatBecomesAScrollPicksNothing) {
     h.driver().wait(100);
     EXPECT_EQ(h.overlay(), "");
     EXPECT_TRUE(shows("October"));
+}
+
+TEST_F(AgeGate, OnlyRowsThePlayerCanSeeTakeTaps) {
+    // A second quick tap during the 400 ms fade-in lands on day 1's row, which is not yet on screen.
+    ASSERT_TRUE(h.driver().tapLabel("SET DAY"));
+    h.driver().wait(100);
+    ASSERT_EQ(h.overlay(), "setbirthdate");
+    h.driver().tap(kListX, 133);
+    h.driver().wait(400);
+    EXPECT_EQ(h.overlay(), "setbirthdate") << "a tap during the fade-in picked a day";
+    EXPECT_EQ(h.g().global_Errorcode, "");
+
+    // Row 6 (y 393) reaches below the list's window to CANCEL's line: that part takes no tap.
+    h.driver().tap(40, 412);
+    h.driver().wait(100);
+    EXPECT_EQ(h.overlay(), "setbirthdate");
+    h.shot("setbirthdate_day");
+    ASSERT_TRUE(h.driver().tapLabel("CANCEL"));
+    h.driver().wait(100);
+    EXPECT_TRUE(shows("\u2013"));
+
+    // The year list opens with its seventh-latest year (2020 on this date) at y 63, under the
+    // title: tapping the title picks nothing.
+    openPicker("YEAR");
+    EXPECT_FALSE(inView("2020"));
+    h.driver().tap(kListX, 77);
+    h.driver().wait(100);
+    EXPECT_EQ(h.overlay(), "setbirthdate");
+    tapRow("2021");
+    EXPECT_TRUE(shows("2021"));
+}
+
+TEST_F(AgeGate, TheLongestMonthNameFitsItsBox) {
+    openPicker("MONTH");
+    slideTo(393);  // the list's end: September to December in view
+    tapRow("September");
+    auto* text = dynamic_cast<engine::Text*>(h.driver().findByLabel("September"));
+    ASSERT_NE(text, nullptr);
+    const engine::Bounds b = text->contentBounds();
+    // The box is 140 wide at centreX - 60, its corners 10 round.
+    EXPECT_GE(b.xMin, 100 - 70 + 10);
+    EXPECT_LE(b.xMax, 100 + 70 - 10);
+    h.driver().wait(1200);
+    h.shot("ageverification_september");
 }
 
 struct FlowCase {

@@ -1,4 +1,5 @@
 #include "core/chrome.h"
+#include "core/fit_text.h"
 #include "core/led_text.h"
 #include "core/led_title_strip.h"
 #include "core/letterbox.h"
@@ -153,12 +154,40 @@ TEST_F(Buttons, CarouselEntryOpensOnlyWithin10UnitsSideways) {
     }
 }
 
-TEST_F(Buttons, PlainButtonActsOnEveryRelease) {
-    button({.label = "Press to start"});
-    h.driver().press(160, 200);
-    h.driver().move(300, 450);
-    h.driver().release(300, 450);
-    EXPECT_EQ(acted, 1);
+TEST_F(Buttons, BothFormsActOnlyOnAReleaseOverTheButton) {
+    // The button covers 60..260 x 180..220; the blocker catches every press that misses it.
+    velmora::TouchBlocker blocker(g(), view());
+    blocker.setActive(true);
+    struct Point {
+        float x, y;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Point> path;  // press, moves..., release
+        int acts;
+    };
+    const std::vector<Case> cases = {
+        {"pressed and released on it", {{160, 200}, {170, 205}}, 1},
+        {"slid off and lifted", {{160, 200}, {160, 300}, {160, 300}}, 0},
+        {"lifted just past its edge", {{160, 200}, {261, 200}}, 0},
+        {"moved out and back", {{160, 200}, {300, 200}, {160, 260}, {200, 210}, {200, 210}}, 1},
+        {"began off, slid on and lifted", {{160, 400}, {160, 200}, {160, 200}}, 0},
+        {"began off, lifted on it", {{160, 400}, {160, 200}}, 0},
+    };
+    for (const velmora::PressForm form : {velmora::PressForm::Plain, velmora::PressForm::Flagged}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) +
+                         (form == velmora::PressForm::Plain ? " (plain)" : " (flagged)"));
+            acted = 0;
+            auto b = button({.label = "YES, I ACCEPT", .form = form});
+            h.driver().press(c.path.front().x, c.path.front().y);
+            for (std::size_t i = 1; i + 1 < c.path.size(); ++i) h.driver().move(c.path[i].x, c.path[i].y);
+            h.driver().release(c.path.back().x, c.path.back().y);
+            EXPECT_EQ(acted, c.acts);
+            EXPECT_FALSE(b->started_on_the_button);
+            b->removeSelf();
+        }
+    }
 }
 
 using ChromeBlock = BlocksTest;
@@ -173,6 +202,7 @@ TEST_F(ChromeBlock, BarsAndFooterStandWhereTheScreenExpects) {
     EXPECT_FLOAT_EQ(chrome.footerText->x, 182);
     EXPECT_EQ(chrome.footerText->text(), g().global_footer_text);
     EXPECT_FLOAT_EQ(chrome.logo->y, 479);
+    EXPECT_GT(chrome.footerText->contentBounds().xMin, chrome.logo->contentBounds().xMax) << "logo covered";
     ASSERT_TRUE(chrome.title);
     ASSERT_TRUE(chrome.silver && chrome.gold);
     EXPECT_EQ(chrome.background->vignette, 0.4f);
@@ -196,4 +226,39 @@ TEST_F(ChromeBlock, LetterboxCoversAreLaidOnceAboveEveryScene) {
     velmora::layLetterboxCovers(game());
     EXPECT_EQ(covers(), before == 0 ? 4 : before);
     EXPECT_EQ(h.runtime().stage()->children().back()->myName, "letterboxCover");
+}
+
+using FitText = BlocksTest;
+
+TEST_F(FitText, ABlockTakesTheLargestSizeAtWhichEveryLineFits) {
+    const std::vector<std::string> texts = {"OK", "Watch videos or exchange gold coins", "to earn more"};
+    for (const velmora::FitBy how : {velmora::FitBy::Scaling, velmora::FitBy::FontSize}) {
+        SCOPED_TRACE(how == velmora::FitBy::Scaling ? "scaling" : "font size");
+        std::vector<std::shared_ptr<engine::Text>> owned;
+        std::vector<engine::Text*> lines;
+        for (const std::string& t : texts) {
+            owned.push_back(view().insert(std::make_shared<engine::Text>(t, g().myFont2, 18.0f)));
+            lines.push_back(owned.back().get());
+        }
+        constexpr float kRoom = 150;
+        velmora::fitBlock(lines, kRoom, how);
+        float widest = 0;
+        for (engine::Text* line : lines) {
+            EXPECT_FLOAT_EQ(line->size(), lines[0]->size());
+            EXPECT_FLOAT_EQ(line->yScale, lines[0]->yScale);
+            EXPECT_LE(line->width() * line->xScale, kRoom + 0.01f);
+            widest = std::max(widest, line->width() * line->xScale);
+        }
+        if (how == velmora::FitBy::Scaling) {
+            EXPECT_FLOAT_EQ(widest, kRoom);
+        } else {
+            // Half a size more and the longest line would overrun.
+            lines[1]->setFontSize(lines[1]->size() + 0.5f);
+            EXPECT_GT(lines[1]->width(), kRoom);
+        }
+    }
+    // A block whose lines all fit is left as it is.
+    auto fits = view().insert(std::make_shared<engine::Text>("OK", g().myFont2, 18.0f));
+    velmora::fitBlock({fits.get()}, 150, velmora::FitBy::FontSize);
+    EXPECT_FLOAT_EQ(fits->size(), 18);
 }

@@ -26,6 +26,7 @@ TEST_F(CoinBlocks, SilverLineNamesTheRoutineLevel) {
         {-5, 0, "Matches: 0  /  Routine: NOVICE  /  Next level at 20"},
     };
     auto silver = view().insert(velmora::createCoinBlock(game(), "silver"));
+    const float size = silver->text().size();
     for (const Case& c : cases) {
         g().global_SilverCoins = c.silver;
         g().global_GoldCoins = -5;
@@ -33,6 +34,9 @@ TEST_F(CoinBlocks, SilverLineNamesTheRoutineLevel) {
         EXPECT_EQ(silver->text().text(), c.text);
         EXPECT_EQ(g().global_SilverCoins, c.stored);
         EXPECT_EQ(g().global_GoldCoins, 0);
+        // One size for every level, never squeezed.
+        EXPECT_FLOAT_EQ(silver->text().size(), size);
+        EXPECT_FLOAT_EQ(silver->text().xScale, 1);
         // The icon keeps 8 units right of the text, and both stay within the block's lines.
         const float right = silver->text().x + silver->text().width() * silver->text().xScale / 2;
         EXPECT_FLOAT_EQ(silver->coin().x, right + 8);

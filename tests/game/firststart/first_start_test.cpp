@@ -55,7 +55,7 @@ TEST(FirstStart, ThroughTheTermsTheAgeGateAndConsentToTheMenu) {
     tapRow(h, "2001");
     h.shot("first_start_2_age_gate");
 
-    ASSERT_TRUE(h.driver().tapLabel("confirmArrow"));
+    ASSERT_TRUE(h.driver().tapLabel("penalty_buttons_right"));
     h.driver().wait(100);
     ASSERT_EQ(h.overlay(), "warning");
     EXPECT_TRUE(h.driver().findByLabel("14 June, 2001"));
@@ -67,7 +67,7 @@ TEST(FirstStart, ThroughTheTermsTheAgeGateAndConsentToTheMenu) {
 
     ASSERT_TRUE(h.driver().tapLabel("YES, I ACCEPT"));
     h.shot("first_start_4_consent");
-    ASSERT_TRUE(h.driver().tapLabel("mainMenu"));
+    ASSERT_TRUE(h.driver().tapLabel("submenu_buttons_main menu"));
     h.driver().wait(2600);  // the menu's first status check has run
     ASSERT_EQ(h.scene(), "menu");
     h.shot("first_start_5_menu");
@@ -86,7 +86,7 @@ TEST(FirstStart, ThroughTheTermsTheAgeGateAndConsentToTheMenu) {
         EXPECT_TRUE(files.exists(name)) << name;
 
     // An eligible player with consent sees the sign-in button and the service's status.
-    auto* signIn = h.driver().findByLabel("buttonGooglePlay");
+    auto* signIn = h.driver().findByLabel("games_controller_white_sign_in_out_v2");
     ASSERT_NE(signIn, nullptr);
     EXPECT_TRUE(signIn->isVisible);
     EXPECT_TRUE(h.g().global_gpgsInitHasBeenDone);

@@ -1,22 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <string>
 
 #include "engine/storage/storage.h"
 
 namespace {
-
-// Pessimistic glyph sizes so that a page whose text fits here fits when drawn.
-constexpr double kGlyphWidthEm = 0.62;
-constexpr double kLineHeightEm = 1.35;
-constexpr double kPageMargin = 12;
-
-int wrappedLines(const std::string& text, double widthUnits, double textSize) {
-    const int perLine = static_cast<int>(widthUnits / (kGlyphWidthEm * textSize));
-    if (text.empty()) return 1;
-    return static_cast<int>(std::ceil(static_cast<double>(text.size()) / perLine));
-}
 
 TEST(TermsPages, SixPagesUnderTheirFileNamesAndSizes) {
     auto pages = engine::loadJsonFile(std::string(VELMORA_SOURCE_DIR) + "/assets/data/text_pages.json");
@@ -36,15 +24,9 @@ TEST(TermsPages, SixPagesUnderTheirFileNamesAndSizes) {
         ASSERT_TRUE(page.at("title").is_string());
         ASSERT_TRUE(page.at("lines").is_array());
         EXPECT_FALSE(page.at("lines").empty());
-        const double size = page.at("textSize").get<double>();
-        ASSERT_GT(size, 0);
-
-        // Title and every paragraph with a blank line after it must fit the page's height.
-        const double width = page.at("width").get<double>() - 2 * kPageMargin;
-        int lines = 2 * wrappedLines(page.at("title"), width, size) + 1;
-        for (const auto& line : page.at("lines"))
-            lines += wrappedLines(line.get<std::string>(), width, size) + 1;
-        EXPECT_LE(lines * kLineHeightEm * size + 2 * kPageMargin, expected[i].height) << page.at("file");
+        ASSERT_GT(page.at("textSize").get<double>(), 0);
+        // That each page's text fits it, and fills it, is measured with the real font where the
+        // pages are drawn (the asset generator's tests).
     }
 }
 
@@ -58,7 +40,7 @@ TEST(TermsPages, NameEverySaveFileTheGameKeeps) {
     for (const char* file :
          {"myTableTemp.json", "data_teams.json", "data_cups.json", "data_worldcups.json", "data_leagues.json",
           "data_base.json", "data_misc.json", "data_improveskills.json", "BD.json",
-          "termsV5_March21_2021.json", "gpgsData.json"}) {
+          "termsV5_March21_2021.json", "gpgsData.json", "local_gameservice.json"}) {
         EXPECT_NE(all.find(file), std::string::npos) << file;
     }
 }

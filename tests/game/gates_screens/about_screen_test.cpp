@@ -38,7 +38,7 @@ TEST(AboutScreen, ShowsTheCreditsAndSwitchesToTheTermsViewerAndBack) {
     h.driver().wait(kTitleAtRest);
     h.shot("about");
 
-    ASSERT_TRUE(h.driver().tapLabel("termsOfUse"));
+    ASSERT_TRUE(h.driver().tapLabel("submenu_buttons_terms of use"));
     expectCreditsShown(h, false);
     const ViewerState v = viewerState(h, "aboutthegame");
     EXPECT_EQ(v.pages, 6);
@@ -48,7 +48,7 @@ TEST(AboutScreen, ShowsTheCreditsAndSwitchesToTheTermsViewerAndBack) {
     EXPECT_FLOAT_EQ(viewerState(h, "aboutthegame").scroll, 200);
     h.shot("about_terms_viewer");
 
-    ASSERT_TRUE(h.driver().tapLabel("credits"));
+    ASSERT_TRUE(h.driver().tapLabel("submenu_buttons_credits"));
     expectCreditsShown(h, true);
     EXPECT_EQ(h.scene(), "aboutthegame");
 }
@@ -56,13 +56,13 @@ TEST(AboutScreen, ShowsTheCreditsAndSwitchesToTheTermsViewerAndBack) {
 TEST(AboutScreen, EveryShowingStartsOnTheCreditsWithPageOneAtTheTopAndTheCurrentCoins) {
     GameHarness h;
     open(h, "aboutthegame");
-    ASSERT_TRUE(h.driver().tapLabel("termsOfUse"));
+    ASSERT_TRUE(h.driver().tapLabel("submenu_buttons_terms of use"));
     // Leaves while a flick is still coasting.
     h.driver().drag(160, 360, 160, 110, 100);
     const float released = viewerState(h, "aboutthegame").scroll;
     h.driver().frames(1);
     ASSERT_GT(viewerState(h, "aboutthegame").scroll, released);
-    ASSERT_TRUE(h.driver().tapLabel("mainMenu"));
+    ASSERT_TRUE(h.driver().tapLabel("submenu_buttons_main menu"));
     h.driver().wait(600);
     EXPECT_EQ(h.scene(), "menu");
     // The pages are held only while the screen is shown.
@@ -80,7 +80,7 @@ TEST(AboutScreen, EveryShowingStartsOnTheCreditsWithPageOneAtTheTopAndTheCurrent
     ASSERT_NE(silver, nullptr);
     EXPECT_EQ(silver->text().text(), velmora::silverCoinText(123));
 
-    ASSERT_TRUE(h.driver().tapLabel("termsOfUse"));
+    ASSERT_TRUE(h.driver().tapLabel("submenu_buttons_terms of use"));
     EXPECT_FLOAT_EQ(viewerState(h, "aboutthegame").scroll, 0);
     h.driver().wait(500);
     EXPECT_FLOAT_EQ(viewerState(h, "aboutthegame").scroll, 0);  // the old flick did not run on
@@ -104,7 +104,8 @@ TEST(AboutScreen, TheConsentEntryShowsOnlyForAnEligiblePlayer) {
             float dx;
         };
         for (const Icon& icon :
-             {Icon{"termsOfUse", c.termsDx}, Icon{"credits", c.creditsDx}, Icon{"mainMenu", c.mainMenuDx}}) {
+             {Icon{"submenu_buttons_terms of use", c.termsDx}, Icon{"submenu_buttons_credits", c.creditsDx},
+              Icon{"submenu_buttons_main menu", c.mainMenuDx}}) {
             auto& button = named(h, "aboutthegame", icon.name);
             EXPECT_TRUE(shown(button)) << icon.name;
             EXPECT_FLOAT_EQ(button.x, cx + icon.dx) << icon.name;
@@ -112,14 +113,14 @@ TEST(AboutScreen, TheConsentEntryShowsOnlyForAnEligiblePlayer) {
             const engine::Bounds b = button.contentBounds();
             EXPECT_FLOAT_EQ(b.xMax - b.xMin, c.size) << icon.name;
         }
-        auto& consent = named(h, "aboutthegame", "consent");
+        auto& consent = named(h, "aboutthegame", "submenu_buttons_consent");
         EXPECT_EQ(shown(consent), c.eligible);
         // Where an eligible player finds CONSENT, a younger one finds CREDITS or nothing.
         h.driver().tap(cx - 38, 420);
         h.driver().wait(600);
         if (c.eligible) {
             EXPECT_EQ(h.scene(), "consent");
-            ASSERT_TRUE(h.driver().tapLabel("mainMenu"));
+            ASSERT_TRUE(h.driver().tapLabel("submenu_buttons_main menu"));
             h.driver().wait(600);
             EXPECT_EQ(h.scene(), "menu");
         } else {

@@ -39,7 +39,7 @@ TEST(ConsentScreen, ShowsTheStoredChoiceAndLeavingAtOnceRewritesItUnchanged) {
         }
 
         ASSERT_TRUE(h.game().storage().remove(kGpgsFile));
-        ASSERT_TRUE(h.driver().tapLabel("mainMenu"));
+        ASSERT_TRUE(h.driver().tapLabel("submenu_buttons_main menu"));
         ASSERT_TRUE(stored(h).has_value());
         EXPECT_EQ(*stored(h), h.g().gpgsData);
         EXPECT_EQ(stored(h)->consent, consent);
@@ -61,7 +61,7 @@ TEST(ConsentScreen, SwitchingWritesNothingUntilMainMenuStoresTheChoiceShown) {
     EXPECT_TRUE(h.g().gpgsData.consent);
     EXPECT_EQ(saveFiles(h.saveDir()), before);
 
-    ASSERT_TRUE(h.driver().tapLabel("mainMenu"));
+    ASSERT_TRUE(h.driver().tapLabel("submenu_buttons_main menu"));
     EXPECT_TRUE(stored(h)->consent);
     EXPECT_EQ(stored(h)->userPref, "logged out");
     h.driver().wait(600);
@@ -71,7 +71,7 @@ TEST(ConsentScreen, SwitchingWritesNothingUntilMainMenuStoresTheChoiceShown) {
 TEST(ConsentScreen, ASecondQuickMainMenuDoesNothingAndTheNextVisitLeavesAgain) {
     GameHarness h;
     open(h, "consent");
-    const auto& mainMenu = named(h, "consent", "mainMenu");
+    const auto& mainMenu = named(h, "consent", "submenu_buttons_main menu");
     const auto& yes = named(h, "consent", "consentYes");
     // Three taps within one frame, before the change of scene lands: MAIN MENU, YES, MAIN MENU. A
     // second write would store the YES.
@@ -88,7 +88,7 @@ TEST(ConsentScreen, ASecondQuickMainMenuDoesNothingAndTheNextVisitLeavesAgain) {
 
     open(h, "consent");
     expectMarked(h, true);
-    ASSERT_TRUE(h.driver().tapLabel("mainMenu"));
+    ASSERT_TRUE(h.driver().tapLabel("submenu_buttons_main menu"));
     EXPECT_TRUE(stored(h)->consent);
     h.driver().wait(600);
     EXPECT_EQ(h.scene(), "menu");
@@ -105,4 +105,13 @@ TEST(ConsentScreen, APressThatBeganOffAChoiceChangesNothing) {
     h.driver().release(yes.x, yes.y);
     expectMarked(h, false);
     EXPECT_FALSE(h.g().gpgsData.consent);
+}
+
+TEST(ConsentScreen, TheQuestionEndsWellAboveTheChoicesOnTheSmallestScreen) {
+    GameHarness h;  // 640 x 960 pixels: the 320 x 480 reference
+    ASSERT_DOUBLE_EQ(h.g().global_extraVerticalPixels, 0);
+    open(h, "consent");
+    const engine::Bounds question = named(h, "consent", "consentQuestion").contentBounds();
+    const engine::Bounds frame = named(h, "consent", "consentYesFrame").contentBounds();
+    EXPECT_GE(frame.yMin - question.yMax, 8);
 }

@@ -125,6 +125,32 @@ TEST(TermsScreen, RefusingReturnsToTheTitleScreenWritesNothingAndKeepsThePagesWh
     EXPECT_FLOAT_EQ(v.scroll, 200);
 }
 
+TEST(TermsScreen, PressingYesAndSlidingOffBeforeLiftingAcceptsNothing) {
+    GameHarness h;
+    open(h, "acceptterms");
+    const engine::DisplayObject* yes = h.driver().findByLabel("YES, I ACCEPT");
+    ASSERT_NE(yes, nullptr);
+    const engine::Bounds b = yes->contentBounds();
+    const float x = (b.xMin + b.xMax) / 2, y = (b.yMin + b.yMax) / 2;
+    const auto before = saveFiles(h.saveDir());
+
+    h.driver().press(x, y);
+    h.driver().move(x, y - 60);
+    h.driver().release(x, y - 60);
+    h.driver().wait(600);
+    EXPECT_EQ(h.scene(), "acceptterms");
+    EXPECT_EQ(saveFiles(h.saveDir()), before);
+
+    // Sliding off and back on before lifting still counts.
+    h.driver().press(x, y);
+    h.driver().move(x, y - 60);
+    h.driver().move(x + 10, y);
+    h.driver().release(x + 10, y);
+    h.driver().wait(600);
+    EXPECT_TRUE(h.game().storage().exists(kTermsFile));
+    EXPECT_EQ(h.scene(), "ageverification");
+}
+
 TEST(TermsScreen, AcceptingWritesTheTermsFileAtOnceAndLeadsToAgeVerification) {
     const auto dir = testing_support::makeTempDir("terms_accept");
     {

@@ -39,7 +39,9 @@ constexpr float kEmptyX = 40, kEmptyY = 320;
 constexpr float kSliderY = 480 - 42;
 constexpr float kSignInX = 213, kSignInY = 355;
 
-const char* const kEntryNames[] = {"menuFriendly", "menuCup", "menuLeague", "menuImproveSkills", "menuAbout"};
+const char* const kEntryNames[] = {"main_menu_friendly match_v2", "main_menu_cup of nations_v2",
+                                   "main_menu_league of nations_v3", "main_menu_improve skills_v2",
+                                   "main_menu_about_v2"};
 
 class MenuTest : public ::testing::Test {
 protected:
@@ -70,11 +72,11 @@ protected:
 TEST_F(MenuTest, FirstVisitPlacesTheEntriesOnTheRing) {
     GameHarness h;
     openMenu(h);
-    const std::map<std::string, float> expected = {{"menuFriendly", 160},
-                                                   {"menuAbout", -55},
-                                                   {"menuCup", 375},
-                                                   {"menuLeague", -485},
-                                                   {"menuImproveSkills", -270}};
+    const std::map<std::string, float> expected = {{"main_menu_friendly match_v2", 160},
+                                                   {"main_menu_about_v2", -55},
+                                                   {"main_menu_cup of nations_v2", 375},
+                                                   {"main_menu_league of nations_v3", -485},
+                                                   {"main_menu_improve skills_v2", -270}};
     for (const auto& [name, x] : expected) {
         EXPECT_FLOAT_EQ(entryX(h, name), x) << name;
         EXPECT_FLOAT_EQ(h.driver().findByLabel(name)->y, kEntryY) << name;
@@ -95,7 +97,7 @@ TEST_F(MenuTest, TallScreenSpreadsTheRows) {
     openMenu(h);
     const float entryY = 195 + 0.3f * 88;
     for (const char* name : kEntryNames) EXPECT_FLOAT_EQ(h.driver().findByLabel(name)->y, entryY) << name;
-    engine::DisplayObject* signIn = h.driver().findByLabel("buttonGooglePlay");
+    engine::DisplayObject* signIn = h.driver().findByLabel("games_controller_white_sign_in_out_v2");
     ASSERT_NE(signIn, nullptr);
     EXPECT_FLOAT_EQ(signIn->x, 160 + 53);
     EXPECT_FLOAT_EQ(signIn->y, entryY + 160);
@@ -180,7 +182,7 @@ TEST_F(MenuTest, FlickGlidesFromItsLastSample) {
         h.driver().release(c.samples.back(), kEmptyY);
         h.driver().wait(1000);
         EXPECT_DOUBLE_EQ(h.g().global_MenuPosition - 537.5, c.travel) << c.samples.size();
-        EXPECT_FLOAT_EQ(entryX(h, "menuFriendly"),
+        EXPECT_FLOAT_EQ(entryX(h, "main_menu_friendly match_v2"),
                         static_cast<float>(velmora::carouselX(0, h.g().global_MenuPosition, 160)));
         if (c.samples.size() == 1 && c.travel < 0) h.shot("menu_after_swipe");
     }
@@ -232,9 +234,13 @@ TEST_F(MenuTest, SliderCentresTheEntriesInOrder) {
     const struct {
         float x;
         const char* centred;
-    } cases[] = {{1, "menuFriendly"},       {w / 6, "menuFriendly"},          {2 * w / 6, "menuCup"},
-                 {3 * w / 6, "menuLeague"}, {4 * w / 6, "menuImproveSkills"}, {5 * w / 6, "menuAbout"},
-                 {w - 1, "menuAbout"}};
+    } cases[] = {{1, "main_menu_friendly match_v2"},
+                 {w / 6, "main_menu_friendly match_v2"},
+                 {2 * w / 6, "main_menu_cup of nations_v2"},
+                 {3 * w / 6, "main_menu_league of nations_v3"},
+                 {4 * w / 6, "main_menu_improve skills_v2"},
+                 {5 * w / 6, "main_menu_about_v2"},
+                 {w - 1, "main_menu_about_v2"}};
     for (const auto& c : cases) {
         h.driver().tap(c.x, kSliderY);
         EXPECT_EQ(centredEntry(h), c.centred) << c.x;
@@ -242,7 +248,7 @@ TEST_F(MenuTest, SliderCentresTheEntriesInOrder) {
     // A drag along the strip scrolls with the finger and stops any glide.
     h.driver().drag(w / 6, kSliderY, 2 * w / 6, kSliderY, 200);
     h.driver().wait(500);
-    EXPECT_EQ(centredEntry(h), "menuCup");
+    EXPECT_EQ(centredEntry(h), "main_menu_cup of nations_v2");
     EXPECT_EQ(h.scene(), "menu");
 }
 
@@ -274,7 +280,7 @@ TEST_F(MenuTest, ReturningKeepsThePositionAndClearsTheEvent) {
     h.driver().wait(600);
     ASSERT_EQ(h.scene(), "menu");
     EXPECT_NEAR(g.global_MenuPosition, 107.5, 1e-9);
-    EXPECT_EQ(centredEntry(h), "menuLeague");
+    EXPECT_EQ(centredEntry(h), "main_menu_league of nations_v3");
 
     ASSERT_EQ(g.globalTeamsData.size(), 83u);
     for (const auto& [id, t] : g.globalTeamsData) {
@@ -367,6 +373,57 @@ TEST_F(MenuTest, CoinLineReadsTheCoinFile) {
     }
 }
 
+// The desktop's own stand-in, not the fake: a new player signs in from the menu, and the next
+// start connects without asking.
+TEST_F(MenuTest, SignInThroughTheDesktopStandInIsRememberedAcrossARestart) {
+    const auto dir = testing_support::makeTempDir("menu_sign_in");
+    auto status = [](GameHarness& harness) -> std::string {
+        for (const char* word : {"CONNECTED", "NOT CONNECTED"}) {
+            auto* text = dynamic_cast<engine::Text*>(harness.driver().findByLabel(word));
+            if (text && text->color.r + text->color.g + text->color.b < 2.9f) return word;
+        }
+        return "";
+    };
+    {
+        HarnessOptions options;
+        options.saveDir = dir;
+        GameHarness h(options);
+        h.g().global_isEligible = true;
+        h.g().gpgsData.consent = true;
+        openMenu(h);
+        EXPECT_TRUE(h.g().global_gpgsInitHasBeenDone);
+        h.driver().wait(2100);
+        EXPECT_EQ(status(h), "NOT CONNECTED");
+
+        ASSERT_TRUE(h.driver().tapLabel("games_controller_white_sign_in_out_v2"));
+        h.driver().frames(2);
+        ASSERT_EQ(h.overlay(), "warning");
+        ASSERT_EQ(h.g().global_WarningType, "googlePlayLogin");
+        ASSERT_TRUE(h.driver().tapLabel("LOG IN"));
+        h.driver().frames(2);
+        auto stored = readGpgsData(h.game().storage());
+        ASSERT_TRUE(stored.has_value());
+        EXPECT_EQ(stored->userPref, "logged in");
+        EXPECT_TRUE(stored->consent);
+        h.driver().wait(2000);  // one status check
+        EXPECT_EQ(status(h), "CONNECTED");
+        h.shot("menu_signed_in");
+    }
+    {
+        HarnessOptions options;
+        options.saveDir = dir;
+        GameHarness next(options);
+        EXPECT_TRUE(next.g().gpgsData.consent) << "read back from the preference file";
+        next.g().global_isEligible = true;
+        openMenu(next);
+        EXPECT_EQ(status(next), "CONNECTED");
+        next.driver().tap(kSignInX, kSignInY);
+        next.driver().frames(2);
+        EXPECT_EQ(next.g().global_WarningType, "googlePlayConnected");
+    }
+    std::filesystem::remove_all(dir);
+}
+
 // A game whose games service is a scriptable fake, started as a player reaches the menu.
 class MenuServiceTest : public MenuTest {
 protected:
@@ -408,7 +465,7 @@ protected:
 
 TEST_F(MenuServiceTest, UnderThirteenNeverSeesOrCallsTheService) {
     reach(false, true);
-    EXPECT_EQ(h->driver().findByLabel("buttonGooglePlay"), nullptr);
+    EXPECT_EQ(h->driver().findByLabel("games_controller_white_sign_in_out_v2"), nullptr);
     EXPECT_EQ(h->driver().findByLabel("GOOGLE PLAY"), nullptr);
     tapSignIn();
     EXPECT_EQ(h->overlay(), "");
@@ -442,6 +499,21 @@ TEST_F(MenuServiceTest, StatusFollowsTheConnectionWithinTwoSeconds) {
     h->driver().wait(6000);
     EXPECT_EQ(fake->count(GameServiceCall::IsConnected), tests);
     EXPECT_EQ(fake->count(GameServiceCall::Initialise), 1);
+}
+
+TEST_F(MenuServiceTest, StatusLinesReadWholeInsideTheFrameBesideTheCircle) {
+    fake->setReply(GameServiceCall::Initialise, {FakeReply::Outcome::Fail});
+    reach(true, true);
+    h->driver().wait(100);
+    // The frame spans 85..205 around the block's centre at 145; the circle reaches left to 181.
+    for (const char* word : {"GOOGLE PLAY", "NOT CONNECTED"}) {
+        auto* text = dynamic_cast<engine::Text*>(h->driver().findByLabel(word));
+        ASSERT_NE(text, nullptr) << word;
+        EXPECT_FLOAT_EQ(text->xScale, 1) << word << " is squeezed";
+        const engine::Bounds b = text->contentBounds();
+        EXPECT_GT(b.xMin, 85 + 2) << word;
+        EXPECT_LT(b.xMax, kSignInX - 32) << word;
+    }
 }
 
 TEST_F(MenuServiceTest, WithoutConsentTheStatusStaysNotConnected) {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -145,21 +146,19 @@ struct PressCase {
 };
 
 const PressCase kPresses[] = {
-    {"randomize", "submenu_buttons_cancel.png", "cancel", ""},
-    {"randomize", "submenu_buttons_random teams.png", "randomize", "randomizeTeams"},
+    {"randomize", "submenu_buttons_cancel", "cancel", ""},
+    {"randomize", "submenu_buttons_random teams", "randomize", "randomizeTeams"},
     {"googlePlayConnected", "OK", "cancel", ""},
     {"ageVerificationInvalidDate", "OK", "cancel", ""},
-    {"unlockteam_notenoughmoney", "submenu_buttons_OK.png", "unlockteam_notenoughmoney", ""},
-    {"unlockextra_notenoughmoney", "submenu_buttons_OK.png", "unlockextra_notenoughmoney", ""},
-    {"playmatch_notenoughmoney", "submenu_buttons_OK.png", "playmatch_notenoughmoney", ""},
-    {"unlockteam_enoughmoney", "submenu_buttons_unlock_team.png", "unlockteam_enoughmoney",
-     "newTeamUnlocked"},
-    {"unlockextra_enoughmoney", "submenu_buttons_buy_coins.png", "unlockextra_enoughmoney",
-     "newExtraUnlocked"},
-    {"unlockextra_enoughmoney", "submenu_buttons_cancel.png", "cancel", ""},
-    {"quitmatch", "submenu_buttons_QUIT.png", "quitmatch", "quitMatchButtonPressed"},
-    {"quitimproveskillsGK", "submenu_buttons_QUIT.png", "quitimproveskillsGK", "quitMatchButtonPressed"},
-    {"quitimproveskillsGK", "submenu_buttons_cancel.png", "cancel", ""},
+    {"unlockteam_notenoughmoney", "submenu_buttons_OK", "unlockteam_notenoughmoney", ""},
+    {"unlockextra_notenoughmoney", "submenu_buttons_OK", "unlockextra_notenoughmoney", ""},
+    {"playmatch_notenoughmoney", "submenu_buttons_OK", "playmatch_notenoughmoney", ""},
+    {"unlockteam_enoughmoney", "submenu_buttons_unlock_team", "unlockteam_enoughmoney", "newTeamUnlocked"},
+    {"unlockextra_enoughmoney", "submenu_buttons_buy_coins", "unlockextra_enoughmoney", "newExtraUnlocked"},
+    {"unlockextra_enoughmoney", "submenu_buttons_cancel", "cancel", ""},
+    {"quitmatch", "submenu_buttons_QUIT", "quitmatch", "quitMatchButtonPressed"},
+    {"quitimproveskillsGK", "submenu_buttons_QUIT", "quitimproveskillsGK", "quitMatchButtonPressed"},
+    {"quitimproveskillsGK", "submenu_buttons_cancel", "cancel", ""},
     {"googlePlayLogin", "LOG IN", "googlePlayLogin", "googlePlayLogin"},
     {"googlePlayLogin", "CANCEL", "cancel", ""},
     {"googlePlayLoginNoConsent", "SHOW CONSENT SCREEN", "googlePlayLoginNoConsent", "googlePlayConsent"},
@@ -190,7 +189,7 @@ TEST_F(WarningOverlay, MainMenuConfirmedStopsTheTitleThenGoesToTheMenu) {
     h.g().globalChallengeType = "cup";
     open("mainmenu");
     EXPECT_NE(shownText("All unsaved CUP data will be lost!"), nullptr);
-    ASSERT_TRUE(h.driver().tapLabel("submenu_buttons_main menu.png"));
+    ASSERT_TRUE(h.driver().tapLabel("submenu_buttons_main menu"));
     h.driver().wait(600);
     EXPECT_EQ(beneath().calls["stopAnimationTimer"], 1);
     EXPECT_EQ(totalCalls(), 1);
@@ -203,7 +202,7 @@ TEST_F(WarningOverlay, MainMenuRefusedStaysWhereItWas) {
     h.g().globalChallengeType = "league";
     open("mainmenu");
     EXPECT_NE(shownText("All unsaved LEAGUE data will be lost!"), nullptr);
-    ASSERT_TRUE(h.driver().tapLabel("submenu_buttons_cancel.png"));
+    ASSERT_TRUE(h.driver().tapLabel("submenu_buttons_cancel"));
     h.driver().wait(600);
     EXPECT_EQ(totalCalls(), 0);
     EXPECT_EQ(h.scene(), "warningbeneath");
@@ -218,7 +217,7 @@ TEST_F(WarningOverlay, QuitMatchShowsTheResultWithExtraTimeGoalsOutsideFriendlie
     q.homeTeamExtraTimeScore = 0;
     q.awayTeamScore = 1;
     q.awayTeamExtraTimeScore = 1;
-    const std::vector<std::string> icons = {"submenu_buttons_QUIT.png", "submenu_buttons_cancel.png"};
+    const std::vector<std::string> icons = {"submenu_buttons_QUIT", "submenu_buttons_cancel"};
 
     for (const char* mode : {"cup", "league"}) {
         SCOPED_TRACE(mode);
@@ -276,7 +275,7 @@ TEST_F(WarningOverlay, EveryOpeningIsBuiltFromTheGlobalsOfThatMoment) {
     open("unlockteam_enoughmoney");
     EXPECT_NE(shownText("ALPHA?"), nullptr);
     EXPECT_EQ(shownText("ALPHA?")->color, velmora::kWarningDarkYellow);
-    h.driver().tapLabel("submenu_buttons_cancel.png");
+    h.driver().tapLabel("submenu_buttons_cancel");
     h.driver().frames(2);
 
     open("googlePlayLogin");
@@ -288,14 +287,14 @@ TEST_F(WarningOverlay, EveryOpeningIsBuiltFromTheGlobalsOfThatMoment) {
     EXPECT_NE(shownText("BETA?"), nullptr);
     EXPECT_EQ(shownText("ALPHA?"), nullptr);
     EXPECT_EQ(shownControls(),
-              (std::vector<std::string>{"submenu_buttons_cancel.png", "submenu_buttons_unlock_team.png"}));
+              (std::vector<std::string>{"submenu_buttons_cancel", "submenu_buttons_unlock_team"}));
 }
 
 TEST_F(WarningOverlay, LaysOutThePanelTextsAndControls) {
     // Panel 300 x 276 centred 20 above the screen's centre: top edge 82, bottom edge 358.
     open("randomize");
-    const auto cancel = centreOf("submenu_buttons_cancel.png");
-    const auto random = centreOf("submenu_buttons_random teams.png");
+    const auto cancel = centreOf("submenu_buttons_cancel");
+    const auto random = centreOf("submenu_buttons_random teams");
     EXPECT_FLOAT_EQ(cancel.x, 210);
     EXPECT_FLOAT_EQ(random.x, 110);
     EXPECT_FLOAT_EQ(cancel.y, 288);
@@ -303,7 +302,7 @@ TEST_F(WarningOverlay, LaysOutThePanelTextsAndControls) {
     EXPECT_FLOAT_EQ(shownText("W A R N I N G !")->y, 120);
     EXPECT_FLOAT_EQ(shownText("All teams will be changed!")->y, 170);
     EXPECT_FLOAT_EQ(shownText("Do you really want to randomize?")->y, 195);
-    h.driver().tapLabel("submenu_buttons_cancel.png");
+    h.driver().tapLabel("submenu_buttons_cancel");
     h.driver().frames(2);
 
     open("googlePlayLogin");
@@ -314,8 +313,8 @@ TEST_F(WarningOverlay, LaysOutThePanelTextsAndControls) {
     h.driver().frames(2);
 
     open("playmatch_notenoughmoney");
-    EXPECT_FLOAT_EQ(centreOf("submenu_buttons_OK.png").x, 160);
-    EXPECT_EQ(shownControls(), std::vector<std::string>{"submenu_buttons_OK.png"});
+    EXPECT_FLOAT_EQ(centreOf("submenu_buttons_OK").x, 160);
+    EXPECT_EQ(shownControls(), std::vector<std::string>{"submenu_buttons_OK"});
 }
 
 TEST_F(WarningOverlay, TouchesOffTheControlsNeitherCloseItNorReachTheSceneBeneath) {
@@ -381,6 +380,18 @@ TEST_F(WarningOverlay, ScreenshotOfEveryType) {
             EXPECT_GE(b.xMin, room.xMin) << text->text();
             EXPECT_LE(b.xMax, room.xMax) << text->text();
         }
+        // The message lines are one block at one size, and the buttons' labels another.
+        std::set<float> lineScales, labelScales;
+        for (const auto* object : shown()) {
+            auto* text = dynamic_cast<const engine::Text*>(object);
+            if (!text || text->text().empty()) continue;
+            if (dynamic_cast<const engine::Button*>(text->parent()))
+                labelScales.insert(text->yScale);
+            else if (text->size() < 20)  // not the heading
+                lineScales.insert(text->yScale);
+        }
+        EXPECT_LE(lineScales.size(), 1u);
+        EXPECT_LE(labelScales.size(), 1u);
         EXPECT_TRUE(h.shot(std::string("warning_") + type));
         h.game().closeOverlay();
         h.driver().frames(2);

@@ -4,6 +4,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_mixer.h>
+#include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -14,6 +15,8 @@
 #include "canvas.h"
 #include "generator.h"
 #include "recipe.h"
+#include "text.h"
+#include "text_page.h"
 
 namespace fs = std::filesystem;
 using namespace assetgen;
@@ -181,6 +184,28 @@ TEST(AssetSourceData, MissingOrMalformedDataFilesGiveNoFlagsAndNoPages) {
     EXPECT_EQ(withoutData + 10, allRecipes(loadSourceData(ASSETGEN_FIXTURE_DIR)).images.size())
         << "nine sample flags and one sample page";
     fs::remove_all(dir);
+}
+
+// The game's own terms pages: a page that ends in a long white tail reads, in the 300-unit
+// viewer, like the end of the terms.
+TEST(TermsPages, EveryPageHoldsAllItsTextAndEndsLessThanAThirdOfTheViewerShortOfItsFoot) {
+    constexpr float kViewerHeight = 300;
+    ASSERT_EQ(SDL_Init(0), 0);
+    ASSERT_EQ(TTF_Init(), 0);
+    const SourceData data = loadSourceData(ASSETGEN_SOURCE_ASSETS_DIR);
+    ASSERT_TRUE(data.textPages.is_array());
+    EXPECT_EQ(data.textPages.size(), 6u);
+    for (const auto& entry : data.textPages) {
+        const std::optional<TextPage> page = readTextPage(entry);
+        ASSERT_TRUE(page.has_value());
+        Canvas canvas(page->width, page->height, kPixelsPerUnit);
+        const TextPageFill fill = layOutTextPage(canvas, *page, false);
+        EXPECT_TRUE(fill.complete) << page->file;
+        EXPECT_LT(page->height - fill.bottom, kViewerHeight / 3) << page->file << " ends at " << fill.bottom;
+    }
+    closeFonts();
+    TTF_Quit();
+    SDL_Quit();
 }
 
 TEST(Rasteriser, EdgesAreAntiAliasedAndInteriorsSolid) {
