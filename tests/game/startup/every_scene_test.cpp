@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 #include <string>
 
@@ -15,7 +16,17 @@ using testing_support::GameHarness;
 namespace {
 
 // Scenes that only ever open over another one.
-const std::set<std::string> kOverlays = {"warning", "setbirthdate"};
+const std::set<std::string> kOverlays = {"warning", "setbirthdate", "selectoneteam"};
+
+// What the screens before it always leave for a scene, beyond the start-up globals.
+void friendly(velmora::Globals& g) {
+    g.globalChallengeType = "friendly";
+    g.globalNumberOfTeams = 2;
+}
+const std::map<std::string, void (*)(velmora::Globals&)> kOnEntry = {
+    {"leagueandcupsetup", friendly},
+    {"teamselection", friendly},
+};
 
 std::set<std::string> everyScene() {
     std::set<std::string> names;
@@ -70,6 +81,7 @@ TEST(EveryScene, BuildsShowsHidesAndIsDiscardedCleanly) {
             continue;
         }
         for (int round = 0; round < 2; ++round) {
+            if (auto entry = kOnEntry.find(name); entry != kOnEntry.end()) entry->second(h.g());
             h.game().changeScene(name);
             h.driver().wait(600);
             EXPECT_EQ(h.scene(), name);

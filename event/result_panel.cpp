@@ -1,0 +1,135 @@
+#include "event/result_panel.h"
+
+#include "engine/display/shapes.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr float kFlagBeside = 110, kNameBeside = 70, kShootOutBeside = 45;
+// A one-digit score centred 25 units from the middle has its inner edge here.
+constexpr float kScoreInner = 20;
+constexpr float kShootOutBelow = 30, kHintBelow = 70;
+constexpr float kFlagWidth = 30, kFlagHeight = 20, kFrameMargin = 1;
+constexpr float kTextSize = 16, kPenaltiesSize = 10, kHintSize = 9, kHintIconWidth = 24, kHintIconHeight = 22;
+constexpr float kHintGap = 4;
+constexpr int kSquareFlagTeam = 51;
+const std::string kFourBlanks = "    ";
+
+const teamRecord* teamOf(const Globals& g, int id) {
+    auto it = g.globalTeamsData.find(id);
+    return it == g.globalTeamsData.end() ? nullptr : &it->second;
+}
+
+engine::TextRef addText(engine::Group& group, const Globals& g, float size, float x, float y) {
+    auto text = group.insert(std::make_shared<engine::Text>("", g.myFont2, size, engine::Color{1, 1, 1, 1}));
+    text->x = x;
+    text->y = y;
+    return text;
+}
+
+engine::RectRef addFrame(engine::Group& group, float x) {
+    auto frame = group.insert(
+        std::make_shared<engine::Rect>(kFlagWidth + 2 * kFrameMargin, kFlagHeight + 2 * kFrameMargin));
+    frame->setFillColor({1, 1, 1, 1});
+    frame->x = x;
+    return frame;
+}
+
+}  // namespace
+
+SimulatedResultTexts simulatedResultTexts(const Globals& g) {
+    SimulatedResultTexts t;
+    if (const teamRecord* home = teamOf(g, g.globalHomeTeam)) t.homeName = home->shortName;
+    if (const teamRecord* away = teamOf(g, g.globalAwayTeam)) t.awayName = away->shortName;
+    const int g1 = g.globalGoalPlayer1, g2 = g.globalGoalPlayer2;
+    const int e1 = g.globalGoalExtraTimePlayer1, e2 = g.globalGoalExtraTimePlayer2;
+    t.homeScore = std::to_string(g1);
+    t.awayScore = std::to_string(g2);
+    t.homeShootOut = std::to_string(g.globalGoalPenaltyShootOutPlayer1);
+    t.awayShootOut = std::to_string(g.globalGoalPenaltyShootOutPlayer2);
+    if (g1 != g2) return t;
+    if (g.globalIsThereExtraTime) {
+        // The regular-time scores stand in brackets on the outer sides.
+        t.homeScore = "(" + std::to_string(g1) + ")" + kFourBlanks + std::to_string(g1 + e1);
+        t.awayScore = std::to_string(g2 + e2) + kFourBlanks + "(" + std::to_string(g2) + ")";
+        t.shootOutShown = g1 + e1 == g2 + e2 && g.globalIsTherePenaltyShootout;
+    } else {
+        t.shootOutShown = g.globalIsTherePenaltyShootout;
+    }
+    return t;
+}
+
+ResultPanel::ResultPanel(const Globals& g) : g_(g) {
+    homeFrame_ = addFrame(*this, -kFlagBeside);
+    awayFrame_ = addFrame(*this, kFlagBeside);
+    homeName_ = addText(*this, g, kTextSize, -kNameBeside, 0);
+    awayName_ = addText(*this, g, kTextSize, kNameBeside, 0);
+    // A score stands by the colon, so the longer ones after extra time grow outwards.
+    homeScore_ = addText(*this, g, kTextSize, -kScoreInner, 0);
+    homeScore_->anchorX = 1;
+    awayScore_ = addText(*this, g, kTextSize, kScoreInner, 0);
+    awayScore_->anchorX = 0;
+    homeShootOut_ = addText(*this, g, kTextSize, -kShootOutBeside, kShootOutBelow);
+    awayShootOut_ = addText(*this, g, kTextSize, kShootOutBeside, kShootOutBelow);
+    colon_ = addText(*this, g, kTextSize, 0, 0);
+    colon_->setText(":");
+    penalties_ = addText(*this, g, kPenaltiesSize, 0, kShootOutBelow);
+    penalties_->setText("PENALTIES");
+    homeFlag_ = insert(std::make_shared<engine::Image>("flag_001.png", kFlagWidth, kFlagHeight));
+    homeFlag_->x = -kFlagBeside;
+    awayFlag_ = insert(std::make_shared<engine::Image>("flag_001.png", kFlagWidth, kFlagHeight));
+    awayFlag_->x = kFlagBeside;
+
+    // "TOGGLE [cpu] / [player] TO SET CPU AND PLAYER TEAMS", centred as one line.
+    auto toggle = addText(*this, g, kHintSize, 0, kHintBelow);
+    toggle->setText("TOGGLE");
+    auto cpu = insert(std::make_shared<engine::Image>("___cpu.png", kHintIconWidth, kHintIconHeight));
+    auto slash = addText(*this, g, kHintSize, 0, kHintBelow);
+    slash->setText("/");
+    auto player = insert(std::make_shared<engine::Image>("___player.png", kHintIconWidth, kHintIconHeight));
+    auto rest = addText(*this, g, kHintSize, 0, kHintBelow);
+    rest->setText("TO SET CPU AND PLAYER TEAMS");
+    engine::DisplayObject* parts[] = {toggle.get(), cpu.get(), slash.get(), player.get(), rest.get()};
+    float total = -kHintGap;
+    for (auto* part : parts) total += part->width() + kHintGap;
+    float left = -total / 2;
+    for (auto* part : parts) {
+        part->x = left + part->width() / 2;
+        part->y = kHintBelow;
+        left += part->width() + kHintGap;
+    }
+    isVisible = false;
+}
+
+void ResultPanel::showSimulatedResult() {
+    isVisible = true;
+    const SimulatedResultTexts t = simulatedResultTexts(g_);
+    homeName_->setText(t.homeName);
+    awayName_->setText(t.awayName);
+    homeScore_->setText(t.homeScore);
+    awayScore_->setText(t.awayScore);
+    homeShootOut_->setText(t.homeShootOut);
+    awayShootOut_->setText(t.awayShootOut);
+    homeShootOut_->isVisible = awayShootOut_->isVisible = penalties_->isVisible = t.shootOutShown;
+    updateFlagImages();
+}
+
+void ResultPanel::updateFlagImages() {
+    auto replace = [this](engine::ImageRef& flag, engine::RectRef& frame, int teamId, float x) {
+        const teamRecord* team = teamOf(g_, teamId);
+        const float w = teamId == kSquareFlagTeam ? kFlagHeight : kFlagWidth;
+        int index = 0;
+        for (int i = 1; i <= numChildren(); ++i)
+            if (child(i) == flag.get()) index = i;
+        auto image = std::make_shared<engine::Image>(team ? team->flag : "", w, kFlagHeight);
+        image->x = x;
+        flag->removeSelf();
+        flag = insert(image, index);
+        frame->setSize(w + 2 * kFrameMargin, kFlagHeight + 2 * kFrameMargin);
+    };
+    replace(homeFlag_, homeFrame_, g_.globalHomeTeam, -kFlagBeside);
+    replace(awayFlag_, awayFrame_, g_.globalAwayTeam, kFlagBeside);
+}
+
+}  // namespace velmora

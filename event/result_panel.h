@@ -1,0 +1,45 @@
+#pragma once
+// The simulated result of a friendly between two computer teams, shown on team selection
+// under the two slots: both flags and short names, the score (with the regular-time score in
+// brackets after extra time), the shoot-out row when it decided, and a hint on the toggles.
+
+#include <memory>
+#include <string>
+
+#include "core/globals.h"
+#include "engine/display/display_object.h"
+#include "engine/display/image.h"
+#include "engine/display/shapes.h"
+#include "engine/display/text.h"
+
+namespace velmora {
+
+// What the panel reads for the result globals and the friendly's settings.
+struct SimulatedResultTexts {
+    std::string homeName, awayName;
+    std::string homeScore, awayScore;
+    bool shootOutShown = false;
+    std::string homeShootOut, awayShootOut;
+};
+SimulatedResultTexts simulatedResultTexts(const Globals& g);
+
+class ResultPanel : public engine::Group {
+public:
+    explicit ResultPanel(const Globals& g);
+    // `showSimulatedResult`: the panel made visible with the result globals of this moment.
+    void showSimulatedResult();
+    // Both flags replaced by the two teams' flags.
+    void updateFlagImages();
+
+    engine::Text& homeScore() { return *homeScore_; }
+    engine::Text& awayScore() { return *awayScore_; }
+
+private:
+    const Globals& g_;
+    engine::RectRef homeFrame_, awayFrame_;
+    engine::TextRef homeName_, awayName_, homeScore_, awayScore_, homeShootOut_, awayShootOut_, colon_,
+        penalties_;
+    engine::ImageRef homeFlag_, awayFlag_;
+};
+
+}  // namespace velmora
