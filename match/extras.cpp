@@ -171,6 +171,17 @@ ExtrasChange resetExtras(ExtrasState& s, Globals& g, bool goalRushIsOn) {
     return c;
 }
 
+void rematchExtras(ExtrasState& s) {
+    s.extraIsActivated = false;
+    s.extraID = s.previousExtraID = 0;
+    s.extraToWhichPlayers = 0;
+    s.extrasTimeLimitCounter = 0;
+    s.allowExtraPowerstickSpeedOfTheBall = true;
+    s.ballSize = 2;
+    s.shieldStrokeAlpha = 0.7;
+    s.teslaRotation = 0;
+}
+
 ExtrasChange placeExtrasToken(ExtrasState& s, engine::Vec2 ball, bool gameIsOn, RandomSource& rng) {
     const ExtrasPitch& p = s.extrasPitch;
     const float W = p.width, H = p.height, A = p.infoAreaHeight;
@@ -212,11 +223,15 @@ ExtrasChange scatterPhantomBalls(ExtrasState& s, RandomSource& rng) {
     return c;
 }
 
-float ballAlphaAtPlacement(const ExtrasState& s, float ballY, float p1LimitUp, float p2LimitUp) {
-    if (!s.extraIsActivated || s.extraID != kInvisiball) return 1;
-    if (s.extraToWhichPlayers == kTargetPlayer2 && ballY < p2LimitUp) return kInvisibleAlpha;
-    if (s.extraToWhichPlayers == kTargetPlayer1 && ballY > p1LimitUp) return kInvisibleAlpha;
-    return 1;
+float extrasBallPlaced(ExtrasState& s, float ballY, float p1LimitUp, float p2LimitUp) {
+    s.ballAlpha = 1;
+    if (s.extraIsActivated && s.extraID == kInvisiball) {
+        const int target = s.extraToWhichPlayers;
+        if ((target == kTargetPlayer2 && ballY < p2LimitUp) ||
+            (target == kTargetPlayer1 && ballY > p1LimitUp))
+            s.ballAlpha = kInvisibleAlpha;
+    }
+    return s.ballAlpha;
 }
 
 ExtrasChange switchShieldOn(ExtrasState& s, int side) {

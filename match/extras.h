@@ -5,9 +5,10 @@
 // shows; each call says in its result what the scene must redo beyond copying that look.
 //
 // How the match scene drives it (only while `globalExtras` is set, but resetExtras always):
-//   - Set-up (show and PLAY REMATCH): state = freshExtrasState(pitch), then resetExtras. A
-//     rematch then calls placeExtrasToken and sets extrasToken.alpha to 0.7 (0 when extras
-//     are off). Without extras the token has no body and stays at alpha 0.
+//   - Module load: state = freshExtrasState(pitch). setUpMatch (show and PLAY REMATCH):
+//     resetExtras. PLAY REMATCH first calls rematchExtras (resetMatchState's share) and after
+//     the set-up placeExtrasToken, then sets extrasToken.alpha to 0.7 (0 when extras are
+//     off). Without extras the token has no body and stays at alpha 0.
 //   - KICK OFF (startMatchPlay): placeExtrasToken; the token shows at 0.7 from the build.
 //   - The ball's contact with "extrasToken": if tokenTakesHit(state), play kExtraActivatedSound
 //     at once and run drawExtra 10 ms later (a timer). Apply its ExtraDraw (see there).
@@ -23,7 +24,7 @@
 //     The start of the shoot-out: extrasToken.alpha 0.
 //   - prepareRestart (every restart in phases 1, 3, 5): while PHANTOM BALLS is in force,
 //     scatterPhantomBalls, then put the ten balls on their new spots.
-//   - placeBall while INVISIBALL is in force: the ball's alpha is ballAlphaAtPlacement.
+//   - placeBall(x, y): extrasBallPlaced(state, y, ...) gives the ball's alpha (INVISIBALL).
 //
 // Applying the look (after any call whose result flags it; all of it is cheap to copy):
 //   token: extrasToken (x, y, rotation, alpha); its static sensor body moves with it.
@@ -244,9 +245,10 @@ ExtrasChange placeExtrasToken(ExtrasState& state, engine::Vec2 ball, bool gameIs
 // while PHANTOM BALLS is in force.
 ExtrasChange scatterPhantomBalls(ExtrasState& state, RandomSource& rng);
 
-// The ball's alpha where a restart puts it while INVISIBALL is in force (no fade); 1 otherwise.
+// The ball put at height ballY: while INVISIBALL is in force it takes its alpha without the
+// fade (0.2 beyond the target's up line, else 1); otherwise 1. Sets and returns ballAlpha.
 // p1LimitUp, p2LimitUp: the y of "p1LimitLineUp" and "p2LimitLineUp".
-float ballAlphaAtPlacement(const ExtrasState& state, float ballY, float p1LimitUp, float p2LimitUp);
+float extrasBallPlaced(ExtrasState& state, float ballY, float p1LimitUp, float p2LimitUp);
 
 // What the per-frame step reads.
 struct ExtrasFrameSituation {
@@ -274,5 +276,10 @@ ExtrasFrame updateExtrasFrame(ExtrasState& state, const ExtrasFrameSituation& si
 // force dividers 15. Called by drawExtra first, by the restart after a goal, at the end of
 // every period, at the start of extra time and by the set-up at each show and rematch.
 ExtrasChange resetExtras(ExtrasState& state, Globals& globals, bool goalRushIsOn);
+
+// PLAY REMATCH's share of resetMatchState: the extras fields back to their start values, but
+// crazyBallCounter and teleportHasStarted, which a rematch keeps. The look is left to the
+// reset that follows.
+void rematchExtras(ExtrasState& state);
 
 }  // namespace velmora

@@ -125,6 +125,12 @@ void resetTimeWastingCounts(TimeWastingState& s) {
     s.player1TimeMinSavedForPause = s.player2TimeMinSavedForPause = 0;
 }
 
+void rematchTimeWasting(TimeWastingState& s) {
+    const int neutral = s.neutralZoneTime;
+    s = TimeWastingState{};
+    s.neutralZoneTime = neutral;
+}
+
 BookingRestartSpec bookingRestartFor(int side, bool grass, int area) {
     if (!grass) return {area, false, side == 1 ? BookingRestart::ToPlayer2 : BookingRestart::ToPlayer1};
     const int ownZone = side == 1 ? 1 : 2;

@@ -4,9 +4,9 @@
 // bookings (yellow, red, yellow, ...) with the forfeit that too many reds bring.
 //
 // How the match scene drives it (`now` is the frame's time stamp in ms, the virtual clock):
-//   - Set-up: timeWastingSecondsP1 and P2 from the set-up's limits (against the computer both
-//     take the human side's). PLAY REMATCH: a fresh TimeWastingState with the limits set again
-//     (neutralZoneTime is kept over a rematch).
+//   - Set-up (show and PLAY REMATCH): timeWastingSecondsP1 and P2 from the set-up's limits
+//     (against the computer both take the human side's). PLAY REMATCH first calls
+//     rematchTimeWasting (resetMatchState's share).
 //   - The match loop, after its clock steps: timeWastingOnClockStart(state, lastTouchBy, now)
 //     on the frame the clock starts after a stop, timeWastingOnResume(state, now) on the frame
 //     it starts after a pause (the match core's advanceClock does both steps when these fields
@@ -95,6 +95,9 @@ void timeWastingOnPause(TimeWastingState& state);
 void timeWastingOnResumeMatch(TimeWastingState& state);
 // Every restart and the end of regular time with extra time to come: both counts from 0.
 void resetTimeWastingCounts(TimeWastingState& state);
+// PLAY REMATCH: every field back to its start value but neutralZoneTime, which a rematch
+// keeps; the set-up then sets the limits again.
+void rematchTimeWasting(TimeWastingState& state);
 
 // The restart a booking orders, 10 ms later.
 enum class BookingRestart { None, ToPlayer1, ToPlayer2, ToPlayer1WithAttack, ToPlayer2WithAttack };

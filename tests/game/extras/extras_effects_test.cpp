@@ -175,14 +175,16 @@ TEST(ExtrasEffects, InvisiballFadesAcrossTheTargetsUpLine) {
     }
     // A restart's placement: no fade, 0.2 beyond the line.
     ExtrasState s = withExtra(g, kInvisiball, 1);
-    EXPECT_EQ(ballAlphaAtPlacement(s, 237, 242, 238), 0.2f);
-    EXPECT_EQ(ballAlphaAtPlacement(s, 239, 242, 238), 1);
+    EXPECT_EQ(extrasBallPlaced(s, 237, 242, 238), 0.2f);
+    EXPECT_EQ(s.ballAlpha, 0.2f);
+    EXPECT_EQ(extrasBallPlaced(s, 239, 242, 238), 1);
     s = withExtra(g, kInvisiball, 2);
-    EXPECT_EQ(ballAlphaAtPlacement(s, 243, 242, 238), 0.2f);
-    EXPECT_EQ(ballAlphaAtPlacement(s, 241, 242, 238), 1);
+    EXPECT_EQ(extrasBallPlaced(s, 243, 242, 238), 0.2f);
+    EXPECT_EQ(extrasBallPlaced(s, 241, 242, 238), 1);
+    extrasBallPlaced(s, 400, 242, 238);
     resetExtras(s, g, false);
-    EXPECT_EQ(ballAlphaAtPlacement(s, 400, 242, 238), 1);
     EXPECT_EQ(s.ballAlpha, 1);
+    EXPECT_EQ(extrasBallPlaced(s, 400, 242, 238), 1) << "no INVISIBALL in force";
 }
 
 TEST(ExtrasEffects, PhantomBallsScatterBothHalves) {
@@ -403,6 +405,26 @@ TEST(ExtrasReset, RestoresBaseSpeedDividersDampingAndLooks) {
     EXPECT_TRUE(resetExtras(plastic, g, false).goals);
     EXPECT_EQ(plastic.goalWidthP2, 200);
     EXPECT_EQ(plastic.goalWidth, 200);
+}
+
+TEST(ExtrasReset, RematchKeepsOnlyTheCrazyCounterAndTheLatch) {
+    Globals g;
+    ExtrasState s = withExtra(g, kBigBall, 1);
+    s.crazyBallCounter = 7;
+    s.teleportHasStarted = true;
+    s.teslaRotation = 5;
+    s.shieldStrokeAlpha = 0.3;
+    s.allowExtraPowerstickSpeedOfTheBall = false;
+    rematchExtras(s);
+    EXPECT_FALSE(s.extraIsActivated);
+    EXPECT_EQ(s.extraID, 0);
+    EXPECT_EQ(s.previousExtraID, 0);
+    EXPECT_EQ(s.ballSize, 2);
+    EXPECT_EQ(s.teslaRotation, 0);
+    EXPECT_EQ(s.shieldStrokeAlpha, 0.7);
+    EXPECT_TRUE(s.allowExtraPowerstickSpeedOfTheBall);
+    EXPECT_EQ(s.crazyBallCounter, 7);
+    EXPECT_TRUE(s.teleportHasStarted);
 }
 
 }  // namespace

@@ -296,6 +296,26 @@ TEST(Cards, TooManyRedsEndTheMatchZeroSixWhateverTheScore) {
     }
 }
 
+TEST(Cards, RematchClearsCardsAndCountsButTheStripFrames) {
+    TimeWastingState s;
+    book(s, 1);
+    book(s, 2);
+    book(s, 2);
+    s.neutralZoneTime = 12;
+    s.player1Possession = 900;
+    s.timeWastingSecondsP1 = 4;
+    rematchTimeWasting(s);
+    EXPECT_EQ(s.player1YellowCards, 0);
+    EXPECT_EQ(s.player2RedCards, 0);
+    EXPECT_EQ(s.player1PowerPlay, 0);
+    EXPECT_EQ(s.player2PowerPlay, 0);
+    EXPECT_EQ(s.player1TimeWasting, 0);
+    EXPECT_EQ(s.player1Possession, 0);
+    EXPECT_FALSE(s.isYellowCardBeingGiven);
+    EXPECT_EQ(s.timeWastingSecondsP1, 5);
+    EXPECT_EQ(s.neutralZoneTime, 12);
+}
+
 TEST(Cards, RestartByZone) {
     struct Case {
         int side;
