@@ -36,6 +36,7 @@ RecipeBook allRecipes(const SourceData& data) {
     addFlagRecipes(book, data);
     addSoundRecipes(book);
     addEventRecipes(book);
+    addExtrasRecipes(book);
     return book;
 }
 

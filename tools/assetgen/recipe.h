@@ -57,6 +57,7 @@ void addGatesRecipes(RecipeBook& book, const SourceData& data);
 void addFlagRecipes(RecipeBook& book, const SourceData& data);
 void addSoundRecipes(RecipeBook& book);
 void addEventRecipes(RecipeBook& book);
+void addExtrasRecipes(RecipeBook& book);
 
 RecipeBook allRecipes(const SourceData& data);
 
