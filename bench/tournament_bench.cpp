@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "core/globals.h"
+#include "core/startup_data.h"
 #include "engine/device/random.h"
 #include "tournament/cup_plan.h"
 #include "tournament/cup_rules.h"
@@ -10,9 +11,14 @@
 
 namespace {
 
+using velmora::Globals;
+using velmora::matchRecord;
+using velmora::teamRecord;
+
 // The line-up as team selection leaves it: slots 1..n, every team the computer's.
 Globals lineUp(int n) {
-    Globals g(engine::ContentSize{320, 480}, VELMORA_ASSET_DIR);
+    Globals g(engine::ContentSize{320, 480});
+    velmora::loadTeamsTable(g, VELMORA_ASSET_DIR);
     g.globalNumberOfTeams = n;
     g.globalCupRound = 1;
     for (int slot = 1; slot <= n; ++slot) {

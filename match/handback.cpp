@@ -33,45 +33,6 @@ void writeResultGlobals(Globals& g, MatchState& s, const std::string& challenge)
     if (challenge == "cup") g.globalCupStartVar = true;
 }
 
-void bookLeagueMatch(Globals& g) {
-    const int g1 = g.globalGoalPlayer1, g2 = g.globalGoalPlayer2;
-    auto home = g.globalTeamsData.find(g.globalHomeTeam);
-    auto away = g.globalTeamsData.find(g.globalAwayTeam);
-    auto count = [](teamRecord& t, int goalsFor, int goalsAgainst) {
-        t.M += 1;
-        t.Gf += goalsFor;
-        t.Ga += goalsAgainst;
-        t.Gd = t.Gf - t.Ga;
-    };
-    if (home != g.globalTeamsData.end() && away != g.globalTeamsData.end()) {
-        teamRecord& h = home->second;
-        teamRecord& a = away->second;
-        count(h, g1, g2);
-        count(a, g2, g1);
-        if (g1 == g2) {
-            h.D += 1, h.P += 1;
-            a.D += 1, a.P += 1;
-        } else if (g1 > g2) {
-            h.W += 1, h.P += 3;
-            a.L += 1;
-        } else {
-            h.L += 1;
-            a.W += 1, a.P += 3;
-        }
-    }
-    matchRecord& record = g.globalMatchResults[g.globalMatchID];
-    record.matchIsFinished = true;
-    record.homeTeam90minScore = g.globalSwappedPair ? g2 : g1;
-    record.awayTeam90minScore = g.globalSwappedPair ? g1 : g2;
-    g.globalMatchID += 1;
-    if (g.globalMatchesPlayedInTheRound < g.globalNumberOfTeams / 2 - 1) {
-        g.globalMatchesPlayedInTheRound += 1;
-    } else {
-        g.globalMatchesPlayedInTheRound = 0;
-        g.globalLeagueRound += 1;
-    }
-}
-
 std::string sceneAfterMatch(const std::string& challenge) {
     if (challenge == "league") return "league";
     if (challenge == "cup") return "cup";

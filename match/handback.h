@@ -1,10 +1,11 @@
 #pragma once
 // The end of a match as plain functions: the end controls by mode, the result written back
-// into the shared globals, the league booking of a match played by a human, the scene the
-// match leaves to, and the result line that quitting offers.
+// into the shared globals, the scene the match leaves to, and the result line that quitting
+// offers. A league match played by a human is booked by the league's one booking in core.
 
 #include <string>
 
+#include "core/league_booking.h"
 #include "match/match_state.h"
 
 namespace velmora {
@@ -24,11 +25,6 @@ int penaltyWinnerOf(const MatchState& s);
 // The six goal globals, `globalPenaltyWinner` (the shoot-out winner, else the coin toss's,
 // else unchanged) and, in a cup, `globalCupStartVar`. Sets `penaltyWinner` of the state.
 void writeResultGlobals(Globals& g, MatchState& s, const std::string& challenge);
-
-// Books `globalGoalPlayer1` : `globalGoalPlayer2` into both team records (as the sides
-// played), into the fixture's record (in the fixture's own order when the pair was swapped),
-// and moves the match, round counters on.
-void bookLeagueMatch(Globals& g);
 
 // "league", "cup" or "menu".
 std::string sceneAfterMatch(const std::string& challenge);

@@ -14,6 +14,10 @@
 
 namespace testing_support {
 
+using velmora::Globals;
+using velmora::matchRecord;
+using velmora::teamRecord;
+
 class EventDriver {
 public:
     explicit EventDriver(std::uint64_t seed) : draws_(seed), match_(seed * 7919 + 1) {}

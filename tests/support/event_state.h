@@ -9,6 +9,10 @@
 
 namespace testing_support {
 
+using velmora::Globals;
+using velmora::matchRecord;
+using velmora::teamRecord;
+
 inline void expectSameEventState(const Globals& a, const Globals& b, bool cup) {
     EXPECT_EQ(a.globalNumberOfTeams, b.globalNumberOfTeams);
     EXPECT_EQ(a.globalGroupStage, b.globalGroupStage);

@@ -2,15 +2,19 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/support/fresh_globals.h"
+#include "tests/support/game_harness.h"
 
 using velmora::bookLeagueMatch;
+
+using velmora::Globals;
+using velmora::matchRecord;
+using velmora::teamRecord;
 
 namespace {
 
 // A 4-team single league in slots 1..4 (teams 11..14) at its first match.
 Globals fourTeamLeague() {
-    Globals g = testing_support::freshGlobals();
+    Globals g = testing_support::startGlobals();
     g.globalNumberOfTeams = 4;
     g.globalRoundRobin = "single";
     for (int slot = 1; slot <= 4; ++slot) g.globalTeamArray[slot] = 10 + slot;
@@ -70,7 +74,7 @@ TEST(BookLeagueMatch, CountersAndRecordByResult) {
 }
 
 TEST(BookLeagueMatch, AdvancesTheRoundAfterItsLastPairing) {
-    Globals g = testing_support::freshGlobals();
+    Globals g = testing_support::startGlobals();
     g.globalNumberOfTeams = 8;
     g.globalRoundRobin = "single";
     for (int slot = 1; slot <= 8; ++slot) g.globalTeamArray[slot] = slot;

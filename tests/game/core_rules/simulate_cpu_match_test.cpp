@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/draw_script.h"
-#include "tests/support/fresh_globals.h"
+#include "tests/support/game_harness.h"
 
 using testing_support::chanceDraws;
 using testing_support::DrawScript;
@@ -11,11 +11,15 @@ using testing_support::regularTimeDraws;
 using velmora::simulateCPUMatch;
 using velmora::SimulatedParts;
 
+using velmora::Globals;
+using velmora::matchRecord;
+using velmora::teamRecord;
+
 namespace {
 
 // Two teams of the given levels in the hand-over; every result global set to a marker.
 Globals matchOf(int homeLevel, int awayLevel) {
-    Globals g = testing_support::freshGlobals();
+    Globals g = testing_support::startGlobals();
     g.globalHomeTeam = 1;
     g.globalAwayTeam = 2;
     g.globalTeamsData[1].level = homeLevel;

@@ -219,7 +219,7 @@ TEST_F(SlotFiles, InfoLinesAndTheLoadHandOver) {
     EXPECT_EQ(preview.infoLine, "8 TEAMS / GROUPS: OFF / EXTRAS: OFF / OUTDOOR / QUARTER FINALS");
     EXPECT_FALSE(previewEventSlot(imageWith(EventKind::cup, record, 1), EventKind::cup, 2).usable);
 
-    Globals r = testing_support::freshGlobals();
+    Globals r = testing_support::startGlobals();
     r.globalTeamArray[20] = 5;  // a longer line-up of an earlier event
     applyLoadedSlot(r, *readEventSlot(record, EventKind::cup), EventKind::cup, 1);
     EXPECT_EQ(r.globalNumberOfTeams, 8);
@@ -232,7 +232,7 @@ TEST_F(SlotFiles, InfoLinesAndTheLoadHandOver) {
     Globals league = tournament_test::leagueGlobals(4, "double");
     createLeague(league);
     Json lr = eventSlotRecord(league, EventKind::league, 5);
-    Globals lr2 = testing_support::freshGlobals();
+    Globals lr2 = testing_support::startGlobals();
     applyLoadedSlot(lr2, *readEventSlot(lr, EventKind::league), EventKind::league, 5);
     EXPECT_EQ(lr2.globalRoundRobin, "double");
     EXPECT_EQ(lr2.globalLeagueRound, 1);
@@ -359,7 +359,7 @@ TEST_F(SlotFiles, AFailedSaveChangesNeitherImageNorFile) {
 }
 
 TEST_F(SlotFiles, TeamLists) {
-    Globals g = testing_support::freshGlobals();
+    Globals g = testing_support::startGlobals();
     g.global_SavedDataTeamsArray = defaultTeamLists();
     g.globalNumberOfTeams = 4;
     g.globalTeamArray = {{1, 9}, {2, 3}, {3, 72}, {4, 1}};

@@ -6,9 +6,13 @@
 #include <vector>
 
 #include "core/globals.h"
-#include "tests/support/fresh_globals.h"
+#include "tests/support/game_harness.h"
 
 namespace tournament_test {
+
+using velmora::Globals;
+using velmora::matchRecord;
+using velmora::teamRecord;
 
 // Main pool teams 1..N, or the given IDs.
 inline std::vector<int> firstTeams(int n) {
@@ -46,7 +50,7 @@ inline void setUpLineUp(Globals& g, const std::vector<int>& ids, const std::set<
 
 inline Globals cupGlobals(int n, bool groups, const std::set<int>& humanSlots = {},
                           const std::vector<int>& ids = {}) {
-    Globals g = testing_support::freshGlobals();
+    Globals g = testing_support::startGlobals();
     g.globalChallengeType = "cup";
     g.globalGroupStage = groups;
     setUpLineUp(g, ids.empty() ? firstTeams(n) : ids, humanSlots);
@@ -55,7 +59,7 @@ inline Globals cupGlobals(int n, bool groups, const std::set<int>& humanSlots = 
 
 inline Globals leagueGlobals(int n, const char* roundRobin, const std::set<int>& humanSlots = {},
                              const std::vector<int>& ids = {}) {
-    Globals g = testing_support::freshGlobals();
+    Globals g = testing_support::startGlobals();
     g.globalChallengeType = "league";
     g.globalRoundRobin = roundRobin;
     setUpLineUp(g, ids.empty() ? firstTeams(n) : ids, humanSlots);

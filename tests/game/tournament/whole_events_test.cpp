@@ -99,7 +99,7 @@ Globals saveAndResume(const EventCase& c, Globals& g, const EventDriver& d, cons
     auto slot = readEventSlot(file ? *file : engine::Json(), kind, 3);
     EXPECT_TRUE(slot) << "the saved slot counts as empty";
 
-    Globals r = testing_support::freshGlobals();
+    Globals r = testing_support::startGlobals();
     if (!slot) return r;
     r.globalChallengeType = c.cup ? "cup" : "league";
     r.global_worldCup = c.worldCup;
