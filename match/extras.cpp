@@ -71,7 +71,7 @@ bool ExtrasChange::any() const {
     return ball || goals || phantomBalls || shields || sticks || glows || portals || token || copies;
 }
 
-ExtrasState freshExtrasState(const ExtrasPitch& pitch) {
+ExtrasState freshExtrasState(const ExtrasPitch& pitch, bool extrasOn) {
     ExtrasState s;
     s.extrasPitch = pitch;
     s.goalWidth = s.goalWidthP1 = s.goalWidthP2 = normalGoalWidth(pitch.grass);
@@ -79,6 +79,7 @@ ExtrasState freshExtrasState(const ExtrasPitch& pitch) {
     for (int i = 0; i < 3; ++i) s.teleportArray[i].id = i + 1;
     s.extrasToken.x = pitch.cx();
     s.extrasToken.y = pitch.cy();
+    s.extrasToken.alpha = extrasOn ? kTokenShownAlpha : 0;
     return s;
 }
 

@@ -5,7 +5,7 @@
 // shows; each call says in its result what the scene must redo beyond copying that look.
 //
 // How the match scene drives it (only while `globalExtras` is set, but resetExtras always):
-//   - Module load: state = freshExtrasState(pitch). setUpMatch (show and PLAY REMATCH):
+//   - Module load: state = freshExtrasState(pitch, globalExtras). setUpMatch (show and PLAY REMATCH):
 //     resetExtras. PLAY REMATCH first calls rematchExtras (resetMatchState's share) and after
 //     the set-up placeExtrasToken, then sets extrasToken.alpha to 0.7 (0 when extras are
 //     off). Without extras the token has no body and stays at alpha 0.
@@ -33,9 +33,9 @@
 //   sticks: each stick's linear damping = `playerLinearDamping` x dampingFactor[side].
 //   shields: shield1 at (shields[0].x, H - 125), shield2 at (shields[1].x, 125), outline alpha
 //     shieldStrokeAlpha, shown and its static body on while shields[i].shown.
-//   phantomBalls: all ten shown and bodies on while phantomBallsShown, else hidden and off;
-//     when the flag comes with a new scatter, each ball is put at phantomBallSpots[i]
-//     (1..5 "extraBallPlayer1" below the centre, 6..10 "extraBallPlayer2" above).
+//   phantomBalls: with phantomBallsShown, each ball put at phantomBallSpots[i] (1..5
+//     "extraBallPlayer1" below the centre, 6..10 "extraBallPlayer2" above), shown, body on;
+//     without, all ten hidden with their bodies off.
 //   portals: teleportArray[i] at (x, y), turned to rotation, at alpha (0 hidden).
 //   ball: alpha ballAlpha, every frame. ball: size ballSize, rebuilt at once at
 //     ballRadiusForSize(ballSize, grass), keeping velocity and listener.
@@ -150,8 +150,8 @@ struct ExtrasState : GoalWidths {
 };
 
 // The start values for this pitch: shields at the centre moving right, portals 1..3 hidden,
-// goal widths normal, the token at the centre.
-ExtrasState freshExtrasState(const ExtrasPitch& pitch);
+// goal widths normal, the token at the centre at alpha 0.7 with extras on, else 0.
+ExtrasState freshExtrasState(const ExtrasPitch& pitch, bool extrasOn = true);
 
 // What the scene must redo after a call, beyond the look it copies every frame (ball alpha,
 // shield places and outline, token turn, glow turns, portal turns).
@@ -192,8 +192,9 @@ struct ExtraSound {
     int times = 0;
 };
 ExtraSound extraSound(const ExtrasState& state);
-// The file of each extra's sound by ID (1..15), and the token-hit sound.
+// The file of each extra's sound by ID (1..15); empty for any other ID.
 const char* extraSoundFile(int extraID);
+// Played at once when the ball touches the shown token.
 inline constexpr const char* kExtraActivatedSound = "extra_activated_own.mp3";
 
 // What drawExtra reads of the match as it stands.

@@ -14,7 +14,9 @@
 //   - Every frame of phases 1 and 3, before the ball speed limiter: timeWastingStep. Apply its
 //     TimeWastingFrame; when it says startCardCheck, run giveTimeWastingCard on a 0 ms timer.
 //   - pauseMatch step 3: timeWastingOnPause; resumeMatch step 3: timeWastingOnResumeMatch.
-//   - prepareRestart step 7 and endPeriod (extra time on): resetTimeWastingCounts.
+//   - prepareRestart step 7 and endPeriod (extra time on): resetTimeWastingCounts, which also
+//     clears the counts a pause saved (zeroing only player1TimeMin and player2TimeMin lets an
+//     old pause's count come back on top of the next stay).
 //   - The 0 ms timer: giveTimeWastingCard; apply its Booking.
 
 #include <optional>

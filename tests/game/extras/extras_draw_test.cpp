@@ -288,6 +288,7 @@ TEST(ExtrasDraw, GoalWidthsByZoneToucherAndPitch) {
 }
 
 TEST(ExtrasDraw, HitHidesTheTokenAndEndsTheExtraInForce) {
+    EXPECT_FALSE(tokenTakesHit(freshExtrasState(grassPitch(), false))) << "extras off: no token";
     ExtrasState s = freshExtrasState(grassPitch());
     Globals g;
     s.extrasToken = {100, 200, 45, 0.7f};
