@@ -104,6 +104,22 @@ TEST_F(GeneratedAssets, NamedGameFilesArePresent) {
     EXPECT_FALSE(fs::exists(*out_ / "flag_t10.png")) << "a team without a recipe gets no flag";
 }
 
+// Particle definitions are JSON objects the game's emitter reads, each naming a drawn image.
+TEST_F(GeneratedAssets, JsonRecipesAreWrittenAsTheyStand) {
+    const RecipeBook book = allRecipes(loadSourceData(ASSETGEN_FIXTURE_DIR));
+    ASSERT_GE(book.jsons.size(), 4u);
+    for (const JsonRecipe& r : book.jsons) {
+        std::ifstream in(*out_ / r.file);
+        ASSERT_TRUE(in) << r.file;
+        const nlohmann::json read = nlohmann::json::parse(in, nullptr, false);
+        EXPECT_EQ(read, r.value) << r.file;
+        if (read.contains("texture")) {
+            EXPECT_TRUE(fs::exists(*out_ / read["texture"].get<std::string>())) << r.file;
+        }
+    }
+    EXPECT_TRUE(fs::exists(*out_ / "particles/particle_texture1.json"));
+}
+
 TEST_F(GeneratedAssets, EverySoundDecodesToAudibleSamples) {
     setenv("SDL_AUDIODRIVER", "dummy", 0);  // decoding needs no sound card
     ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_AUDIO), 0) << SDL_GetError();
