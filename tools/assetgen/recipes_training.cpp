@@ -1,5 +1,6 @@
 // The goalkeeper training: the hub's two large cards, the particle images and the particle
-// definitions of the save and miss bursts and of the record panels, and its five jingles.
+// definitions of the save and miss bursts and of the record panels, and its jingles (the clean
+// sheet's spell is the goal rush's, drawn with the match's sounds).
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -192,24 +193,6 @@ Pcm gameOverJingle() {
     return notes(pitches, starts, 4, 1.6f, 0.45f, 0.6f);
 }
 
-// Clean sheet: a shimmering swell up into a bright chord.
-Pcm cleanSheetSpell() {
-    Pcm p = silence(1.6f);
-    Noise noise(61);
-    Biquad air = Biquad::bandPass(5200, 1.5f);
-    const float chord[] = {523.25f, 659.25f, 783.99f, 1046.5f};
-    for (size_t i = 0; i < p.samples.size(); ++i) {
-        const float t = static_cast<float>(i) / kSampleRate;
-        const float swell = std::min(t / 0.5f, 1.0f) * gate(t, 1.6f, 0.01f, 0.7f);
-        float v = 0;
-        for (int k = 0; k < 4; ++k)
-            v += std::sin(kTwoPi * chord[k] * (1 + 0.004f * std::sin(kTwoPi * 5 * t)) * t);
-        p.samples[i] = v * 0.25f * swell + air.process(noise.next()) * 0.3f * swell;
-    }
-    normalise(p, 0.55f);
-    return p;
-}
-
 // Extra life and new record: an upward arpeggio over a soft pad.
 Pcm healingSpell() {
     const float pitches[] = {523.25f, 659.25f, 783.99f, 1046.5f, 1318.5f};
@@ -263,7 +246,6 @@ void addTrainingRecipes(RecipeBook& book) {
 
     book.sound("soundnew_points_ticker_bonus_score_reward_jingle_02_UNLOCK.mp3", stageOverJingle);
     book.sound("soundnew_points_ticker_bonus_score_reward_jingle_03_REWVID.mp3", gameOverJingle);
-    book.sound("soundnew_light_in_dark_spell_04_GOAL RUSH.mp3", cleanSheetSpell);
     book.sound("soundnew_healing_magic_spell_01.mp3", healingSpell);
     book.sound("soundnew_rock_smashable_hit_impact_02.mp3", rockImpact);
 }

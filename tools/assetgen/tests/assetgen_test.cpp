@@ -11,6 +11,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <map>
 
 #include "canvas.h"
 #include "generator.h"
@@ -102,6 +103,16 @@ TEST_F(GeneratedAssets, NamedGameFilesArePresent) {
                              "soundnew_sci-fi_scan_target_02_BUZZER2.mp3"})
         EXPECT_TRUE(fs::exists(*out_ / file)) << file;
     EXPECT_FALSE(fs::exists(*out_ / "flag_t10.png")) << "a team without a recipe gets no flag";
+}
+
+// Two recipes of one name would race to write the same file: every name has one recipe.
+TEST_F(GeneratedAssets, EveryFileNameHasOneRecipe) {
+    const RecipeBook book = allRecipes(loadSourceData(ASSETGEN_FIXTURE_DIR));
+    std::map<std::string, int> seen;
+    for (const auto& r : book.images) ++seen[r.file];
+    for (const auto& r : book.sounds) ++seen[r.file];
+    for (const auto& r : book.jsons) ++seen[r.file];
+    for (const auto& [file, count] : seen) EXPECT_EQ(count, 1) << file;
 }
 
 // Particle definitions are JSON objects the game's emitter reads, each naming a drawn image.
