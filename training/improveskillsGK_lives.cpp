@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/fit_text.h"
 #include "core/palette.h"
 #include "engine/display/text.h"
 
@@ -20,6 +21,8 @@ LivesRow::LivesRow(const Globals& g, int count) : maximum_(std::max(count, 0)), 
     anchorChildren = true;
     auto caption = insert(std::make_shared<engine::Text>("L I V E S : ", g.myFont2, kCaptionSize, kWhite));
     caption->x = -kCaptionLeftOfFirst;
+    // Our font runs wider than the row was set for: the caption keeps clear of the first box.
+    fitText(*caption, 2 * (kCaptionLeftOfFirst - kBoxWidth / 2 - 2), FitBy::Narrowing);
     for (int i = 0; i < maximum_; ++i) {
         auto box = insert(std::make_shared<engine::RoundedRect>(kBoxWidth, kBoxHeight, kBoxRadius));
         box->x = static_cast<float>(i) * kBoxStep;
