@@ -10,7 +10,6 @@ const std::vector<PlaceholderSpec>& placeholderScenes() {
     static const std::vector<PlaceholderSpec> specs = {
         {"cup", "CUP", "BACK TO MENU", "menu", true},
         {"league", "LEAGUE", "BACK TO MENU", "menu", true},
-        {"improveskills", "IMPROVE SKILLS", "BACK TO MENU", "menu"},
     };
     return specs;
 }

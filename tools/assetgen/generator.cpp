@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <mutex>
 #include <thread>
 
@@ -32,6 +33,18 @@ void copyFile(const fs::path& from, const fs::path& to, GenerateReport& report) 
         report.failures.push_back(to.filename().string() + ": " + ec.message());
     else
         ++report.written;
+}
+
+void writeJson(const JsonRecipe& r, const std::string& outDir, GenerateReport& report) {
+    const fs::path to = fs::path(outDir) / r.file;
+    std::error_code ec;
+    fs::create_directories(to.parent_path(), ec);
+    std::ofstream out(to, std::ios::trunc);
+    out << r.value.dump(2) << "\n";
+    if (out)
+        ++report.written;
+    else
+        report.failures.push_back(r.file + ": cannot write");
 }
 
 void writeContactSheet(const std::vector<ImageRecipe>& images, const std::string& outDir,
@@ -90,6 +103,7 @@ GenerateReport generate(const GenerateOptions& options) {
                          fs::path(options.outDir) / fs::relative(entry.path(), options.sourceDir), report);
 
     const RecipeBook book = allRecipes(loadSourceData(options.sourceDir));
+    for (const JsonRecipe& r : book.jsons) writeJson(r, options.outDir, report);
     const size_t jobs = book.images.size() + book.sounds.size();
     std::atomic<size_t> next{0};
     std::mutex reportMutex;

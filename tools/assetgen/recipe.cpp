@@ -37,6 +37,7 @@ RecipeBook allRecipes(const SourceData& data) {
     addSoundRecipes(book);
     addEventRecipes(book);
     addExtrasRecipes(book);
+    addTrainingRecipes(book);
     return book;
 }
 

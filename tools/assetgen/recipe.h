@@ -28,15 +28,25 @@ struct SoundRecipe {
     std::function<Pcm()> make;
 };
 
+// A JSON file the game reads as an asset (particle definitions), written as it stands.
+struct JsonRecipe {
+    std::string file;  // may name a subfolder: "particles/x.json"
+    nlohmann::json value;
+};
+
 struct RecipeBook {
     std::vector<ImageRecipe> images;
     std::vector<SoundRecipe> sounds;
+    std::vector<JsonRecipe> jsons;
 
     void image(std::string file, float width, float height, std::function<void(Canvas&)> draw) {
         images.push_back({std::move(file), width, height, std::move(draw)});
     }
     void sound(std::string file, std::function<Pcm()> make) {
         sounds.push_back({std::move(file), std::move(make)});
+    }
+    void json(std::string file, nlohmann::json value) {
+        jsons.push_back({std::move(file), std::move(value)});
     }
 };
 
@@ -58,6 +68,7 @@ void addFlagRecipes(RecipeBook& book, const SourceData& data);
 void addSoundRecipes(RecipeBook& book);
 void addEventRecipes(RecipeBook& book);
 void addExtrasRecipes(RecipeBook& book);
+void addTrainingRecipes(RecipeBook& book);
 
 RecipeBook allRecipes(const SourceData& data);
 

@@ -64,6 +64,10 @@ void addIconRecipes(RecipeBook& book) {
         {"submenu_buttons_load game", Pictogram::Folder, "LOAD GAME", rgb(200, 120, 30)},
         {"submenu_buttons_load teamlist", Pictogram::Folder, "LOAD TEAMS", rgb(200, 120, 30)},
         {"submenu_buttons_save teamlist", Pictogram::Disk, "SAVE TEAMS", rgb(30, 120, 170)},
+        {"submenu_buttons_start training", Pictogram::Goal, "START TRAINING", rgb(40, 160, 70)},
+        {"submenu_buttons_change_difficulty", Pictogram::Podium, "DIFFICULTY", rgb(200, 120, 30)},
+        {"submenu_buttons_online highscores", Pictogram::Trophy, "HIGHSCORES", rgb(40, 80, 170)},
+        {"submenu_buttons_play again", Pictogram::ArrowRight, "PLAY AGAIN", rgb(40, 150, 90)},
     };
     for (const IconButton& b : buttons) {
         book.image(b.file + ".png", 80, 80, [b](Canvas& c) { drawIconButton(c, b, false); });

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <map>
 
 #include "canvas.h"
 #include "generator.h"
@@ -102,6 +103,32 @@ TEST_F(GeneratedAssets, NamedGameFilesArePresent) {
                              "soundnew_sci-fi_scan_target_02_BUZZER2.mp3"})
         EXPECT_TRUE(fs::exists(*out_ / file)) << file;
     EXPECT_FALSE(fs::exists(*out_ / "flag_t10.png")) << "a team without a recipe gets no flag";
+}
+
+// Two recipes of one name would race to write the same file: every name has one recipe.
+TEST_F(GeneratedAssets, EveryFileNameHasOneRecipe) {
+    const RecipeBook book = allRecipes(loadSourceData(ASSETGEN_FIXTURE_DIR));
+    std::map<std::string, int> seen;
+    for (const auto& r : book.images) ++seen[r.file];
+    for (const auto& r : book.sounds) ++seen[r.file];
+    for (const auto& r : book.jsons) ++seen[r.file];
+    for (const auto& [file, count] : seen) EXPECT_EQ(count, 1) << file;
+}
+
+// Particle definitions are JSON objects the game's emitter reads, each naming a drawn image.
+TEST_F(GeneratedAssets, JsonRecipesAreWrittenAsTheyStand) {
+    const RecipeBook book = allRecipes(loadSourceData(ASSETGEN_FIXTURE_DIR));
+    ASSERT_GE(book.jsons.size(), 4u);
+    for (const JsonRecipe& r : book.jsons) {
+        std::ifstream in(*out_ / r.file);
+        ASSERT_TRUE(in) << r.file;
+        const nlohmann::json read = nlohmann::json::parse(in, nullptr, false);
+        EXPECT_EQ(read, r.value) << r.file;
+        if (read.contains("texture")) {
+            EXPECT_TRUE(fs::exists(*out_ / read["texture"].get<std::string>())) << r.file;
+        }
+    }
+    EXPECT_TRUE(fs::exists(*out_ / "particles/particle_texture1.json"));
 }
 
 TEST_F(GeneratedAssets, EverySoundDecodesToAudibleSamples) {

@@ -1,0 +1,233 @@
+// Driven tests of the training hub and the training setup: the way in from the main menu, the
+// hand-over the goalkeeper card writes, the online high-scores card by eligibility, consent and
+// connection, and the setup's level choice with its keeper preview and plates.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "core/save_loader.h"
+#include "core/stick_class.h"
+#include "engine/display/image.h"
+#include "engine/display/text.h"
+#include "engine/gameservice/fake_game_service.h"
+#include "tests/support/game_harness.h"
+#include "training/high_scores.h"
+
+using namespace velmora;
+using engine::FakeGameService;
+using engine::GameServiceCall;
+using testing_support::GameHarness;
+using testing_support::HarnessOptions;
+
+namespace {
+
+constexpr const char* kKeeperCard = "improve_skills_goalkeeper";
+constexpr const char* kOnlineCard = "improve_skills_highscores";
+
+// The game with a scripted games service, the player's gates already passed.
+struct TrainingHarness {
+    explicit TrainingHarness(HarnessOptions options = {}, bool eligible = true) : h(options) {
+        auto service = std::make_unique<FakeGameService>();
+        fake = service.get();
+        h.runtime().setGameService(std::move(service));
+        h.g().global_isEligible = eligible;
+    }
+    void open(const std::string& scene) {
+        h.game().changeScene(scene);
+        h.driver().wait(600);
+        ASSERT_EQ(h.scene(), scene);
+    }
+    bool tap(const std::string& label) {
+        const bool found = h.driver().tapLabel(label);
+        h.driver().wait(600);
+        return found;
+    }
+    engine::DisplayObject* find(const std::string& label) { return h.driver().findByLabel(label); }
+    Stick* preview() {
+        for (const auto& child : h.game().scenes().find("improveskillssetup")->view().children())
+            if (auto* stick = dynamic_cast<Stick*>(child.get()); stick && !stick->isDead()) return stick;
+        return nullptr;
+    }
+    int previews() {
+        int n = 0;
+        for (const auto& child : h.game().scenes().find("improveskillssetup")->view().children())
+            if (dynamic_cast<Stick*>(child.get()) && !child->isDead()) ++n;
+        return n;
+    }
+
+    GameHarness h;
+    FakeGameService* fake = nullptr;
+};
+
+}  // namespace
+
+TEST(TrainingHub, TheMenuEntryLeadsToTheHubAndTheCardToTheSetup) {
+    TrainingHarness t;
+    t.open("menu");
+    // The quick slider's fourth icon turns the improve-skills entry to the front.
+    t.h.driver().tap(4 * t.h.g().width / 6, t.h.g().height - 42);
+    t.h.driver().tap(160, 195);
+    t.h.driver().wait(600);
+    ASSERT_EQ(t.h.scene(), "improveskills");
+    t.h.driver().wait(500);
+    t.h.shot("training_hub");
+
+    // Whatever the last event left, the card writes the whole hand-over again.
+    Globals& g = t.h.g();
+    g.globalChallengeType = "league";
+    g.globalNumberOfTeams = 16;
+    g.globalTeamArray[1] = 40;
+    g.globalPlayerDifficulty[2] = "EXPERT";
+    g.globalIsAgainstCPU = false;
+    g.globalExtras = true;
+    ASSERT_TRUE(t.tap(kKeeperCard));
+    EXPECT_EQ(t.h.scene(), "improveskillssetup");
+    EXPECT_EQ(g.globalChallengeType, "improveskillsGK");
+    EXPECT_EQ(g.globalNumberOfTeams, 2);
+    EXPECT_EQ(g.globalAwayTeam, 6);
+    EXPECT_EQ(g.globalTeamArray[2], 6);
+    EXPECT_EQ(g.globalPlayerDifficulty[1], "EASY");
+    EXPECT_EQ(g.globalPlayerDifficulty[2], "EASY");
+    EXPECT_TRUE(g.globalIsAgainstCPU);
+    EXPECT_FALSE(g.globalExtras);
+    // The setup puts the keeper of the level in place of the hub's team 3.
+    EXPECT_EQ(g.globalHomeTeam, 7);
+    EXPECT_EQ(g.globalTeamArray[1], 7);
+
+    ASSERT_TRUE(t.tap("submenu_buttons_main menu"));
+    EXPECT_EQ(t.h.scene(), "menu");
+}
+
+TEST(TrainingHub, OnlineHighScoresByEligibilityConsentAndConnection) {
+    const struct {
+        bool eligible, consent, connected;
+        const char* warning;  // nullptr: no overlay
+        int shown;
+    } cases[] = {
+        {true, true, true, nullptr, 1},
+        {true, true, false, "googlePlayNotConnected", 0},
+        {true, false, true, "googlePlayLoginNoConsent", 0},
+    };
+    for (const auto& c : cases) {
+        TrainingHarness t({}, c.eligible);
+        t.h.g().gpgsData.consent = c.consent;
+        t.h.g().global_gpgsInitHasBeenDone = true;
+        t.fake->initialise();
+        t.fake->setConnected(c.connected);
+        t.open("improveskills");
+        ASSERT_TRUE(t.tap(kOnlineCard));
+        EXPECT_EQ(t.fake->leaderboardsShown(), c.shown);
+        EXPECT_EQ(t.h.overlay(), c.warning ? "warning" : "");
+        if (c.warning) {
+            EXPECT_EQ(t.h.g().global_WarningType, c.warning);
+        }
+        EXPECT_EQ(t.h.scene(), "improveskills");
+    }
+}
+
+TEST(TrainingHub, ConsentQuestionLeadsToTheConsentScreen) {
+    TrainingHarness t;
+    t.open("improveskills");
+    ASSERT_TRUE(t.tap(kOnlineCard));
+    ASSERT_EQ(t.h.overlay(), "warning");
+    ASSERT_TRUE(t.tap("SHOW CONSENT SCREEN"));
+    EXPECT_EQ(t.h.scene(), "consent");
+    EXPECT_EQ(t.h.g().global_previousScreen, "menu");
+}
+
+TEST(TrainingHub, APlayerUnderThirteenSeesNoOnlineCard) {
+    TrainingHarness t({}, false);
+    t.open("improveskills");
+    EXPECT_EQ(t.find(kOnlineCard), nullptr);
+    // Where it would be, a tap reaches nothing of the games service.
+    t.h.driver().tap(160, 275);
+    t.h.driver().wait(600);
+    EXPECT_EQ(t.h.overlay(), "");
+    EXPECT_TRUE(t.fake->calls().empty());
+    EXPECT_NE(t.find(kKeeperCard), nullptr);
+}
+
+TEST(TrainingSetup, EachLevelChoosesItsKeeperPlatesAndHighlight) {
+    const struct {
+        const char* button;
+        const char* level;
+        int team;
+        float x;
+        const char* caption;
+        const char* best;
+    } cases[] = {
+        {"EASY", "easy", 7, 70, "Personal \"EASY\" Level Highscores", "31"},
+        {"MEDIUM", "medium", 13, 160, "Personal \"MEDIUM\" Level Highscores", "\u2013"},
+        {"HARD", "hard", 16, 250, "Personal \"HARD\" Level Highscores", "5"},
+    };
+    for (const bool tall : {false, true}) {
+        HarnessOptions options;
+        if (tall) options.windowHeight = 1136;
+        TrainingHarness t(options);
+        training::putTopThree(t.h.g().global_SavedDataImproveSkills, 1, {31, 20, 0});
+        training::putTopThree(t.h.g().global_SavedDataImproveSkills, 3, {5, 0, 0});
+        t.open("improveskills");
+        ASSERT_TRUE(t.tap(kKeeperCard));
+        ASSERT_EQ(t.h.scene(), "improveskillssetup");
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.button);
+            ASSERT_TRUE(t.tap(c.button));
+            Globals& g = t.h.g();
+            EXPECT_EQ(g.globalImproveSkillsLevel, c.level);
+            EXPECT_EQ(g.globalHomeTeam, c.team);
+            EXPECT_EQ(g.globalTeamArray[1], c.team);
+            EXPECT_NE(t.find(c.caption), nullptr);
+            // Plates read the chosen level.
+            EXPECT_NE(t.find(c.best), nullptr);
+            ASSERT_EQ(t.previews(), 1);
+            const teamRecord& keeper = g.globalTeamsData.at(c.team);
+            EXPECT_FLOAT_EQ(t.preview()->stickWidth, stickSize(keeper.level).w);
+            EXPECT_EQ(t.preview()->body, nullptr) << "the preview only shows";
+            EXPECT_FLOAT_EQ(t.preview()->x, 160);
+            for (const char* label : {"EASY", "MEDIUM", "HARD"}) {
+                auto* text = t.find(label);
+                ASSERT_NE(text, nullptr);
+                engine::DisplayObject* button = text->parent();
+                EXPECT_FLOAT_EQ(button->alpha, std::string(label) == c.button ? 1.0f : 0.3f) << label;
+            }
+            t.h.shot(std::string("training_setup_") + c.level + (tall ? "_568" : "_480"));
+        }
+        // Dimmed buttons stay pressable, and the same level twice only rebuilds the preview.
+        ASSERT_TRUE(t.tap("EASY"));
+        ASSERT_TRUE(t.tap("EASY"));
+        EXPECT_EQ(t.h.g().globalImproveSkillsLevel, "easy");
+        EXPECT_EQ(t.previews(), 1);
+        ASSERT_TRUE(t.tap("submenu_buttons_main menu"));
+        EXPECT_EQ(t.h.scene(), "menu");
+        EXPECT_EQ(t.previews(), 0) << "no preview once the screen is hidden";
+    }
+}
+
+TEST(TrainingSetup, TheChosenLevelComesBackThroughTheHub) {
+    TrainingHarness t;
+    t.open("improveskills");
+    ASSERT_TRUE(t.tap(kKeeperCard));
+    ASSERT_TRUE(t.tap("HARD"));
+    ASSERT_TRUE(t.tap("submenu_buttons_main menu"));
+    t.open("improveskills");
+    ASSERT_TRUE(t.tap(kKeeperCard));
+    // The hub wrote team 3; the show puts the hard keeper back.
+    EXPECT_EQ(t.h.g().globalImproveSkillsLevel, "hard");
+    EXPECT_EQ(t.h.g().globalHomeTeam, 16);
+    EXPECT_FLOAT_EQ(t.find("HARD")->parent()->alpha, 1);
+    EXPECT_FLOAT_EQ(t.find("EASY")->parent()->alpha, 0.3f);
+    EXPECT_EQ(t.previews(), 1);
+}
+
+TEST(TrainingSetup, OutsideTheTrainingModeALevelOnlyMovesTheHighlight) {
+    TrainingHarness t;
+    t.h.g().globalChallengeType = "cup";
+    t.open("improveskillssetup");
+    ASSERT_TRUE(t.tap("HARD"));
+    EXPECT_EQ(t.h.g().globalImproveSkillsLevel, "easy");
+    EXPECT_EQ(t.previews(), 0);
+    ASSERT_TRUE(t.tap("submenu_buttons_start training"));
+    EXPECT_EQ(t.h.scene(), "improveskillssetup");
+}

@@ -1,0 +1,136 @@
+#include "training/high_scores.h"
+
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+
+#include "core/save_loader.h"
+
+namespace velmora::training {
+
+namespace {
+
+// The goalkeeper training is challenge 1 of the file's six; levels and ranks count from 1.
+constexpr std::size_t kChallenge = 0;
+constexpr std::size_t kLevels = 5, kRanks = 3;
+constexpr const char* kChallengeWord = "improveskillsGK";
+
+const engine::Json* levelScores(const engine::Json& saved, int level) {
+    if (!saved.is_object()) return nullptr;
+    auto all = saved.find("highscoresPerLevel");
+    if (all == saved.end() || !all->is_array() || all->size() <= kChallenge) return nullptr;
+    const engine::Json& challenge = (*all)[kChallenge];
+    const auto index = static_cast<std::size_t>(level - 1);
+    if (!challenge.is_array() || challenge.size() <= index) return nullptr;
+    const engine::Json& scores = challenge[index];
+    return scores.is_array() ? &scores : nullptr;
+}
+
+int wholeScore(const engine::Json& value) {
+    // Far above any run anyone plays, and safe to add to.
+    constexpr std::int64_t kMost = 1000000000;
+    if (value.is_number_unsigned()) {
+        const auto u = value.get<std::uint64_t>();
+        return u > static_cast<std::uint64_t>(kMost) ? 0 : static_cast<int>(u);
+    }
+    if (value.is_number_integer()) {
+        const auto i = value.get<std::int64_t>();
+        return i < 0 || i > kMost ? 0 : static_cast<int>(i);
+    }
+    if (value.is_number_float()) {
+        const double d = value.get<double>();
+        if (d >= 0 && d <= static_cast<double>(kMost) && std::floor(d) == d) return static_cast<int>(d);
+    }
+    return 0;
+}
+
+engine::Json zeros(std::size_t n) {
+    engine::Json list = engine::Json::array();
+    for (std::size_t i = 0; i < n; ++i) list.push_back(0);
+    return list;
+}
+
+}  // namespace
+
+int levelIndex(const std::string& level) {
+    if (level == "medium") return 2;
+    if (level == "hard") return 3;
+    return 1;
+}
+
+TopThree storedTopThree(const engine::Json& saved, int level) {
+    TopThree out{};
+    const engine::Json* scores = levelScores(saved, level);
+    if (!scores) return out;
+    for (std::size_t r = 0; r < kRanks && r < scores->size(); ++r) out[r] = wholeScore((*scores)[r]);
+    return out;
+}
+
+void putTopThree(engine::Json& saved, int level, const TopThree& scores) {
+    if (!saved.is_object()) saved = defaultImproveSkills();
+    engine::Json& all = saved["highscoresPerLevel"];
+    if (!all.is_array()) all = defaultImproveSkills()["highscoresPerLevel"];
+    while (all.size() <= kChallenge) all.push_back(engine::Json::array());
+    engine::Json& challenge = all[kChallenge];
+    if (!challenge.is_array()) challenge = engine::Json::array();
+    while (challenge.size() < kLevels) challenge.push_back(zeros(kRanks));
+    engine::Json& list = challenge[static_cast<std::size_t>(level - 1)];
+    list = engine::Json::array();
+    for (int s : scores) list.push_back(s);
+}
+
+TopThreeEntry enterTopThree(const TopThree& t, int s) {
+    if (s > t[0]) return {1, {s, t[0], t[1]}};
+    if (s > t[1]) return {2, {t[0], s, t[1]}};
+    if (s > t[2]) return {3, {t[0], t[1], s}};
+    return {0, t};
+}
+
+std::string plateText(int score) {
+    return score == 0 ? "\u2013" : std::to_string(score);
+}
+
+std::string highScoreCaption(const std::string& level) {
+    if (level == "easy") return "Personal \"EASY\" Level Highscores";
+    if (level == "medium") return "Personal \"MEDIUM\" Level Highscores";
+    if (level == "hard") return "Personal \"HARD\" Level Highscores";
+    return "";
+}
+
+TopThreeEntry recordRunScore(Globals& g, const engine::Storage& storage, int score) {
+    const int level = levelIndex(g.globalImproveSkillsLevel);
+    const TopThreeEntry entry = enterTopThree(storedTopThree(g.global_SavedDataImproveSkills, level), score);
+    if (entry.rank == 0) return entry;
+    putTopThree(g.global_SavedDataImproveSkills, level, entry.scores);
+    if (!storage.save(kImproveSkillsFile, g.global_SavedDataImproveSkills))
+        std::fprintf(stderr, "training: could not write %s; the new high score lasts this run only\n",
+                     kImproveSkillsFile);
+    return entry;
+}
+
+std::optional<std::string> leaderboardId(const std::string& level) {
+    if (level == "easy") return "goalkeeper_easy";
+    if (level == "medium") return "goalkeeper_medium";
+    if (level == "hard") return "goalkeeper_hard";
+    return std::nullopt;
+}
+
+bool maySubmitScore(const Globals& g, engine::GameService& service) {
+    return g.global_isEligible && g.gpgsData.consent && g.global_gpgsInitHasBeenDone &&
+           service.isInitialised() && service.isConnected() && g.globalChallengeType == kChallengeWord &&
+           leaderboardId(g.globalImproveSkillsLevel).has_value();
+}
+
+bool submitRunScore(const Globals& g, engine::GameService& service, int score) {
+    if (!maySubmitScore(g, service)) return false;
+    service.submitScore(*leaderboardId(g.globalImproveSkillsLevel), score);
+    return true;
+}
+
+OnlineHighScores onlineHighScores(const Globals& g, engine::GameService& service) {
+    if (!g.gpgsData.consent) return OnlineHighScores::NoConsent;
+    const bool connected = g.global_gpgsInitHasBeenDone && service.isConnected();
+    return connected ? OnlineHighScores::ShowLeaderboards : OnlineHighScores::NotConnected;
+}
+
+}  // namespace velmora::training

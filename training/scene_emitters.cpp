@@ -1,0 +1,45 @@
+#include "training/scene_emitters.h"
+
+#include <cstdio>
+
+#include "engine/time/clock.h"
+
+namespace velmora::training {
+
+SceneEmitters::SceneEmitters(engine::Scene& scene) {
+    scene.onFrame([this](double) { advance(); });
+}
+
+engine::EmitterRef SceneEmitters::add(engine::EmitterDefinition definition, engine::Group& into, int index,
+                                      std::uint64_t seed) {
+    auto emitter = std::make_shared<engine::Emitter>(std::move(definition), seed);
+    into.insert(emitter, index);
+    emitters_.push_back(emitter);
+    return emitter;
+}
+
+void SceneEmitters::drop(const engine::EmitterRef& emitter) {
+    if (!emitter) return;
+    emitter->stop();
+    emitter->removeSelf();
+}
+
+void SceneEmitters::advance() {
+    std::erase_if(emitters_, [](const std::weak_ptr<engine::Emitter>& weak) {
+        auto e = weak.lock();
+        if (!e || e->isDead()) return true;
+        e->update(engine::kFrameMs);
+        if (!e->isFinished()) return false;
+        e->removeSelf();
+        return true;
+    });
+}
+
+std::optional<engine::EmitterDefinition> loadEmitterDefinition(const std::filesystem::path& assetDir,
+                                                               const std::string& file) {
+    auto definition = engine::EmitterDefinition::fromFile(assetDir / file);
+    if (!definition) std::fprintf(stderr, "particles: %s is missing or not a definition\n", file.c_str());
+    return definition;
+}
+
+}  // namespace velmora::training
