@@ -5,7 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
+
+#include "engine/core/log.h"
 
 namespace engine {
 namespace {
@@ -19,17 +20,17 @@ int mixerVolume(float volume) {
 Audio::Audio(std::filesystem::path assetDir) : assetDir_(std::move(assetDir)) {
     if (!SDL_WasInit(SDL_INIT_AUDIO)) {
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-            std::fprintf(stderr, "audio: off, no audio device (%s)\n", SDL_GetError());
+            log(LogLevel::Warning, "audio: off, no audio device (", SDL_GetError(), ")");
             return;
         }
         ownsSdlAudio_ = true;
     }
     // MP3 support is what the assets need; a mixer without it still plays WAV.
     if ((Mix_Init(MIX_INIT_MP3) & MIX_INIT_MP3) == 0) {
-        std::fprintf(stderr, "audio: no MP3 decoder (%s)\n", Mix_GetError());
+        log(LogLevel::Warning, "audio: no MP3 decoder (", Mix_GetError(), ")");
     }
     if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        std::fprintf(stderr, "audio: off, cannot open the mixer (%s)\n", Mix_GetError());
+        log(LogLevel::Warning, "audio: off, cannot open the mixer (", Mix_GetError(), ")");
         Mix_Quit();
         if (ownsSdlAudio_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
         ownsSdlAudio_ = false;
@@ -59,7 +60,7 @@ Sound Audio::loadSound(const std::string& fileName) {
     if (found != cache_.end()) return Sound(found->second, fileName);
     const std::filesystem::path path = assetDir_ / fileName;
     Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
-    if (!chunk) std::fprintf(stderr, "audio: cannot load %s (%s)\n", path.c_str(), Mix_GetError());
+    if (!chunk) log(LogLevel::Error, "audio: cannot load ", path.string(), " (", Mix_GetError(), ")");
     cache_.emplace(fileName, chunk);
     return Sound(chunk, fileName);
 }
@@ -69,7 +70,7 @@ int Audio::play(const Sound& sound, const PlayOptions& options) {
     int mixChannel = -1;
     if (options.channel != 0) {
         if (!validChannel(options.channel)) {
-            std::fprintf(stderr, "audio: no channel %d for %s\n", options.channel, sound.name().c_str());
+            log(LogLevel::Error, "audio: no channel ", options.channel, " for ", sound.name());
             return 0;
         }
         mixChannel = options.channel - 1;
@@ -80,7 +81,7 @@ int Audio::play(const Sound& sound, const PlayOptions& options) {
                          ? Mix_FadeInChannel(mixChannel, sound.chunk_, loops, options.fadeInMs)
                          : Mix_PlayChannel(mixChannel, sound.chunk_, loops);
     if (used < 0) {
-        std::fprintf(stderr, "audio: no free channel for %s\n", sound.name().c_str());
+        log(LogLevel::Warning, "audio: no free channel for ", sound.name());
         return 0;
     }
     // A fade-in or an earlier fade-out leaves the mixer's channel volume changed; ours stays the truth.

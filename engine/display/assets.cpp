@@ -4,7 +4,6 @@
 #include <SDL_ttf.h>
 
 #include <cmath>
-#include <iostream>
 #include <map>
 #include <set>
 
@@ -36,9 +35,9 @@ std::filesystem::path resolveAsset(const std::string& name) {
     return {};
 }
 
-void logOnce(const std::string& key, const std::string& message) {
+void logOnce(LogLevel level, const std::string& key, const std::string& message) {
     static std::set<std::string> seen;
-    if (seen.insert(key).second) std::cerr << message << '\n';
+    if (seen.insert(key).second) log(level, message);
 }
 
 namespace {
@@ -63,7 +62,7 @@ _TTF_Font* openFont(const std::string& file, float size) {
         auto path = resolveAsset(file);
         if (!path.empty()) font = TTF_OpenFont(path.c_str(), points);
     }
-    if (!font) logOnce("font:" + file, "font not found: " + file);
+    if (!font) logOnce(LogLevel::Error, "font:" + file, "font not found: " + file);
     // Fonts live for the run; a failed open is remembered too, so it is tried once.
     fonts[key] = font;
     return font;

@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/core/log.h"
+
 struct _TTF_Font;
 
 namespace engine {
@@ -24,7 +26,7 @@ struct PixelSize {
 // 0 x 0 when the image cannot be read.
 PixelSize imagePixelSize(const std::string& file);
 
-// Logs a message to stderr the first time its key is seen.
-void logOnce(const std::string& key, const std::string& message);
+// Logs the message the first time its key is seen.
+void logOnce(LogLevel level, const std::string& key, const std::string& message);
 
 }  // namespace engine

@@ -1,8 +1,10 @@
 #include "engine/gameservice/local_game_service.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <functional>
+#include <sstream>
+
+#include "engine/core/log.h"
 
 namespace engine {
 
@@ -49,8 +51,8 @@ void LocalGameService::signIn(SignInListener listener) {
 
 void LocalGameService::submitScore(const std::string& leaderboardId, std::int64_t value) {
     if (!connected_) {
-        std::fprintf(stderr, "gameservice: not connected, score %lld for %s dropped\n",
-                     static_cast<long long>(value), leaderboardId.c_str());
+        log(LogLevel::Warning, "gameservice: not connected, score ", value, " for ", leaderboardId,
+            " dropped");
         return;
     }
     std::vector<std::int64_t>& scores = boards_[leaderboardId];
@@ -63,16 +65,19 @@ void LocalGameService::save() {
     Json file = {{"signedIn", signedIn_}, {"leaderboards", Json::object()}};
     for (const auto& [id, kept] : boards_) file["leaderboards"][id] = kept;
     if (!storage_.save(kFileName, file))
-        std::fprintf(stderr, "gameservice: could not save %s; it holds for this run only\n", kFileName);
+        log(LogLevel::Error, "gameservice: could not save ", kFileName, "; it holds for this run only");
 }
 
 void LocalGameService::showLeaderboards() {
     ++timesShown_;
-    std::printf("Leaderboards\n");
+    // The desktop has no leaderboard screen: the boards are shown as log lines.
+    log(LogLevel::Info, "Leaderboards");
     for (const Leaderboard& board : leaderboards()) {
-        std::printf("  %s:", board.id.c_str());
-        for (std::int64_t score : board.scores) std::printf(" %lld", static_cast<long long>(score));
-        std::printf("%s\n", board.scores.empty() ? " no scores" : "");
+        std::ostringstream line;
+        line << "  " << board.id << ':';
+        for (std::int64_t score : board.scores) line << ' ' << score;
+        if (board.scores.empty()) line << " no scores";
+        log(LogLevel::Info, line.str());
     }
 }
 

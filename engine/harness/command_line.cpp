@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "engine/core/log.h"
 #include "engine/harness/driver.h"
 #include "engine/harness/script_player.h"
 #include "engine/runtime/runtime.h"
@@ -109,7 +110,7 @@ int runOrPlay(Runtime& runtime, const CommandLine& cl) {
     }
     std::ifstream script(cl.script);
     if (!script) {
-        std::cerr << "cannot read the script " << cl.script << '\n';
+        log(LogLevel::Error, "cannot read the script ", cl.script);
         return ScriptStatus::kBadLine;
     }
     Driver driver(runtime);

@@ -4,6 +4,8 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/log.h"
+
 namespace engine {
 
 namespace {
@@ -66,9 +68,15 @@ EmitterDefinition EmitterDefinition::fromJson(const nlohmann::json& j) {
 
 std::optional<EmitterDefinition> EmitterDefinition::fromFile(const std::filesystem::path& file) {
     std::ifstream in(file);
-    if (!in) return std::nullopt;
+    if (!in) {
+        log(LogLevel::Error, "particles: cannot read ", file.string());
+        return std::nullopt;
+    }
     nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
-    if (j.is_discarded() || !j.is_object()) return std::nullopt;
+    if (j.is_discarded() || !j.is_object()) {
+        log(LogLevel::Error, "particles: not a JSON object: ", file.string());
+        return std::nullopt;
+    }
     return fromJson(j);
 }
 

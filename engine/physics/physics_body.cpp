@@ -1,7 +1,8 @@
 #include "engine/physics/physics_body.h"
 
 #include <cmath>
-#include <cstdio>
+
+#include "engine/core/log.h"
 
 #include "engine/display/display_object.h"
 #include "engine/physics/physics_world_state.h"
@@ -113,7 +114,7 @@ void PhysicsBody::create() {
         b2CircleShape circle;
         const b2Shape* shape = nullptr;
         if (const char* fault = buildShape(f, polygon, circle, shape)) {
-            std::fprintf(stderr, "physics: fixture %zu of \"%s\" skipped: %s\n", i, name().c_str(), fault);
+            log(LogLevel::Error, "physics: fixture ", i, " of \"", name(), "\" skipped: ", fault);
             fixtures_.push_back(nullptr);
             continue;
         }

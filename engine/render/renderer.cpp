@@ -5,8 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <iostream>
 
+#include "engine/core/log.h"
 #include "engine/display/assets.h"
 #include "engine/display/display_object.h"
 #include "engine/render/sdl_context.h"
@@ -72,7 +72,7 @@ Renderer::Renderer(const RendererConfig& config) : impl_(std::make_unique<Impl>(
         if (m.renderer) m.makeWindowTarget();
     }
     if (!m.renderer) {
-        std::cerr << "renderer could not start: " << SDL_GetError() << '\n';
+        log(LogLevel::Error, "renderer could not start: ", SDL_GetError());
         return;
     }
     m.ctx = std::make_unique<SdlContext>(m.renderer);

@@ -533,7 +533,8 @@ const SdlContext::Tex& SdlContext::image(const std::string& file) {
         SDL_FreeSurface(s);
         if (t.texture) SDL_SetTextureScaleMode(t.texture, SDL_ScaleModeLinear);
     }
-    if (!t.texture) logOnce("image:" + file, "image not found, drawing a placeholder: " + file);
+    if (!t.texture)
+        logOnce(LogLevel::Error, "image:" + file, "image not found, drawing a placeholder: " + file);
     auto& slot = images_[file] = t;
     return slot.texture ? slot : placeholder_;
 }

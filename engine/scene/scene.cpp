@@ -1,6 +1,6 @@
 #include "engine/scene/scene.h"
 
-#include <cstdio>
+#include "engine/core/log.h"
 
 namespace engine {
 
@@ -11,7 +11,7 @@ Scene::~Scene() = default;
 bool Scene::call(const std::string& method, const SceneParams& args) {
     auto it = methods_.find(method);
     if (it == methods_.end()) {
-        std::fprintf(stderr, "scene %s has no method %s\n", name_.c_str(), method.c_str());
+        log(LogLevel::Error, "scene ", name_, " has no method ", method);
         return false;
     }
     SceneMethod fn = it->second;  // the method may redefine itself

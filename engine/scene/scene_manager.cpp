@@ -1,6 +1,6 @@
 #include "engine/scene/scene_manager.h"
 
-#include <cstdio>
+#include "engine/core/log.h"
 
 namespace engine {
 
@@ -120,7 +120,7 @@ void SceneManager::applyPending() {
 std::unique_ptr<Scene> SceneManager::build(const std::string& name) {
     const SceneFactory* factory = factoryFor(name);
     if (!factory) {
-        std::fprintf(stderr, "no scene named %s\n", name.c_str());
+        log(LogLevel::Error, "scenes: no scene named ", name);
         return nullptr;
     }
     auto scene = (*factory)(env_);

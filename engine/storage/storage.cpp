@@ -7,18 +7,20 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
+#include "engine/core/log.h"
 #include "engine/storage/json_reader.h"
 #include "engine/storage/json_writer.h"
 
 namespace engine {
 namespace {
 
-void logLine(const std::string& what, const std::filesystem::path& path) {
-    std::fprintf(stderr, "storage: %s: %s\n", what.c_str(), path.c_str());
+// A save that cannot be written loses the player's data: an error. A file that cannot be read
+// counts as absent, which the game expects of a first start or a damaged file: a warning.
+void report(LogLevel level, const std::string& what, const std::filesystem::path& path) {
+    log(level, "storage: ", what, ": ", path.string());
 }
 
 // A plain file name: no folders, no way out of the save folder.
@@ -33,18 +35,19 @@ bool isPlainName(const std::string& name) {
 std::optional<std::string> readSmallFile(const std::filesystem::path& path, std::size_t limit) {
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
-        if (errno != ENOENT) logLine(std::string("cannot open (") + std::strerror(errno) + ")", path);
+        if (errno != ENOENT)
+            report(LogLevel::Warning, std::string("cannot open (") + std::strerror(errno) + ")", path);
         return std::nullopt;
     }
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
-        logLine("not a regular file", path);
+        report(LogLevel::Warning, "not a regular file", path);
         return std::nullopt;
     }
     if (static_cast<std::size_t>(st.st_size) > limit) {
         ::close(fd);
-        logLine("too large", path);
+        report(LogLevel::Warning, "too large", path);
         return std::nullopt;
     }
     std::string text;
@@ -60,7 +63,7 @@ std::optional<std::string> readSmallFile(const std::filesystem::path& path, std:
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
             ::close(fd);
-            logLine(std::string("read failed (") + std::strerror(errno) + ")", path);
+            report(LogLevel::Warning, std::string("read failed (") + std::strerror(errno) + ")", path);
             return std::nullopt;
         }
         if (n == 0) break;
@@ -68,7 +71,7 @@ std::optional<std::string> readSmallFile(const std::filesystem::path& path, std:
     }
     ::close(fd);
     if (used > limit) {
-        logLine("too large", path);
+        report(LogLevel::Warning, "too large", path);
         return std::nullopt;
     }
     text.resize(used);
@@ -126,26 +129,26 @@ bool Storage::exists(const std::string& name) const {
 std::optional<Json> Storage::load(const std::string& name) const {
     std::filesystem::path path = pathOf(name);
     if (path.empty()) {
-        std::fprintf(stderr, "storage: refused file name \"%s\"\n", name.c_str());
+        log(LogLevel::Error, "storage: refused file name \"", name, "\"");
         return std::nullopt;
     }
     std::optional<std::string> text = readSmallFile(path, kMaxFileBytes);
     if (!text) return std::nullopt;
     std::optional<Json> value = parseJson(*text);
-    if (!value) logLine("not a readable JSON document", path);
+    if (!value) report(LogLevel::Warning, "not a readable JSON document", path);
     return value;
 }
 
 bool Storage::save(const std::string& name, const Json& value) const {
     std::filesystem::path path = pathOf(name);
     if (path.empty()) {
-        std::fprintf(stderr, "storage: refused file name \"%s\"\n", name.c_str());
+        log(LogLevel::Error, "storage: refused file name \"", name, "\"");
         return false;
     }
     std::optional<std::string> encoded = writeJson(value);
     if (!encoded) {
         // Strings that are not UTF-8 cannot be written as JSON; keep the old file rather than alter them.
-        logLine("cannot encode (text that is not UTF-8)", path);
+        report(LogLevel::Error, "cannot encode (text that is not UTF-8)", path);
         return false;
     }
     const std::string& text = *encoded;
@@ -156,14 +159,14 @@ bool Storage::save(const std::string& name, const Json& value) const {
     std::filesystem::path temp = dir_ / (name + ".tmp");
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) {
-        logLine(std::string("cannot create temp file (") + std::strerror(errno) + ")", temp);
+        report(LogLevel::Error, std::string("cannot create temp file (") + std::strerror(errno) + ")", temp);
         return false;
     }
     bool ok = writeAll(fd, text) && ::fsync(fd) == 0;
     ok = (::close(fd) == 0) && ok;
     if (ok) ok = ::rename(temp.c_str(), path.c_str()) == 0;
     if (!ok) {
-        logLine(std::string("save failed (") + std::strerror(errno) + ")", path);
+        report(LogLevel::Error, std::string("save failed (") + std::strerror(errno) + ")", path);
         ::unlink(temp.c_str());
         return false;
     }
@@ -175,7 +178,7 @@ bool Storage::remove(const std::string& name) const {
     std::filesystem::path path = pathOf(name);
     if (path.empty()) return false;
     if (::unlink(path.c_str()) == 0 || errno == ENOENT) return true;
-    logLine(std::string("cannot remove (") + std::strerror(errno) + ")", path);
+    report(LogLevel::Error, std::string("cannot remove (") + std::strerror(errno) + ")", path);
     return false;
 }
 
@@ -190,7 +193,7 @@ std::optional<Json> loadJsonFile(const std::filesystem::path& path) {
     std::optional<std::string> text = readSmallFile(path, Storage::kMaxFileBytes);
     if (!text) return std::nullopt;
     std::optional<Json> value = parseJson(*text);
-    if (!value) logLine("not a readable JSON document", path);
+    if (!value) report(LogLevel::Warning, "not a readable JSON document", path);
     return value;
 }
 
