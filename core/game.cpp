@@ -66,15 +66,15 @@ bool Game::start(std::string* error) {
 }
 
 void Game::changeScene(const std::string& name, engine::SceneParams params) {
-    scenes().gotoScene(name, std::move(params));
+    scenes().changeScene(name, std::move(params));
 }
 
 void Game::closeOverlay(double fadeMs) {
-    scenes().hideOverlay(fadeMs);
+    scenes().closeOverlay(fadeMs);
 }
 
 void Game::discardScene(const std::string& name) {
-    scenes().removeScene(name);
+    scenes().discardScene(name);
 }
 
 void Game::defineScene(const std::string& name, GameSceneFactory factory) {
@@ -87,7 +87,7 @@ void Game::openOverlay(const std::string& name, double fadeMs, engine::ScenePara
     options.isModal = true;
     options.timeMs = fadeMs;
     options.params = std::move(params);
-    scenes().showOverlay(name, std::move(options));
+    scenes().openOverlay(name, std::move(options));
 }
 
 void Game::playClick() {

@@ -63,20 +63,32 @@ const SceneFactory* SceneManager::factoryFor(const std::string& name) const {
     return SceneRegistry::global().find(name);
 }
 
-void SceneManager::gotoScene(const std::string& name, SceneParams params) {
-    queue_.emplace_back(Goto{name, std::move(params)});
+bool SceneManager::known(const std::string& name, const char* what) const {
+    if (isRegistered(name)) return true;
+    log(LogLevel::Error, "scenes: no ", what, " named \"", name, "\"");
+    return false;
 }
 
-void SceneManager::removeScene(const std::string& name) {
-    queue_.emplace_back(Remove{name});
+bool SceneManager::changeScene(const std::string& name, SceneParams params) {
+    if (!known(name, "scene")) return false;
+    queue_.emplace_back(Change{name, std::move(params)});
+    return true;
 }
 
-void SceneManager::showOverlay(const std::string& name, OverlayOptions options) {
-    queue_.emplace_back(ShowOverlay{name, std::move(options)});
+bool SceneManager::discardScene(const std::string& name) {
+    if (!known(name, "scene")) return false;
+    queue_.emplace_back(Discard{name});
+    return true;
 }
 
-void SceneManager::hideOverlay(double timeMs) {
-    queue_.emplace_back(HideOverlay{timeMs});
+bool SceneManager::openOverlay(const std::string& name, OverlayOptions options) {
+    if (!known(name, "overlay")) return false;
+    queue_.emplace_back(OpenOverlay{name, std::move(options)});
+    return true;
+}
+
+void SceneManager::closeOverlay(double timeMs) {
+    queue_.emplace_back(CloseOverlay{timeMs});
 }
 
 std::string SceneManager::currentName() const {
@@ -105,14 +117,14 @@ void SceneManager::applyPending() {
     for (int done = 0; !transitioning_ && !queue_.empty() && done < kMaxRequestsPerFrame; ++done) {
         Request request = std::move(queue_.front());
         queue_.pop_front();
-        if (auto* g = std::get_if<Goto>(&request))
-            doGoto(*g);
-        else if (auto* r = std::get_if<Remove>(&request))
-            doRemove(r->name);
-        else if (auto* s = std::get_if<ShowOverlay>(&request))
-            doShowOverlay(*s);
+        if (auto* g = std::get_if<Change>(&request))
+            doChange(*g);
+        else if (auto* r = std::get_if<Discard>(&request))
+            doDiscard(r->name);
+        else if (auto* s = std::get_if<OpenOverlay>(&request))
+            doOpenOverlay(*s);
         else
-            doHideOverlay(std::get<HideOverlay>(request).timeMs);
+            doCloseOverlay(std::get<CloseOverlay>(request).timeMs);
     }
     applying_ = false;
 }
@@ -120,7 +132,7 @@ void SceneManager::applyPending() {
 std::unique_ptr<Scene> SceneManager::build(const std::string& name) {
     const SceneFactory* factory = factoryFor(name);
     if (!factory) {
-        log(LogLevel::Error, "scenes: no scene named ", name);
+        log(LogLevel::Error, "scenes: no scene named \"", name, "\"");
         return nullptr;
     }
     auto scene = (*factory)(env_);
@@ -128,10 +140,10 @@ std::unique_ptr<Scene> SceneManager::build(const std::string& name) {
     return scene;
 }
 
-void SceneManager::doGoto(Goto& request) {
+void SceneManager::doChange(Change& request) {
     if (overlay_) {
         // A change closes the overlay at once, as if its close had been asked first.
-        doHideOverlay(0);
+        doCloseOverlay(0);
     }
     Scene* to = nullptr;
     if (auto it = scenes_.find(request.name); it != scenes_.end()) {
@@ -156,7 +168,7 @@ void SceneManager::doGoto(Goto& request) {
     to->view().isVisible = true;
     to->show(Phase::Will, request.params);
     if (!animated) {
-        finishGoto(from, to, request.params);
+        finishChange(from, to, request.params);
         return;
     }
 
@@ -177,7 +189,7 @@ void SceneManager::doGoto(Goto& request) {
     in.delay = inDelay;
     in.time = inTime;
     runTransition(to->viewRef(), in,
-                  [this, from, to, params = request.params] { finishGoto(from, to, params); });
+                  [this, from, to, params = request.params] { finishChange(from, to, params); });
 }
 
 void SceneManager::runTransition(const DisplayRef& target, TweenParams params, std::function<void()> finish) {
@@ -194,7 +206,7 @@ void SceneManager::completeTransition() {
     if (finish) finish();
 }
 
-void SceneManager::finishGoto(Scene* from, Scene* to, const SceneParams& params) {
+void SceneManager::finishChange(Scene* from, Scene* to, const SceneParams& params) {
     setBlocking(false);
     if (from) {
         from->view().isVisible = false;
@@ -205,9 +217,9 @@ void SceneManager::finishGoto(Scene* from, Scene* to, const SceneParams& params)
     to->show(Phase::Did, params);
 }
 
-void SceneManager::doRemove(const std::string& name) {
+void SceneManager::doDiscard(const std::string& name) {
     if (overlay_ && overlay_->name() == name) {
-        doHideOverlay(0);
+        doCloseOverlay(0);
         return;
     }
     auto it = scenes_.find(name);
@@ -230,8 +242,8 @@ void SceneManager::discard(std::unique_ptr<Scene> scene) {
     scene->view().removeSelf();
 }
 
-void SceneManager::doShowOverlay(ShowOverlay& request) {
-    if (overlay_) doHideOverlay(0);
+void SceneManager::doOpenOverlay(OpenOverlay& request) {
+    if (overlay_) doCloseOverlay(0);
     auto built = build(request.name);
     if (!built) return;
     overlay_ = std::move(built);
@@ -257,20 +269,20 @@ void SceneManager::doShowOverlay(ShowOverlay& request) {
     });
 }
 
-void SceneManager::doHideOverlay(double timeMs) {
+void SceneManager::doCloseOverlay(double timeMs) {
     if (!overlay_) return;
     overlay_->hide(Phase::Will);
     if (timeMs <= 0) {
-        finishHideOverlay();
+        finishCloseOverlay();
         return;
     }
     TweenParams out;
     out.alpha = 0;
     out.time = timeMs;
-    runTransition(overlayHolder_, out, [this] { finishHideOverlay(); });
+    runTransition(overlayHolder_, out, [this] { finishCloseOverlay(); });
 }
 
-void SceneManager::finishHideOverlay() {
+void SceneManager::finishCloseOverlay() {
     if (!overlay_) return;
     auto overlay = std::move(overlay_);
     overlay->hide(Phase::Did);

@@ -30,7 +30,7 @@ struct TransitionOptions {
 
 struct OverlayOptions {
     bool isModal = true;
-    double timeMs = 0;  // fade in; closing takes the time given to hideOverlay
+    double timeMs = 0;  // fade in; closing takes the time given to closeOverlay
     SceneParams params = SceneParams::object();
 };
 
@@ -49,12 +49,15 @@ public:
     void setTransition(TransitionOptions options) { transition_ = options; }
     const TransitionOptions& transition() const { return transition_; }
 
-    void gotoScene(const std::string& name, SceneParams params = SceneParams::object());
-    // Destroys and forgets the scene; its next entry builds it again from scratch.
-    void removeScene(const std::string& name);
+    // Names are checked when asked for: an unknown one is logged as an error and nothing is
+    // queued (false).
+    bool changeScene(const std::string& name, SceneParams params = SceneParams::object());
+    // Destroys and forgets the scene; its next entry builds it again from scratch. A known
+    // scene that is not built is nothing to discard.
+    bool discardScene(const std::string& name);
     // One overlay at a time: opening another closes the first at once.
-    void showOverlay(const std::string& name, OverlayOptions options = {});
-    void hideOverlay(double timeMs = 0);
+    bool openOverlay(const std::string& name, OverlayOptions options = {});
+    void closeOverlay(double timeMs = 0);
 
     // The scene on screen (the one being entered during a change); "" before the first.
     std::string currentName() const;
@@ -75,30 +78,32 @@ public:
     void applyPending();
 
 private:
-    struct Goto {
+    struct Change {
         std::string name;
         SceneParams params;
     };
-    struct Remove {
+    struct Discard {
         std::string name;
     };
-    struct ShowOverlay {
+    struct OpenOverlay {
         std::string name;
         OverlayOptions options;
     };
-    struct HideOverlay {
+    struct CloseOverlay {
         double timeMs;
     };
-    using Request = std::variant<Goto, Remove, ShowOverlay, HideOverlay>;
+    using Request = std::variant<Change, Discard, OpenOverlay, CloseOverlay>;
 
     const SceneFactory* factoryFor(const std::string& name) const;
+    // Logs an error for a name nothing defines.
+    bool known(const std::string& name, const char* what) const;
     std::unique_ptr<Scene> build(const std::string& name);
-    void doGoto(Goto& request);
-    void finishGoto(Scene* from, Scene* to, const SceneParams& params);
-    void doRemove(const std::string& name);
-    void doShowOverlay(ShowOverlay& request);
-    void doHideOverlay(double timeMs);
-    void finishHideOverlay();
+    void doChange(Change& request);
+    void finishChange(Scene* from, Scene* to, const SceneParams& params);
+    void doDiscard(const std::string& name);
+    void doOpenOverlay(OpenOverlay& request);
+    void doCloseOverlay(double timeMs);
+    void finishCloseOverlay();
     void discard(std::unique_ptr<Scene> scene);
     void setBlocking(bool on);
     // Runs one tween as the running change; the queue waits until finish has run.

@@ -69,7 +69,7 @@ struct CheckScene : Scene {
         open->addTouchListener([this](const TouchEvent& e) {
             if (e.phase == TouchPhase::Ended) {
                 log_.push_back("open");
-                env().scenes.showOverlay("popup");
+                env().scenes.openOverlay("popup");
             }
             return true;
         });
@@ -99,7 +99,7 @@ struct HarnessFixture : ::testing::Test {
     void SetUp() override {
         rt.scenes().define("check", [this](SceneEnv& env) { return std::make_unique<CheckScene>(env, log); });
         rt.scenes().define("popup", [](SceneEnv& env) { return std::make_unique<Scene>(env); });
-        rt.scenes().gotoScene("check");
+        rt.scenes().changeScene("check");
         driver.frames(1);
     }
 };

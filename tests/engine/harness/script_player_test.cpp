@@ -48,8 +48,8 @@ TEST_F(ScriptTest, EachCommandDrivesTheGame) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.script);
         log.clear();
-        rt.scenes().removeScene("check");
-        rt.scenes().gotoScene("check");
+        rt.scenes().discardScene("check");
+        rt.scenes().changeScene("check");
         driver.frames(1);
         EXPECT_EQ(play(c.script), ScriptStatus::kOk) << err;
         EXPECT_EQ(out, c.out);
@@ -148,7 +148,7 @@ TEST(RunAppTest, HeadlessScriptRunsFromTheCommandLine) {
         ASSERT_TRUE(cl) << error;
         Runtime rt(runtimeConfig(*cl, AppInfo{"check", "velmora-test", VELMORA_ASSET_DIR}));
         rt.scenes().define("check", [&log](SceneEnv& env) { return std::make_unique<CheckScene>(env, log); });
-        rt.scenes().gotoScene("check");
+        rt.scenes().changeScene("check");
         ::testing::internal::CaptureStdout();
         ::testing::internal::CaptureStderr();
         const int status = runOrPlay(rt, *cl);

@@ -38,7 +38,7 @@ TEST(RuntimeTest, OneFrameRunsItsWorkInItsFixedOrder) {
     target->addTouchListener([&](const TouchEvent&) { return log.push_back("touch"), true; });
     rt.timers().add(0, [&](const TimerEvent&) {
         log.push_back("timer");
-        rt.scenes().gotoScene("next");
+        rt.scenes().changeScene("next");
     });
     rt.frames().add([&](double) { log.push_back("frame listener"); });
     rt.setPhysicsStep([&](double dt) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/log.h"
 #include "engine/display/shapes.h"
 #include "tests/engine/scene/scene_fixture.h"
 
@@ -25,7 +26,7 @@ TEST_F(LifecycleTest, ChangeRunsHideAndShowPhasesAroundTheTransition) {
             manager.define(n, [this, n](SceneEnv& env) { return std::make_unique<LogScene>(env, log, n); });
         manager.setTransition({c.effect, c.timeMs});
         log.clear();
-        manager.gotoScene("a");
+        manager.changeScene("a");
         manager.applyPending();
         for (int i = 0; i < 30; ++i) {
             clock.advance();
@@ -33,7 +34,7 @@ TEST_F(LifecycleTest, ChangeRunsHideAndShowPhasesAroundTheTransition) {
             manager.applyPending();
         }
         log.clear();
-        manager.gotoScene("b");
+        manager.changeScene("b");
         EXPECT_TRUE(log.empty()) << "a change waits for the end of the frame";
         manager.applyPending();
         EXPECT_EQ(manager.currentName(), "b");
@@ -56,8 +57,8 @@ TEST_F(LifecycleTest, ChangeRunsHideAndShowPhasesAroundTheTransition) {
 }
 
 TEST_F(LifecycleTest, TwoChangesInOneFrameApplyInOrder) {
-    scenes.gotoScene("a");
-    scenes.gotoScene("b");
+    scenes.changeScene("a");
+    scenes.changeScene("b");
     frame();
     EXPECT_EQ(log, (Log{"a:load", "a:create", "a:show will", "a:show did", "b:load", "b:create",
                         "a:hide will", "b:show will", "a:hide did", "b:show did"}));
@@ -66,10 +67,10 @@ TEST_F(LifecycleTest, TwoChangesInOneFrameApplyInOrder) {
 
 TEST_F(LifecycleTest, TwoChangesWithATransitionRunOneAfterTheOther) {
     scenes.setTransition({TransitionEffect::Fade, 200});
-    scenes.gotoScene("a");
+    scenes.changeScene("a");
     frame();
-    scenes.gotoScene("b");
-    scenes.gotoScene("a");
+    scenes.changeScene("b");
+    scenes.changeScene("a");
     frame(40);
     EXPECT_EQ(scenes.currentName(), "a");
     const Log tail(log.end() - 8, log.end());
@@ -86,20 +87,20 @@ TEST_F(LifecycleTest, SceneLeftKeepsStateAndDiscardedSceneIsRebuiltFromGlobals) 
         void show(Phase p, const SceneParams&) override { visits += p == Phase::Did; }
     };
     scenes.define("reader", [](SceneEnv& env) { return std::make_unique<Reader>(env); });
-    scenes.gotoScene("reader");
-    scenes.gotoScene("a");
+    scenes.changeScene("reader");
+    scenes.changeScene("a");
     frame();
     global_Value = 2;
-    scenes.gotoScene("reader");
+    scenes.changeScene("reader");
     frame();
     auto* kept = dynamic_cast<Reader*>(scenes.find("reader"));
     EXPECT_EQ(kept->seen, 1);
     EXPECT_EQ(kept->visits, 2);
-    scenes.gotoScene("a");
-    scenes.removeScene("reader");
+    scenes.changeScene("a");
+    scenes.discardScene("reader");
     frame();
     global_Value = 3;
-    scenes.gotoScene("reader");
+    scenes.changeScene("reader");
     frame();
     auto* rebuilt = dynamic_cast<Reader*>(scenes.find("reader"));
     EXPECT_EQ(rebuilt->seen, 3);
@@ -115,14 +116,14 @@ TEST_F(LifecycleTest, SceneDiscardsItselfFromItsOwnTouchListener) {
             button->y = 50;
             button->addTouchListener([&s](const TouchEvent& e) {
                 if (e.phase == TouchPhase::Ended) {
-                    s.env().scenes.gotoScene("b");
-                    s.env().scenes.removeScene("a");
+                    s.env().scenes.changeScene("b");
+                    s.env().scenes.discardScene("a");
                 }
                 return true;
             });
         }
     };
-    scenes.gotoScene("a");
+    scenes.changeScene("a");
     frame();
     log.clear();
     input.pushTouch(TouchPhase::Began, 0, 50, 50);
@@ -135,13 +136,13 @@ TEST_F(LifecycleTest, SceneDiscardsItselfFromItsOwnTouchListener) {
 }
 
 TEST_F(LifecycleTest, DiscardingTheCurrentSceneLeavesNoSceneAndNoCrash) {
-    scenes.gotoScene("a");
+    scenes.changeScene("a");
     frame();
-    scenes.removeScene("a");
-    scenes.removeScene("never-built");
+    scenes.discardScene("a");
+    scenes.discardScene("never-built");
     frame();
     EXPECT_EQ(scenes.currentName(), "");
-    scenes.gotoScene("b");
+    scenes.changeScene("b");
     frame();
     EXPECT_EQ(log.back(), "b:show did");
     EXPECT_EQ(scenes.currentName(), "b");
@@ -150,12 +151,12 @@ TEST_F(LifecycleTest, DiscardingTheCurrentSceneLeavesNoSceneAndNoCrash) {
 TEST_F(LifecycleTest, DiscardTheSceneBeingLeftDuringTheChange) {
     scenes.setTransition({TransitionEffect::Fade, 300});
     onBuild = [&](LogScene& s) {
-        if (log.back() == "menu:load") s.onShowWill = [&] { scenes.removeScene("a"); };
+        if (log.back() == "menu:load") s.onShowWill = [&] { scenes.discardScene("a"); };
     };
-    scenes.gotoScene("a");
+    scenes.changeScene("a");
     frame(30);
     log.clear();
-    scenes.gotoScene("menu");
+    scenes.changeScene("menu");
     frame(30);
     EXPECT_EQ(log, (Log{"menu:load", "menu:create", "a:hide will", "menu:show will", "a:hide did",
                         "menu:show did", "a:destroy"}));
@@ -176,10 +177,10 @@ TEST_F(LifecycleTest, OwnedTimersTweensAndListenersStopOnDiscard) {
         p.time = 1000;
         s.tween(moving, p);
     };
-    scenes.gotoScene("a");
+    scenes.changeScene("a");
     frame(3);
     EXPECT_GT(ticks, 0);
-    scenes.removeScene("a");
+    scenes.discardScene("a");
     frame();
     const int ticksAtDiscard = ticks, framesAtDiscard = frameCalls;
     const float xAtDiscard = moving->x;
@@ -202,7 +203,7 @@ TEST_F(LifecycleTest, OverlayCallsTheSceneBeneathWhileClosingAndChangesSceneFrom
         if (built == "a:load") {
             s.defineMethod("stopAnimationTimer", [&](const SceneParams&) {
                 log.push_back("a:stopAnimationTimer");
-                scenes.gotoScene("menu");
+                scenes.changeScene("menu");
             });
             auto under = s.view().insert(std::make_shared<DisplayObject>());
             under->setSize(400, 600);
@@ -216,12 +217,12 @@ TEST_F(LifecycleTest, OverlayCallsTheSceneBeneathWhileClosingAndChangesSceneFrom
             s.onHideWill = [&s] { s.parent()->call("stopAnimationTimer"); };
         }
     };
-    scenes.gotoScene("a");
+    scenes.changeScene("a");
     frame();
     OverlayOptions options;
     options.timeMs = 400;
     options.params = {{"day", "5"}, {"month", "March"}};
-    scenes.showOverlay("warning", options);
+    scenes.openOverlay("warning", options);
     frame();
     EXPECT_EQ(scenes.overlayName(), "warning");
     EXPECT_EQ(scenes.currentName(), "a");
@@ -232,7 +233,7 @@ TEST_F(LifecycleTest, OverlayCallsTheSceneBeneathWhileClosingAndChangesSceneFrom
     input.pushTouch(TouchPhase::Began, 0, 160, 240);  // modal: the scene beneath takes nothing
     frame();
     log.clear();
-    scenes.hideOverlay(200);
+    scenes.closeOverlay(200);
     frame(20);
     EXPECT_EQ(log, (Log{"warning:hide will", "a:stopAnimationTimer", "warning:hide did", "warning:destroy",
                         "menu:load", "menu:create", "a:hide will", "menu:show will", "a:hide did",
@@ -246,21 +247,21 @@ TEST_F(LifecycleTest, OverlayCallsTheSceneBeneathWhileClosingAndChangesSceneFrom
 }
 
 TEST_F(LifecycleTest, OneOverlayAtATimeAndEachOpeningIsBuiltAfresh) {
-    scenes.gotoScene("a");
-    scenes.showOverlay("warning");
+    scenes.changeScene("a");
+    scenes.openOverlay("warning");
     frame();
     log.clear();
-    scenes.showOverlay("other");
+    scenes.openOverlay("other");
     frame();
     EXPECT_EQ(log, (Log{"warning:hide will", "warning:hide did", "warning:destroy", "other:load",
                         "other:create", "other:show will", "other:show did"}));
-    scenes.hideOverlay();
-    scenes.showOverlay("other");
+    scenes.closeOverlay();
+    scenes.openOverlay("other");
     frame();
     EXPECT_EQ(std::count(log.begin(), log.end(), "other:load"), 2);
     // A scene change closes the overlay first.
     log.clear();
-    scenes.gotoScene("b");
+    scenes.changeScene("b");
     frame();
     EXPECT_EQ(log.front(), "other:hide will");
     EXPECT_EQ(scenes.overlayName(), "");
@@ -273,10 +274,19 @@ const RegisterScene<Registered> registered("registered_by_name");
 
 TEST_F(LifecycleTest, StaticRegistrarAndUnknownNames) {
     EXPECT_TRUE(scenes.isRegistered("registered_by_name"));
-    scenes.gotoScene("registered_by_name");
-    scenes.gotoScene("no_such_scene");
+    LogCapture logged;
+    EXPECT_TRUE(scenes.changeScene("registered_by_name"));
+    // A typo is an error at the call, not a change that silently never happens.
+    EXPECT_FALSE(scenes.changeScene("no_such_scene"));
+    EXPECT_FALSE(scenes.openOverlay("no_such_overlay"));
+    EXPECT_FALSE(scenes.discardScene("no_such_old_scene"));
+    EXPECT_TRUE(scenes.discardScene("a")) << "known but never built: nothing to do, no error";
     frame();
     EXPECT_EQ(scenes.currentName(), "registered_by_name");
+    EXPECT_FALSE(scenes.current()->call("noSuchMethod"));
+    for (const char* name : {"no_such_scene", "no_such_overlay", "no_such_old_scene", "noSuchMethod"})
+        EXPECT_TRUE(logged.contains(LogLevel::Error, name)) << name;
+    EXPECT_EQ(logged.count(LogLevel::Error), 4);
 }
 
 }  // namespace
