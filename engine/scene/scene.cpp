@@ -31,6 +31,22 @@ FrameHandle Scene::onFrame(FrameCallback fn) {
     return env_.frames.add(std::move(fn), this);
 }
 
+void Scene::pause() {
+    if (paused_) return;
+    paused_ = true;
+    env_.timers.pauseOwner(this);
+    env_.tweens.pauseOwner(this);
+    env_.frames.pauseOwner(this);
+}
+
+void Scene::resume() {
+    if (!paused_) return;
+    paused_ = false;
+    env_.timers.resumeOwner(this);
+    env_.tweens.resumeOwner(this);
+    env_.frames.resumeOwner(this);
+}
+
 ListenerHandle Scene::onKey(KeyListener fn) {
     return env_.input.addKeyListener(std::move(fn), this);
 }

@@ -84,12 +84,20 @@ public:
     ListenerHandle onSystem(SystemListener fn);
     ListenerHandle onStageTouch(TouchListener fn);
 
+    // Stops the scene's timers, tweens and frame listeners (and what it starts meanwhile),
+    // each keeping its time left; resume() lets them go on. Key, system and touch listeners
+    // keep listening, so a paused scene still hears the back key and app resume. Twice is once.
+    void pause();
+    void resume();
+    bool isPaused() const { return paused_; }
+
 private:
     friend class SceneManager;
     SceneEnv& env_;
     std::string name_;
     GroupRef view_;
     Scene* parent_ = nullptr;
+    bool paused_ = false;
     std::map<std::string, SceneMethod> methods_;
 };
 

@@ -5,7 +5,8 @@
 namespace engine {
 
 FrameHandle FrameListeners::add(FrameCallback callback, Owner owner) {
-    entries_.push_back(Entry{nextId_++, owner, false, std::make_shared<FrameCallback>(std::move(callback))});
+    entries_.push_back(Entry{nextId_++, owner, false, std::make_shared<FrameCallback>(std::move(callback)),
+                             pausedOwners_.contains(owner)});
     return FrameHandle{entries_.back().id};
 }
 
@@ -16,8 +17,21 @@ void FrameListeners::remove(FrameHandle handle) {
 
 void FrameListeners::removeOwned(Owner owner) {
     if (!owner) return;
+    pausedOwners_.remove(owner);
     for (auto& e : entries_)
         if (e.owner == owner) e.removed = true;
+}
+
+void FrameListeners::pauseOwner(Owner owner) {
+    if (!pausedOwners_.add(owner)) return;
+    for (auto& e : entries_)
+        if (e.owner == owner) e.paused = true;
+}
+
+void FrameListeners::resumeOwner(Owner owner) {
+    if (!pausedOwners_.remove(owner)) return;
+    for (auto& e : entries_)
+        if (e.owner == owner) e.paused = false;
 }
 
 bool FrameListeners::isActive(FrameHandle handle) const {
@@ -34,7 +48,7 @@ void FrameListeners::run(double nowMs) {
     ++running_;
     const std::size_t count = entries_.size();
     for (std::size_t i = 0; i < count; ++i) {
-        if (entries_[i].removed) continue;
+        if (entries_[i].removed || entries_[i].paused) continue;
         auto callback = entries_[i].callback;  // the vector may grow while it runs
         (*callback)(nowMs);
     }

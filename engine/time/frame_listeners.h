@@ -19,6 +19,9 @@ public:
     FrameHandle add(FrameCallback callback, Owner owner = nullptr);
     void remove(FrameHandle handle);
     void removeOwned(Owner owner);
+    // The owner's listeners, and those it adds until resumed, are skipped meanwhile.
+    void pauseOwner(Owner owner);
+    void resumeOwner(Owner owner);
     bool isActive(FrameHandle handle) const;
     std::size_t size() const;
 
@@ -30,10 +33,12 @@ private:
         Owner owner = nullptr;
         bool removed = false;
         std::shared_ptr<FrameCallback> callback;
+        bool paused = false;
     };
     std::vector<Entry> entries_;
     std::uint64_t nextId_ = 1;
     int running_ = 0;
+    PausedOwners pausedOwners_;
 };
 
 }  // namespace engine

@@ -12,6 +12,10 @@ TimerHandle Timers::add(double delayMs, TimerCallback callback, int iterations, 
     e.iterations = std::max(0, iterations);
     e.owner = owner;
     e.bornInPass = updating_ ? pass_ : 0;
+    if (pausedOwners_.contains(owner)) {
+        e.ownerPaused = true;
+        e.remaining = e.delay;
+    }
     e.callback = std::make_shared<TimerCallback>(std::move(callback));
     entries_.push_back(std::move(e));
     return TimerHandle{entries_.back().id};
@@ -35,24 +39,52 @@ void Timers::cancel(TimerHandle handle) {
 
 void Timers::cancelOwned(Owner owner) {
     if (!owner) return;
+    pausedOwners_.remove(owner);
     for (auto& e : entries_)
         if (e.owner == owner) e.done = true;
+}
+
+void Timers::holding(Entry& e, bool wasHeld) {
+    if (!wasHeld && e.held()) e.remaining = std::max(0.0, e.due - clock_.now());
+    if (wasHeld && !e.held()) e.due = clock_.now() + e.remaining;
 }
 
 bool Timers::pause(TimerHandle handle) {
     auto* e = find(handle);
     if (!e || e->paused) return false;
+    const bool was = e->held();
     e->paused = true;
-    e->remaining = std::max(0.0, e->due - clock_.now());
+    holding(*e, was);
     return true;
 }
 
 bool Timers::resume(TimerHandle handle) {
     auto* e = find(handle);
     if (!e || !e->paused) return false;
+    const bool was = e->held();
     e->paused = false;
-    e->due = clock_.now() + e->remaining;
+    holding(*e, was);
     return true;
+}
+
+void Timers::pauseOwner(Owner owner) {
+    if (!pausedOwners_.add(owner)) return;
+    for (auto& e : entries_) {
+        if (e.owner != owner || e.done) continue;
+        const bool was = e.held();
+        e.ownerPaused = true;
+        holding(e, was);
+    }
+}
+
+void Timers::resumeOwner(Owner owner) {
+    if (!pausedOwners_.remove(owner)) return;
+    for (auto& e : entries_) {
+        if (e.owner != owner || e.done) continue;
+        const bool was = e.held();
+        e.ownerPaused = false;
+        holding(e, was);
+    }
 }
 
 bool Timers::isActive(TimerHandle handle) const {
@@ -61,7 +93,7 @@ bool Timers::isActive(TimerHandle handle) const {
 
 bool Timers::isPaused(TimerHandle handle) const {
     auto* e = find(handle);
-    return e && e->paused;
+    return e && e->held();
 }
 
 std::size_t Timers::size() const {
@@ -77,7 +109,7 @@ void Timers::update() {
         // The earliest due firing next; equal times keep the order the timers were made in.
         Entry* next = nullptr;
         for (auto& e : entries_) {
-            if (e.done || e.paused || e.bornInPass == pass_ || e.due > now) continue;
+            if (e.done || e.held() || e.bornInPass == pass_ || e.due > now) continue;
             if (!next || e.due < next->due) next = &e;
         }
         if (!next) break;

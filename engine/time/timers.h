@@ -33,7 +33,12 @@ public:
     // Keep the time left until the next firing and stop the countdown; false when unknown.
     bool pause(TimerHandle handle);
     bool resume(TimerHandle handle);
+    // Every timer of the owner, and those it adds until resumed, keeps its time left and stops;
+    // a timer also paused by its handle stays paused after resumeOwner.
+    void pauseOwner(Owner owner);
+    void resumeOwner(Owner owner);
     bool isActive(TimerHandle handle) const;
+    // Stopped, by its handle or with its owner.
     bool isPaused(TimerHandle handle) const;
     std::size_t size() const;
 
@@ -48,13 +53,17 @@ private:
         double remaining = 0;  // while paused
         int iterations = 1;
         int fired = 0;
-        bool paused = false;
+        bool paused = false;       // by its handle
+        bool ownerPaused = false;  // with its owner
         bool done = false;
         std::uint64_t bornInPass = 0;
         Owner owner = nullptr;
         std::shared_ptr<TimerCallback> callback;
+        bool held() const { return paused || ownerPaused; }
     };
     Entry* find(TimerHandle handle);
+    // Around a change of either pause flag: the countdown stops on the first, resumes after the last.
+    void holding(Entry& e, bool wasHeld);
     const Entry* find(TimerHandle handle) const;
 
     const Clock& clock_;
@@ -62,6 +71,7 @@ private:
     std::uint64_t nextId_ = 1;
     std::uint64_t pass_ = 0;
     bool updating_ = false;
+    PausedOwners pausedOwners_;
 };
 
 }  // namespace engine

@@ -20,6 +20,10 @@ TweenHandle Tweens::to(const DisplayRef& target, TweenParams params, Owner owner
     e.params.time = std::max(0.0, e.params.time);
     e.start = clock_.now() + std::max(0.0, e.params.delay);
     e.owner = owner;
+    if (pausedOwners_.contains(owner)) {
+        e.paused = true;
+        e.pausedAt = clock_.now();
+    }
     entries_.push_back(std::move(e));
     return TweenHandle{entries_.back().id};
 }
@@ -36,8 +40,27 @@ void Tweens::cancel(const DisplayObject* target) {
 
 void Tweens::cancelOwned(Owner owner) {
     if (!owner) return;
+    pausedOwners_.remove(owner);
     for (auto& e : entries_)
         if (e.owner == owner) e.done = true;
+}
+
+void Tweens::pauseOwner(Owner owner) {
+    if (!pausedOwners_.add(owner)) return;
+    for (auto& e : entries_)
+        if (e.owner == owner && !e.done) {
+            e.paused = true;
+            e.pausedAt = clock_.now();
+        }
+}
+
+void Tweens::resumeOwner(Owner owner) {
+    if (!pausedOwners_.remove(owner)) return;
+    for (auto& e : entries_)
+        if (e.owner == owner && e.paused) {
+            e.paused = false;
+            e.start += clock_.now() - e.pausedAt;  // the time stood still is not counted
+        }
 }
 
 bool Tweens::isActive(TweenHandle handle) const {
@@ -75,7 +98,7 @@ void Tweens::update() {
             continue;
         }
         Entry& e = entries_[i];
-        if (now < e.start) continue;
+        if (e.paused || now < e.start) continue;
         if (!e.started) {
             e.started = true;
             e.from = {target->x,      target->y,      target->width(),  target->height(),

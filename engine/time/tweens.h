@@ -32,6 +32,10 @@ public:
     void cancel(TweenHandle handle);
     void cancel(const DisplayObject* target);
     void cancelOwned(Owner owner);
+    // Every tween of the owner, and those it starts until resumed, stands still and later goes
+    // on from where it stood, its delay and time left unchanged.
+    void pauseOwner(Owner owner);
+    void resumeOwner(Owner owner);
     bool isActive(TweenHandle handle) const;
     std::size_t size() const;
 
@@ -50,6 +54,8 @@ private:
         double start = 0;
         bool started = false;
         bool done = false;
+        bool paused = false;
+        double pausedAt = 0;
         Values from{};
         Owner owner = nullptr;
     };
@@ -58,6 +64,7 @@ private:
     const Clock& clock_;
     std::vector<Entry> entries_;
     std::uint64_t nextId_ = 1;
+    PausedOwners pausedOwners_;
 };
 
 }  // namespace engine

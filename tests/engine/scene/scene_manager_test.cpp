@@ -195,6 +195,42 @@ TEST_F(LifecycleTest, OwnedTimersTweensAndListenersStopOnDiscard) {
     EXPECT_EQ(frames.size(), 0u);
 }
 
+TEST_F(LifecycleTest, APausedSceneResumesItsTimerTweenAndFrameListenerWithTheTimeLeft) {
+    int fired = 0, frameCalls = 0, keys = 0;
+    auto ball = std::make_shared<DisplayObject>();
+    onBuild = [&](LogScene& s) {
+        s.timer(1000, [&](const TimerEvent&) { ++fired; });
+        TweenParams p;
+        p.x = 300;
+        p.time = 1000;
+        s.tween(ball, p);
+        s.onFrame([&](double) { ++frameCalls; });
+        s.onKey([&](const KeyEvent&) { return ++keys, true; });
+    };
+    scenes.changeScene("a");
+    frame(30);  // the timer, tween and listener were made in the first frame: 29 frames in
+    Scene& a = *scenes.find("a");
+    a.pause();
+    const float xAtPause = ball->x;
+    const int callsAtPause = frameCalls;
+    input.pushKey(KeyPhase::Up, kBackKey);
+    frame(600);
+    EXPECT_TRUE(a.isPaused());
+    EXPECT_EQ(fired, 0);
+    EXPECT_FLOAT_EQ(ball->x, xAtPause);
+    EXPECT_EQ(frameCalls, callsAtPause);
+    EXPECT_EQ(keys, 1) << "a paused scene still hears its keys";
+
+    a.resume();
+    frame(30);  // 59 frames of the timer's 60 have run
+    EXPECT_EQ(fired, 0);
+    EXPECT_NEAR(ball->x, 300.0f * 59 / 60, 0.5f);
+    EXPECT_EQ(frameCalls, callsAtPause + 30);
+    frame(1);
+    EXPECT_EQ(fired, 1);
+    EXPECT_FLOAT_EQ(ball->x, 300);
+}
+
 TEST_F(LifecycleTest, OverlayCallsTheSceneBeneathWhileClosingAndChangesSceneFromThere) {
     int overlayTicks = 0;
     SceneParams opened;
