@@ -10,6 +10,7 @@ namespace engine {
 // x' = a*x + c*y + tx, y' = b*x + d*y + ty.
 struct Affine {
     float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
+    friend bool operator==(const Affine&, const Affine&) = default;
 
     Vec2 apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
     // Applies rhs first, then this.

@@ -1,6 +1,7 @@
 #pragma once
 // What a physics body is made of: its type, its fixtures (shape and material) and its flags.
-// Sizes are in content units relative to the body's origin, which is the display object's (x, y).
+// Sizes are in content units relative to the body's origin, which is the display object's (x, y)
+// taken into content coordinates.
 
 #include <cstdint>
 #include <vector>
@@ -57,6 +58,8 @@ struct BodyDef {
     bool isBullet = false;  // continuous collision against every body, for fast small things
     bool isFixedRotation = false;
     bool isActive = true;
+    // Off: the body never sleeps, e.g. a ball that must report every slow roll.
+    bool allowSleep = true;
     float linearDamping = 0;
     float angularDamping = 0;
 };

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "engine/core/log.h"
-
 #include "engine/display/display_object.h"
 #include "engine/physics/physics_world_state.h"
 
@@ -25,6 +24,28 @@ b2BodyType toBox2d(BodyType type) {
 
 b2Vec2 metres(float x, float y) {
     return b2Vec2(toMetres(x), toMetres(y));
+}
+
+b2Vec2 metres(Vec2 p) {
+    return metres(p.x, p.y);
+}
+
+// The display object's groups, from its parent's coordinates into content coordinates.
+Affine groupsTransform(const DisplayObject& display) {
+    return display.parent() ? display.parent()->contentTransform() : Affine{};
+}
+
+// The groups' turn on screen, degrees.
+float turnOf(const Affine& t) {
+    return (t.a == 1 && t.b == 0) ? 0.0f : std::atan2(t.b, t.a) * kDegreesPerRadian;
+}
+
+// Fixtures are sized in content units, so a body's groups may move and turn it but not scale it.
+const char* unfitGroups(const Affine& t) {
+    auto isUnit = [](float x, float y) { return std::fabs(x * x + y * y - 1) < 1e-3f; };
+    if (!isUnit(t.a, t.b) || !isUnit(t.c, t.d)) return "its groups are scaled; bodies need groups at scale 1";
+    if (t.a * t.d - t.b * t.c < 0) return "its groups are mirrored";
+    return nullptr;
 }
 
 // Twice the signed area of a polygon, in square metres.
@@ -72,8 +93,13 @@ const char* buildShape(const FixtureDef& f, b2PolygonShape& polygon, b2CircleSha
 
 }  // namespace
 
-PhysicsBody::PhysicsBody(Key, PhysicsWorldState* world, std::shared_ptr<DisplayObject> display, BodyDef def)
-    : world_(world), display_(display), hasDisplay_(display != nullptr), def_(std::move(def)) {}
+PhysicsBody::PhysicsBody(Key, PhysicsWorldState* world, std::shared_ptr<DisplayObject> display, BodyDef def,
+                         Owner owner)
+    : world_(world),
+      display_(display),
+      hasDisplay_(display != nullptr),
+      def_(std::move(def)),
+      owner_(owner) {}
 
 PhysicsBody::~PhysicsBody() = default;
 
@@ -89,17 +115,28 @@ void PhysicsBody::change(Op op, bool structural) {
     });
 }
 
-void PhysicsBody::create() {
+void PhysicsBody::remember(const DisplayObject& display, const Affine& parent) {
+    shownX_ = display.x;
+    shownY_ = display.y;
+    shownRotation_ = display.rotation;
+    shownParent_ = parent;
+}
+
+bool PhysicsBody::create() {
     auto display = display_.lock();
     b2BodyDef bd;
     bd.type = toBox2d(def_.type);
     if (display) {
-        bd.position = metres(display->x, display->y);
-        bd.angle = display->rotation / kDegreesPerRadian;
-        shownX_ = display->x;
-        shownY_ = display->y;
-        shownRotation_ = display->rotation;
+        const Affine parent = groupsTransform(*display);
+        if (const char* fault = unfitGroups(parent)) {
+            log(LogLevel::Error, "physics: no body for \"", display->myName, "\": ", fault);
+            return false;
+        }
+        bd.position = metres(parent.apply({display->x, display->y}));
+        bd.angle = (turnOf(parent) + display->rotation) / kDegreesPerRadian;
+        remember(*display, parent);
     }
+    bd.allowSleep = def_.allowSleep;
     bd.bullet = def_.isBullet;
     bd.fixedRotation = def_.isFixedRotation;
     bd.enabled = def_.isActive;
@@ -129,6 +166,7 @@ void PhysicsBody::create() {
         fd.userData.pointer = i;
         fixtures_.push_back(body_->CreateFixture(&fd));
     }
+    return true;
 }
 
 void PhysicsBody::destroy() {
@@ -137,6 +175,8 @@ void PhysicsBody::destroy() {
     fixtures_.clear();
     removed_ = true;
     removing_ = false;
+    // A listener that holds its own body would otherwise keep it for ever.
+    clearCollisionListeners();
 }
 
 bool PhysicsBody::displayGone() const {
@@ -148,24 +188,26 @@ bool PhysicsBody::displayGone() const {
 void PhysicsBody::syncFromDisplay() {
     auto display = display_.lock();
     if (!body_ || !display) return;
-    if (display->x == shownX_ && display->y == shownY_ && display->rotation == shownRotation_) return;
-    body_->SetTransform(metres(display->x, display->y), display->rotation / kDegreesPerRadian);
+    const Affine parent = groupsTransform(*display);
+    if (display->x == shownX_ && display->y == shownY_ && display->rotation == shownRotation_ &&
+        parent == shownParent_)
+        return;
+    body_->SetTransform(metres(parent.apply({display->x, display->y})),
+                        (turnOf(parent) + display->rotation) / kDegreesPerRadian);
     body_->SetAwake(true);
-    shownX_ = display->x;
-    shownY_ = display->y;
-    shownRotation_ = display->rotation;
+    remember(*display, parent);
 }
 
 void PhysicsBody::writeToDisplay() {
     auto display = display_.lock();
     if (!body_ || !display || body_->GetType() == b2_staticBody || !body_->IsEnabled()) return;
+    const Affine parent = groupsTransform(*display);
     const b2Vec2& p = body_->GetPosition();
-    display->x = toUnits(p.x);
-    display->y = toUnits(p.y);
-    display->rotation = body_->GetAngle() * kDegreesPerRadian;
-    shownX_ = display->x;
-    shownY_ = display->y;
-    shownRotation_ = display->rotation;
+    const Vec2 local = parent.inverse().apply({toUnits(p.x), toUnits(p.y)});
+    display->x = local.x;
+    display->y = local.y;
+    display->rotation = body_->GetAngle() * kDegreesPerRadian - turnOf(parent);
+    remember(*display, parent);
 }
 
 std::string PhysicsBody::name() const {
@@ -296,7 +338,7 @@ void PhysicsBody::applyLinearImpulse(float ix, float iy, float atX, float atY) {
 Vec2 PhysicsBody::position() const {
     if (body_) return {toUnits(body_->GetPosition().x), toUnits(body_->GetPosition().y)};
     auto display = display_.lock();
-    return display ? Vec2{display->x, display->y} : Vec2{};
+    return display ? groupsTransform(*display).apply({display->x, display->y}) : Vec2{};
 }
 
 void PhysicsBody::setPosition(float x, float y) {
@@ -305,11 +347,12 @@ void PhysicsBody::setPosition(float x, float y) {
             b.body_->SetTransform(metres(x, y), b.body_->GetAngle());
             b.body_->SetAwake(true);
             if (auto display = b.display_.lock()) {
-                display->x = x;
-                display->y = y;
+                const Affine parent = groupsTransform(*display);
+                const Vec2 local = parent.inverse().apply({x, y});
+                display->x = local.x;
+                display->y = local.y;
+                b.remember(*display, parent);
             }
-            b.shownX_ = x;
-            b.shownY_ = y;
         },
         true);
 }
@@ -317,7 +360,7 @@ void PhysicsBody::setPosition(float x, float y) {
 float PhysicsBody::angle() const {
     if (body_) return body_->GetAngle() * kDegreesPerRadian;
     auto display = display_.lock();
-    return display ? display->rotation : 0.0f;
+    return display ? turnOf(groupsTransform(*display)) + display->rotation : 0.0f;
 }
 
 void PhysicsBody::setAngle(float degrees) {
@@ -325,8 +368,11 @@ void PhysicsBody::setAngle(float degrees) {
         [degrees](PhysicsBody& b) {
             b.body_->SetTransform(b.body_->GetPosition(), degrees / kDegreesPerRadian);
             b.body_->SetAwake(true);
-            if (auto display = b.display_.lock()) display->rotation = degrees;
-            b.shownRotation_ = degrees;
+            if (auto display = b.display_.lock()) {
+                const Affine parent = groupsTransform(*display);
+                display->rotation = degrees - turnOf(parent);
+                b.remember(*display, parent);
+            }
         },
         true);
 }

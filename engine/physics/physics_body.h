@@ -9,8 +9,10 @@
 #include <vector>
 
 #include "engine/core/types.h"
+#include "engine/display/transform.h"
 #include "engine/physics/body_def.h"
 #include "engine/physics/collision_event.h"
+#include "engine/time/owner.h"
 
 class b2Body;
 class b2Fixture;
@@ -59,10 +61,11 @@ public:
     void applyLinearImpulse(float ix, float iy);
     void applyLinearImpulse(float ix, float iy, float atX, float atY);
 
-    // The body's origin in content coordinates; setting it moves the display object too.
+    // The body's origin in content coordinates; setting it moves the display object too (in
+    // its own group's coordinates).
     Vec2 position() const;
     void setPosition(float x, float y);
-    float angle() const;  // degrees
+    float angle() const;  // degrees on screen, the groups' turns included
     void setAngle(float degrees);
     float mass() const;  // kg
 
@@ -70,7 +73,8 @@ public:
     bool isSensor(int fixtureIndex) const;
     void setSensor(int fixtureIndex, bool sensor);
 
-    // Listeners get the body's own events; they may capture a weak_ptr to it, never a shared_ptr.
+    // Listeners get the body's own events. They go when the body is removed, so one may
+    // capture the body itself.
     void addCollisionListener(CollisionListener listener) { listeners_.push_back(std::move(listener)); }
     void addPreCollisionListener(PreCollisionListener listener) {
         preListeners_.push_back(std::move(listener));
@@ -88,28 +92,35 @@ private:
 
 public:
     // Made only by PhysicsWorld::addBody.
-    PhysicsBody(Key, PhysicsWorldState* world, std::shared_ptr<DisplayObject> display, BodyDef def);
+    PhysicsBody(Key, PhysicsWorldState* world, std::shared_ptr<DisplayObject> display, BodyDef def,
+                Owner owner);
 
 private:
     // Runs op now, or after the step when the world is inside a step or the body is not made yet.
     template <class Op>
     void change(Op op, bool structural);
-    void create();
+    // False when the display object's groups cannot carry a body (the reason is logged).
+    bool create();
     void destroy();
     void syncFromDisplay();
     void writeToDisplay();
     bool displayGone() const;
+    // Notes the display object's transform as last written or read.
+    void remember(const DisplayObject& display, const Affine& parent);
 
     PhysicsWorldState* world_;
     std::weak_ptr<DisplayObject> display_;
     bool hasDisplay_;
     BodyDef def_;
+    Owner owner_;
     b2Body* body_ = nullptr;
     std::vector<b2Fixture*> fixtures_;  // by def index; nullptr for a fixture that was malformed
     bool removed_ = false;
     bool removing_ = false;  // removal asked for, done at the step's end
-    // Last transform written to the display object, so a move made on the display is noticed.
+    // Last transform written to the display object (its local x, y and rotation, and its
+    // groups' transform into content coordinates), so a move made on the display is noticed.
     float shownX_ = 0, shownY_ = 0, shownRotation_ = 0;
+    Affine shownParent_;
     std::vector<CollisionListener> listeners_;
     std::vector<PreCollisionListener> preListeners_;
 };

@@ -84,6 +84,7 @@ void PhysicsWorldState::detachAll() {
         body->fixtures_.clear();
         body->removed_ = true;
         body->removing_ = false;
+        body->clearCollisionListeners();
     }
     bodies.clear();
     queued.clear();
@@ -139,17 +140,26 @@ int PhysicsWorld::step(double dtMs) {
     return steps;
 }
 
-PhysicsBodyRef PhysicsWorld::addBody(const std::shared_ptr<DisplayObject>& object, const BodyDef& def) {
-    auto body = std::make_shared<PhysicsBody>(PhysicsBody::Key{}, state_.get(), object, def);
+PhysicsBodyRef PhysicsWorld::addBody(const std::shared_ptr<DisplayObject>& object, const BodyDef& def,
+                                     Owner owner) {
+    auto body = std::make_shared<PhysicsBody>(PhysicsBody::Key{}, state_.get(), object, def, owner);
     state_->bodies.push_back(body);
     if (state_->deferring) {
-        state_->queued.push_back([weak = std::weak_ptr<PhysicsBody>(body)] {
-            if (auto b = weak.lock(); b && !b->removed_) b->create();
+        state_->queued.push_back([s = state_.get(), weak = std::weak_ptr<PhysicsBody>(body)] {
+            if (auto b = weak.lock(); b && !b->removed_ && !b->create()) s->remove(b);
         });
-    } else {
-        body->create();
+    } else if (!body->create()) {
+        state_->remove(body);
     }
     return body;
+}
+
+void PhysicsWorld::removeOwned(Owner owner) {
+    if (!owner) return;
+    std::vector<PhysicsBodyRef> owned;
+    for (auto& body : state_->bodies)
+        if (body->owner_ == owner) owned.push_back(body);
+    for (auto& body : owned) removeBody(body);
 }
 
 void PhysicsWorld::removeBody(const PhysicsBodyRef& body) {

@@ -18,8 +18,10 @@
 // Inside 2 and 3 a listener may set velocities, apply forces and read anything; adding,
 // removing, moving, switching on or off and re-typing bodies is queued for step 4.
 // A contact ended by a removal or a switch-off between steps is reported after the next step,
-// to the body that remains. A body's (x, y) is its display object's, taken as content
-// coordinates: bodies belong on objects whose groups sit unmoved at the content origin.
+// to the body that remains. A body sits at its display object's (x, y) and rotation taken into
+// content coordinates through the object's groups, which may be moved and turned (and move
+// the body when they do), but not scaled or mirrored: such a body is refused, with a logged
+// error. The step writes the body back into the object's own group coordinates.
 //
 // Resting: bodies may sleep. A body slower than 0.3 units/s and 2 degrees/s for half a second
 // sleeps and then reports exactly zero speed; a velocity, force, impulse or move wakes it.
@@ -61,9 +63,14 @@ public:
     // Attaches a body to the display object, at its (x, y) and rotation. The object may be
     // null for a body that nothing draws. Fixtures that cannot be built (no size, bad polygon)
     // are skipped and logged. Safe from a listener: the body is then made after the step.
-    PhysicsBodyRef addBody(const std::shared_ptr<DisplayObject>& object, const BodyDef& def);
-    // Safe at any time, twice included; from a listener it happens after the step.
+    // A refused body comes back already removed. The owner's removeOwned removes it.
+    PhysicsBodyRef addBody(const std::shared_ptr<DisplayObject>& object, const BodyDef& def,
+                           Owner owner = nullptr);
+    // Safe at any time, twice included; from a listener it happens after the step. A removed
+    // body drops its listeners.
     void removeBody(const PhysicsBodyRef& body);
+    // Every body made for the owner (a scene), drawn or not.
+    void removeOwned(Owner owner);
 
     int bodyCount() const;
 
