@@ -17,8 +17,7 @@ engine::TransitionEffect effectOf(const std::string& word) {
 }  // namespace
 
 Game::Game(engine::Runtime& runtime)
-    : runtime_(&runtime), physics_(std::make_unique<engine::PhysicsWorld>()), globals_(runtime_->content()) {
-    runtime_->setPhysicsStep([this](double dtMs) { physics_->step(dtMs); });
+    : runtime_(&runtime), globals_(runtime_->content()) {
     for (const auto& [name, factory] : GameSceneRegistry::global().factories()) defineScene(name, factory);
     registerPlaceholders();
 }
@@ -26,7 +25,8 @@ Game::Game(engine::Runtime& runtime)
 Game::~Game() {
     scenes().discardAll();
     runtime_->input().removeListener(backKey_);
-    runtime_->setPhysicsStep(nullptr);
+    // The runtime's world outlives the game: its bodies, and listeners that know the game, go now.
+    runtime_->physics().stop();
 }
 
 bool Game::start(std::string* error) {

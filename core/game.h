@@ -39,7 +39,7 @@ public:
     engine::Random& rng() { return runtime_->device().rng(); }
     engine::Audio& audio() { return runtime_->audio(); }
     engine::GameService& gameService() { return runtime_->gameService(); }
-    engine::PhysicsWorld& physics() { return *physics_; }
+    engine::PhysicsWorld& physics() { return runtime_->physics(); }
     const std::filesystem::path& assetDir() const { return runtime_->renderer().assetDir(); }
     Globals& globals() { return globals_; }
 
@@ -61,7 +61,6 @@ private:
     void registerPlaceholders();
 
     engine::Runtime* runtime_;
-    std::unique_ptr<engine::PhysicsWorld> physics_;
     Globals globals_;
     engine::Sound click_;
     engine::ListenerHandle backKey_;

@@ -45,7 +45,7 @@ Runtime::Runtime(RuntimeConfig config)
     if (config_.seed) device_.rng().seed(*config_.seed);
     audio_ = std::make_unique<Audio>(renderer_->assetDir());
     gameService_ = std::make_unique<LocalGameService>(storage_);
-    scenes_ = std::make_unique<SceneManager>(clock_, timers_, tweens_, frames_, input_, stage_);
+    scenes_ = std::make_unique<SceneManager>(clock_, timers_, tweens_, frames_, input_, physics_, stage_);
 }
 
 Runtime::~Runtime() {
@@ -76,7 +76,7 @@ void Runtime::frame(bool draw) {
     clock_.advance();
     timers_.update();
     frames_.run(clock_.now());
-    if (physicsStep_) physicsStep_(kFrameMs);
+    physics_.step(kFrameMs);
     tweens_.update();
     scenes_->applyPending();
     sweepRemoved();

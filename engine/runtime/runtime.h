@@ -1,7 +1,7 @@
 #pragma once
 // The loop and the owner of everything a frame touches: the virtual clock, timers, tweens,
-// per-frame listeners, input, the stage, the renderer, the scene manager and the platform
-// services (storage, device, audio, games service). run() paces frames on the wall clock for
+// per-frame listeners, input, the stage, the renderer, the physics world, the scene manager
+// and the platform services (storage, device, audio, games service). run() paces frames on the wall clock for
 // a player; step(n) runs n frames at once for tests and benchmarks.
 
 #include <cstdint>
@@ -13,6 +13,7 @@
 
 #include "engine/device/device.h"
 #include "engine/input/input.h"
+#include "engine/physics/physics_world.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/storage/storage.h"
@@ -64,9 +65,8 @@ public:
     GameService& gameService() { return *gameService_; }
     // Tests put a scripted fake in place of the local stand-in.
     void setGameService(std::unique_ptr<GameService> service);
-    // The physics facade registers its fixed step here (it steps the world and delivers
-    // the step's collisions), so the loop needs no physics library of its own.
-    void setPhysicsStep(std::function<void(double dtMs)> step) { physicsStep_ = std::move(step); }
+    // The one physics world; every frame steps it (a stopped or paused world stays still).
+    PhysicsWorld& physics() { return physics_; }
 
     // n frames back to back on the virtual clock (paced to the wall clock when setPaced).
     void step(int frames = 1);
@@ -97,7 +97,8 @@ private:
     Device device_;
     std::unique_ptr<Audio> audio_;
     std::unique_ptr<GameService> gameService_;
-    std::function<void(double)> physicsStep_;
+    // Before the scenes: a scene's bodies go with it, while the world still stands.
+    PhysicsWorld physics_;
     std::unique_ptr<SceneManager> scenes_;
     bool quit_ = false;
     bool paced_ = false;

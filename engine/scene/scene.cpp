@@ -47,6 +47,27 @@ void Scene::resume() {
     env_.frames.resumeOwner(this);
 }
 
+PhysicsBodyRef Scene::addBody(const DisplayRef& object, const BodyDef& def) {
+    return env_.physics.addBody(object, def, this);
+}
+
+EmitterRef Scene::addEmitter(EmitterDefinition definition, Group* into, std::uint64_t seed) {
+    auto emitter = std::make_shared<Emitter>(std::move(definition), seed);
+    (into ? *into : view()).insert(emitter);
+    std::erase_if(emitters_, [](const std::weak_ptr<Emitter>& e) { return e.expired(); });
+    emitters_.push_back(emitter);
+    auto handle = std::make_shared<FrameHandle>();
+    *handle = onFrame([this, handle, weak = std::weak_ptr<Emitter>(emitter)](double) {
+        auto e = weak.lock();
+        if (!e || e->isDead()) {
+            env_.frames.remove(*handle);  // the game removed it: nothing left to advance
+            return;
+        }
+        e->update(kFrameMs);
+    });
+    return emitter;
+}
+
 ListenerHandle Scene::onKey(KeyListener fn) {
     return env_.input.addKeyListener(std::move(fn), this);
 }

@@ -1,16 +1,22 @@
 #pragma once
-// A screen of the game: a view group, the four lifecycle steps, and the timers, tweens and
-// listeners it owns (all stopped when the scene is discarded). The constructor is the
+// A screen of the game: a view group, the four lifecycle steps, and what it owns: the timers,
+// tweens, listeners, physics bodies and emitters made through it, all gone when the scene is
+// discarded, and paused and resumed together. The constructor is the
 // module load: it runs when the scene is first entered, and again after a discard.
 
+#include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/display/display_object.h"
 #include "engine/input/input.h"
+#include "engine/particles/emitter.h"
+#include "engine/physics/physics_world.h"
 #include "engine/time/clock.h"
 #include "engine/time/frame_listeners.h"
 #include "engine/time/timers.h"
@@ -35,6 +41,7 @@ struct SceneEnv {
     Tweens& tweens;
     FrameListeners& frames;
     Input& input;
+    PhysicsWorld& physics;
     DisplayRef stage;
 };
 
@@ -59,8 +66,9 @@ public:
     // hidden. Did: off screen; the scene stays alive and keeps its state unless discarded.
     // An overlay calls methods of the scene beneath in its Will phase.
     virtual void hide(Phase phase) { (void)phase; }
-    // The scene is being discarded: release what the view and owned timers do not cover.
-    // Its owned timers, tweens and listeners are cancelled and its view removed right after.
+    // The scene is being discarded: release what the view and owned things do not cover.
+    // Every service still stands. Its owned timers, tweens, listeners, bodies and emitters are
+    // cancelled and its view removed right after.
     virtual void destroy() {}
 
     const std::string& name() const { return name_; }
@@ -83,6 +91,12 @@ public:
     ListenerHandle onKey(KeyListener fn);
     ListenerHandle onSystem(SystemListener fn);
     ListenerHandle onStageTouch(TouchListener fn);
+    // A body on the object (null: a body nothing draws, such as an invisible wall), removed
+    // with the scene. See PhysicsWorld::addBody.
+    PhysicsBodyRef addBody(const DisplayRef& object, const BodyDef& def);
+    // An emitter put into `into` (the view when null), advanced every frame of the scene, so it
+    // pauses with it; removed with the scene wherever it sits.
+    EmitterRef addEmitter(EmitterDefinition definition, Group* into = nullptr, std::uint64_t seed = 1);
 
     // Stops the scene's timers, tweens and frame listeners (and what it starts meanwhile),
     // each keeping its time left; resume() lets them go on. Key, system and touch listeners
@@ -99,6 +113,7 @@ private:
     Scene* parent_ = nullptr;
     bool paused_ = false;
     std::map<std::string, SceneMethod> methods_;
+    std::vector<std::weak_ptr<Emitter>> emitters_;
 };
 
 }  // namespace engine

@@ -24,8 +24,8 @@ constexpr int kMaxRequestsPerFrame = 64;
 }  // namespace
 
 SceneManager::SceneManager(const Clock& clock, Timers& timers, Tweens& tweens, FrameListeners& frames,
-                           Input& input, const GroupRef& stage)
-    : env_{*this, clock, timers, tweens, frames, input, stage},
+                           Input& input, PhysicsWorld& physics, const GroupRef& stage)
+    : env_{*this, clock, timers, tweens, frames, input, physics, stage},
       layer_(std::make_shared<Group>()),
       blocker_(std::make_shared<TouchSwallower>()) {
     if (stage) {
@@ -239,6 +239,9 @@ void SceneManager::discard(std::unique_ptr<Scene> scene) {
     env_.tweens.cancelOwned(owner);
     env_.frames.removeOwned(owner);
     env_.input.removeOwned(owner);
+    env_.physics.removeOwned(owner);
+    for (auto& weak : scene->emitters_)
+        if (auto emitter = weak.lock()) emitter->removeSelf();
     scene->view().removeSelf();
 }
 

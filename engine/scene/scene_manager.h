@@ -37,7 +37,7 @@ struct OverlayOptions {
 class SceneManager {
 public:
     SceneManager(const Clock& clock, Timers& timers, Tweens& tweens, FrameListeners& frames, Input& input,
-                 const GroupRef& stage);
+                 PhysicsWorld& physics, const GroupRef& stage);
     ~SceneManager();
     SceneManager(const SceneManager&) = delete;
     SceneManager& operator=(const SceneManager&) = delete;

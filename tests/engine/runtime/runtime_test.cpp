@@ -41,9 +41,13 @@ TEST(RuntimeTest, OneFrameRunsItsWorkInItsFixedOrder) {
         rt.scenes().changeScene("next");
     });
     rt.frames().add([&](double) { log.push_back("frame listener"); });
-    rt.setPhysicsStep([&](double dt) {
-        EXPECT_DOUBLE_EQ(dt, kFrameMs);
-        log.push_back("physics");
+    // Two bodies laid one on the other: the world's first step reports their contact.
+    rt.physics().start();
+    BodyDef def;
+    def.fixtures.push_back(FixtureDef::circle(5));
+    rt.physics().addBody(nullptr, def);
+    rt.physics().addBody(nullptr, def)->addCollisionListener([&](const CollisionEvent& e) {
+        if (e.phase == CollisionPhase::Began) log.push_back("physics");
     });
     TweenParams p;
     p.alpha = 0;

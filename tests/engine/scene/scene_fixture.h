@@ -1,13 +1,14 @@
 #pragma once
-// A scene manager on its own clock, stepped frame by frame as the runtime does it.
+// The scene manager of a real headless runtime, stepped by the runtime's own frame.
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "engine/scene/scene_manager.h"
+#include "engine/runtime/runtime.h"
 
 namespace engine::testing {
 
@@ -43,15 +44,26 @@ private:
 };
 
 struct SceneFixture : ::testing::Test {
-    // Before the manager: discarding the scenes at its end still logs.
+    static RuntimeConfig config() {
+        RuntimeConfig c;
+        c.renderer.headless = true;
+        c.renderer.windowWidth = 320;
+        c.renderer.windowHeight = 480;
+        c.renderer.assetDir = VELMORA_ASSET_DIR;
+        c.saveDir = std::filesystem::path(::testing::TempDir()) / "scene_test_save";
+        return c;
+    }
+    // Before the runtime: discarding the scenes at its end still logs.
     Log log;
-    Clock clock;
-    Timers timers{clock};
-    Tweens tweens{clock};
-    FrameListeners frames;
-    Input input;
-    GroupRef stage = std::make_shared<Group>();
-    SceneManager scenes{clock, timers, tweens, frames, input, stage};
+    Runtime rt{config()};
+    const Clock& clock = rt.clock();
+    Timers& timers = rt.timers();
+    Tweens& tweens = rt.tweens();
+    FrameListeners& frames = rt.frames();
+    Input& input = rt.input();
+    PhysicsWorld& physics = rt.physics();
+    GroupRef stage = rt.stage();
+    SceneManager& scenes = rt.scenes();
     // Set before a scene is built to reach into it.
     std::function<void(LogScene&)> onBuild;
 
@@ -62,17 +74,7 @@ struct SceneFixture : ::testing::Test {
             return scene;
         });
     }
-    void frame(int n = 1) {
-        for (int i = 0; i < n; ++i) {
-            clock.advance();
-            input.dispatch(stage);
-            timers.update();
-            frames.run(clock.now());
-            tweens.update();
-            scenes.applyPending();
-            sweepRemoved();
-        }
-    }
+    void frame(int n = 1) { rt.step(n); }
     LogScene* scene(const std::string& name) { return dynamic_cast<LogScene*>(scenes.find(name)); }
 };
 

@@ -21,7 +21,7 @@ TEST_F(LifecycleTest, ChangeRunsHideAndShowPhasesAroundTheTransition) {
     for (const Case c : {Case{TransitionEffect::None, 400}, Case{TransitionEffect::Fade, 0},
                          Case{TransitionEffect::Fade, 400}, Case{TransitionEffect::CrossFade, 400}}) {
         SCOPED_TRACE(static_cast<int>(c.effect) * 1000 + c.timeMs);
-        SceneManager manager{clock, timers, tweens, frames, input, stage};
+        SceneManager manager{clock, timers, tweens, frames, input, physics, stage};
         for (auto n : {"a", "b"})
             manager.define(n, [this, n](SceneEnv& env) { return std::make_unique<LogScene>(env, log, n); });
         manager.setTransition({c.effect, c.timeMs});
@@ -29,8 +29,7 @@ TEST_F(LifecycleTest, ChangeRunsHideAndShowPhasesAroundTheTransition) {
         manager.changeScene("a");
         manager.applyPending();
         for (int i = 0; i < 30; ++i) {
-            clock.advance();
-            tweens.update();
+            frame();
             manager.applyPending();
         }
         log.clear();
@@ -44,8 +43,7 @@ TEST_F(LifecycleTest, ChangeRunsHideAndShowPhasesAroundTheTransition) {
             EXPECT_TRUE(manager.busy());
         }
         for (int i = 0; i < 30; ++i) {
-            clock.advance();
-            tweens.update();
+            frame();
             manager.applyPending();
         }
         EXPECT_EQ(log, (Log{"b:load", "b:create", "a:hide will", "b:show will", "a:hide did", "b:show did"}));
@@ -193,6 +191,54 @@ TEST_F(LifecycleTest, OwnedTimersTweensAndListenersStopOnDiscard) {
     EXPECT_EQ(timers.size(), 0u);
     EXPECT_EQ(tweens.size(), 0u);
     EXPECT_EQ(frames.size(), 0u);
+}
+
+TEST_F(LifecycleTest, ADiscardedScenesBodiesAndEmittersGoWithItAndItsListenersNeverRun) {
+    struct Walled : Scene {
+        Walled(SceneEnv& env, int& heard) : Scene(env), heard_(heard) {}
+        void create(const SceneParams&) override {
+            // An invisible wall: a body that nothing draws.
+            BodyDef wall;
+            wall.type = BodyType::Static;
+            wall.fixtures.push_back(FixtureDef::box(20, 400));
+            PhysicsBodyRef body = addBody(nullptr, wall);
+            body->setPosition(200, 240);
+            body->addCollisionListener([this, body](const CollisionEvent&) { ++heard_, ++hits_; });
+            EmitterDefinition sparks;
+            sparks.emissionRate = 100;
+            emitter = addEmitter(sparks, dynamic_cast<Group*>(env().stage.get()));
+        }
+        int& heard_;
+        int hits_ = 0;
+        EmitterRef emitter;
+    };
+    int heard = 0;
+    scenes.define("walled", [&](SceneEnv& env) { return std::make_unique<Walled>(env, heard); });
+    physics.start();
+    scenes.changeScene("walled");
+    frame(10);
+    std::weak_ptr<Emitter> sparks = dynamic_cast<Walled*>(scenes.find("walled"))->emitter;
+    ASSERT_FALSE(sparks.expired());
+    EXPECT_FALSE(sparks.lock()->particles().empty()) << "the scene advances its emitter";
+    EXPECT_EQ(physics.bodyCount(), 1);
+
+    scenes.changeScene("a");
+    scenes.discardScene("walled");
+    frame();
+    EXPECT_EQ(physics.bodyCount(), 0);
+    EXPECT_TRUE(sparks.expired());
+    EXPECT_EQ(frames.size(), 0u);
+
+    // The next scene's ball rolls through where the wall stood.
+    auto ball = scenes.find("a")->view().insert(std::make_shared<DisplayObject>());
+    ball->x = 100;
+    ball->y = 240;
+    BodyDef round;
+    round.fixtures.push_back(FixtureDef::circle(10));
+    scenes.find("a")->addBody(ball, round)->setLinearVelocity(600, 0);
+    frame(30);
+    EXPECT_EQ(heard, 0);
+    EXPECT_GT(ball->x, 250);
 }
 
 TEST_F(LifecycleTest, APausedSceneResumesItsTimerTweenAndFrameListenerWithTheTimeLeft) {
