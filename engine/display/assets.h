@@ -1,11 +1,13 @@
 #pragma once
 // Where display assets come from: the asset folder, fonts opened once per file and size,
-// and an image's natural pixel size. Works without a window.
+// and an image's natural pixel size. Works without a window. Each call goes to the current
+// runtime's DisplayContext.
 
 #include <filesystem>
 #include <string>
 
 #include "engine/core/log.h"
+#include "engine/display/display_context.h"
 
 struct _TTF_Font;
 
@@ -20,9 +22,6 @@ std::filesystem::path resolveAsset(const std::string& name);
 // nullptr when the font cannot be opened (logged once). Sizes are rounded to whole points.
 _TTF_Font* openFont(const std::string& file, float size);
 
-struct PixelSize {
-    int w = 0, h = 0;
-};
 // 0 x 0 when the image cannot be read.
 PixelSize imagePixelSize(const std::string& file);
 

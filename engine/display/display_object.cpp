@@ -2,29 +2,17 @@
 
 #include <algorithm>
 
+#include "engine/display/display_context.h"
 #include "engine/display/render_context.h"
 
 namespace engine {
 
-namespace {
-// Removed objects wait here until the frame ends, so a pointer taken during the frame
-// (a hit list, a listener's target) never dangles.
-std::vector<DisplayRef>& graveyard() {
-    static std::vector<DisplayRef> removed;
-    return removed;
-}
-}  // namespace
-
 void sweepRemoved() {
-    // Freeing one object may remove others from its destructor; swap first.
-    while (!graveyard().empty()) {
-        std::vector<DisplayRef> batch;
-        batch.swap(graveyard());
-    }
+    DisplayContext::current().sweep();
 }
 
 int pendingRemovals() {
-    return static_cast<int>(graveyard().size());
+    return DisplayContext::current().pendingRemovals();
 }
 
 void DisplayObject::markDead() {
@@ -128,7 +116,9 @@ void Group::detach(DisplayObject* child) {
     auto it = std::find_if(children_.begin(), children_.end(),
                            [child](const DisplayRef& c) { return c.get() == child; });
     if (it == children_.end()) return;
-    graveyard().push_back(*it);
+    // Removed objects wait for the frame's end, so a pointer taken during the frame (a hit
+    // list, a listener's target) never dangles.
+    DisplayContext::current().keepUntilSweep(*it);
     (*it)->parent_ = nullptr;
     children_.erase(it);
 }

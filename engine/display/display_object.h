@@ -145,8 +145,9 @@ private:
 
 using GroupRef = std::shared_ptr<Group>;
 
-// Drops the references that removed objects left with the tree; the runtime calls it at
-// the end of each frame, after every listener of the frame has run.
+// Drops the references that removed objects left with the tree (in the current runtime's
+// DisplayContext); the runtime calls it at the end of each frame, after every listener of the
+// frame has run.
 void sweepRemoved();
 // How many removed objects wait for the sweep.
 int pendingRemovals();

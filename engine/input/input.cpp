@@ -87,8 +87,24 @@ void Input::setMultitouch(bool on) {
     if (multitouch_ && !on) {
         for (const auto& [id, state] : touches_)
             if (id != kMouseTouch) pushTouch(TouchPhase::Cancelled, id, state.x, state.y);
+        fingerIds_.clear();
     }
     multitouch_ = on;
+}
+
+int Input::fingerTouchId(std::int64_t finger, bool lifted) {
+    auto it = fingerIds_.find(finger);
+    int id = 1;
+    if (it != fingerIds_.end()) {
+        id = it->second;
+    } else {
+        while (std::any_of(fingerIds_.begin(), fingerIds_.end(),
+                           [&](const auto& entry) { return entry.second == id; }))
+            ++id;
+        fingerIds_[finger] = id;
+    }
+    if (lifted) fingerIds_.erase(finger);
+    return id;
 }
 
 void Input::deliverTouch(const DisplayRef& stage, const RawTouch& raw) {

@@ -5,6 +5,7 @@
 // else to the stage-level touch listeners. Touches may lie outside the content area.
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -40,6 +41,9 @@ public:
     // button stays pressed by a finger whose release will never arrive.
     void setMultitouch(bool on);
     bool multitouch() const { return multitouch_; }
+    // SDL's finger ids are large and reused: the game sees small ids from 1 while a finger is
+    // down. The id is given back when the finger lifts.
+    int fingerTouchId(std::int64_t finger, bool lifted);
 
     // Stage-level touch listeners get touches that no object consumed.
     ListenerHandle addTouchListener(TouchListener listener, Owner owner = nullptr);
@@ -83,6 +87,7 @@ private:
     std::vector<Queued> queue_;
     std::vector<Listener> listeners_;
     std::map<int, TouchState> touches_;
+    std::map<std::int64_t, int> fingerIds_;
     std::uint64_t nextId_ = 1;
     int dispatching_ = 0;
     bool multitouch_ = false;

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <map>
 #include <string>
 
 #include "engine/input/input.h"
@@ -18,23 +17,6 @@ std::string keyName(SDL_Keycode code) {
     std::string name = SDL_GetKeyName(code);
     std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
     return name;
-}
-
-// SDL finger ids are large and reused; the game sees small ids from 1 while a finger is down.
-int touchIdFor(SDL_FingerID finger, bool release) {
-    static std::map<SDL_FingerID, int> ids;
-    auto it = ids.find(finger);
-    int id = 0;
-    if (it != ids.end()) {
-        id = it->second;
-    } else {
-        id = 1;
-        while (std::any_of(ids.begin(), ids.end(), [&](const auto& entry) { return entry.second == id; }))
-            ++id;
-        ids[finger] = id;
-    }
-    if (release) ids.erase(finger);
-    return id;
 }
 
 Vec2 map(const WindowMapping& mapping, float wx, float wy) {
@@ -69,7 +51,7 @@ bool translateSdlEvent(const SDL_Event& event, const WindowMapping& mapping, Inp
         case SDL_FINGERUP: {
             if (!input.multitouch()) return false;
             const bool up = event.type == SDL_FINGERUP;
-            const int id = touchIdFor(event.tfinger.fingerId, up);
+            const int id = input.fingerTouchId(event.tfinger.fingerId, up);
             const Vec2 p = map(mapping, event.tfinger.x * static_cast<float>(mapping.windowWidth),
                                event.tfinger.y * static_cast<float>(mapping.windowHeight));
             const TouchPhase phase = event.type == SDL_FINGERDOWN ? TouchPhase::Began

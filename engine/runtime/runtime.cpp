@@ -49,9 +49,10 @@ Runtime::Runtime(RuntimeConfig config)
 }
 
 Runtime::~Runtime() {
+    DisplayContext::Use use(display_);
     // Scenes first, while every service they may release things into still stands.
     scenes_.reset();
-    sweepRemoved();
+    display_.sweep();
 }
 
 void Runtime::setGameService(std::unique_ptr<GameService> service) {
@@ -79,7 +80,7 @@ void Runtime::frame(bool draw) {
     physics_.step(kFrameMs);
     tweens_.update();
     scenes_->applyPending();
-    sweepRemoved();
+    display_.sweep();
     if (draw) render();
 }
 
@@ -103,6 +104,8 @@ void Runtime::pumpSdlEvents() {
 }
 
 void Runtime::step(int frames) {
+    // Another runtime may have been made since: during its frames this one's state is current.
+    DisplayContext::Use use(display_);
     const bool draw = config_.renderEveryFrame || !config_.renderer.headless;
     for (int i = 0; i < frames && !quit_; ++i) {
         frame(draw);
@@ -115,6 +118,7 @@ void Runtime::step(int frames) {
 }
 
 void Runtime::run() {
+    DisplayContext::Use use(display_);
     double next = wallMs();
     while (!quit_) {
         const double t = wallMs();
@@ -132,6 +136,7 @@ void Runtime::run() {
 }
 
 void Runtime::render() {
+    DisplayContext::Use use(display_);
     renderer_->render(*stage_);
 }
 

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "engine/device/device.h"
+#include "engine/display/display_context.h"
 #include "engine/input/input.h"
 #include "engine/physics/physics_world.h"
 #include "engine/render/renderer.h"
@@ -58,6 +59,8 @@ public:
     const GroupRef& stage() const { return stage_; }
     SceneManager& scenes() { return *scenes_; }
     Renderer& renderer() { return *renderer_; }
+    // The asset folder, caches and removed objects of this runtime.
+    DisplayContext& display() { return display_; }
     ContentSize content() const { return renderer_->content(); }
     Storage& storage() { return storage_; }
     Device& device() { return device_; }
@@ -86,6 +89,9 @@ private:
     void pumpSdlEvents();
 
     RuntimeConfig config_;
+    // First in, last out: the display state of this runtime, current while it lives.
+    DisplayContext display_;
+    DisplayContext::Use displayInUse_{display_};
     Clock clock_;
     Timers timers_{clock_};
     Tweens tweens_{clock_};

@@ -3,8 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "engine/core/log.h"
+#include "engine/display/assets.h"
 
 namespace engine {
 namespace {
@@ -99,6 +103,36 @@ TEST(RuntimeTest, RunStopsWhenAListenerQuits) {
     });
     rt.run();
     EXPECT_EQ(frames, 3);
+}
+
+TEST(RuntimeTest, EachRuntimeStartsCleanWithItsOwnAssetFolderCachesLogOnceRemovalsAndFingers) {
+    LogCapture logged;
+    const std::string font = "DejaVuSans-BoldOblique.ttf";  // not among the game's assets
+    auto a = std::make_unique<Runtime>(headlessConfig());
+    EXPECT_EQ(assetDir(), VELMORA_ASSET_DIR);
+    EXPECT_EQ(openFont(font, 12), nullptr);
+    EXPECT_EQ(openFont(font, 12), nullptr);
+    a->stage()->insert(std::make_shared<DisplayObject>())->removeSelf();
+    EXPECT_EQ(a->input().fingerTouchId(9001, false), 1);
+    {
+        auto config = headlessConfig();
+        config.renderer.assetDir = "/usr/share/fonts/truetype/dejavu";
+        Runtime b(config);
+        EXPECT_EQ(assetDir(), config.renderer.assetDir);
+        EXPECT_NE(openFont(font, 12), nullptr) << "found in its own folder, not a cached miss";
+        EXPECT_EQ(b.display().pendingRemovals(), 0);
+        EXPECT_EQ(a->display().pendingRemovals(), 1);
+        EXPECT_EQ(b.input().fingerTouchId(77, false), 1);
+        a->step();  // its own removals, its own state current meanwhile
+        EXPECT_EQ(a->display().pendingRemovals(), 0);
+        EXPECT_EQ(assetDir(), config.renderer.assetDir);
+    }
+    EXPECT_EQ(assetDir(), VELMORA_ASSET_DIR);
+    EXPECT_EQ(logged.count(LogLevel::Error), 1) << "the miss is logged once per runtime";
+    a.reset();
+    Runtime c(headlessConfig());
+    EXPECT_EQ(openFont(font, 12), nullptr);
+    EXPECT_EQ(logged.count(LogLevel::Error), 2) << "a fresh runtime logs it again";
 }
 
 TEST(RuntimeTest, ScreenshotWritesThePng) {

@@ -1,0 +1,96 @@
+#include "engine/display/display_context.h"
+
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/log.h"
+
+namespace engine {
+
+namespace {
+
+std::vector<DisplayContext*>& inUse() {
+    static std::vector<DisplayContext*> contexts;
+    return contexts;
+}
+
+}  // namespace
+
+DisplayContext& DisplayContext::current() {
+    if (!inUse().empty()) return *inUse().back();
+    static DisplayContext fallback;
+    return fallback;
+}
+
+DisplayContext::Use::Use(DisplayContext& context) : context_(&context) {
+    inUse().push_back(context_);
+}
+
+DisplayContext::Use::~Use() {
+    auto& contexts = inUse();
+    // The newest use of this context goes, wherever it stands.
+    auto it = std::find(contexts.rbegin(), contexts.rend(), context_);
+    if (it != contexts.rend()) contexts.erase(std::next(it).base());
+}
+
+DisplayContext::~DisplayContext() {
+    sweep();
+    // Fonts are closed here (unless TTF was shut down first), so leak checkers see none lost.
+    if (!TTF_WasInit()) return;
+    for (auto& entry : fonts_)
+        if (entry.second) TTF_CloseFont(entry.second);
+}
+
+void DisplayContext::sweep() {
+    // Freeing one object may remove others from its destructor; swap first.
+    while (!removed_.empty()) {
+        std::vector<DisplayRef> batch;
+        batch.swap(removed_);
+    }
+}
+
+std::filesystem::path DisplayContext::resolveAsset(const std::string& name) const {
+    if (name.empty()) return {};
+    std::error_code ec;
+    if (!assetDir_.empty()) {
+        auto p = assetDir_ / name;
+        if (std::filesystem::is_regular_file(p, ec)) return p;
+    }
+    std::filesystem::path p(name);
+    if (p.is_absolute() && std::filesystem::is_regular_file(p, ec)) return p;
+    return {};
+}
+
+_TTF_Font* DisplayContext::openFont(const std::string& file, float size) {
+    int points = std::max(1, static_cast<int>(std::lround(size)));
+    auto key = std::make_pair(file, points);
+    if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
+    TTF_Font* font = nullptr;
+    if (TTF_WasInit() || TTF_Init() == 0) {
+        auto path = resolveAsset(file);
+        if (!path.empty()) font = TTF_OpenFont(path.c_str(), points);
+    }
+    if (!font && firstTime("font:" + file)) log(LogLevel::Error, "font not found: ", file);
+    // A failed open is remembered too, so it is tried once.
+    fonts_[key] = font;
+    return font;
+}
+
+PixelSize DisplayContext::imagePixelSize(const std::string& file) {
+    if (auto it = imageSizes_.find(file); it != imageSizes_.end()) return it->second;
+    PixelSize size;
+    auto path = resolveAsset(file);
+    if (!path.empty()) {
+        if (SDL_Surface* s = IMG_Load(path.c_str())) {
+            size = {s->w, s->h};
+            SDL_FreeSurface(s);
+        }
+    }
+    imageSizes_[file] = size;
+    return size;
+}
+
+}  // namespace engine
