@@ -8,14 +8,15 @@
 
 #include "core/game.h"
 #include "engine/device/date.h"
+#include "engine/harness/temp_dir.h"
 #include "engine/runtime/runtime.h"
 
 namespace {
 
 std::filesystem::path freshSaveDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "velmora_bench_XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) std::abort();
-    return pattern;
+    auto dir = engine::makeTempDir("velmora_bench");
+    if (dir.empty()) std::abort();
+    return dir;
 }
 
 engine::RuntimeConfig benchConfig(const std::filesystem::path& saveDir) {

@@ -11,13 +11,15 @@
 #include "engine/display/image.h"
 #include "engine/display/shapes.h"
 #include "engine/display/text.h"
+#include "engine/harness/temp_dir.h"
 #include "engine/render/renderer.h"
 
 namespace {
 
 std::filesystem::path benchAssets() {
-    auto dir = std::filesystem::temp_directory_path() / "velmora_frame_bench";
-    std::filesystem::create_directories(dir);
+    // Made once for the whole run, removed at its end.
+    static const engine::TempDir folder("velmora_frame_bench");
+    const std::filesystem::path& dir = folder.path();
     auto png = dir / "bench_tile.png";
     if (!std::filesystem::exists(png)) {
         SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);

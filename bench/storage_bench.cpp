@@ -1,10 +1,10 @@
 // Saving a table and loading it back: a slot file of about 200 KB, the largest the game writes.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <string>
 
+#include "engine/harness/temp_dir.h"
 #include "engine/storage/storage.h"
 
 namespace {
@@ -22,9 +22,8 @@ engine::Json tableOfAbout200KB() {
 }
 
 void BM_StorageSaveAndLoad200KB(benchmark::State& state) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "velmora-bench-XXXXXX").string();
-    const std::filesystem::path dir = ::mkdtemp(pattern.data());
-    engine::Storage storage(dir);
+    const engine::TempDir dir("velmora_bench");
+    engine::Storage storage(dir.path());
     const engine::Json table = tableOfAbout200KB();
     for (auto _ : state) {
         if (!storage.save("data_teams.json", table)) state.SkipWithError("save failed");
@@ -32,7 +31,6 @@ void BM_StorageSaveAndLoad200KB(benchmark::State& state) {
         benchmark::DoNotOptimize(back);
     }
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(table.dump().size()));
-    std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_StorageSaveAndLoad200KB)->Unit(benchmark::kMillisecond);
 

@@ -2,16 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 #include "core/startup_data.h"
+#include "engine/harness/temp_dir.h"
 
 namespace testing_support {
 
 std::filesystem::path makeTempDir(const std::string& prefix) {
-    std::string pattern = (std::filesystem::temp_directory_path() / (prefix + "_XXXXXX")).string();
-    if (::mkdtemp(pattern.data()) == nullptr) return {};
-    return pattern;
+    return engine::makeTempDir(prefix);
 }
 
 GameHarness::GameHarness(HarnessOptions options) {

@@ -9,6 +9,8 @@
 #include <fstream>
 #include <thread>
 
+#include "engine/harness/temp_dir.h"
+
 namespace fs = std::filesystem;
 using engine::Audio;
 using engine::PlayOptions;
@@ -45,11 +47,8 @@ class AudioTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ::setenv("SDL_AUDIODRIVER", "dummy", 1);
-        std::string pattern = (fs::temp_directory_path() / "velmora-audio-XXXXXX").string();
-        dir_ = ::mkdtemp(pattern.data());
         writeTone(dir_ / "kick.wav", 300);
     }
-    void TearDown() override { fs::remove_all(dir_); }
 
     // Waits on the mixer's own thread, which runs on the wall clock even with the dummy driver.
     static bool stopsWithin(const Audio& audio, int channel, std::chrono::seconds limit) {
@@ -61,7 +60,8 @@ protected:
         return true;
     }
 
-    fs::path dir_;
+    engine::TempDir temp_{"velmora_audio"};
+    const fs::path& dir_ = temp_.path();
 };
 
 TEST_F(AudioTest, OpensHeadlessAndFreePlaysAvoidTheReservedChannels) {

@@ -1,10 +1,11 @@
 #include "engine/gameservice/local_game_service.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <fstream>
 #include <vector>
+
+#include "engine/harness/temp_dir.h"
 
 namespace fs = std::filesystem;
 using engine::Json;
@@ -17,14 +18,10 @@ namespace {
 
 class LocalGameServiceTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "velmora-gameservice-XXXXXX").string();
-        dir_ = ::mkdtemp(pattern.data());
-    }
-    void TearDown() override { fs::remove_all(dir_); }
     Storage storage() const { return Storage(dir_); }
 
-    fs::path dir_;
+    engine::TempDir temp_{"velmora_gameservice"};
+    const fs::path& dir_ = temp_.path();
 };
 
 TEST_F(LocalGameServiceTest, ScoresSurviveARestartThroughTheirOwnFile) {

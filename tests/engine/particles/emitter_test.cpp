@@ -4,6 +4,8 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/log.h"
+#include "engine/harness/temp_dir.h"
 #include "engine/particles/emitter.h"
 
 namespace engine {
@@ -44,14 +46,14 @@ TEST(EmitterDefinitionTest, ReadsKnownFieldsAndIgnoresWrongOnes) {
 }
 
 TEST(EmitterDefinitionTest, FileThatIsMissingOrBrokenGivesNothing) {
-    auto dir = std::filesystem::temp_directory_path() / "engine_particles_test";
-    std::filesystem::create_directories(dir);
+    TempDir dir("velmora_particles");
     std::ofstream(dir / "good.json") << burst().dump();
     std::ofstream(dir / "broken.json") << "{\"maxParticles\": 3";
+    LogCapture logged;
     EXPECT_TRUE(EmitterDefinition::fromFile(dir / "good.json").has_value());
     EXPECT_FALSE(EmitterDefinition::fromFile(dir / "broken.json").has_value());
     EXPECT_FALSE(EmitterDefinition::fromFile(dir / "absent.json").has_value());
-    std::filesystem::remove_all(dir);
+    EXPECT_EQ(logged.count(LogLevel::Error), 2) << "a missing or broken definition is a missing asset";
 }
 
 TEST(EmitterTest, BurstEmitsForItsDurationWithinTheCapThenPlaysOut) {

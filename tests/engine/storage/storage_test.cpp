@@ -9,28 +9,13 @@
 #include <functional>
 #include <string>
 
+#include "engine/harness/temp_dir.h"
+
 namespace fs = std::filesystem;
 using engine::Json;
 using engine::Storage;
 
 namespace {
-
-class TempDir {
-public:
-    TempDir() {
-        std::string pattern = (fs::temp_directory_path() / "velmora-storage-XXXXXX").string();
-        path_ = ::mkdtemp(pattern.data());
-    }
-    ~TempDir() {
-        std::error_code ec;
-        fs::permissions(path_, fs::perms::owner_all, fs::perm_options::add, ec);
-        fs::remove_all(path_, ec);
-    }
-    const fs::path& path() const { return path_; }
-
-private:
-    fs::path path_;
-};
 
 void writeFile(const fs::path& path, const std::string& bytes) {
     std::ofstream out(path, std::ios::binary);
@@ -53,7 +38,7 @@ std::string jsonOfSize(std::size_t bytes) {
 
 class StorageTest : public ::testing::Test {
 protected:
-    TempDir dir;
+    engine::TempDir dir{"velmora_storage"};
     Storage storage{dir.path()};
 };
 
@@ -91,7 +76,7 @@ void PrintTo(const StoredFile& f, std::ostream* os) {
 class StoredFileTest : public ::testing::TestWithParam<StoredFile> {};
 
 TEST_P(StoredFileTest, LoadsOnlyWhatIsWholeAndWithinLimits) {
-    TempDir dir;
+    engine::TempDir dir{"velmora_storage"};
     Storage storage(dir.path());
     GetParam().make(dir.path() / "data.json");
     EXPECT_EQ(storage.load("data.json"), GetParam().expected);
@@ -214,7 +199,7 @@ TEST(StorageDir, EnvironmentOverridesTheDataFolder) {
 }
 
 TEST(JsonAssets, AssetFilesDecodeWithTheSameLimits) {
-    TempDir dir;
+    engine::TempDir dir{"velmora_storage"};
     writeFile(dir.path() / "emitter.json", R"({"maxParticles": 40, "colors": [1, 0.5, 0]})");
     writeFile(dir.path() / "deep.json", nested(65));
     EXPECT_EQ(engine::loadJsonFile(dir.path() / "emitter.json"),

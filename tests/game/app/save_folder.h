@@ -3,24 +3,19 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 
+#include "engine/harness/temp_dir.h"
 #include "engine/storage/storage.h"
 
 class SaveFolderTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "velmora_gamedata_XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
+        ASSERT_FALSE(temp_.path().empty());
         storage_ = std::make_unique<engine::Storage>(dir_);
-    }
-    void TearDown() override {
-        std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
     }
 
     const engine::Storage& storage() const { return *storage_; }
@@ -31,6 +26,7 @@ protected:
     }
 
 private:
-    std::filesystem::path dir_;
+    engine::TempDir temp_{"velmora_gamedata"};
+    const std::filesystem::path& dir_ = temp_.path();
     std::unique_ptr<engine::Storage> storage_;
 };

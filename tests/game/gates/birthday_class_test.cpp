@@ -5,8 +5,9 @@
 
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <string>
+
+#include "engine/harness/temp_dir.h"
 
 namespace {
 
@@ -18,13 +19,7 @@ engine::DateTime date(int year, int month, int day) {
 
 class BirthdayTest : public ::testing::Test {
 protected:
-    BirthdayTest()
-        : dir_(fs::temp_directory_path() / ("gates_bd_" + std::to_string(std::random_device{}()))),
-          storage_(dir_),
-          model_(storage_, [this] { return today_; }) {
-        fs::create_directories(dir_);
-    }
-    ~BirthdayTest() override { fs::remove_all(dir_); }
+    BirthdayTest() : storage_(dir_), model_(storage_, [this] { return today_; }) {}
 
     void writeRaw(const std::string& text) {
         std::ofstream(dir_ / velmora::kBirthDateFile, std::ios::binary) << text;
@@ -33,7 +28,8 @@ protected:
         return velmora::birthdayClass(storage_, [this] { return today_; });
     }
 
-    fs::path dir_;
+    engine::TempDir temp_{"gates_bd"};
+    const fs::path& dir_ = temp_.path();
     engine::Storage storage_;
     engine::DateTime today_ = date(2021, 5, 10);
     velmora::birthdayClass model_;
