@@ -17,11 +17,13 @@ bool hasLabel(const DisplayObject& object, const std::string& label) {
 }
 
 // Walks in drawing order, so the last match is the topmost one on screen.
-void findTopmost(const DisplayObject& object, const std::string& label, const DisplayObject*& found) {
-    if (object.isDead() || !object.isVisible || object.alpha <= 0) return;
+void findTopmost(const DisplayObject& object, const std::string& label, bool hidden,
+                 const DisplayObject*& found) {
+    if (object.isDead()) return;
+    if (!hidden && (!object.isVisible || object.alpha <= 0)) return;
     if (hasLabel(object, label)) found = &object;
     if (auto* group = dynamic_cast<const Group*>(&object))
-        for (const auto& child : group->children()) findTopmost(*child, label, found);
+        for (const auto& child : group->children()) findTopmost(*child, label, hidden, found);
 }
 
 }  // namespace
@@ -40,18 +42,38 @@ void Driver::wait(double ms) {
     frames(framesFor(ms));
 }
 
-void Driver::press(float x, float y) {
-    runtime_.input().pushTouch(TouchPhase::Began, Input::kMouseTouch, x, y);
+bool Driver::waitUntil(const std::function<bool()>& predicate, double maxMs) {
+    const int limit = framesFor(maxMs);
+    for (int i = 0; i < limit; ++i) {
+        if (predicate()) return true;
+        frames(1);
+        if (runtime_.quitRequested()) break;
+    }
+    return predicate();
+}
+
+bool Driver::open(const std::string& scene, SceneParams params, double maxMs) {
+    SceneManager& scenes = runtime_.scenes();
+    if (!scenes.changeScene(scene, std::move(params))) return false;
+    return waitUntil([&] { return !scenes.busy() && scenes.currentName() == scene; }, maxMs);
+}
+
+void Driver::queueTouch(TouchPhase phase, float x, float y, int id) {
+    runtime_.input().pushTouch(phase, id, x, y);
+}
+
+void Driver::press(float x, float y, int id) {
+    queueTouch(TouchPhase::Began, x, y, id);
     frames(1);
 }
 
-void Driver::move(float x, float y) {
-    runtime_.input().pushTouch(TouchPhase::Moved, Input::kMouseTouch, x, y);
+void Driver::move(float x, float y, int id) {
+    queueTouch(TouchPhase::Moved, x, y, id);
     frames(1);
 }
 
-void Driver::release(float x, float y) {
-    runtime_.input().pushTouch(TouchPhase::Ended, Input::kMouseTouch, x, y);
+void Driver::release(float x, float y, int id) {
+    queueTouch(TouchPhase::Ended, x, y, id);
     frames(1);
 }
 
@@ -70,9 +92,9 @@ void Driver::drag(float x1, float y1, float x2, float y2, double ms) {
     release(x2, y2);
 }
 
-DisplayObject* Driver::findByLabel(const std::string& label) const {
+DisplayObject* Driver::findByLabel(const std::string& label, FindOptions options) const {
     const DisplayObject* found = nullptr;
-    findTopmost(*runtime_.stage(), label, found);
+    findTopmost(*runtime_.stage(), label, options.includeHidden, found);
     return const_cast<DisplayObject*>(found);
 }
 

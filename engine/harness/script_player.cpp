@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <istream>
+#include <map>
 #include <ostream>
 #include <sstream>
 #include <string>
@@ -79,6 +80,16 @@ int playScript(std::istream& script, Driver& driver, const std::filesystem::path
             if (command == "press") driver.press(n[0], n[1]);
             if (command == "move") driver.move(n[0], n[1]);
             if (command == "release") driver.release(n[0], n[1]);
+        } else if (command == "finger") {
+            static const std::map<std::string, TouchPhase> phases = {
+                {"press", TouchPhase::Began}, {"move", TouchPhase::Moved}, {"release", TouchPhase::Ended}};
+            const auto phase = words.size() == 5 ? phases.find(words[2]) : phases.end();
+            double id = 0, x = 0, y = 0;
+            if (phase == phases.end() || !toNumber(words[1], id) || id != std::floor(id) || id < 1 ||
+                id > 99 || !toNumber(words[3], x) || !toNumber(words[4], y))
+                return bad("finger needs ID (1 to 99) press|move|release X Y");
+            driver.queueTouch(phase->second, static_cast<float>(x), static_cast<float>(y),
+                              static_cast<int>(id));
         } else if (command == "drag") {
             if (!numbers(words, 5, n) || n[4] < 0) return bad("drag needs X1 Y1 X2 Y2 MS");
             driver.drag(n[0], n[1], n[2], n[3], n[4]);

@@ -1,8 +1,11 @@
 #pragma once
 // Plays a headless (or windowed) session from a script, one command a line:
 //   wait MS | tap X Y | press X Y | move X Y | release X Y | drag X1 Y1 X2 Y2 MS
+//   finger ID press|move|release X Y
 //   tap-label TEXT | key back | suspend | resume | shot NAME | print scene | quit
-// Blank lines and lines starting with # are skipped.
+// Blank lines and lines starting with # are skipped. The touch commands are the mouse's (touch 0)
+// and each runs its own frame; a finger (ID 1 to 99) is queued instead, for the next frame a
+// wait runs, so several fingers can move in one frame.
 
 #include <filesystem>
 #include <iosfwd>

@@ -54,6 +54,11 @@ void Input::removeOwned(Owner owner) {
         if (l.owner == owner) l.removed = true;
 }
 
+std::size_t Input::listenerCount() const {
+    return static_cast<std::size_t>(
+        std::count_if(listeners_.begin(), listeners_.end(), [](const Listener& l) { return !l.removed; }));
+}
+
 void Input::setFocus(DisplayObject* object, int touchId) {
     auto& state = touches_[touchId];
     state.focus = object ? object->weak_from_this() : std::weak_ptr<DisplayObject>{};

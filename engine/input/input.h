@@ -51,6 +51,8 @@ public:
     ListenerHandle addSystemListener(SystemListener listener, Owner owner = nullptr);
     void removeListener(ListenerHandle handle);
     void removeOwned(Owner owner);
+    // Key, system and stage-touch listeners not removed.
+    std::size_t listenerCount() const;
 
     void setFocus(DisplayObject* object, int touchId) override;
     DisplayObject* focusOf(int touchId) const;

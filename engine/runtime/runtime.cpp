@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <ostream>
 #include <thread>
 
 #include "engine/audio/audio.h"
@@ -133,6 +134,23 @@ void Runtime::run() {
         const double wait = next - wallMs();
         if (wait > 0) std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(wait));
     }
+}
+
+std::ostream& operator<<(std::ostream& out, const LiveCounts& c) {
+    return out << "{timers " << c.timers << ", tweens " << c.tweens << ", frame listeners "
+               << c.frameListeners << ", input listeners " << c.inputListeners << ", bodies " << c.bodies
+               << ", pending removals " << c.pendingRemovals << "}";
+}
+
+LiveCounts Runtime::liveCounts() const {
+    LiveCounts c;
+    c.timers = timers_.size();
+    c.tweens = tweens_.size();
+    c.frameListeners = frames_.size();
+    c.inputListeners = input_.listenerCount();
+    c.bodies = physics_.bodyCount();
+    c.pendingRemovals = display_.pendingRemovals();
+    return c;
 }
 
 void Runtime::render() {

@@ -4,9 +4,11 @@
 // and the platform services (storage, device, audio, games service). run() paces frames on the wall clock for
 // a player; step(n) runs n frames at once for tests and benchmarks.
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <iosfwd>
 #include <memory>
 #include <optional>
 #include <string>
@@ -38,6 +40,17 @@ struct RuntimeConfig {
     // Headless runs draw only when a screenshot is taken, so long runs stay fast.
     bool renderEveryFrame = false;
 };
+
+// What is alive in a runtime, for leak checks: discarding a scene should bring every count
+// back to where it stood before the scene was built.
+struct LiveCounts {
+    std::size_t timers = 0, tweens = 0, frameListeners = 0;
+    std::size_t inputListeners = 0;  // key, system and stage-touch listeners
+    int bodies = 0;                  // in the physics world
+    int pendingRemovals = 0;         // removed display objects waiting for the frame's end
+    friend bool operator==(const LiveCounts&, const LiveCounts&) = default;
+};
+std::ostream& operator<<(std::ostream& out, const LiveCounts& counts);
 
 class Runtime {
 public:
@@ -79,6 +92,8 @@ public:
     bool quitRequested() const { return quit_; }
     // A windowed script plays at the game's own speed instead of as fast as it can.
     void setPaced(bool paced) { paced_ = paced; }
+
+    LiveCounts liveCounts() const;
 
     void render();
     // Draws the current frame and writes it as a PNG; false when it could not be written.

@@ -1,4 +1,7 @@
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
+
+#include "engine/harness/errors_fail_test.h"
 
 #include "tests/engine/harness/harness_fixture.h"
 
@@ -75,6 +78,88 @@ TEST_F(DriverTest, KeysAndAppEventsReachTheScene) {
     driver.suspend();
     driver.resume();
     EXPECT_EQ(log, (Log{"key back", "key back", "key a", "key a", "suspend", "resume"}));
+}
+
+TEST_F(DriverTest, OpenChangesAndSettlesAndWaitUntilStopsWhenTrueOrAtTheLimit) {
+    rt.scenes().setTransition({TransitionEffect::Fade, 400});
+    rt.scenes().define("next", [](SceneEnv& env) { return std::make_unique<Scene>(env); });
+    const double before = rt.now();
+    EXPECT_TRUE(driver.open("next"));
+    EXPECT_EQ(driver.sceneName(), "next");
+    EXPECT_FALSE(rt.scenes().busy());
+    EXPECT_GE(rt.now() - before, 400);
+    EXPECT_LT(rt.now() - before, 450) << "no longer than the change takes";
+
+    int ticks = 0;
+    rt.frames().add([&](double) { ++ticks; });
+    EXPECT_TRUE(driver.waitUntil([&] { return ticks == 3; }, 1000));
+    EXPECT_EQ(ticks, 3);
+    EXPECT_TRUE(driver.waitUntil([] { return true; }, 0)) << "already true: no frame";
+    EXPECT_EQ(ticks, 3);
+    EXPECT_FALSE(driver.waitUntil([] { return false; }, 100));
+    EXPECT_EQ(ticks, 3 + 6);
+}
+
+TEST_F(DriverTest, AnUnknownSceneNameFailsTheTestThatAsksForIt) {
+    // What a harness installs for every test: the typo is caught at the call, by name.
+    EXPECT_NONFATAL_FAILURE(
+        {
+            ErrorsFailTest errorsFail;
+            EXPECT_FALSE(driver.open("chekc"));
+        },
+        "no scene named \"chekc\"");
+    {
+        ErrorsFailTest errorsFail;
+        LogCapture expected;  // a test that means to ask for it takes the line instead
+        EXPECT_FALSE(driver.open("chekc"));
+        EXPECT_TRUE(expected.contains(LogLevel::Error, "chekc"));
+    }
+    EXPECT_EQ(driver.sceneName(), "check");
+}
+
+TEST_F(DriverTest, FindersSeeHiddenObjectsWhenAskedAndFingersCarryTheirIds) {
+    EXPECT_EQ(driver.findByLabel("HIDDEN"), nullptr);
+    ASSERT_NE(driver.findByLabel("HIDDEN", {.includeHidden = true}), nullptr);
+    EXPECT_FALSE(driver.findByLabel("HIDDEN", {.includeHidden = true})->isVisible);
+
+    driver.press(150, 230, 2);
+    driver.queueTouch(TouchPhase::Began, 170, 230, 3);
+    driver.queueTouch(TouchPhase::Ended, 170, 230, 3);
+    const auto frame = rt.clock().frame();
+    driver.release(150, 230, 2);
+    EXPECT_EQ(rt.clock().frame(), frame + 1) << "queued touches ride on the next frame";
+    EXPECT_EQ(log, (Log{"pad began 150,230 finger 2", "pad began 170,230 finger 3",
+                        "pad ended 170,230 finger 3", "pad ended 150,230 finger 2"}));
+}
+
+TEST_F(DriverTest, CountsComeBackWhenASceneIsDiscarded) {
+    const LiveCounts before = driver.counts();
+    rt.scenes().define("busy", [](SceneEnv& env) {
+        struct Busy : Scene {
+            using Scene::Scene;
+            void create(const SceneParams&) override {
+                timer(1000, [](const TimerEvent&) {});
+                onFrame([](double) {});
+                onKey([](const KeyEvent&) { return false; });
+                tween(viewRef(), TweenParams{});
+                BodyDef wall;
+                wall.fixtures.push_back(FixtureDef::box(10, 10));
+                addBody(nullptr, wall);
+            }
+        };
+        return std::make_unique<Busy>(env);
+    });
+    ASSERT_TRUE(driver.open("busy"));
+    const LiveCounts busy = driver.counts();
+    EXPECT_EQ(busy.timers, before.timers + 1);
+    EXPECT_EQ(busy.tweens, before.tweens + 1);
+    EXPECT_EQ(busy.frameListeners, before.frameListeners + 1);
+    EXPECT_EQ(busy.inputListeners, before.inputListeners + 1);
+    EXPECT_EQ(busy.bodies, before.bodies + 1);
+    ASSERT_TRUE(driver.open("check"));
+    rt.scenes().discardScene("busy");
+    driver.frames(1);
+    EXPECT_EQ(driver.counts(), before);
 }
 
 TEST_F(DriverTest, ScreenshotGoesIntoTheFolder) {

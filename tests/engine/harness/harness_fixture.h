@@ -26,7 +26,8 @@ inline DisplayRef logBox(Group& into, const std::string& name, float x, float y,
     box->addTouchListener([&log, name](const TouchEvent& e) {
         static const char* phases[] = {"began", "moved", "ended", "cancelled"};
         log.push_back(name + " " + phases[static_cast<int>(e.phase)] + " " +
-                      std::to_string(static_cast<int>(e.x)) + "," + std::to_string(static_cast<int>(e.y)));
+                      std::to_string(static_cast<int>(e.x)) + "," + std::to_string(static_cast<int>(e.y)) +
+                      (e.id != Input::kMouseTouch ? " finger " + std::to_string(e.id) : ""));
         return true;
     });
     return box;

@@ -44,6 +44,12 @@ TEST_F(ScriptTest, EachCommandDrivesTheGame) {
         {"tap-label open\nprint scene\n", "scene check\noverlay popup\n", {"open"}},
         {"key back\nsuspend\nresume\n", "", {"key back", "key back", "suspend", "resume"}},
         {"quit\nthis line is never read\n", "", {}},
+        // Two fingers land in the one frame the wait runs, and lift in the next.
+        {"finger 1 press 150 250\nfinger 2 press 170 250\nwait 1\nfinger 2 release 170 250\n"
+         "finger 1 move 152 250\nwait 1\nprint scene\n",
+         "scene check\n",
+         {"pad began 150,250 finger 1", "pad began 170,250 finger 2", "pad ended 170,250 finger 2",
+          "pad moved 152,250 finger 1"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.script);
@@ -66,9 +72,25 @@ TEST_F(ScriptTest, WaitAndShot) {
 }
 
 TEST_F(ScriptTest, BadLineStopsWithItsNumberAndStatus2) {
-    const std::string bad[] = {"wait",      "wait -5",      "wait 1e999",  "tap 1",       "tap 1 2 3",
-                               "tap x y",   "drag 1 2 3 4", "jump 3 4",    "print sceen", "shot ../up",
-                               "tap-label", "key",          "suspend now", "key enter",   "key back twice"};
+    const std::string bad[] = {"wait",
+                               "wait -5",
+                               "wait 1e999",
+                               "tap 1",
+                               "tap 1 2 3",
+                               "tap x y",
+                               "drag 1 2 3 4",
+                               "jump 3 4",
+                               "print sceen",
+                               "shot ../up",
+                               "tap-label",
+                               "key",
+                               "suspend now",
+                               "key enter",
+                               "key back twice",
+                               "finger 0 press 1 2",
+                               "finger 1.5 press 1 2",
+                               "finger 1 tap 1 2",
+                               "finger 1 press 1"};
     for (const auto& line : bad) {
         SCOPED_TRACE(line);
         log.clear();
