@@ -244,7 +244,9 @@ TEST_F(LifecycleTest, ADiscardedScenesBodiesAndEmittersGoWithItAndItsListenersNe
 TEST_F(LifecycleTest, APausedSceneResumesItsTimerTweenAndFrameListenerWithTheTimeLeft) {
     int fired = 0, frameCalls = 0, keys = 0;
     auto ball = std::make_shared<DisplayObject>();
+    EmitterRef sparks;
     onBuild = [&](LogScene& s) {
+        sparks = s.addEmitter(EmitterDefinition{});
         s.timer(1000, [&](const TimerEvent&) { ++fired; });
         TweenParams p;
         p.x = 300;
@@ -259,12 +261,14 @@ TEST_F(LifecycleTest, APausedSceneResumesItsTimerTweenAndFrameListenerWithTheTim
     a.pause();
     const float xAtPause = ball->x;
     const int callsAtPause = frameCalls;
+    const float sparkAge = sparks->particles().front().age;
     input.pushKey(KeyPhase::Up, kBackKey);
     frame(600);
     EXPECT_TRUE(a.isPaused());
     EXPECT_EQ(fired, 0);
     EXPECT_FLOAT_EQ(ball->x, xAtPause);
     EXPECT_EQ(frameCalls, callsAtPause);
+    EXPECT_FLOAT_EQ(sparks->particles().front().age, sparkAge) << "its emitter stands still too";
     EXPECT_EQ(keys, 1) << "a paused scene still hears its keys";
 
     a.resume();
