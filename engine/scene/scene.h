@@ -1,8 +1,8 @@
 #pragma once
 // A screen of the game: a view group, the four lifecycle steps, and what it owns: the timers,
-// tweens, listeners, physics bodies and emitters made through it, all gone when the scene is
-// discarded, and paused and resumed together. The constructor is the
-// module load: it runs when the scene is first entered, and again after a discard.
+// tweens, listeners, physics bodies and emitters made through it, paused and resumed together
+// and all gone when the scene is discarded. The constructor is the module load: it runs when
+// the scene is first entered, and again after a discard.
 
 #include <cstdint>
 #include <functional>
