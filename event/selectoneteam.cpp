@@ -193,7 +193,7 @@ public:
         cancel.labelSize = kCancelSize;
         cancel.form = PressForm::Flagged;
         auto cancelButton = view().insert(PressButton::create(game, g, cancel, [this] { close(0); }));
-        cancelButton->myName = "button_base_100x40_default";
+        cancelButton->myName = imageButtonName(cancel.defaultFile);
         cancelButton->x = g.centreX;
         cancelButton->y = boxCentreY() + kBoxHeight / 2 - kCancelAboveBoxBottom;
         cancelButton->onPhase = [this](const engine::ButtonEvent& e) { feedListButton(list_, e); };
