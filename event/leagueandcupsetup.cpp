@@ -177,7 +177,7 @@ private:
             c.button = view().insert(PressButton::create(game, g, button, [this, rowIndex, i] {
                 if (!loading()) choose(rows_[rowIndex], i);
             }));
-            c.button->myName = button.defaultFile.substr(0, button.defaultFile.size() - 4);
+            c.button->myName = imageButtonName(button.defaultFile);
             c.button->x = g.centreX + (static_cast<float>(i) - (n - 1) / 2) * spacing;
             c.button->y = y + kChoicesBelowRow;
             for (int k = 0; k < 2; ++k) {
@@ -210,7 +210,6 @@ private:
             *s.slot = view().insert(PressButton::create(game, g, button, [this, action] {
                 if (!loading()) (this->*action)();
             }));
-            (*s.slot)->myName = s.image;
             (*s.slot)->y = kBottomY + 2 * g.global_extraVerticalPixels / 3;
         }
     }

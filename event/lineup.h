@@ -5,9 +5,9 @@
 // a team that enters a slot takes the slot's control and difficulty.
 
 #include <array>
-#include <functional>
 #include <string>
 
+#include "core/draw_source.h"
 #include "core/globals.h"
 
 namespace velmora {
@@ -44,8 +44,6 @@ void placePickedTeam(Globals& g, int slot, int teamId);
 // an empty slot) and difficulty, slots 1 to N.
 void keepSlotSettings(Globals& g);
 
-// A whole number from a to b, both included.
-using DrawNumber = std::function<int(int a, int b)>;
 // The random draw: a new team from the main pool (1 to 54) in every slot, each slot keeping
 // its control and difficulty.
 void randomizeTeams(Globals& g, const DrawNumber& draw);

@@ -1,5 +1,6 @@
 #include "event/result_panel.h"
 
+#include "core/fit_text.h"
 #include "engine/display/shapes.h"
 
 namespace velmora {
@@ -9,6 +10,9 @@ namespace {
 constexpr float kFlagBeside = 110, kNameBeside = 70, kShootOutBeside = 45;
 // A one-digit score centred 25 units from the middle has its inner edge here.
 constexpr float kScoreInner = 20;
+// A score with the regular-time one in brackets stands closer to the colon and, in our wider
+// font, is narrowed to keep clear of the short name beside it.
+constexpr float kLongScoreInner = 9, kLongScoreRoom = 40;
 constexpr float kShootOutBelow = 30, kHintBelow = 70;
 constexpr float kFlagWidth = 30, kFlagHeight = 20, kFrameMargin = 1;
 constexpr float kTextSize = 16, kPenaltiesSize = 10, kHintSize = 9, kHintIconWidth = 24, kHintIconHeight = 22;
@@ -109,6 +113,11 @@ void ResultPanel::showSimulatedResult() {
     awayName_->setText(t.awayName);
     homeScore_->setText(t.homeScore);
     awayScore_->setText(t.awayScore);
+    const bool longScores = t.homeScore.size() > 2;
+    homeScore_->x = longScores ? -kLongScoreInner : -kScoreInner;
+    awayScore_->x = longScores ? kLongScoreInner : kScoreInner;
+    fitText(*homeScore_, kLongScoreRoom, FitBy::Scaling);
+    fitText(*awayScore_, kLongScoreRoom, FitBy::Scaling);
     homeShootOut_->setText(t.homeShootOut);
     awayShootOut_->setText(t.awayShootOut);
     homeShootOut_->isVisible = awayShootOut_->isVisible = penalties_->isVisible = t.shootOutShown;

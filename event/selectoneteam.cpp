@@ -13,6 +13,7 @@
 #include "core/press_button.h"
 #include "core/scene_registry.h"
 #include "core/touch_blocker.h"
+#include "engine/display/container.h"
 #include "engine/display/image.h"
 #include "engine/display/shapes.h"
 #include "engine/display/text.h"
@@ -39,9 +40,9 @@ constexpr float kLockedAlpha = 0.5f, kTakenAlpha = 0.3f;
 constexpr float kHeaderWidth = 240, kHeaderHeight = 16, kHeaderSize = 12, kHeaderAlpha = 0.5f;
 constexpr float kCancelWidth = 120, kCancelHeight = 34, kCancelAboveBoxBottom = 24, kCancelSize = 16;
 constexpr int kSquareFlagTeam = 51;
-// The mask's fades sit a little high in the box: the first row at rest shows whole, the last
-// ones fade out above CANCEL.
-constexpr float kMaskAboveBoxCentre = 12;
+// The list's vignette is drawn for a whole 480-unit screen, whose centre lies this far above
+// the box's.
+constexpr float kVignetteAboveBoxCentre = kBoxTop + kBoxHeight / 2 - 240;
 
 const engine::Color kRowFill{0.2f, 0.4f, 0.2f, 1};
 const engine::Color kRowPressed{0.4f, 0.6f, 0.4f, 1};
@@ -163,19 +164,25 @@ public:
         blocker_ = std::make_unique<TouchBlocker>(g, view());
         blocker_->passOn = [this](const engine::TouchEvent& e) { feedListTouch(list_, slider_.get(), e); };
 
-        rowsGroup_ = view().insert(std::make_shared<engine::Group>());
-        // Held still over the box while the rows move under it, so rows fade out towards the
-        // box's edges and nothing shows beyond them.
-        auto mask = std::make_shared<engine::Image>("mask_for lists_v4_vignette_320x480_teams.png", kBoxWidth,
-                                                    kBoxHeight);
-        mask->x = g.centreX;
-        mask->y = boxCentreY() - kMaskAboveBoxCentre;
-        rowsGroup_->mask = mask;
+        // The rows stand in a window of the box's inside, placed from its centre; nothing of
+        // them shows beyond it.
+        rowsGroup_ = view().insert(
+            std::make_shared<engine::Container>(kBoxWidth - 2 * kBoxStroke, kBoxHeight - 2 * kBoxStroke));
+        rowsGroup_->x = g.centreX;
+        rowsGroup_->y = boxCentreY();
         for (std::size_t i = 0; i < order.size(); ++i) {
             auto row = std::make_shared<PickerRow>(
                 g, order[i], [this, i](const engine::ButtonEvent& e) { onRow(rows_[i], e); });
             rows_.push_back(rowsGroup_->insert(row));
         }
+        // Held still over the rows while they move (drawn for a whole 320 by 480 screen), it darkens
+        // them towards the window's top and bottom. Multiplying by it looks as masking the rows
+        // would over the dark box, at a fraction of the cost of masking them pixel by pixel on
+        // every frame of a fling.
+        auto vignette = rowsGroup_->insert(
+            std::make_shared<engine::Image>("mask_for lists_v4_vignette_320x480_teams.png", 320.0f, 480.0f));
+        vignette->y = -kVignetteAboveBoxCentre;
+        vignette->blendMode = engine::BlendMode::Multiply;
 
         PressButtonSpec cancel;
         cancel.defaultFile = "button_base_100x40_default.png";
@@ -186,7 +193,7 @@ public:
         cancel.labelSize = kCancelSize;
         cancel.form = PressForm::Flagged;
         auto cancelButton = view().insert(PressButton::create(game, g, cancel, [this] { close(0); }));
-        cancelButton->myName = "button_base_100x40_default";
+        cancelButton->myName = imageButtonName(cancel.defaultFile);
         cancelButton->x = g.centreX;
         cancelButton->y = boxCentreY() + kBoxHeight / 2 - kCancelAboveBoxBottom;
         cancelButton->onPhase = [this](const engine::ButtonEvent& e) { feedListButton(list_, e); };
@@ -244,9 +251,9 @@ private:
             PickerRow& row = *rows_[i];
             const PickerEntry& entry = row.entry();
             row.button().isEnabled = true;
-            row.x = g.centreX - Numbers::kRowsLeft;
+            row.x = -Numbers::kRowsLeft;
             const double y = top + offset + Numbers::homeBelowTopLine(static_cast<int>(i) + 1);
-            row.y = static_cast<float>(y);
+            row.y = static_cast<float>(y) - boxCentreY();
             row.isVisible = false;
             if (shown(y) && !entry.hidden) {
                 row.isVisible = true;
@@ -302,7 +309,7 @@ private:
 
     FlingList list_;
     std::unique_ptr<TouchBlocker> blocker_;
-    engine::GroupRef rowsGroup_;
+    engine::ContainerRef rowsGroup_;
     std::vector<std::shared_ptr<PickerRow>> rows_;
     std::vector<engine::GroupRef> headers_;
     engine::RectRef passThrough_;

@@ -77,7 +77,7 @@ SlotBlock::SlotBlock(Game& game, int slot, SlotBlockHooks hooks)
     toggle.label = "CPU";
     toggle.form = PressForm::Flagged;
     toggle_ = insert(PressButton::create(game_, g_, toggle, [this] { toggleReleased(); }));
-    toggle_->myName = "button_base_60x40_default";
+    toggle_->myName = imageButtonName(toggle.defaultFile);
     toggle_->x = kToggleRight;
     toggle_->labelText()->isVisible = false;
     toggle_->onPhase = [this](const engine::ButtonEvent& e) {
@@ -92,7 +92,7 @@ SlotBlock::SlotBlock(Game& game, int slot, SlotBlockHooks hooks)
     difficulty.label = kDifficulties[0];
     difficulty.labelSize = kDifficultySize;
     difficulty_ = insert(PressButton::create(game_, g_, difficulty, [this] { difficultyReleased(); }));
-    difficulty_->myName = "button_base_60x40_default";
+    difficulty_->myName = imageButtonName(difficulty.defaultFile);
     difficulty_->x = kDifficultyRight;
     difficulty_->onPhase = toggle_->onPhase;
 

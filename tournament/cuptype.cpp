@@ -72,7 +72,6 @@ private:
         spec.width = w;
         spec.height = h;
         auto button = view().insert(PressButton::create(game, g, spec, std::move(action)));
-        button->myName = image;
         button->x = g.centreX;
         button->y = y;
     }

@@ -142,4 +142,28 @@ void copyPixels(SDL_Surface* dst, const SDL_Rect& area, const SDL_Surface* src, 
     }
 }
 
+void multiplyPixels(SDL_Surface* dst, const SDL_Rect& area, const SDL_Surface* src, int x, int y) {
+    SDL_Rect box{x, y, src->w, src->h}, r;
+    if (!SDL_IntersectRect(&area, &box, &r)) return;
+    for (int yy = r.y; yy < r.y + r.h; ++yy) {
+        Uint32* d = rowOf(dst, yy) + r.x;
+        const Uint32* s = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(src->pixels) +
+                                                          static_cast<size_t>(yy - y) * src->pitch) +
+                          (r.x - x);
+        for (int i = 0; i < r.w; ++i) {
+            const Uint32 sp = s[i], alpha = sp >> 24;
+            if (sp == 0xffffffffu) continue;  // opaque white leaves what is beneath
+            const Uint32 dp = d[i], inv = 255 - alpha;
+            // Channel times (source channel plus what the source's alpha leaves), over 255,
+            // at most 255: a translucent light source brightens, as the renderer's own does, even
+            // where it is clear.
+            auto mul = [&](int shift) {
+                const Uint32 dc = (dp >> shift) & 255, sc = (sp >> shift) & 255;
+                return std::min<Uint32>(255, dc * (sc + inv) / 255) << shift;
+            };
+            d[i] = (dp & 0xff000000u) | mul(16) | mul(8) | mul(0);
+        }
+    }
+}
+
 }  // namespace engine

@@ -28,4 +28,9 @@ void blendFill(SDL_Surface* dst, const SDL_Rect& area, const SDL_Rect& box, SDL_
 // else laid over by its own alpha.
 void copyPixels(SDL_Surface* dst, const SDL_Rect& area, const SDL_Surface* src, int x, int y, bool blend);
 
+// Multiplies what is there by src (ARGB8888) with its top-left at (x, y), as the renderer's
+// multiply mode does: each channel times src's plus what src's alpha leaves of it, at most 255;
+// the alpha beneath stays.
+void multiplyPixels(SDL_Surface* dst, const SDL_Rect& area, const SDL_Surface* src, int x, int y);
+
 }  // namespace engine

@@ -179,14 +179,19 @@ SDL_Rect SdlContext::drawableArea() const {
 }
 
 bool SdlContext::copyDirect(const Tex& t, const SDL_FRect& dst, SDL_Color color, SDL_BlendMode mode) {
-    if (!t.surface || (mode != SDL_BLENDMODE_NONE && mode != SDL_BLENDMODE_BLEND)) return false;
+    const bool multiply = mode == SDL_BLENDMODE_MUL;
+    if (!t.surface || (mode != SDL_BLENDMODE_NONE && mode != SDL_BLENDMODE_BLEND && !multiply)) return false;
     if (color.r != 255 || color.g != 255 || color.b != 255 || color.a != 255) return false;
     // Whole pixels, as the renderer itself would place them; only an unscaled copy.
     const int x = static_cast<int>(std::round(dst.x)), y = static_cast<int>(std::round(dst.y));
     if (std::lround(dst.w) != t.surface->w || std::lround(dst.h) != t.surface->h) return false;
     SDL_Surface* target = directTarget();
     if (!target) return false;
-    copyPixels(target, drawableArea(), t.surface, x, y, mode == SDL_BLENDMODE_BLEND);
+    if (multiply) {
+        multiplyPixels(target, drawableArea(), t.surface, x, y);
+    } else {
+        copyPixels(target, drawableArea(), t.surface, x, y, mode == SDL_BLENDMODE_BLEND);
+    }
     return true;
 }
 

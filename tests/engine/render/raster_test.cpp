@@ -100,5 +100,24 @@ TEST_F(RasterMatchTest, CopiesMatchTheRenderersOwn) {
     SDL_FreeSurface(picture);
 }
 
+TEST_F(RasterMatchTest, MultipliesMatchTheRenderersOwn) {
+    SDL_Surface* picture = noise(30, 20, 13);
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, picture);
+    ASSERT_NE(texture, nullptr);
+    ASSERT_EQ(SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_MUL), 0);
+    const SDL_Rect area{0, 0, 50, 40};
+    const SDL_Rect at[] = {{-5, 10, 30, 20}, {20, 3, 30, 20}, {40, 30, 30, 20}};
+    for (const SDL_Rect& dst : at) {
+        std::memcpy(ours->pixels, target->pixels, static_cast<size_t>(target->pitch) * target->h);
+        SDL_RenderSetClipRect(renderer, &area);
+        SDL_RenderCopy(renderer, texture, nullptr, &dst);
+        SDL_RenderFlush(renderer);
+        multiplyPixels(ours, area, picture, dst.x, dst.y);
+        EXPECT_LE(largestDifference(target, ours), 2) << "at " << dst.x << "," << dst.y;
+    }
+    SDL_DestroyTexture(texture);
+    SDL_FreeSurface(picture);
+}
+
 }  // namespace
 }  // namespace engine

@@ -5,27 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/draw_script.h"
 #include "tests/support/game_harness.h"
 
-#include <deque>
 #include <set>
 
 namespace {
 
 using namespace velmora;
-
-// Hands out the numbers it was given, in order; checks each asked range.
-struct ScriptedDraws {
-    std::deque<int> numbers;
-    int operator()(int a, int b) {
-        EXPECT_EQ(a, 1);
-        EXPECT_EQ(b, 100);
-        EXPECT_FALSE(numbers.empty());
-        const int n = numbers.empty() ? 1 : numbers.front();
-        if (!numbers.empty()) numbers.pop_front();
-        return n;
-    }
-};
+using testing_support::DrawScript;
 
 Globals lineUpOf(int teams) {
     Globals g = testing_support::startGlobals();
@@ -105,7 +93,10 @@ TEST(LineUp, WorldCupOnlyTeamsAreMarkedThreeRowsUp) {
 TEST(LineUp, TheRandomDrawWalksACursorOverTheFreeMainPoolTeams) {
     // Draws 3 and 2: team 4 into slot 1, team 6 into slot 2.
     Globals friendly = lineUpOf(2);
-    randomizeTeams(friendly, ScriptedDraws{{3, 2}});
+    DrawScript draws({3, 2});
+    randomizeTeams(friendly, draws.source());
+    EXPECT_TRUE(draws.finished());
+    for (const auto& range : draws.asked()) EXPECT_EQ(range, std::make_pair(1, 100));
     EXPECT_EQ(friendly.globalTeamArray[1], 4);
     EXPECT_EQ(friendly.globalTeamArray[2], 6);
     EXPECT_EQ(friendly.globalNumberOfSelectedTeams, 2);
@@ -114,7 +105,8 @@ TEST(LineUp, TheRandomDrawWalksACursorOverTheFreeMainPoolTeams) {
 
     // With 53, 54 and 1 drawn and the cursor on 53, a draw of 3 skips 54 and 1 and lands on 4.
     Globals g = lineUpOf(4);
-    randomizeTeams(g, ScriptedDraws{{52, 1, 1, 3}});
+    DrawScript cursorDraws({52, 1, 1, 3});
+    randomizeTeams(g, cursorDraws.source());
     EXPECT_EQ(g.globalTeamArray[1], 53);
     EXPECT_EQ(g.globalTeamArray[2], 54);
     EXPECT_EQ(g.globalTeamArray[3], 1);
@@ -122,9 +114,9 @@ TEST(LineUp, TheRandomDrawWalksACursorOverTheFreeMainPoolTeams) {
 
     // A full draw never repeats a team and never leaves the main pool; ID 1 only after a wrap.
     Globals cup = lineUpOf(32);
-    std::deque<int> draws;
-    for (int k = 0; k < 32; ++k) draws.push_back(100 - 3 * k);
-    randomizeTeams(cup, ScriptedDraws{draws});
+    DrawScript longDraws;
+    for (int k = 0; k < 32; ++k) longDraws.add({100 - 3 * k});
+    randomizeTeams(cup, longDraws.source());
     std::set<int> seen;
     for (int k = 1; k <= 32; ++k) {
         const int id = cup.globalTeamArray[k];
@@ -148,7 +140,8 @@ TEST(LineUp, TheRandomDrawKeepsEachSlotsControlAndDifficulty) {
     g.globalPlayerDifficulty[5] = "MEDIUM";
     g.globalPlayerDifficulty[6] = "HARD";  // a computer slot's difficulty is kept as it is
 
-    randomizeTeams(g, ScriptedDraws{{1, 1, 1, 1, 1, 1, 1, 1}});
+    DrawScript draws({1, 1, 1, 1, 1, 1, 1, 1});
+    randomizeTeams(g, draws.source());
     for (int k = 1; k <= 8; ++k) EXPECT_EQ(g.globalTeamArray[k], k + 1) << k;
     EXPECT_EQ(g.global_previousTeamsCPUPlayerSettingsArray.size(), 8u);
     for (int k = 1; k <= 8; ++k) {

@@ -19,7 +19,8 @@ using namespace velmora;
 namespace {
 
 constexpr float kEntryY = 195;
-constexpr float kSliderY = 480 - 42;
+// The menu's quick slider, whose icons centre their entries.
+constexpr float kSliderAboveBottom = 42;
 
 class SetupTest : public ::testing::Test {
 protected:
@@ -28,7 +29,7 @@ protected:
         h.game().changeScene("menu");
         h.driver().wait(600);
         ASSERT_EQ(h.scene(), "menu");
-        h.driver().tap(static_cast<float>(icon * h.g().width / 6), kSliderY);
+        h.driver().tap(icon * h.g().width / 6, h.g().height - kSliderAboveBottom);
         h.driver().tap(160, kEntryY);
         h.driver().wait(600);
     }
@@ -187,6 +188,38 @@ TEST_F(SetupTest, TheWorldCupCrossesWhatItForces) {
     EXPECT_EQ(g.globalNumberOfTeams, 8);  // enabled again outside the world cup
     ASSERT_TRUE(tapChoice(h, 2, "OFF"));
     EXPECT_FALSE(g.globalGroupStage);
+}
+
+// Going on clears only the line-up's own slots and sets the event's fixture pages.
+TEST_F(SetupTest, TeamSelectionClearsTheLineUpAndCountsTheRounds) {
+    const struct {
+        const char* mode;
+        const char* teams;   // row 1's choice to press, or nullptr
+        const char* second;  // row 2's choice, or nullptr
+        int slots;
+        int rounds;
+    } cases[] = {
+        {"friendly", nullptr, nullptr, 2, 1},
+        {"league", "16", "Double", 16, 30},
+        {"cup", "32", "ON", 32, 10},
+        {"cup", "32", "OFF", 32, 6},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        GameHarness h;
+        velmora::Globals& g = h.g();
+        openSetup(h, c.mode);
+        if (c.teams) {
+            ASSERT_TRUE(tapChoice(h, 1, c.teams));
+            ASSERT_TRUE(tapChoice(h, 2, c.second));
+        }
+        for (int k = 1; k <= 40; ++k) g.globalTeamArray[k] = k;
+        ASSERT_TRUE(h.driver().tapLabel("submenu_buttons_team selection"));
+        h.driver().wait(600);
+        EXPECT_EQ(h.scene(), "teamselection");
+        EXPECT_EQ(g.globalNumberOfEventRounds, c.rounds);
+        for (int k = 1; k <= 40; ++k) EXPECT_EQ(g.globalTeamArray[k], k <= c.slots ? 0 : k) << k;
+    }
 }
 
 // Between a load and the cup or league screen no control acts; the next show frees them and

@@ -1,0 +1,106 @@
+// A whole friendly from the main menu: set up, two teams picked by scrolling and tapping in the
+// picker, both slots human, the second at a changed difficulty, played to full time and back
+// at the menu with one more match counted. (Against the computer a match waits for the
+// computer opponent to move its stick, which the match scene does not plug in yet.)
+
+#include <gtest/gtest.h>
+
+#include "core/coin_file.h"
+#include "match/play.h"
+#include "tests/support/game_harness.h"
+#include "tests/support/match_support.h"
+
+using testing_support::BallChaser;
+using testing_support::GameHarness;
+using namespace velmora;
+
+namespace {
+
+constexpr float kEntryY = 195, kSliderAboveBottom = 42, kPickerDragX = 30;
+
+engine::Vec2 at(const engine::DisplayObject* o) {
+    return o->localToContent(0, 0);
+}
+
+// Opens the picker for a slot, flicks its list until the team's row is well in view and taps it.
+void pick(GameHarness& h, int slot, int teamId) {
+    const engine::DisplayObject* block = h.driver().findByLabel("slot_" + std::to_string(slot));
+    ASSERT_NE(block, nullptr);
+    h.driver().tap(at(block).x, at(block).y);
+    h.driver().wait(500);
+    ASSERT_EQ(h.overlay(), "selectoneteam");
+    const std::string name = "pickerRow_" + std::to_string(teamId);
+    for (int flick = 0; flick < 40; ++flick) {
+        const engine::DisplayObject* row = h.driver().findByLabel(name);
+        if (row && at(row).y > 150 && at(row).y < 360) break;
+        h.driver().drag(kPickerDragX, 330, kPickerDragX, 270, 150);
+        h.driver().wait(1200);
+    }
+    const engine::DisplayObject* row = h.driver().findByLabel(name);
+    ASSERT_NE(row, nullptr);
+    h.driver().tap(at(row).x, at(row).y);
+    h.driver().wait(500);
+    ASSERT_EQ(h.overlay(), "");
+}
+
+TEST(FriendlyMatch, SetUpPickedPlayedToFullTimeAndBackAtTheMenu) {
+    GameHarness h;
+    Globals& g = h.g();
+    h.game().changeScene("menu");
+    h.driver().wait(600);
+    h.driver().tap(g.width / 6, g.height - kSliderAboveBottom);
+    h.driver().tap(160, kEntryY);
+    h.driver().wait(600);
+    ASSERT_EQ(h.scene(), "leagueandcupsetup");
+    ASSERT_TRUE(h.driver().tapLabel("submenu_buttons_team selection"));
+    h.driver().wait(600);
+    ASSERT_EQ(h.scene(), "teamselection");
+
+    pick(h, 1, 20);
+    pick(h, 2, 33);
+    for (int slot : {1, 2}) {
+        const engine::DisplayObject* block = h.driver().findByLabel("slot_" + std::to_string(slot));
+        ASSERT_NE(block, nullptr);
+        h.driver().tap(at(block).x + 112, at(block).y);  // the control toggle: a player
+    }
+    const engine::DisplayObject* second = h.driver().findByLabel("slot_2");
+    h.driver().tap(at(second).x + 62, at(second).y);  // the difficulty: "MEDIUM"
+    ASSERT_EQ(g.globalPlayerDifficulty[1], "EASY");
+    ASSERT_EQ(g.globalPlayerDifficulty[2], "MEDIUM");
+    ASSERT_FALSE(g.globalTeamsData[20].computer);
+    ASSERT_FALSE(g.globalTeamsData[33].computer);
+    const int coinsBefore = g.global_SilverCoins;
+
+    ASSERT_TRUE(h.driver().tapLabel("submenu_buttons_play match"));
+    h.driver().wait(600);
+    ASSERT_EQ(h.scene(), "play");
+    EXPECT_EQ(g.globalHomeTeam, 20);
+    EXPECT_EQ(g.globalAwayTeam, 33);
+    EXPECT_FALSE(g.globalIsAgainstCPU);
+    EXPECT_FALSE(g.globalSwappedPair);
+    auto* play = dynamic_cast<PlayScene*>(h.game().scenes().find("play"));
+    ASSERT_NE(play, nullptr);
+    testing_support::kickOff(h, *play);
+    ASSERT_TRUE(play->loopRunning());
+
+    BallChaser home(h, *play, 1, 1), away(h, *play, 2, 2);
+    BallChaser::run(h, {&home, &away}, 60 * 150, [&] { return play->state().gamePhase == kMatchOver; });
+    home.lift();
+    away.lift();
+    ASSERT_EQ(play->state().gamePhase, kMatchOver);
+    EXPECT_EQ(g.global_SilverCoins, coinsBefore + 1);
+    h.shot("friendly_full_time");
+
+    ASSERT_EQ(play->phaseButton().getLabel(), "BACK TO MAIN MENU");
+    testing_support::tapObject(h, play->phaseButton());
+    h.driver().wait(800);
+    EXPECT_EQ(h.scene(), "menu");
+    EXPECT_EQ(g.global_SilverCoins, coinsBefore + 1);
+    const auto file = h.game().storage().load(kCoinFile);
+    ASSERT_TRUE(file.has_value());
+    const auto stored = decodeCoinFile(*file);
+    ASSERT_TRUE(stored.has_value());
+    EXPECT_EQ(stored->silver, coinsBefore + 1);
+}
+
+}  // namespace

@@ -1,0 +1,167 @@
+// Driven tests of the team picker over team selection: locked guest teams from a stored guest
+// state, the list reopening where it was left, and the slider.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "core/fling_list.h"
+#include "core/save_loader.h"
+#include "engine/display/text.h"
+#include "engine/storage/storage.h"
+#include "engine/widget/button.h"
+#include "event/slot_block.h"
+#include "tests/support/game_harness.h"
+
+using testing_support::GameHarness;
+using testing_support::HarnessOptions;
+using namespace velmora;
+
+namespace {
+
+// Where a list row stands on screen: the rows are placed inside the list's window.
+engine::Vec2 at(const engine::DisplayObject* o) {
+    return o->localToContent(0, 0);
+}
+
+constexpr float kEntryY = 195, kSliderAboveBottom = 42;
+constexpr float kRailX = 160 + 150 - 14;       // the picker's slider, 14 inside the box's right edge
+constexpr float kRailTop = 243 - 150 + 10;     // slidePosTop of the 300-unit rail
+constexpr float kRailBottom = 243 + 150 - 10;  // slidePosBottom
+
+// Opens the friendly's team selection and the picker for slot 1.
+void openPicker(GameHarness& h) {
+    h.game().changeScene("menu");
+    h.driver().wait(600);
+    h.driver().tap(h.g().width / 6, h.g().height - kSliderAboveBottom);
+    h.driver().tap(160, kEntryY);
+    h.driver().wait(600);
+    ASSERT_EQ(h.scene(), "leagueandcupsetup");
+    ASSERT_TRUE(h.driver().tapLabel("submenu_buttons_team selection"));
+    h.driver().wait(600);
+    ASSERT_EQ(h.scene(), "teamselection");
+    auto* slot = h.driver().findByLabel("slot_1");
+    ASSERT_NE(slot, nullptr);
+    h.driver().tap(at(slot).x, at(slot).y);
+    h.driver().wait(500);
+    ASSERT_EQ(h.overlay(), "selectoneteam");
+}
+
+engine::DisplayObject* row(GameHarness& h, int id) {
+    return h.driver().findByLabel("pickerRow_" + std::to_string(id));
+}
+
+// Drags the slider's knob to y and lets go.
+void dragKnob(GameHarness& h, float y) {
+    h.driver().press(kRailX, kRailTop);
+    h.driver().move(kRailX, y);
+    h.driver().release(kRailX, y);
+    h.driver().wait(100);
+}
+
+// A save folder whose guest state locks guest teams 58 and 60 and says 16 are unlocked.
+std::filesystem::path savesWithLockedGuests(int storedCount) {
+    const auto dir = testing_support::makeTempDir("velmora_picker");
+    engine::Storage storage(dir);
+    engine::Json base = defaultBaseData();
+    Globals g = testing_support::startGlobals();
+    for (int id : {58, 60}) {
+        const auto& order = g.global_guestTeamsAlphabeticalAndStrengthOrder;
+        base["GGTU"][static_cast<std::size_t>(std::find(order.begin(), order.end(), id) - order.begin())] = 1;
+    }
+    base["GNOGTU"] = storedCount;
+    EXPECT_TRUE(storage.save(kFirstRunMarkerFile, engine::Json::array()));
+    EXPECT_TRUE(storage.save(kBaseFile, base));
+    EXPECT_TRUE(storage.save(kTeamListsFile, defaultTeamLists()));
+    EXPECT_TRUE(storage.save(kTermsFile, engine::Json::array({"accepted"})));
+    return dir;
+}
+
+// Guest teams 58 and 60, locked in the stored state, come after the unlocked guests, show
+// "GUEST TEAM LOCKED" with padlocks and cannot be picked, whatever count the file stored.
+TEST(Picker, LockedGuestsFromTheStoredGuestState) {
+    for (int storedCount : {16, 18}) {
+        SCOPED_TRACE(storedCount);
+        HarnessOptions options;
+        options.saveDir = savesWithLockedGuests(storedCount);
+        {
+            GameHarness h(options);
+            ASSERT_EQ(h.g().global_guestTeamsArray[13], 1);  // 58, the 14th of the unlocking order
+            openPicker(h);
+            dragKnob(h, kRailBottom);  // the end of the list
+            engine::DisplayObject* last = row(h, 60);
+            engine::DisplayObject* beforeLast = row(h, 58);
+            engine::DisplayObject* lastUnlocked = row(h, 72);
+            ASSERT_NE(last, nullptr);
+            ASSERT_NE(beforeLast, nullptr);
+            ASSERT_NE(lastUnlocked, nullptr);
+            EXPECT_FLOAT_EQ(at(last).y - at(beforeLast).y, 52);
+            EXPECT_FLOAT_EQ(at(beforeLast).y - at(lastUnlocked).y, 52);
+            EXPECT_FLOAT_EQ(last->alpha, 0.5f);
+            auto* lockedButton = dynamic_cast<engine::Button*>(dynamic_cast<engine::Group*>(last)->child(1));
+            ASSERT_NE(lockedButton, nullptr);
+            EXPECT_EQ(lockedButton->getLabel(), "GUEST TEAM LOCKED");
+            EXPECT_FALSE(lockedButton->isEnabled);
+            if (storedCount == 16) h.shot("selectoneteam_locked_guests");
+            h.driver().tap(at(last).x, at(last).y);
+            h.driver().wait(300);
+            EXPECT_EQ(h.overlay(), "selectoneteam");  // a locked team is never picked
+            h.driver().tap(at(lastUnlocked).x, at(lastUnlocked).y);
+            h.driver().wait(300);
+            EXPECT_EQ(h.overlay(), "");
+            EXPECT_EQ(h.g().globalTeamArray[1], 72);
+        }
+        std::filesystem::remove_all(options.saveDir);
+    }
+}
+
+// Closed with CANCEL after scrolling, the picker reopens where it was within the same visit to
+// team selection; after the setup screen has been shown again it opens at the top.
+TEST(Picker, ReopensWhereItWasLeftUntilTheSetupIsShownAgain) {
+    GameHarness h;
+    openPicker(h);
+    h.driver().drag(30, 400, 30, 200, 200);
+    h.driver().wait(1500);
+    const double offset = h.g().global_NationsSelectionVertPosition;
+    ASSERT_LT(offset, -300);
+    h.shot("selectoneteam_scrolled");
+    ASSERT_TRUE(h.driver().tapLabel("CANCEL"));
+    h.driver().wait(300);
+    EXPECT_EQ(h.overlay(), "");
+    EXPECT_EQ(h.g().globalTeamArray[1], 0);
+
+    auto* slot = h.driver().findByLabel("slot_2");
+    h.driver().tap(at(slot).x, at(slot).y);
+    h.driver().wait(500);
+    ASSERT_EQ(h.overlay(), "selectoneteam");
+    EXPECT_DOUBLE_EQ(h.g().global_NationsSelectionVertPosition, offset);
+    EXPECT_EQ(row(h, 1), nullptr);
+    ASSERT_TRUE(h.driver().tapLabel("CANCEL"));
+    h.driver().wait(300);
+
+    ASSERT_TRUE(h.driver().tapLabel("submenu_buttons_main menu"));
+    h.driver().wait(600);
+    openPicker(h);
+    EXPECT_EQ(h.g().global_NationsSelectionVertPosition, 0);
+    ASSERT_NE(row(h, 1), nullptr);
+    EXPECT_NE(h.driver().findByLabel("EUROPEAN TEAMS"), nullptr);
+}
+
+// The knob at the bottom of its rail shows the end of the list; released, the list stays; a
+// press on the rail above its travel counts as its top.
+TEST(Picker, TheSliderSetsTheList) {
+    GameHarness h;
+    openPicker(h);
+    dragKnob(h, kRailBottom + 30);
+    EXPECT_DOUBLE_EQ(h.g().global_NationsSelectionVertPosition, -3520);
+    h.driver().wait(500);
+    EXPECT_DOUBLE_EQ(h.g().global_NationsSelectionVertPosition, -3520);
+    ASSERT_NE(row(h, 72), nullptr);
+    h.driver().press(kRailX, kRailTop - 8);
+    h.driver().release(kRailX, kRailTop - 8);
+    h.driver().wait(100);
+    EXPECT_DOUBLE_EQ(h.g().global_NationsSelectionVertPosition, 0);
+}
+
+}  // namespace
