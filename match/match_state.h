@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "core/pitch_zones.h"
+
 namespace velmora {
 
 // Game phases.
@@ -16,17 +18,6 @@ enum : int {
     kShootOut = 5,
     kMatchOver = 6,
     kLeaving = 7,
-};
-
-// Zone codes of `area`.
-enum : int {
-    kCentreZone = 0,
-    kPlayer1Zone = 1,
-    kPlayer2Zone = 2,
-    kShootOutAtBottom = 100,
-    kShootOutAtTop = 200,
-    kIndoorShootOutAtBottom = 1000,
-    kIndoorShootOutAtTop = 2000,
 };
 
 struct MatchState {

@@ -24,7 +24,7 @@
 #include "match/intro_screen.h"
 #include "match/match_state.h"
 #include "match/pause_sign.h"
-#include "match/pitch.h"
+#include "core/pitch.h"
 #include "match/referee_panel.h"
 #include "match/score_ticker.h"
 #include "match/statistics_block.h"

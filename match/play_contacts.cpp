@@ -140,7 +140,15 @@ void PlayScene::stopEverything() {
 
 void PlayScene::layOutZone(int zone) {
     pitch_->showZone(zone);
-    pitch_->placeLimitLines(zone);
+    const PitchSpec& spec = pitch_->spec();
+    PitchFrame frame;
+    frame.width = spec.width;
+    frame.height = spec.height;
+    frame.infoAreaHeight = spec.infoAreaHeight;
+    frame.goalDepth = spec.goalDepth;
+    frame.distanceUnit = spec.distanceUnit;
+    frame.grass = spec.grass;
+    pitch_->placeLimitLines(limitLinesFor(frame, zone));
     placePlayerStick(1, zone);
     placePlayerStick(2, zone);
     layOutSwipeAreas();

@@ -43,9 +43,6 @@ ZoneOutcome onEdgeSensor(int area, bool topWall);
 ZoneOutcome onGoalSensor(int area, bool indoorSensor);
 ZoneOutcome onGoalLineSensor(int area, int lastTouchBy);
 
-struct LimitLines {
-    float p1Up, p1Down, p2Up, p2Down;
-};
 struct PitchFrame {
     float width = 320, height = 480;
     float infoAreaHeight = 80, goalDepth = 36, distanceUnit = 80;

@@ -12,6 +12,13 @@ void SceneBodies::adopt(const engine::PhysicsBodyRef& body) {
     if (body) bodies_.push_back(body);
 }
 
+void SceneBodies::remove(const engine::PhysicsBodyRef& body) {
+    if (!body) return;
+    std::erase(bodies_, body);
+    body->clearCollisionListeners();
+    world_.removeBody(body);
+}
+
 void SceneBodies::removeAll() {
     for (const auto& body : bodies_) {
         body->clearCollisionListeners();

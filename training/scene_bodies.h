@@ -20,6 +20,8 @@ public:
     engine::PhysicsBodyRef add(const engine::DisplayRef& object, const engine::BodyDef& def);
     // A body made by a builder elsewhere (a stick's), to go with the scene too.
     void adopt(const engine::PhysicsBodyRef& body);
+    // Takes one body out of the world before the scene goes (a builder remaking it).
+    void remove(const engine::PhysicsBodyRef& body);
     void removeAll();
     std::size_t size() const { return bodies_.size(); }
 

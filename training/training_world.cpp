@@ -9,34 +9,18 @@ namespace velmora::training {
 namespace {
 
 constexpr float kInfoArea = 80;
-constexpr float kLine = 4;
-// The match's sensors sit one ball diameter (28 on grass, 22 on plastic) behind the goal line,
-// which puts them 88 above the bottom edge on both pitches.
+// The match's sensors sit one ball diameter (28 on grass, 22 on plastic at the ball size the
+// training keeps) behind the goal line, which puts them 88 above the bottom edge on both.
 constexpr float kSensorAboveBottom = 88;
-constexpr float kSensorDepth = 2;
-constexpr float kPostSize = 4;
-constexpr float kWallThickness = 6, kSideWallWidth = 20;
 constexpr float kTopWallY = kInfoArea - 3;
 constexpr float kBottomWallBelow = 500;  // out of every ball's reach
+constexpr float kParked = -500;
 constexpr float kShieldShare = 0.7f, kShieldThickness = 12, kShieldRadius = 2, kShieldBeside = 150;
 constexpr float kShieldAboveBottom = 240;
 constexpr float kTeleportSize = 32;
 constexpr float kTeleportAlpha = 0.8f;
-constexpr float kArcRadius = 137.25f;        // round(2 x 80 / 11) x 9.15
-constexpr float kArcAboveBottom = 274.625f;  // its centre
-constexpr float kBoxDepth = 80, kBoxInset = 40, kSpotAhead = 160, kAreaLineAhead = 240;
 constexpr float kGuideCentreAboveBottom = 143, kGuideGap = 44;
-constexpr engine::Color kPlastic{0.2f, 0.2f, 1, 1};
-constexpr engine::Color kLightGrey{0.98f, 0.98f, 0.98f, 1};
 constexpr engine::Color kDashGreen{0, 0.4f, 0, 1};
-
-engine::FixtureDef wallFixture(float w, float h, bool sensor, float friction = 0.2f) {
-    engine::FixtureDef f = engine::FixtureDef::box(w, h);
-    f.bounce = 1;
-    f.friction = friction;
-    f.isSensor = sensor;
-    return f;
-}
 
 engine::RectRef line(engine::Group& parent, float w, float h, float x, float y, engine::Color colour) {
     auto rect = parent.insert(std::make_shared<engine::Rect>(w, h));
@@ -68,68 +52,51 @@ float TrainingWorld::shieldY() const {
 }
 
 void TrainingWorld::build(const WorldLayers& layers) {
-    buildSurface(layers.pitch);
-    buildMarkings(layers.pitch);
+    PitchSpec spec;
+    spec.width = g_.width;
+    spec.height = g_.height;
+    spec.grass = grass_;
+    spec.goalWidth = goalWidth_;
+    spec.goalDepth = goalDepth_;
+    spec.wallColour = g_.Colour9;
+    BodyMaker maker{
+        [this](const engine::DisplayRef& o, const engine::BodyDef& d) { return bodies_.add(o, d); },
+        [this](const engine::PhysicsBodyRef& b) { bodies_.remove(b); }};
+    pitch_ = std::make_unique<Pitch>(spec, maker);
+    limitLines_ = layers.goal.insert(std::make_shared<engine::Group>());
+    limitLines_->isVisible = false;
+    const float diameter = sensorY() - goalLineY();
+    pitch_->build({layers.pitch, layers.pitch, *limitLines_, layers.goal}, goalWidth_, goalWidth_, diameter);
+    pitch_->placeWalls(goalWidth_, goalWidth_);
+    pitch_->placeGoals(kPlayer1Zone, goalWidth_, goalWidth_, diameter);
+    pitch_->showZone(kPlayer1Zone);
+    parkUnused();
+
     buildGuideLines(layers.pitch);
     buildTeleports(layers.teleports);
-    buildGoal(layers.goal);
-    buildWalls(layers.goal);
     buildInfoAreas(layers.infoAreas);
     buildShields(layers.shields);
     hideShields();
     hideTeleports();
 }
 
-engine::RectRef TrainingWorld::bodyRect(engine::Group& parent, float w, float h, float x, float y,
-                                        const char* name, engine::FixtureDef fixture) {
-    auto rect = parent.insert(std::make_shared<engine::Rect>(w, h));
-    rect->x = x;
-    rect->y = y;
-    rect->myName = name;
-    engine::BodyDef def;
-    def.type = engine::BodyType::Static;
-    def.fixtures.push_back(std::move(fixture));
-    bodies_.add(rect, def);
-    return rect;
-}
-
-void TrainingWorld::buildSurface(engine::Group& parent) {
-    const float w = g_.width, h = g_.height;
-    // The image is drawn lengthwise and turned upright to cover the pitch between the bars.
-    auto grassImage =
-        parent.insert(std::make_shared<engine::Image>("grass_own_v4_500x300.jpg", h - 2 * kInfoArea, w));
-    grassImage->x = g_.centreX;
-    grassImage->y = g_.centreY;
-    grassImage->rotation = 90;
-    if (!grass_) line(parent, w, h - 2 * kInfoArea, g_.centreX, g_.centreY, kPlastic);
-}
-
-void TrainingWorld::buildMarkings(engine::Group& parent) {
-    const float w = g_.width, cx = g_.centreX, goalLine = goalLineY();
-    bottomMarkings = parent.insert(std::make_shared<engine::Group>());
-    engine::Group& m = *bottomMarkings;
-    line(m, w, kLine, cx, goalLine, kWhite);
-    auto box = m.insert(std::make_shared<engine::Rect>(w - kBoxInset, kBoxDepth));
-    box->x = cx;
-    box->y = goalLine - kBoxDepth / 2;
-    box->fill = engine::Paint::none();
-    box->setStrokeColor(kWhite);
-    box->strokeWidth = kLine;
-    auto spot = m.insert(std::make_shared<engine::Circle>(kLine));
-    spot->x = cx;
-    spot->y = goalLine - kSpotAhead;
-    spot->setFillColor(kWhite);
-    const float areaLine = goalLine - kAreaLineAhead;
-    line(m, w, kLine, cx, areaLine, kWhite);
-    // Only the cap of the circle beyond the penalty-area line shows, through a window ending there.
-    auto window = m.insert(std::make_shared<engine::Container>(w, areaLine));
-    window->x = cx;
-    window->y = areaLine / 2;
-    auto arc = window->insert(std::make_shared<engine::Circle>(kArcRadius));
-    arc->y = (g_.height - kArcAboveBottom) - areaLine / 2;
-    arc->fill = engine::Paint::none();
-    arc->setStrokeColor(kWhite);
-    arc->strokeWidth = kLine;
+void TrainingWorld::parkUnused() {
+    // The sticks' limit lines: the training keeps its keeper in a band of its own, and the
+    // balls, in another collision group than the match's ball, would meet them.
+    for (const auto& l : pitch_->limitLines) l->y = kParked;
+    // Plastic's top goal: the training has one goal.
+    GoalSet& top = pitch_->indoor;
+    for (auto& r : top.posts) r->y = kParked;
+    for (auto& r : top.sideRects) r->y = kParked;
+    top.lineBar->y = top.backBar->y = top.sensor->y = kParked;
+    top.net->y = kParked;
+    top.net->isVisible = false;
+    for (auto& r : top.posts) r->isVisible = false;
+    // The miss line and the walls as on grass: plastic's corner walls cover the out-of-pitch
+    // sensors, so a wide shot comes back off them.
+    for (auto& r : pitch_->outdoor.lineSensors) r->y = sensorY();
+    pitch_->topWall->y = kTopWallY;
+    pitch_->bottomWall->y = g_.height + kBottomWallBelow;
 }
 
 void TrainingWorld::buildGuideLines(engine::Group& parent) {
@@ -141,92 +108,6 @@ void TrainingWorld::buildGuideLines(engine::Group& parent) {
         for (int i = 0; i < dashes; ++i)
             line(*guideLines, 4, 1, g_.centreX + (static_cast<float>(i) - (dashes - 1) / 2.0f) * 8, y,
                  kDashGreen);
-}
-
-void TrainingWorld::buildGoal(engine::Group& parent) {
-    const float cx = g_.centreX, h = g_.height, gw = goalWidth_, gd = goalDepth_;
-    const float goalLine = goalLineY(), middle = h - kInfoArea - gd / 2;
-
-    net = parent.insert(std::make_shared<engine::Container>(gw, gd));
-    net->x = cx;
-    net->y = middle;
-    const int across = static_cast<int>(std::lround(gd / 5));
-    for (int k = 1; k <= across; ++k) line(*net, gw, 1, 0, gd / 2 + 3 - 5.0f * k, kWhite)->alpha = 0.9f;
-    const int down = static_cast<int>(std::lround(g_.width / 5));
-    for (int i = 0; i < down; ++i)
-        line(*net, 1, gd, (static_cast<float>(i) - (down - 1) / 2.0f) * 5, 0, kWhite)->alpha = 0.8f;
-
-    sideLeft = bodyRect(parent, kPostSize, gd, cx - gw / 2, middle, "GoalPostLongRectLeft",
-                        wallFixture(kPostSize, gd, false));
-    sideRight = bodyRect(parent, kPostSize, gd, cx + gw / 2, middle, "GoalPostLongRectRight",
-                         wallFixture(kPostSize, gd, false));
-    postLeft = bodyRect(parent, kPostSize, kPostSize, cx - gw / 2, goalLine, "GoalPostLeft",
-                        wallFixture(kPostSize, kPostSize, false));
-    postRight = bodyRect(parent, kPostSize, kPostSize, cx + gw / 2, goalLine, "GoalPostRight",
-                         wallFixture(kPostSize, kPostSize, false));
-    for (const auto& r : {sideLeft, sideRight, postLeft, postRight}) r->setFillColor(kLightGrey);
-
-    frontBar = line(parent, gw + kPostSize, kLine, cx, goalLine, kLightGrey);
-    frontBar->fill =
-        engine::Paint::gradient(kLightGrey, {0.8f, 0.8f, 0.8f, 1}, engine::GradientDirection::Up);
-
-    // The physics engine's default material: no bounce off the back of the net.
-    backBar = bodyRect(parent, gw, kSensorDepth, cx, h - kInfoArea, "GoalPostBack",
-                       engine::FixtureDef::box(gw, kSensorDepth));
-    backBar->setFillColor({1, 1, 1, 0.7f});
-
-    auto sensor = [](float w) {
-        engine::FixtureDef f = engine::FixtureDef::box(w, kSensorDepth);
-        f.isSensor = true;
-        return f;
-    };
-    const float side = (g_.width - gw) / 2, y = sensorY();
-    goalSensor = bodyRect(parent, gw, kSensorDepth, cx, y, "goalSensor", sensor(gw));
-    outOfPitchSensorLeft =
-        bodyRect(parent, side, kSensorDepth, side / 2, y, "outOfPitchSensorLeft", sensor(side));
-    outOfPitchSensorRight =
-        bodyRect(parent, side, kSensorDepth, g_.width - side / 2, y, "outOfPitchSensorRight", sensor(side));
-    for (const auto& r : {goalSensor, outOfPitchSensorLeft, outOfPitchSensorRight}) r->isVisible = false;
-}
-
-void TrainingWorld::buildWalls(engine::Group& parent) {
-    const float w = g_.width, h = g_.height, cx = g_.centreX, gd = goalDepth_, gw = goalWidth_;
-    topWall =
-        bodyRect(parent, w, kWallThickness, cx, kTopWallY, "top wall", wallFixture(w, kWallThickness, true));
-    bottomWall = bodyRect(parent, w, kWallThickness, cx, h + kBottomWallBelow, "bottom wall",
-                          wallFixture(w, kWallThickness, true));
-    topWall->isVisible = bottomWall->isVisible = false;
-
-    if (grass_) {
-        // Just outside the screen's edges.
-        leftWall = bodyRect(parent, kSideWallWidth, h, -kSideWallWidth / 2, g_.centreY, "left wall",
-                            wallFixture(kSideWallWidth, h, false, 0));
-        rightWall = bodyRect(parent, kSideWallWidth, h, w + kSideWallWidth / 2, g_.centreY, "right wall",
-                             wallFixture(kSideWallWidth, h, false, 0));
-        leftWall->isVisible = rightWall->isVisible = false;
-        return;
-    }
-    // Indoors the boards show a 4-unit strip at each edge, between the two goal areas.
-    const float boards = h - 2 * kInfoArea - 2 * gd;
-    leftWall = bodyRect(parent, kSideWallWidth, boards, -6, g_.centreY, "left wall",
-                        wallFixture(kSideWallWidth, boards, false, 0));
-    rightWall = bodyRect(parent, kSideWallWidth, boards, w + 6, g_.centreY, "right wall",
-                         wallFixture(kSideWallWidth, boards, false, 0));
-    leftWall->setFillColor(g_.Colour9);
-    rightWall->setFillColor(g_.Colour9);
-    // Corner blocks from each edge to the line of the posts; the bottom pair covers the
-    // out-of-pitch sensors, so a shot wide of the goal comes back off them.
-    const float reach = w / 4 - (w - gw) / 2;
-    const struct {
-        const char* name;
-        float x, y;
-    } corners[] = {{"indoor top wall left", -reach, kInfoArea + gd / 2},
-                   {"indoor top wall right", w + reach, kInfoArea + gd / 2},
-                   {"indoor bottom wall left", -reach, h - kInfoArea - gd / 2},
-                   {"indoor bottom wall right", w + reach, h - kInfoArea - gd / 2}};
-    for (const auto& c : corners)
-        bodyRect(parent, w / 2, gd + 4, c.x, c.y, c.name, wallFixture(w / 2, gd + 4, false, 0))
-            ->setFillColor(g_.Colour9);
 }
 
 void TrainingWorld::buildShields(engine::Group& parent) {
@@ -243,7 +124,9 @@ void TrainingWorld::buildShields(engine::Group& parent) {
         shield->myName = i == 0 ? "shield1" : "shield2";
         engine::BodyDef def;
         def.type = engine::BodyType::Static;
-        def.fixtures.push_back(wallFixture(length, kShieldThickness, false));
+        engine::FixtureDef f = engine::FixtureDef::box(length, kShieldThickness);
+        f.bounce = 1;
+        def.fixtures.push_back(f);
         shieldBodies_[i] = bodies_.add(shield, def);
         shields_[i] = shield;
     }

@@ -1,14 +1,15 @@
 #pragma once
-// The training's pitch: the bottom zone of the match's pitch with its one goal, seen between
-// the two black info areas. Surface and markings, the keeper-area guide lines, the goal with
-// its posts, bars and net, the goal sensor and the two out-of-pitch sensors on the miss line,
-// the walls, the two shields of the walled stages and the two teleports of the hardest ones.
-// Every body is made through the scene's SceneBodies, so the world goes with the scene.
+// The training's pitch: the match's pitch shown in the bottom zone with its one goal, between
+// the two black info areas, built by the match's pitch builders with the training's values.
+// Around it the training adds the keeper-area guide lines, the two shields of the walled
+// stages and the two teleports of the hardest ones. Every body is made through the scene's
+// SceneBodies, so the world goes with the scene.
 
 #include <array>
 #include <memory>
 
 #include "core/globals.h"
+#include "core/pitch.h"
 #include "engine/display/container.h"
 #include "engine/display/image.h"
 #include "engine/display/shapes.h"
@@ -56,20 +57,17 @@ public:
     void placeTwoTeleports(const TeleportSpots& spots);
     Teleport& teleport(int i) { return teleports_[static_cast<std::size_t>(i - 1)]; }
 
-    engine::RectRef goalSensor, outOfPitchSensorLeft, outOfPitchSensorRight;
-    engine::RectRef topWall, bottomWall, leftWall, rightWall;
-    engine::RectRef postLeft, postRight, sideLeft, sideRight, backBar, frontBar;
-    std::shared_ptr<engine::Container> net;
-    engine::GroupRef bottomMarkings, guideLines;
+    Pitch& pitch() { return *pitch_; }
+    engine::Rect& goalSensor() { return *pitch_->outdoor.sensor; }
+    engine::Rect& outOfPitchSensor(int side) { return *pitch_->outdoor.lineSensors[side == 1 ? 0 : 1]; }
+    engine::Rect& topWall() { return *pitch_->topWall; }
+    engine::Rect& post(int side) { return *pitch_->outdoor.posts[side == 1 ? 0 : 1]; }
+    engine::GroupRef guideLines;
 
 private:
-    engine::RectRef bodyRect(engine::Group& parent, float w, float h, float x, float y, const char* name,
-                             engine::FixtureDef fixture);
-    void buildSurface(engine::Group& parent);
-    void buildMarkings(engine::Group& parent);
+    // The pieces of the match's pitch the training has no use for wait where no ball goes.
+    void parkUnused();
     void buildGuideLines(engine::Group& parent);
-    void buildGoal(engine::Group& parent);
-    void buildWalls(engine::Group& parent);
     void buildShields(engine::Group& parent);
     void buildTeleports(engine::Group& parent);
     void buildInfoAreas(engine::Group& parent);
@@ -81,6 +79,8 @@ private:
     std::array<engine::RoundedRectRef, 2> shields_;
     std::array<engine::PhysicsBodyRef, 2> shieldBodies_;
     std::array<Teleport, 2> teleports_;
+    std::unique_ptr<Pitch> pitch_;
+    engine::GroupRef limitLines_;
 };
 
 }  // namespace velmora::training

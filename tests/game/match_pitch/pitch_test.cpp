@@ -1,9 +1,10 @@
-#include "match/pitch.h"
+#include "core/pitch.h"
 
 #include <gtest/gtest.h>
 
 #include "core/game.h"
 #include "match/match_state.h"
+#include "match/zones.h"
 #include "tests/support/game_harness.h"
 
 using namespace velmora;
@@ -68,7 +69,7 @@ TEST_F(PitchTest, GrassZonesPlaceGoalsSensorsAndWalls) {
     EXPECT_TRUE(pitch->top->isVisible);
     EXPECT_FALSE(pitch->centre->isVisible);
     EXPECT_FALSE(pitch->bottom->isVisible);
-    pitch->placeLimitLines(kPlayer2Zone);
+    pitch->placeLimitLines(limitLinesFor(PitchFrame{}, kPlayer2Zone));
     EXPECT_FLOAT_EQ(pitch->limitLineY("p2LimitLineDown"), 117);
 }
 

@@ -1,10 +1,8 @@
-#include "match/pitch.h"
+#include "core/pitch.h"
 
 #include <cmath>
 
 #include "engine/physics/body_def.h"
-#include "match/match_state.h"
-#include "match/zones.h"
 
 namespace velmora {
 
@@ -349,15 +347,7 @@ void Pitch::showZone(int zone) {
     top->isVisible = zone == kPlayer2Zone || zone == kShootOutAtTop;
 }
 
-void Pitch::placeLimitLines(int zone) {
-    PitchFrame frame;
-    frame.width = spec_.width;
-    frame.height = spec_.height;
-    frame.infoAreaHeight = spec_.infoAreaHeight;
-    frame.goalDepth = spec_.goalDepth;
-    frame.distanceUnit = spec_.distanceUnit;
-    frame.grass = spec_.grass;
-    const LimitLines l = limitLinesFor(frame, zone);
+void Pitch::placeLimitLines(const LimitLines& l) {
     const float ys[4] = {l.p1Up, l.p1Down, l.p2Up, l.p2Down};
     for (int i = 0; i < 4; ++i) limitLines[i]->y = ys[i];
 }

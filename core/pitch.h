@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "core/pitch_zones.h"
 #include "engine/display/container.h"
 #include "engine/display/image.h"
 #include "engine/display/shapes.h"
@@ -69,7 +70,8 @@ public:
     // Layout, by zone code.
     void showZone(int zone);
     void placeGoals(int zone, float goalWidthP1, float goalWidthP2, float ballDiameter);
-    void placeLimitLines(int zone);
+    // The limit lines where the match's rules put them for a zone.
+    void placeLimitLines(const LimitLines& lines);
     void placeWalls(float goalWidthP1, float goalWidthP2);
 
     // Both goal sensors; a sensor remade by placeGoals keeps the state.
