@@ -15,6 +15,7 @@
 #include "core/scene_registry.h"
 #include "core/touch_blocker.h"
 #include "engine/audio/audio.h"
+#include "engine/display/container.h"
 #include "engine/display/image.h"
 #include "engine/display/shapes.h"
 #include "event/list_numbers.h"
@@ -112,14 +113,12 @@ private:
     double topLine() const { return panelCentreY() - Numbers::kTopLineAboveBoxCentre; }
 
     void buildRows() {
-        // One vignette mask over the whole list stays in place while the rows move under it.
-        rows_ = view().insert(std::make_shared<engine::Group>());
-        auto mask =
-            std::make_shared<engine::Image>("mask_for lists_v3_vignette.png", kPanelWidth, kPanelHeight);
-        mask->x = g.centreX;
-        mask->y = panelCentreY();
-        rows_->mask = mask;
-
+        // The rows stand in a window of the panel's inside, placed from its centre; nothing of
+        // them shows beyond it.
+        rows_ = view().insert(std::make_shared<engine::Container>(kPanelWidth - 2 * kPanelBorder,
+                                                                  kPanelHeight - 2 * kPanelBorder));
+        rows_->x = g.centreX;
+        rows_->y = panelCentreY();
         for (int s = 1; s <= kHeaders; ++s) {
             const bool exchange = s == kHeaders;
             auto header = rows_->insert(createSectionHeader(
@@ -139,16 +138,21 @@ private:
             row->rotation = g.blockRotation;
             exchangeRows_[static_cast<std::size_t>(k - 1)] = row;
         }
+        // Held still over the rows while they move, it darkens them towards the window's top and
+        // bottom: over the dark panel that looks as masking them would, at a fraction of the
+        // cost of masking them pixel by pixel on every frame of a fling.
+        auto vignette = rows_->insert(
+            std::make_shared<engine::Image>("mask_for lists_v3_vignette.png", kPanelWidth, kPanelHeight));
+        vignette->blendMode = engine::BlendMode::Multiply;
     }
 
     // Rows at home y plus the offset; only those inside the window are shown and can be pressed.
     void layoutUnlockList() {
         const double top = topLine(), offset = list_.offset();
-        const float x = g.centreX - static_cast<float>(Numbers::kRowsLeft);
         auto placeRow = [&](engine::DisplayObject& row, double belowTop) {
             const double y = top + offset + belowTop;
-            row.x = x;
-            row.y = static_cast<float>(y);
+            row.x = -static_cast<float>(Numbers::kRowsLeft);
+            row.y = static_cast<float>(y) - panelCentreY();
             row.isVisible = inBandWindow(y, top, Numbers::kBandAbove, Numbers::kBandBelow);
             return row.isVisible;
         };
@@ -247,7 +251,7 @@ private:
     FlingList list_;
     engine::Sound jingle_, chime_;
     std::unique_ptr<TouchBlocker> blocker_;
-    engine::GroupRef rows_;
+    engine::ContainerRef rows_;
     std::array<std::shared_ptr<engine::Group>, kHeaders> headers_;
     std::array<std::shared_ptr<GuestRow>, Numbers::kGuestRows> guestRows_;
     std::array<std::shared_ptr<ExchangeRow>, Numbers::kExchangeRows> exchangeRows_;
