@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "event/unlock_rules.h"
+
 namespace velmora {
 
 double SlotListNumbers::limit(int slots, bool groups) {
@@ -26,6 +28,22 @@ double SlotListNumbers::homeBelowTopLine(int slot, bool groups) {
 double PickerListNumbers::limit(bool worldCup, int rows, bool lastWorldCupRowShown) {
     if (!worldCup) return 50.0 * rows - 80;
     return 50.0 * (lastWorldCupRowShown ? rows : rows - 1) - 60;
+}
+
+double UnlockListNumbers::guestRowBelowTopLine(int position) {
+    return (position - 1) * kListRowPitch + kSectionGap * guestSection(position);
+}
+
+double UnlockListNumbers::exchangeRowBelowTopLine(int offer) {
+    return guestRowBelowTopLine(kGuestRows) + kSectionGap + offer * kListRowPitch;
+}
+
+double UnlockListNumbers::headerBelowTopLine(int group) {
+    const double firstRow =
+        group <= static_cast<int>(kGuestSections.size())
+            ? guestRowBelowTopLine(kGuestSections[static_cast<std::size_t>(group - 1)].first)
+            : exchangeRowBelowTopLine(1);
+    return firstRow - kHeaderAboveGroup;
 }
 
 }  // namespace velmora

@@ -58,6 +58,17 @@ struct UnlockListNumbers {
     static constexpr double kLimit = 1144;
     static constexpr double kBandAbove = 50, kBandBelow = 200;
     static constexpr double kSliderHeight = 200;
+    static constexpr double kRowsLeft = 8;
+    static constexpr double kSectionGap = 30;  // group s's rows lie 30 x s lower
+    static constexpr double kHeaderAboveGroup = 40;
+    static constexpr int kGuestRows = 18, kExchangeRows = 5;
+
+    // Home y below the top line of guest position p (1..18), in its section of the guest list.
+    static double guestRowBelowTopLine(int position);
+    // Exchange row k (1..5): the exchange continues the list as a fifth group.
+    static double exchangeRowBelowTopLine(int offer);
+    // The header of group 1..4 (the guest sections) or 5 (the exchange).
+    static double headerBelowTopLine(int group);
 };
 
 }  // namespace velmora

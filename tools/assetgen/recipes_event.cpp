@@ -1,5 +1,6 @@
 // The event screens: the start buttons of team selection, the level stars, the control icons,
-// the slot list's vignette mask, the padlock of a locked guest team and the two cup type cards.
+// the slot list's vignette mask, the padlocks of a locked and an unlocked guest team, the
+// exchange's heap of silver coins and the two cup type cards.
 #include <cmath>
 #include <string>
 #include <vector>
@@ -83,6 +84,41 @@ void drawPadlock(Canvas& c) {
            rgb(50, 50, 56));
 }
 
+// The padlock open: the shackle lifted out of the body on its left leg and swung aside.
+void drawOpenPadlock(Canvas& c) {
+    const float s = c.width();
+    const Colour grey = rgb(170, 170, 176);
+    const Shape shackle = unite(arc(s * 0.62f, s * 0.3f, s * 0.2f, 180, 360, s * 0.1f),
+                                unite(segment(s * 0.42f, s * 0.3f, s * 0.42f, s * 0.38f, s * 0.1f),
+                                      segment(s * 0.82f, s * 0.3f, s * 0.82f, s * 0.46f, s * 0.1f)));
+    c.fill(shackle, grey);
+    const Shape body = roundedRect(s * 0.08f, s * 0.46f, s * 0.64f, s * 0.46f, s * 0.08f);
+    c.fill(body, linear(0, s * 0.46f, 0, s * 0.92f, {{0, rgb(200, 200, 206)}, {1, rgb(120, 120, 128)}}));
+    c.bevel(body, 1.5f, {1, 1, 1, 0.5f}, {0, 0, 0, 0.4f});
+    c.fill(unite(circle(s * 0.4f, s * 0.64f, s * 0.07f), rect(s * 0.37f, s * 0.64f, s * 0.06f, s * 0.16f)),
+           rgb(50, 50, 56));
+}
+
+// One silver coin seen from above at a slant: a rim band under a bevelled face.
+void drawSilverCoin(Canvas& c, float cx, float cy, float rx, float ry) {
+    const Colour light = rgb(250, 252, 255), mid = rgb(180, 186, 196), dark = rgb(96, 102, 114);
+    c.fill(ellipse(cx, cy + ry * 0.35f, rx, ry), dark);
+    const Shape face = ellipse(cx, cy, rx, ry);
+    c.fill(face, linear(cx - rx, cy - ry, cx + rx, cy + ry, {{0, light}, {0.55f, mid}, {1, dark}}));
+    c.bevel(face, ry * 0.25f, {1, 1, 1, 0.7f}, {0, 0, 0, 0.35f});
+    c.fill(star(cx, cy, ry * 0.45f, ry * 0.2f, 5), mix(mid, light, 0.5f));
+    c.stroke(face, 0.6f, withAlpha(dark, 0.9f));
+}
+
+// A heap of silver coins: two stacks and one coin leaning in front.
+void drawSilverCoinHeap(Canvas& c) {
+    const float w = c.width(), h = c.height();
+    dropShadow(c, ellipse(w / 2, h * 0.82f, w * 0.44f, h * 0.12f), 1.5f, 0, 1, 0.5f);
+    for (int i = 0; i < 4; ++i) drawSilverCoin(c, w * 0.32f, h * 0.78f - i * h * 0.11f, w * 0.2f, h * 0.1f);
+    for (int i = 0; i < 6; ++i) drawSilverCoin(c, w * 0.64f, h * 0.8f - i * h * 0.11f, w * 0.2f, h * 0.1f);
+    drawSilverCoin(c, w * 0.46f, h * 0.8f, w * 0.16f, h * 0.13f);
+}
+
 enum class CupKind { Continental, World };
 
 // A card with its cup's picture and name: the images say which cup they stand for.
@@ -150,6 +186,8 @@ void addEventRecipes(RecipeBook& book) {
                [](Canvas& c) { drawControlIcon(c, Pictogram::Person, rgb(220, 140, 30)); });
     book.image("mask_for lists_v3_vignette.png", 300, 250, drawSlotListMask);
     book.image("locked_grey.png", 28, 28, drawPadlock);
+    book.image("unlocked_grey.png", 28, 28, drawOpenPadlock);
+    book.image("silver coins_v2_sharpen_lr.png", 40, 32, drawSilverCoinHeap);
     book.image("cup type european_v1.png", 260, 130,
                [](Canvas& c) { drawCupTypeCard(c, CupKind::Continental, false); });
     book.image("cup type european_v1_over.png", 260, 130,

@@ -68,6 +68,7 @@ void addIconRecipes(RecipeBook& book) {
         {"submenu_buttons_change_difficulty", Pictogram::Podium, "DIFFICULTY", rgb(200, 120, 30)},
         {"submenu_buttons_online highscores", Pictogram::Trophy, "HIGHSCORES", rgb(40, 80, 170)},
         {"submenu_buttons_play again", Pictogram::ArrowRight, "PLAY AGAIN", rgb(40, 150, 90)},
+        {"submenu_buttons_save game", Pictogram::Disk, "SAVE GAME", rgb(30, 120, 170)},
     };
     for (const IconButton& b : buttons) {
         book.image(b.file + ".png", 80, 80, [b](Canvas& c) { drawIconButton(c, b, false); });

@@ -1,6 +1,6 @@
 // Every sound, synthesised: the referee's whistles, the ball click, the overlay's warning
 // beep, the goal cheer, the crowd murmur, the two title stings that play together, the ring
-// of the goal post and the two players' buzzers.
+// of the goal post, the two players' buzzers, and the coins chime of the coin exchange.
 #include <cmath>
 #include <numbers>
 
@@ -215,6 +215,31 @@ Pcm buzzerScan() {
     return p;
 }
 
+// The exchange: one magic bell ding with a shimmer of coin clinks after it.
+Pcm coinsChime() {
+    Pcm p = silence(1.4f);
+    const float bell = 1567.98f;
+    Noise n(73);
+    Biquad clinkBand = Biquad::bandPass(6000, 4);
+    for (size_t i = 0; i < p.samples.size(); ++i) {
+        const float t = static_cast<float>(i) / kSampleRate;
+        const float e = pluck(t, 0.002f, 0.8f);
+        float v = (std::sin(kTwoPi * bell * t) +
+                   0.5f * std::sin(kTwoPi * bell * 2.4f * t) * pluck(t, 0.002f, 0.2f) +
+                   0.25f * std::sin(kTwoPi * bell * 3.9f * t) * pluck(t, 0.002f, 0.1f)) *
+                  e;
+        float clinks = 0;
+        for (int k = 0; k < 4; ++k) {
+            const float local = t - 0.12f - 0.09f * static_cast<float>(k);
+            if (local >= 0) clinks += pluck(local, 0.0005f, 0.03f);
+        }
+        v += clinkBand.process(n.next()) * clinks * 1.5f;
+        p.samples[i] = v;
+    }
+    normalise(p, 0.65f);
+    return p;
+}
+
 }  // namespace
 
 void addSoundRecipes(RecipeBook& book) {
@@ -233,6 +258,7 @@ void addSoundRecipes(RecipeBook& book) {
     book.sound("goalpost_own_v1.mp3", goalPost);
     book.sound("soundnew_sci-fi_code_fail_13_BUZZER1.mp3", buzzerFail);
     book.sound("soundnew_sci-fi_scan_target_02_BUZZER2.mp3", buzzerScan);
+    book.sound("soundnew_chimes_magic_bell_ding_1_COINS.mp3", coinsChime);
 }
 
 }  // namespace assetgen

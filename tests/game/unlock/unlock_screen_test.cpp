@@ -1,0 +1,227 @@
+// Driven tests of the guest-team unlocking screen: the default state, an unlock from a stored
+// section-1 state confirmed in the overlay and then offered by the picker, too little gold, a
+// press that scrolls, the exchange at the end of the list, and the list back at the top.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "core/coin_file.h"
+#include "core/coinblock.h"
+#include "core/save_loader.h"
+#include "event/list_numbers.h"
+#include "event/picker_order.h"
+#include "event/unlock_rules.h"
+#include "tests/support/game_harness.h"
+
+using testing_support::GameHarness;
+using namespace velmora;
+
+namespace {
+
+// A save folder from an earlier run: terms accepted, team lists kept, and the guest state
+// `states` stored, so start-up takes it as it is.
+class StoredFolder {
+public:
+    explicit StoredFolder(const std::vector<int>& states)
+        : dir_(testing_support::makeTempDir("velmora_unlock")) {
+        engine::Storage storage(dir_);
+        engine::Json base = defaultBaseData();
+        base["GNOGTU"] = unlockedCount(states);
+        base["GGTU"] = states;
+        storage.save(kFirstRunMarkerFile, engine::Json::array());
+        storage.save(kTeamListsFile, defaultTeamLists());
+        storage.save(kBaseFile, base);
+        storage.save(kTermsFile, engine::Json::array({"Terms Accepted"}));
+    }
+    ~StoredFolder() {
+        std::error_code ec;
+        std::filesystem::remove_all(dir_, ec);
+    }
+    testing_support::HarnessOptions options() const {
+        testing_support::HarnessOptions o;
+        o.saveDir = dir_;
+        return o;
+    }
+
+private:
+    std::filesystem::path dir_;
+};
+
+std::vector<int> sectionOneState() {
+    std::vector<int> states(18, kGuestNotOffered);
+    for (int p = 0; p < 4; ++p) states[static_cast<std::size_t>(p)] = kGuestOffered;
+    return states;
+}
+
+void openUnlocking(GameHarness& h) {
+    h.game().changeScene("unlockguestteams");
+    h.driver().wait(1500);  // the title has scrolled in
+    ASSERT_EQ(h.scene(), "unlockguestteams");
+}
+
+// The overlay's controls are found by their image's name, with or without ".png".
+bool tapControl(GameHarness& h, const std::string& image) {
+    return h.driver().tapLabel(image) || h.driver().tapLabel(image + ".png");
+}
+
+bool rowShown(GameHarness& h, const std::string& name) {
+    return h.driver().findByLabel(name) != nullptr;
+}
+
+}  // namespace
+
+// With the defaults every guest team is unlocked: no row offers anything and a tap opens nothing.
+TEST(UnlockScreen, TheDefaultStateShowsEveryGuestTeamUnlocked) {
+    GameHarness h;
+    h.g().global_GoldCoins = 5000;
+    openUnlocking(h);
+    h.shot("unlock_default_top");
+    for (int p = 1; p <= 4; ++p) EXPECT_FALSE(rowShown(h, "guestRow" + std::to_string(p))) << p;
+    EXPECT_TRUE(h.driver().findByLabel("UNLOCKED"));
+    h.driver().tap(152, 165);
+    h.driver().wait(300);
+    EXPECT_EQ(h.overlay(), "");
+    EXPECT_EQ(h.g().global_GoldCoins, 5000);
+}
+
+// From a stored section-1 state: a tap on the first team asks, the confirmation pays exactly
+// the price and stores the unlock, and the picker then offers the team.
+TEST(UnlockScreen, AnUnlockIsConfirmedPaidStoredAndOffered) {
+    StoredFolder folder(sectionOneState());
+    GameHarness h(folder.options());
+    Globals& g = h.g();
+    ASSERT_EQ(g.global_guestTeamsArray, sectionOneState());
+    g.global_GoldCoins = 100;
+    openUnlocking(h);
+    h.shot("unlock_section1_top");
+
+    const int team = g.global_guestTeamsAlphabeticalAndStrengthOrder[0];
+    ASSERT_TRUE(h.driver().tapLabel("guestRow1"));
+    h.driver().wait(300);
+    ASSERT_EQ(h.overlay(), "warning");
+    EXPECT_EQ(g.global_WarningType, "unlockteam_enoughmoney");
+    EXPECT_EQ(g.global_unlockTeamID, team);
+    EXPECT_EQ(g.global_unlockTeamName, g.globalTeamsData.at(team).shortName2);
+    h.shot("unlock_confirm");
+    ASSERT_TRUE(tapControl(h, "submenu_buttons_unlock_team"));
+    h.driver().wait(300);
+    EXPECT_EQ(h.overlay(), "");
+    EXPECT_EQ(g.global_GoldCoins, 0);
+    EXPECT_EQ(g.global_guestTeamsArray[0], kGuestUnlocked);
+    EXPECT_FALSE(rowShown(h, "guestRow1"));
+    const auto stored = h.game().storage().load(kBaseFile);
+    ASSERT_TRUE(stored);
+    EXPECT_EQ((*stored)["GNOGTU"], 1);
+    EXPECT_EQ((*stored)["GGTU"][0], kGuestUnlocked);
+    EXPECT_TRUE(readCoinFile(g, h.game().storage()));
+    EXPECT_EQ(g.global_GoldCoins, 0);
+    h.shot("unlock_after_unlock");
+
+    bool offered = false;
+    for (const PickerEntry& e : pickerDisplayOrder(g)) {
+        if (e.teamId == team) offered = !e.locked;
+    }
+    EXPECT_TRUE(offered);
+
+    // The next team costs 100 as well: with no gold left the overlay says so and nothing moves.
+    ASSERT_TRUE(h.driver().tapLabel("guestRow2"));
+    h.driver().wait(300);
+    EXPECT_EQ(g.global_WarningType, "unlockteam_notenoughmoney");
+    ASSERT_TRUE(tapControl(h, "submenu_buttons_OK"));
+    h.driver().wait(300);
+    EXPECT_EQ(g.global_guestTeamsArray, statesAfterUnlock(sectionOneState(), 1));
+
+    // Section 2 is not open yet: its rows show their names, half clear and locked at both ends.
+    h.driver().swipe(150, 300, 150, 260);
+    h.driver().wait(1500);
+    EXPECT_TRUE(h.driver().findByLabel("4 STAR GUEST TEAMS"));
+    h.shot("unlock_section2_not_offered");
+}
+
+// A press that drifts more than 10 units before its release scrolls and opens nothing; one
+// that stays within 10 is a tap.
+TEST(UnlockScreen, APressThatDriftsOnlyScrolls) {
+    StoredFolder folder(sectionOneState());
+    GameHarness h(folder.options());
+    h.g().global_GoldCoins = 1000;
+    openUnlocking(h);
+    const auto start = h.driver().labelPoint("guestRow2");
+    ASSERT_TRUE(start);
+    h.driver().press(start->x, start->y);
+    h.driver().move(start->x, start->y - 10.5f);
+    h.driver().move(start->x, start->y);
+    h.driver().release(start->x, start->y);
+    h.driver().wait(800);
+    EXPECT_EQ(h.overlay(), "");
+
+    const auto again = h.driver().labelPoint("guestRow2");
+    ASSERT_TRUE(again);
+    h.driver().press(again->x, again->y);
+    h.driver().move(again->x, again->y - 10);
+    h.driver().release(again->x, again->y - 10);
+    h.driver().wait(300);
+    EXPECT_EQ(h.overlay(), "warning");
+}
+
+// Flung to the end of the list, the exchange's last offer takes 500 gold for 1000 silver; the
+// silver block counts them. Back from the menu the list stands at the top again.
+TEST(UnlockScreen, TheExchangeAtTheEndOfTheList) {
+    GameHarness h;
+    Globals& g = h.g();
+    g.global_GoldCoins = 500;
+    g.global_SilverCoins = 20;
+    openUnlocking(h);
+    EXPECT_FALSE(rowShown(h, "exchangeRow5"));
+    for (int i = 0; i < 3; ++i) {
+        h.driver().swipe(150, 300, 150, 120);
+        h.driver().wait(1800);
+    }
+    EXPECT_TRUE(rowShown(h, "exchangeRow2"));
+    EXPECT_TRUE(rowShown(h, "exchangeRow5"));
+    h.shot("unlock_end_of_list");
+
+    ASSERT_TRUE(h.driver().tapLabel("exchangeRow5"));
+    h.driver().wait(300);
+    ASSERT_EQ(g.global_WarningType, "unlockextra_enoughmoney");
+    EXPECT_EQ(g.global_coinExchangeSelectedID, 5);
+    h.shot("unlock_exchange_confirm");
+    ASSERT_TRUE(tapControl(h, "submenu_buttons_buy_coins"));
+    h.driver().wait(300);
+    EXPECT_EQ(g.global_GoldCoins, 0);
+    EXPECT_EQ(g.global_SilverCoins, 1020);
+    EXPECT_NE(h.driver().findByLabel(silverCoinText(1020)), nullptr);
+
+    // Not enough gold for the next offer.
+    ASSERT_TRUE(h.driver().tapLabel("exchangeRow4"));
+    h.driver().wait(300);
+    EXPECT_EQ(g.global_WarningType, "unlockextra_notenoughmoney");
+    ASSERT_TRUE(tapControl(h, "submenu_buttons_OK"));
+    h.driver().wait(300);
+    EXPECT_EQ(g.global_SilverCoins, 1020);
+
+    ASSERT_TRUE(h.driver().tapLabel("submenu_buttons_main menu"));
+    h.driver().wait(800);
+    EXPECT_EQ(h.scene(), "menu");
+    openUnlocking(h);
+    EXPECT_FALSE(rowShown(h, "exchangeRow5"));
+    EXPECT_TRUE(h.driver().findByLabel("3 STAR GUEST TEAMS"));
+}
+
+// The special team reads as a surprise until its section opens.
+TEST(UnlockScreen, TheSpecialTeamIsASurpriseUntilOffered) {
+    std::vector<int> states(18, kGuestUnlocked);
+    states[17] = kGuestNotOffered;
+    StoredFolder folder(states);
+    GameHarness h(folder.options());
+    openUnlocking(h);
+    for (int i = 0; i < 2; ++i) {
+        h.driver().swipe(150, 300, 150, 220);
+        h.driver().wait(1500);
+    }
+    h.driver().wait(600);
+    ASSERT_TRUE(rowShown(h, "guestRow18"));
+    EXPECT_TRUE(h.driver().findByLabel("A little surprise..."));
+    h.shot("unlock_special_surprise");
+}
