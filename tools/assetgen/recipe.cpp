@@ -38,6 +38,7 @@ RecipeBook allRecipes(const SourceData& data) {
     addEventRecipes(book);
     addExtrasRecipes(book);
     addTrainingRecipes(book);
+    addTournamentRecipes(book);
     return book;
 }
 

@@ -69,6 +69,7 @@ void addSoundRecipes(RecipeBook& book);
 void addEventRecipes(RecipeBook& book);
 void addExtrasRecipes(RecipeBook& book);
 void addTrainingRecipes(RecipeBook& book);
+void addTournamentRecipes(RecipeBook& book);
 
 RecipeBook allRecipes(const SourceData& data);
 
