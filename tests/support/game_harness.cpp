@@ -12,6 +12,7 @@ std::filesystem::path makeTempDir(const std::string& prefix) {
 }
 
 GameHarness::GameHarness(HarnessOptions options) {
+    if (options.errorsFail) errorsFail_ = std::make_unique<engine::ErrorsFailTest>();
     if (options.saveDir.empty()) {
         saveDir_ = makeTempDir("velmora_game");
         ownsSaveDir_ = true;
@@ -51,6 +52,10 @@ velmora::Globals startGlobals(const engine::ContentSize& content) {
     std::string error;
     if (!velmora::loadTeamsTable(g, VELMORA_ASSET_DIR, &error)) ADD_FAILURE() << error;
     return g;
+}
+
+bool GameHarness::open(const std::string& scene, engine::SceneParams params) {
+    return driver_->open(scene, std::move(params));
 }
 
 bool GameHarness::shot(const std::string& name) {

@@ -3,12 +3,14 @@
 // the engine's Driver to tap and swipe as a player would, and screenshots into build/screens.
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "core/game.h"
 #include "engine/device/date.h"
 #include "engine/harness/driver.h"
+#include "engine/harness/errors_fail_test.h"
 #include "engine/runtime/runtime.h"
 
 namespace testing_support {
@@ -21,6 +23,9 @@ struct HarnessOptions {
     bool start = true;
     // An existing save folder to use instead of a fresh one (kept afterwards).
     std::filesystem::path saveDir;
+    // Every error the game logs (an unknown scene or method, a missing asset, a failed save)
+    // fails the test. A test that provokes one on purpose takes it in a LogCapture of its own.
+    bool errorsFail = true;
 };
 
 class GameHarness {
@@ -38,10 +43,18 @@ public:
     std::string scene() const { return driver_->sceneName(); }
     std::string overlay() const { return driver_->overlayName(); }
 
+    // Changes to the scene and steps until the change has settled; false if it never does.
+    bool open(const std::string& scene, engine::SceneParams params = engine::SceneParams::object());
+    // Steps frames until the predicate holds, at most maxMs of game time.
+    bool waitUntil(const std::function<bool()>& predicate, double maxMs = 5000) {
+        return driver_->waitUntil(predicate, maxMs);
+    }
+
     // Writes build/screens/<name>.png.
     bool shot(const std::string& name);
 
 private:
+    std::unique_ptr<engine::ErrorsFailTest> errorsFail_;
     std::filesystem::path saveDir_;
     bool ownsSaveDir_ = false;
     std::unique_ptr<engine::Runtime> runtime_;

@@ -15,18 +15,30 @@ using testing_support::GameHarness;
 
 namespace {
 
-// Scenes that only ever open over another one.
-const std::set<std::string> kOverlays = {"warning", "setbirthdate", "selectoneteam"};
+// Scenes that only ever open over another one, and the scene each opens over (the one whose
+// methods it calls when it closes).
+const std::map<std::string, std::string> kOverlays = {
+    {"warning", "menu"}, {"setbirthdate", "ageverification"}, {"selectoneteam", "teamselection"}};
 
 // What the screens before it always leave for a scene, beyond the start-up globals.
 void friendly(velmora::Globals& g) {
     g.globalChallengeType = "friendly";
     g.globalNumberOfTeams = 2;
 }
+void friendlyMatch(velmora::Globals& g) {
+    friendly(g);
+    g.globalHomeTeam = 21;
+    g.globalAwayTeam = 16;
+}
 const std::map<std::string, void (*)(velmora::Globals&)> kOnEntry = {
     {"leagueandcupsetup", friendly},
     {"teamselection", friendly},
+    {"play", friendlyMatch},
 };
+
+// Long enough for every title scroll, fade and intro of the screen on view to end, so what is
+// left running is what the screens keep.
+constexpr double kSettleMs = 4000;
 
 std::set<std::string> everyScene() {
     std::set<std::string> names;
@@ -59,7 +71,8 @@ std::vector<std::string> misnamedImageButtons(GameHarness& h) {
 }  // namespace
 
 // Every screen of the game builds, shows, hides, is discarded and builds again from scratch,
-// and every overlay opens and closes over the menu; the sanitizer run checks nothing leaks.
+// and every overlay opens and closes over the menu. Each discard gives back every timer, tween,
+// listener, body and removed object the scene made, so a leak fails a plain run too.
 TEST(EveryScene, BuildsShowsHidesAndIsDiscardedCleanly) {
     GameHarness h;
     h.driver().wait(500);
@@ -67,32 +80,38 @@ TEST(EveryScene, BuildsShowsHidesAndIsDiscardedCleanly) {
     ASSERT_GE(names.size(), 10u);
     for (const std::string& name : names) {
         SCOPED_TRACE(name);
-        if (kOverlays.count(name)) {
-            h.game().changeScene("menu");
-            h.driver().wait(600);
+        if (auto overlay = kOverlays.find(name); overlay != kOverlays.end()) {
+            if (auto entry = kOnEntry.find(overlay->second); entry != kOnEntry.end()) entry->second(h.g());
+            ASSERT_TRUE(h.open(overlay->second));
+            h.driver().wait(kSettleMs);
+            const engine::LiveCounts before = h.driver().counts();
             h.game().openOverlay(name, 0, {{"dateField", "day"}});
-            h.driver().wait(600);
-            EXPECT_EQ(h.overlay(), name);
+            ASSERT_TRUE(h.waitUntil([&] { return h.overlay() == name; }));
             EXPECT_EQ(misnamedImageButtons(h), std::vector<std::string>{});
             h.shot("every_scene_" + name);
             h.game().closeOverlay(0);
-            h.driver().wait(600);
-            EXPECT_EQ(h.overlay(), "");
+            ASSERT_TRUE(h.waitUntil([&] { return h.overlay().empty() && !h.game().scenes().busy(); }));
+            h.driver().wait(kSettleMs);
+            EXPECT_EQ(h.driver().counts(), before);
             continue;
         }
+        // Left for another screen and thrown away each round, so the next round builds it anew.
+        const std::string other = name == "extra_options" ? "aboutthegame" : "extra_options";
+        ASSERT_TRUE(h.open(other));
+        // The title is built at start-up: the baseline is taken without it, too.
+        if (h.game().scenes().find(name)) h.game().discardScene(name);
+        h.driver().wait(kSettleMs);
+        const engine::LiveCounts before = h.driver().counts();
         for (int round = 0; round < 2; ++round) {
             if (auto entry = kOnEntry.find(name); entry != kOnEntry.end()) entry->second(h.g());
-            h.game().changeScene(name);
-            h.driver().wait(600);
-            EXPECT_EQ(h.scene(), name);
+            ASSERT_TRUE(h.open(name));
             EXPECT_EQ(misnamedImageButtons(h), std::vector<std::string>{});
             if (round == 0) h.shot("every_scene_" + name);
-            // Leave it for another screen, then throw it away: the next round builds it anew.
-            h.game().changeScene(name == "extra_options" ? "aboutthegame" : "extra_options");
-            h.driver().wait(600);
+            ASSERT_TRUE(h.open(other));
             h.game().discardScene(name);
-            h.driver().wait(100);
+            h.driver().wait(kSettleMs);
             EXPECT_EQ(h.game().scenes().find(name), nullptr);
+            EXPECT_EQ(h.driver().counts(), before);
         }
     }
 }
