@@ -1,4 +1,5 @@
 #include "core/birthdayClass.h"
+#include "engine/core/log.h"
 
 #include <algorithm>
 #include <array>
@@ -74,7 +75,7 @@ void birthdayClass::setBirthday(int day, int month, int year) {
 std::string birthdayClass::printDate() const {
     std::string line = "date content: " + std::to_string(date_.day) + " " + std::to_string(date_.month) +
                        " " + std::to_string(date_.year);
-    std::printf("%s\n", line.c_str());
+    engine::log(engine::LogLevel::Info, line);
     return line;
 }
 

@@ -1,4 +1,5 @@
 #include "core/coin_file.h"
+#include "engine/core/log.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -53,7 +54,7 @@ bool writeCoinFile(Globals& g, const engine::Storage& storage, engine::Random& r
     g.global_GoldCoins = clampCoins(g.global_GoldCoins);
     g.global_SavedDataMiscArray = encodeCoinFile({g.global_SilverCoins, g.global_GoldCoins}, random);
     if (storage.save(kCoinFile, g.global_SavedDataMiscArray)) return true;
-    std::fprintf(stderr, "coins: could not write %s\n", kCoinFile);
+    engine::log(engine::LogLevel::Error, "coins: could not write ", kCoinFile);
     return false;
 }
 

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "core/gpgs_prefs.h"
+#include "engine/core/log.h"
 
 namespace velmora {
 
@@ -218,7 +219,7 @@ SaveLoadResult loadSaveFiles(Globals& g, const engine::Storage& storage) {
         if (storage.save(name, image)) {
             result.written.emplace_back(name);
         } else {
-            std::fprintf(stderr, "saves: could not write %s\n", name);
+            engine::log(engine::LogLevel::Error, "saves: could not write ", name);
         }
     };
     // A file counts only when it reads back whole and in its own shape.
@@ -276,7 +277,7 @@ SaveLoadResult loadSaveFiles(Globals& g, const engine::Storage& storage) {
         if (saveGpgsData(g.gpgsData, storage)) {
             result.written.emplace_back(kGpgsFile);
         } else {
-            std::fprintf(stderr, "saves: could not write %s\n", kGpgsFile);
+            engine::log(engine::LogLevel::Error, "saves: could not write ", kGpgsFile);
         }
     }
     return result;

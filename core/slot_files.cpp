@@ -6,6 +6,7 @@
 
 #include "core/event_formats.h"
 #include "core/save_loader.h"
+#include "engine/core/log.h"
 
 namespace velmora {
 namespace {
@@ -518,8 +519,8 @@ bool saveEventSlot(Globals& g, const engine::Storage& storage, EventKind kind, i
                        : defaultImage(kind);
     updated[static_cast<std::size_t>(slotNumber - 1)] = eventSlotRecord(g, kind, slotNumber);
     if (!storage.save(slotFileOf(kind), updated)) {
-        std::fprintf(stderr, "slots: %s could not be written; slot %d keeps its old contents\n",
-                     slotFileOf(kind), slotNumber);
+        engine::log(engine::LogLevel::Error, "slots: ", slotFileOf(kind), " could not be written; slot ",
+                    slotNumber, " keeps its old contents");
         return false;
     }
     image = std::move(updated);
@@ -564,8 +565,8 @@ bool saveTeamList(Globals& g, const engine::Storage& storage, int slotNumber) {
     }
     updated[static_cast<std::size_t>(group - 1)][static_cast<std::size_t>(slotNumber - 1)] = list;
     if (!storage.save(kTeamListsFile, updated)) {
-        std::fprintf(stderr, "slots: %s could not be written; team list %d keeps its old contents\n",
-                     kTeamListsFile, slotNumber);
+        engine::log(engine::LogLevel::Error, "slots: ", kTeamListsFile, " could not be written; team list ",
+                    slotNumber, " keeps its old contents");
         return false;
     }
     g.global_SavedDataTeamsArray = std::move(updated);

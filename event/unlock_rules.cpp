@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "core/save_loader.h"
+#include "engine/core/log.h"
 
 namespace velmora {
 
@@ -76,8 +77,8 @@ UnlockResult unlockGuestTeam(Globals& g, const engine::Storage& storage, int pos
     image["GNOGTU"] = unlockedCount(states);
     image["GGTU"] = states;
     if (!storage.save(kBaseFile, image)) {
-        std::fprintf(stderr, "unlock: %s could not be written; position %d stays locked\n", kBaseFile,
-                     position);
+        engine::log(engine::LogLevel::Error, "unlock: ", kBaseFile, " could not be written; position ",
+                    position, " stays locked");
         return UnlockResult::NotStored;
     }
     g.global_SavedDataBaseArray = std::move(image);

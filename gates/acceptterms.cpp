@@ -13,6 +13,7 @@
 #include "core/save_loader.h"
 #include "core/scene_registry.h"
 #include "core/touch_blocker.h"
+#include "engine/core/log.h"
 #include "engine/display/shapes.h"
 #include "engine/display/text.h"
 #include "gates/terms_viewer.h"
@@ -131,7 +132,7 @@ private:
     void accept() {
         // Only the file's presence counts at the next start; a failed write asks again then.
         if (!game.storage().save(kTermsFile, engine::Json::array({"Terms Accepted"})))
-            std::fprintf(stderr, "acceptterms: %s not written\n", kTermsFile);
+            engine::log(engine::LogLevel::Error, "acceptterms: ", kTermsFile, " not written");
         accepted_ = true;
         game.changeScene("ageverification");
     }

@@ -14,6 +14,7 @@
 #include "core/press_button.h"
 #include "core/scene_registry.h"
 #include "core/touch_blocker.h"
+#include "engine/core/log.h"
 #include "engine/display/shapes.h"
 #include "engine/display/text.h"
 #include "gates/ready_hint.h"
@@ -169,7 +170,8 @@ private:
     }
 
     void enteredDateIsValidAndDoubleChecked() {
-        if (!birthday_.saveDataToFile()) std::fprintf(stderr, "ageverification: BD.json not written\n");
+        if (!birthday_.saveDataToFile())
+            engine::log(engine::LogLevel::Error, "ageverification: ", kBirthDateFile, " not written");
         g.global_isEligible = birthday_.isUserEligible();
         if (g.global_isEligible) {
             game.changeScene("consent");

@@ -14,6 +14,7 @@
 #include "core/press_button.h"
 #include "core/scene_registry.h"
 #include "core/touch_blocker.h"
+#include "engine/core/log.h"
 #include "engine/display/image.h"
 #include "engine/display/shapes.h"
 #include "engine/display/text.h"
@@ -193,7 +194,7 @@ private:
         // A second press before the change lands must not click, write or change again.
         mainMenu_->isEnabled = false;
         if (!saveGpgsData(g.gpgsData, game.storage()))
-            std::fprintf(stderr, "consent: %s not written\n", kGpgsFile);
+            engine::log(engine::LogLevel::Error, "consent: ", kGpgsFile, " not written");
         game.changeScene("menu");
     }
 

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "core/save_loader.h"
+#include "engine/core/log.h"
 
 namespace velmora::training {
 
@@ -103,8 +104,8 @@ TopThreeEntry recordRunScore(Globals& g, const engine::Storage& storage, int sco
     if (entry.rank == 0) return entry;
     putTopThree(g.global_SavedDataImproveSkills, level, entry.scores);
     if (!storage.save(kImproveSkillsFile, g.global_SavedDataImproveSkills))
-        std::fprintf(stderr, "training: could not write %s; the new high score lasts this run only\n",
-                     kImproveSkillsFile);
+        engine::log(engine::LogLevel::Error, "training: could not write ", kImproveSkillsFile,
+                    "; the new high score lasts this run only");
     return entry;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "engine/core/log.h"
 #include "engine/time/clock.h"
 
 namespace velmora::training {
@@ -38,7 +39,8 @@ void SceneEmitters::advance() {
 std::optional<engine::EmitterDefinition> loadEmitterDefinition(const std::filesystem::path& assetDir,
                                                                const std::string& file) {
     auto definition = engine::EmitterDefinition::fromFile(assetDir / file);
-    if (!definition) std::fprintf(stderr, "particles: %s is missing or not a definition\n", file.c_str());
+    if (!definition)
+        engine::log(engine::LogLevel::Error, "particles: ", file, " is missing or not a definition");
     return definition;
 }
 
