@@ -5,8 +5,8 @@
 #include "match/play.h"
 
 #include "core/palette.h"
-#include "engine/display/shapes.h"
 #include "core/scene_registry.h"
+#include "engine/display/shapes.h"
 #include "match/match_rules.h"
 
 namespace velmora {
@@ -384,6 +384,7 @@ void PlayScene::playRematch() {
     resetMatchState(s_);
     leaveDone_ = false;
     resetExtras();
+    for (auto& panel : {panel1_, panel2_}) panel->hidePenaltyRows();
     statistics_->isVisible = phaseButton_->isVisible = rematch_->isVisible = false;
 
     setUpMatch();

@@ -84,3 +84,35 @@ TEST_P(MatchRematch, APendingRestartDiesWithTheOldMatch) {
     EXPECT_EQ(s().player1Goals, 0);
     EXPECT_TRUE(p.kickOffButton().isVisible);
 }
+
+// The match discarded in the second after a goal, its restart and the banner's fade still to
+// come: they went with the scene, and nothing of it runs later (the sanitizer run checks that
+// nothing touches freed memory).
+TEST_P(MatchRematch, NothingOfADiscardedMatchRunsLate) {
+    PlayScene& p = open();
+    kickOff(h, p);
+    movePlayer2Aside();
+    BallChaser p1(h, p, 1, 1);
+    BallChaser::run(h, {&p1}, 600, [&] { return s().area == kPlayer2Zone; });
+    ASSERT_EQ(s().area, kPlayer2Zone);
+    h.driver().wait(50);
+    movePlayer2Aside();
+    BallChaser::run(h, {&p1}, 900, [&] { return s().player1Goals == 1; });
+    ASSERT_EQ(s().player1Goals, 1);
+    p1.lift();
+    ASSERT_GE(p.pendingMatchTimers(), 1);
+    const std::size_t timers = h.runtime().timers().size(), tweens = h.runtime().tweens().size();
+    h.game().changeScene("menu");
+    h.driver().wait(600);
+    ASSERT_EQ(h.scene(), "menu");
+    EXPECT_EQ(h.game().scenes().find("play"), nullptr);
+    EXPECT_LT(h.runtime().timers().size(), timers);
+    EXPECT_LT(h.runtime().tweens().size(), tweens + 1);
+    h.driver().wait(2000);
+    EXPECT_EQ(h.scene(), "menu");
+    // The next match starts from scratch.
+    PlayScene* again = openMatch(h);
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->state().player1Goals, 0);
+    EXPECT_FLOAT_EQ(again->ball().image->y, again->stick(1).y - 40);
+}
