@@ -47,8 +47,7 @@ protected:
     }
     // Frames until the match reaches the phase, at most maxSeconds of game time.
     bool waitForPhase(int phase, double maxSeconds = 200) {
-        return waitFor(
-            h, [&] { return s().gamePhase >= phase; }, maxSeconds * 1000);
+        return h.driver().waitUntil([&] { return s().gamePhase >= phase; }, maxSeconds * 1000);
     }
     void tapPause() { tapObject(h, play->infoPanel(1).pauseButton()); }
 

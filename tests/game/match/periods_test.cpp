@@ -25,15 +25,13 @@ TEST_P(MatchPeriods, FullTimeAtNinetyPlusStoppageInTheCentreZone) {
     const int silver = h.g().global_SilverCoins;
     nudge(1);
     ASSERT_TRUE(s().gameIsOn);
-    ASSERT_TRUE(waitFor(
-        h, [&] { return s().matchStoppageTimeMin >= 0; }, 90000));
+    ASSERT_TRUE(h.driver().waitUntil([&] { return s().matchStoppageTimeMin >= 0; }, 90000));
     EXPECT_EQ(s().matchTimeMin, 85);
     const int stoppage = s().matchStoppageTimeMin;
     EXPECT_LE(stoppage, 3);
     EXPECT_EQ(p.infoPanel(1).text(kPanelStoppageText).text(), "+" + std::to_string(stoppage));
     EXPECT_TRUE(p.infoPanel(1).child(kPanelStoppageBox)->isVisible);
-    ASSERT_TRUE(waitFor(
-        h, [&] { return s().gamePhase != kRegularTime; }, 20000));
+    ASSERT_TRUE(h.driver().waitUntil([&] { return s().gamePhase != kRegularTime; }, 20000));
     EXPECT_EQ(s().area, kCentreZone);
     EXPECT_EQ(s().matchTimeMin, 90 + stoppage);
     EXPECT_EQ(s().matchTimeSec, 0);
@@ -88,8 +86,7 @@ TEST_P(MatchPeriods, ExtraTimeStartsAtExactlyTheEndOfRegularTime) {
         nudge(2);
         ASSERT_TRUE(s().gameIsOn);
         EXPECT_EQ(s().matchTimeMin, length);
-        ASSERT_TRUE(waitFor(
-            h, [&] { return s().gamePhase != kExtraTime; }, 60000));
+        ASSERT_TRUE(h.driver().waitUntil([&] { return s().gamePhase != kExtraTime; }, 60000));
         EXPECT_EQ(s().matchTimeMin, length + extra);
         h.driver().frames(2);
         EXPECT_EQ(s().gamePhase, kMatchOver);

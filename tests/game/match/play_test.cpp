@@ -86,9 +86,8 @@ TEST_P(MatchPlay, AFingerCrossingItsUpLineBuzzesAndSteersNothingBeyond) {
     bool crossed = false;
     for (int i = 0; i < 20; ++i) {
         y1 -= 5;
-        h.runtime().input().pushTouch(engine::TouchPhase::Moved, 1, 60, y1);
-        h.runtime().input().pushTouch(engine::TouchPhase::Moved, 2, 260 + 2.0f * static_cast<float>(i + 1),
-                                      60);
+        h.driver().queueTouch(engine::TouchPhase::Moved, 60, y1, 1);
+        h.driver().queueTouch(engine::TouchPhase::Moved, 260 + 2.0f * static_cast<float>(i + 1), 60, 2);
         h.driver().frames(1);
         if (!crossed && y1 <= upLine) {
             crossed = true;

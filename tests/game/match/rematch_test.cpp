@@ -70,8 +70,7 @@ TEST_P(MatchRematch, APendingRestartDiesWithTheOldMatch) {
     EXPECT_EQ(s().gamePhase, kRegularTime);
     ASSERT_EQ(s().player1Goals, 1);
     p1.lift();
-    ASSERT_TRUE(waitFor(
-        h, [&] { return p.rematchButton().isVisible; }, 300));
+    ASSERT_TRUE(h.driver().waitUntil([&] { return p.rematchButton().isVisible; }, 300));
     EXPECT_EQ(s().gamePhase, kMatchOver);
     EXPECT_GE(p.pendingMatchTimers(), 1);
     tapObject(h, p.rematchButton());

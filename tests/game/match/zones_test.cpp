@@ -45,11 +45,9 @@ TEST_P(MatchZones, ZoneChangeCornerAndGoalKick) {
 
     // Player 1's stick meets the ball, which then runs out beside the goal.
     rollBall(cx(), p.stick(1).y - 30, 0, 200);
-    ASSERT_TRUE(waitFor(
-        h, [&] { return s().lastTouchBy == 1; }, 500));
+    ASSERT_TRUE(h.driver().waitUntil([&] { return s().lastTouchBy == 1; }, 500));
     rollBall(25, goalLineBottom() - 10, 0, 300);
-    ASSERT_TRUE(waitFor(
-        h, [&] { return s().player2Corners == 1; }, 500));
+    ASSERT_TRUE(h.driver().waitUntil([&] { return s().player2Corners == 1; }, 500));
     h.driver().wait(50);
     EXPECT_EQ(p.referee(1).message(), "Corner kick");
     EXPECT_EQ(s().area, kPlayer1Zone);
@@ -61,8 +59,7 @@ TEST_P(MatchZones, ZoneChangeCornerAndGoalKick) {
     nudge(2);
     ASSERT_EQ(s().lastTouchBy, 2);
     rollBall(h.g().width - 25, goalLineBottom() - 10, 0, 300);
-    ASSERT_TRUE(waitFor(
-        h, [&] { return s().area == kCentreZone; }, 500));
+    ASSERT_TRUE(h.driver().waitUntil([&] { return s().area == kCentreZone; }, 500));
     h.driver().wait(50);
     EXPECT_EQ(p.referee(1).message(), "Goal kick");
     EXPECT_EQ(s().player2Corners, 1);
