@@ -385,6 +385,8 @@ void Ball::makeBody(engine::Vec2 velocity) {
     def.type = engine::BodyType::Dynamic;
     def.fixtures.push_back(f);
     def.isBullet = true;
+    // A sensor made anew or switched on over a sleeping ball would never report it.
+    def.allowSleep = false;
     def.angularDamping = 0.7f;
     def.linearDamping = damping_;
     body = maker_.add(image, def);

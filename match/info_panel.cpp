@@ -234,6 +234,10 @@ void InfoPanel::resetValues() {
     showTimer();
 }
 
+void InfoPanel::hidePenaltyRows() {
+    for (int i = kPanelFirstHomePenalty; i <= kPanelAwayPenaltyGoals; ++i) child(i)->isVisible = false;
+}
+
 void InfoPanel::showStoppageTime(int minutes) {
     child(kPanelStoppageBox)->isVisible = true;
     text(kPanelStoppageText).setText("+" + std::to_string(minutes));

@@ -66,6 +66,8 @@ public:
     void hideStoppageTime();
     void showElementsBeforePenalties();
     void hideElementsAfterPenalties();
+    // The shoot-out's rows: its ten squares, the caption and the two counts.
+    void hidePenaltyRows();
     void setGoals(int home, int away);
 
     engine::Text& text(int index) const;

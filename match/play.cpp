@@ -5,8 +5,8 @@
 #include "match/play.h"
 
 #include "core/palette.h"
-#include "engine/display/shapes.h"
 #include "core/scene_registry.h"
+#include "engine/display/shapes.h"
 #include "match/match_rules.h"
 
 namespace velmora {
@@ -33,7 +33,7 @@ engine::GroupRef layer(engine::Group& view) {
 
 PlayScene::PlayScene(engine::SceneEnv& env, Game& owner) : GameScene(env, owner) {
     // Module load: the world runs, the match reads its hand-over as it stands now.
-    game.physics().start();
+    env.physics.start();
     readHandOver();
     s_ = freshMatchState(g.globalPitch, g.global_SpeedMultiplier, g.global_Damping);
     // The swipe areas are laid out at create, before the set-up, for the mode of the hand-over.
@@ -66,11 +66,11 @@ void PlayScene::loadSounds() {
 }
 
 engine::PhysicsBodyRef PlayScene::makeBody(const engine::DisplayRef& object, const engine::BodyDef& def) {
-    return game.physics().addBody(object, def);
+    return addBody(object, def);
 }
 
 void PlayScene::dropBody(const engine::PhysicsBodyRef& body) {
-    game.physics().removeBody(body);
+    env().physics.removeBody(body);
 }
 
 void PlayScene::defer(double ms, std::function<void()> fn) {
@@ -91,15 +91,17 @@ int PlayScene::pendingMatchTimers() const {
 }
 
 void PlayScene::physicsPause() {
-    game.physics().pause();
+    env().physics.pause();
 }
 
 void PlayScene::physicsResume() {
-    game.physics().start();
+    env().physics.start();
 }
 
 void PlayScene::physicsStop() {
-    game.physics().stop();
+    // The world stands still and the match's bodies go; nothing else of the scene moves.
+    env().physics.pause();
+    env().physics.removeOwned(static_cast<engine::Scene*>(this));
 }
 
 void PlayScene::create(const engine::SceneParams&) {
@@ -384,6 +386,7 @@ void PlayScene::playRematch() {
     resetMatchState(s_);
     leaveDone_ = false;
     resetExtras();
+    for (auto& panel : {panel1_, panel2_}) panel->hidePenaltyRows();
     statistics_->isVisible = phaseButton_->isVisible = rematch_->isVisible = false;
 
     setUpMatch();

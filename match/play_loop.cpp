@@ -30,8 +30,6 @@ void PlayScene::startMatchPlay() {
 
 void PlayScene::matchLoop(double now) {
     applySwipePushes();
-    // A sensor switched on or made anew over a sleeping ball would never report it.
-    if (ball_->body) ball_->body->applyForce(0, 0);
     if (advanceClock(s_, now)) pitch_->setGoalSensorsActive(true);
     const double elapsed = elapsedMs(s_, now);
 

@@ -23,9 +23,7 @@ void setHandOver(velmora::Globals& g, const MatchSetup& s) {
 
 velmora::PlayScene* openMatch(GameHarness& h, const MatchSetup& setup) {
     setHandOver(h.g(), setup);
-    h.game().changeScene("play");
-    h.driver().wait(600);
-    if (h.scene() != "play") return nullptr;
+    if (!h.driver().open("play")) return nullptr;
     return dynamic_cast<velmora::PlayScene*>(h.game().scenes().find("play"));
 }
 
@@ -36,7 +34,7 @@ void kickOff(GameHarness& h, velmora::PlayScene& play) {
 }
 
 void finger(GameHarness& h, int id, engine::TouchPhase phase, float x, float y) {
-    h.runtime().input().pushTouch(phase, id, x, y);
+    h.driver().queueTouch(phase, x, y, id);
     h.driver().frames(1);
 }
 
@@ -58,12 +56,11 @@ BallChaser::BallChaser(GameHarness& h, velmora::PlayScene& play, int side, int f
     : h_(h), play_(play), side_(side), finger_(fingerId) {}
 
 void BallChaser::lift() {
-    if (down_) h_.runtime().input().pushTouch(engine::TouchPhase::Ended, finger_, x_, y_);
+    if (down_) h_.driver().queueTouch(engine::TouchPhase::Ended, x_, y_, finger_);
     down_ = false;
 }
 
 void BallChaser::steer() {
-    engine::Input& input = h_.runtime().input();
     const engine::Bounds area = play_.swipeRect(side_).contentBounds();
     if (area.height() < 60) {
         lift();
@@ -115,11 +112,11 @@ void BallChaser::steer() {
     if (!fits) {
         lift();
         x_ = midX, y_ = midY;
-        input.pushTouch(engine::TouchPhase::Began, finger_, x_, y_);
+        h_.driver().queueTouch(engine::TouchPhase::Began, x_, y_, finger_);
         down_ = true;
     }
     x_ += dx, y_ += dy;
-    input.pushTouch(engine::TouchPhase::Moved, finger_, x_, y_);
+    h_.driver().queueTouch(engine::TouchPhase::Moved, x_, y_, finger_);
 }
 
 }  // namespace testing_support

@@ -66,15 +66,5 @@ void finger(GameHarness& h, int id, engine::TouchPhase phase, float x, float y);
 void fingerDrag(GameHarness& h, int id, float x, float y, float dx, float dy, int frames);
 // A tap (mouse) on the middle of an object as it stands on screen.
 void tapObject(GameHarness& h, const engine::DisplayObject& object);
-// Frames until pred holds or maxMs of game time passed; whether it held.
-template <class Pred>
-bool waitFor(GameHarness& h, Pred pred, double maxMs) {
-    const int frames = engine::Driver::framesFor(maxMs);
-    for (int i = 0; i < frames; ++i) {
-        if (pred()) return true;
-        h.driver().frames(1);
-    }
-    return pred();
-}
 
 }  // namespace testing_support

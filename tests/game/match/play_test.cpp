@@ -2,49 +2,11 @@
 
 #include <cmath>
 
-#include "core/coin_file.h"
 #include "engine/audio/audio.h"
-#include "tests/support/match_support.h"
+#include "tests/game/match/match_fixture.h"
 
 using namespace testing_support;
 using namespace velmora;
-
-namespace {
-
-struct Screen {
-    int windowHeight;  // 640 wide: 960 gives 320 x 480, 1136 gives 320 x 568
-    const char* name;
-};
-
-class MatchPlay : public ::testing::TestWithParam<Screen> {
-protected:
-    MatchPlay() : h(options()) {}
-    static HarnessOptions options() {
-        HarnessOptions o;
-        o.windowHeight = GetParam().windowHeight;
-        return o;
-    }
-    PlayScene& open(const MatchSetup& setup = {}) {
-        play = openMatch(h, setup);
-        EXPECT_NE(play, nullptr);
-        return *play;
-    }
-    float H() { return static_cast<float>(h.g().height); }
-    float cx() { return static_cast<float>(h.g().centreX); }
-    const MatchState& s() const { return play->state(); }
-    std::string shotName(const std::string& what) const { return "match_" + what + "_" + GetParam().name; }
-    // Player 2's finger pushes its stick to the left wall.
-    void movePlayer2Aside() {
-        const engine::Bounds area = play->swipeRect(2).contentBounds();
-        fingerDrag(h, 2, cx() + 100, (area.yMin + area.yMax) / 2, -10, 0, 20);
-        h.driver().wait(300);
-    }
-
-    GameHarness h;
-    PlayScene* play = nullptr;
-};
-
-}  // namespace
 
 INSTANTIATE_TEST_SUITE_P(Screens, MatchPlay,
                          ::testing::Values(Screen{960, "320x480"}, Screen{1136, "320x568"}),
@@ -124,9 +86,8 @@ TEST_P(MatchPlay, AFingerCrossingItsUpLineBuzzesAndSteersNothingBeyond) {
     bool crossed = false;
     for (int i = 0; i < 20; ++i) {
         y1 -= 5;
-        h.runtime().input().pushTouch(engine::TouchPhase::Moved, 1, 60, y1);
-        h.runtime().input().pushTouch(engine::TouchPhase::Moved, 2, 260 + 2.0f * static_cast<float>(i + 1),
-                                      60);
+        h.driver().queueTouch(engine::TouchPhase::Moved, 60, y1, 1);
+        h.driver().queueTouch(engine::TouchPhase::Moved, 260 + 2.0f * static_cast<float>(i + 1), 60, 2);
         h.driver().frames(1);
         if (!crossed && y1 <= upLine) {
             crossed = true;

@@ -1,0 +1,65 @@
+#pragma once
+// A match opened on a 320 x 480 or a 320 x 568 screen, and what the match tests do with it.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/support/match_support.h"
+
+namespace testing_support {
+
+struct Screen {
+    int windowHeight;  // 640 wide: 960 gives 320 x 480, 1136 gives 320 x 568
+    const char* name;
+};
+
+class MatchPlay : public ::testing::TestWithParam<Screen> {
+protected:
+    MatchPlay() : h(options()) {}
+    static HarnessOptions options() {
+        HarnessOptions o;
+        o.windowHeight = GetParam().windowHeight;
+        return o;
+    }
+    velmora::PlayScene& open(const MatchSetup& setup = {}) {
+        play = openMatch(h, setup);
+        EXPECT_NE(play, nullptr);
+        return *play;
+    }
+    float H() { return h.g().height; }
+    float cx() { return h.g().centreX; }
+    const velmora::MatchState& s() const { return play->state(); }
+    std::string shotName(const std::string& what) const { return "match_" + what + "_" + GetParam().name; }
+    // Player 2's finger pushes its stick to the left wall (player 1's when side is 1).
+    void moveAside(int side = 2) {
+        const engine::Bounds area = play->swipeRect(side).contentBounds();
+        fingerDrag(h, side, cx() + 100, (area.yMin + area.yMax) / 2, -10, 0, 20);
+        h.driver().wait(300);
+    }
+    void movePlayer2Aside() { moveAside(2); }
+    // A soft touch: the side's finger moves its stick gently at the ball, which starts the
+    // clock and sends the ball slowly towards the other stick.
+    void nudge(int side) {
+        const engine::Bounds area = play->swipeRect(side).contentBounds();
+        const float y = side == 1 ? area.yMax - 40 : area.yMin + 40;
+        fingerDrag(h, side, cx(), y, 0, side == 1 ? -3.0f : 3.0f, 20);
+    }
+    // Frames until the match reaches the phase, at most maxSeconds of game time.
+    bool waitForPhase(int phase, double maxSeconds = 200) {
+        return h.driver().waitUntil([&] { return s().gamePhase >= phase; }, maxSeconds * 1000);
+    }
+    void tapPause() { tapObject(h, play->infoPanel(1).pauseButton()); }
+
+    GameHarness h;
+    velmora::PlayScene* play = nullptr;
+};
+
+inline auto screens() {
+    return ::testing::Values(Screen{960, "320x480"}, Screen{1136, "320x568"});
+}
+inline std::string screenName(const ::testing::TestParamInfo<Screen>& info) {
+    return info.param.name;
+}
+
+}  // namespace testing_support

@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include "tests/game/match/match_fixture.h"
+
+using namespace testing_support;
+using namespace velmora;
+
+namespace {
+
+class MatchPause : public MatchPlay {
+protected:
+    engine::DisplayObject* quitIcon() {
+        for (const char* name : {"submenu_buttons_QUIT.png", "submenu_buttons_QUIT"})
+            if (auto* icon = h.driver().findByLabel(name)) return icon;
+        return nullptr;
+    }
+    engine::DisplayObject* cancelIcon() {
+        for (const char* name : {"submenu_buttons_cancel.png", "submenu_buttons_cancel"})
+            if (auto* icon = h.driver().findByLabel(name)) return icon;
+        return nullptr;
+    }
+};
+
+}  // namespace
+
+INSTANTIATE_TEST_SUITE_P(Screens, MatchPause, screens(), screenName);
+
+// A pause of 30 s adds nothing to the clock, and play resumes where it stood without a touch.
+TEST_P(MatchPause, PauseAndResumeKeepTheClock) {
+    PlayScene& p = open();
+    kickOff(h, p);
+    // Before the first touch the clock stands: PAUSE ON/OFF does nothing.
+    tapPause();
+    EXPECT_FALSE(s().gameIsPaused);
+    nudge(1);
+    h.driver().wait(5000);
+    tapPause();
+    EXPECT_TRUE(s().gameIsPaused);
+    EXPECT_TRUE(p.pauseSign().isVisible);
+    EXPECT_FLOAT_EQ(p.pauseSign().upperText->rotation, 180);  // turned to player 2
+    EXPECT_TRUE(p.quitButton().isVisible);
+    EXPECT_TRUE(p.resumeButton().isVisible);
+    h.driver().frames(1);
+    const int minutes = s().matchTimeMin, seconds = s().matchTimeSec;
+    const engine::Vec2 ball{p.ball().image->x, p.ball().image->y};
+    h.shot(shotName("pause_sign"));
+    // Swipes pass through while paused.
+    fingerDrag(h, 1, 100, H() - 100, 10, 0, 10);
+    h.driver().wait(30000);
+    EXPECT_EQ(s().matchTimeMin, minutes);
+    EXPECT_EQ(s().matchTimeSec, seconds);
+    EXPECT_FLOAT_EQ(p.ball().image->y, ball.y);
+    EXPECT_FLOAT_EQ(p.stick(1).x, cx());
+    tapObject(h, p.resumeButton());
+    EXPECT_FALSE(s().gameIsPaused);
+    EXPECT_FALSE(p.pauseSign().isVisible);
+    h.driver().wait(1000);
+    EXPECT_TRUE(s().gameIsOn);
+    EXPECT_EQ(s().matchTimeMin, minutes + 1);
+    // PAUSE ON/OFF toggles too.
+    tapPause();
+    EXPECT_TRUE(s().gameIsPaused);
+    tapPause();
+    EXPECT_FALSE(s().gameIsPaused);
+}
+
+// Suspending the app pauses a running period; resuming the app does not resume the match;
+// in the second after a goal, with the clock stopped, a suspend changes nothing.
+TEST_P(MatchPause, SuspendPausesOnlyARunningPeriod) {
+    PlayScene& p = open();
+    kickOff(h, p);
+    h.driver().suspend();
+    h.driver().resume();
+    EXPECT_FALSE(s().gameIsPaused);
+    nudge(1);
+    h.driver().suspend();
+    EXPECT_TRUE(s().gameIsPaused);
+    EXPECT_TRUE(p.pauseSign().isVisible);
+    h.driver().resume();
+    h.driver().wait(500);
+    EXPECT_TRUE(s().gameIsPaused);
+    tapObject(h, p.resumeButton());
+    EXPECT_FALSE(s().gameIsPaused);
+
+    movePlayer2Aside();
+    BallChaser p1(h, p, 1, 1);
+    BallChaser::run(h, {&p1}, 900, [&] { return s().area == kPlayer2Zone; });
+    ASSERT_EQ(s().area, kPlayer2Zone);
+    h.driver().wait(50);
+    movePlayer2Aside();
+    BallChaser::run(h, {&p1}, 900, [&] { return s().player1Goals == 1; });
+    ASSERT_EQ(s().player1Goals, 1);
+    p1.lift();
+    h.driver().suspend();
+    EXPECT_FALSE(s().gameIsPaused);
+    tapPause();
+    EXPECT_FALSE(s().gameIsPaused);
+    h.driver().wait(1100);
+    EXPECT_EQ(s().area, kCentreZone);
+    EXPECT_FALSE(s().areaChangeInProgress);
+    EXPECT_FLOAT_EQ(p.ball().image->y, p.stick(2).y + 40);
+    EXPECT_FALSE(p.pauseSign().isVisible);
+}
+
+// QUIT GAME asks "quitmatch"; cancelling returns to the paused match, confirming leaves a
+// friendly for the menu without a coin.
+TEST_P(MatchPause, QuitWithoutACoin) {
+    PlayScene& p = open();
+    const int silver = h.g().global_SilverCoins;
+    kickOff(h, p);
+    nudge(1);
+    h.driver().wait(3000);
+    tapPause();
+    tapObject(h, p.quitButton());
+    h.driver().wait(100);
+    EXPECT_EQ(h.overlay(), "warning");
+    EXPECT_EQ(h.g().global_WarningType, "quitmatch");
+    EXPECT_EQ(h.g().global_quitMatchArray.homeTeamName, h.g().globalTeamsData.at(4).shortName2);
+    h.shot(shotName("quit_question"));
+    ASSERT_NE(cancelIcon(), nullptr);
+    tapObject(h, *cancelIcon());
+    h.driver().wait(100);
+    EXPECT_EQ(h.overlay(), "");
+    EXPECT_TRUE(s().gameIsPaused);
+    EXPECT_TRUE(p.quitButton().isVisible);
+    EXPECT_TRUE(p.resumeButton().isVisible);
+
+    tapObject(h, p.quitButton());
+    h.driver().wait(100);
+    ASSERT_NE(quitIcon(), nullptr);
+    tapObject(h, *quitIcon());
+    h.driver().wait(700);
+    EXPECT_EQ(h.scene(), "menu");
+    EXPECT_EQ(h.g().global_SilverCoins, silver);
+}

@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include "tests/game/match/match_fixture.h"
+
+using namespace testing_support;
+using namespace velmora;
+
+namespace {
+
+class MatchRematch : public MatchPlay {};
+
+}  // namespace
+
+INSTANTIATE_TEST_SUITE_P(Screens, MatchRematch, screens(), screenName);
+
+// PLAY REMATCH after a friendly that went to extra time: the clock at 00:00, 0:0, matchLength 90
+// again, the intro and KICK OFF back; the first match's coin stays counted.
+TEST_P(MatchRematch, StartsAfreshFromTheIntro) {
+    MatchSetup setup;
+    setup.extraTime = true;
+    PlayScene& p = open(setup);
+    kickOff(h, p);
+    nudge(1);
+    ASSERT_TRUE(waitForPhase(kRegularTimeOver, 120));
+    h.driver().frames(2);
+    tapObject(h, p.phaseButton());
+    nudge(2);
+    ASSERT_TRUE(waitForPhase(kMatchOver, 60));
+    h.driver().frames(2);
+    const int silver = h.g().global_SilverCoins;
+    ASSERT_TRUE(p.rematchButton().isVisible);
+    tapObject(h, p.rematchButton());
+    h.driver().wait(300);
+    EXPECT_EQ(s().gamePhase, kRegularTime);
+    EXPECT_EQ(s().matchLength, 90);
+    EXPECT_EQ(s().matchStoppageTimeMin, -1);
+    EXPECT_DOUBLE_EQ(s().gameTimeLastSum, 0);
+    EXPECT_EQ(p.infoPanel(1).clock().shownText(), " 00:00");
+    EXPECT_EQ(p.infoPanel(1).text(kPanelHomeGoals).text(), "0");
+    EXPECT_FALSE(p.infoPanel(1).child(kPanelStoppageBox)->isVisible);
+    EXPECT_FALSE(p.statisticsBlock().isVisible);
+    EXPECT_FALSE(p.phaseButton().isVisible);
+    EXPECT_TRUE(p.kickOffButton().isVisible);
+    EXPECT_FLOAT_EQ(p.intro().alpha, 1);
+    EXPECT_FALSE(p.loopRunning());
+    EXPECT_FLOAT_EQ(p.ball().image->y, p.stick(1).y - 40);
+    EXPECT_EQ(h.g().global_SilverCoins, silver);
+    kickOff(h, p);
+    EXPECT_TRUE(p.loopRunning());
+}
+
+// A goal in the last second: the period waits for the attack, ends once the goal sends play
+// to the centre zone, and PLAY REMATCH is pressed while the goal's 1000 ms restart is still
+// pending. That restart belongs to the old match and never runs in the new one.
+TEST_P(MatchRematch, APendingRestartDiesWithTheOldMatch) {
+    PlayScene& p = open();
+    kickOff(h, p);
+    movePlayer2Aside();
+    BallChaser p1(h, p, 1, 1);
+    BallChaser::run(h, {&p1}, 600, [&] { return s().area == kPlayer2Zone; });
+    ASSERT_EQ(s().area, kPlayer2Zone);
+    h.driver().wait(50);
+    movePlayer2Aside();
+    // The kick that starts the clock again comes as regular time runs out: the period waits
+    // while the ball runs at the goal.
+    BallChaser::run(h, {&p1}, 600, [&] { return s().gameIsOn; });
+    ASSERT_TRUE(s().gameIsOn);
+    p.state().gameTimeLastSum = 95000;
+    BallChaser::run(h, {&p1}, 900, [&] { return s().player1Goals == 1; });
+    EXPECT_EQ(s().gamePhase, kRegularTime);
+    ASSERT_EQ(s().player1Goals, 1);
+    p1.lift();
+    ASSERT_TRUE(h.driver().waitUntil([&] { return p.rematchButton().isVisible; }, 300));
+    EXPECT_EQ(s().gamePhase, kMatchOver);
+    EXPECT_GE(p.pendingMatchTimers(), 1);
+    tapObject(h, p.rematchButton());
+    EXPECT_EQ(p.pendingMatchTimers(), 0);
+    h.driver().wait(1500);
+    EXPECT_EQ(s().gamePhase, kRegularTime);
+    EXPECT_EQ(s().area, kCentreZone);
+    EXPECT_FLOAT_EQ(p.ball().image->y, p.stick(1).y - 40);  // not moved to player 2
+    EXPECT_FLOAT_EQ(p.stick(2).y, 80 + 65);
+    EXPECT_EQ(s().player1Goals, 0);
+    EXPECT_TRUE(p.kickOffButton().isVisible);
+}
+
+// The match discarded in the second after a goal, its restart and the banner's fade still to
+// come: they went with the scene, and nothing of it runs later (the sanitizer run checks that
+// nothing touches freed memory).
+TEST_P(MatchRematch, NothingOfADiscardedMatchRunsLate) {
+    PlayScene& p = open();
+    kickOff(h, p);
+    movePlayer2Aside();
+    BallChaser p1(h, p, 1, 1);
+    BallChaser::run(h, {&p1}, 600, [&] { return s().area == kPlayer2Zone; });
+    ASSERT_EQ(s().area, kPlayer2Zone);
+    h.driver().wait(50);
+    movePlayer2Aside();
+    BallChaser::run(h, {&p1}, 900, [&] { return s().player1Goals == 1; });
+    ASSERT_EQ(s().player1Goals, 1);
+    p1.lift();
+    ASSERT_GE(p.pendingMatchTimers(), 1);
+    const std::size_t timers = h.runtime().timers().size(), tweens = h.runtime().tweens().size();
+    h.game().changeScene("menu");
+    h.driver().wait(600);
+    ASSERT_EQ(h.scene(), "menu");
+    EXPECT_EQ(h.game().scenes().find("play"), nullptr);
+    EXPECT_LT(h.runtime().timers().size(), timers);
+    EXPECT_LT(h.runtime().tweens().size(), tweens + 1);
+    h.driver().wait(2000);
+    EXPECT_EQ(h.scene(), "menu");
+    // The next match starts from scratch.
+    PlayScene* again = openMatch(h);
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->state().player1Goals, 0);
+    EXPECT_FLOAT_EQ(again->ball().image->y, again->stick(1).y - 40);
+}
