@@ -1,6 +1,5 @@
 #include "tournament/league.h"
 
-#include <cmath>
 #include <string>
 
 #include "core/coinblock.h"
@@ -8,6 +7,7 @@
 #include "core/slot_files.h"
 #include "tournament/league_schedule.h"
 #include "tournament/resume.h"
+#include "tournament/striped_panel.h"
 
 namespace velmora {
 
@@ -19,24 +19,6 @@ constexpr float kViewRowY = 362, kCommandRowY = 426, kButtonSpacing = 95;
 constexpr float kButtonWidth = 75, kButtonHeight = 60;
 constexpr float kArrowWidth = 60, kArrowHeight = 28, kArrowX = 118;
 constexpr float kDimmed = 0.2f;
-
-// STAND-IN for the shared striped table panel: a frame and a body, no stripes. Replaced by
-// `createTablePanel` once the cup screen's panel is in.
-std::shared_ptr<engine::Group> standInPanel(const Globals& g, int rows, float h, float w, float e) {
-    auto panel = std::make_shared<engine::Group>();
-    const float centre = std::ceil(h * static_cast<float>(rows + 2) / 2 - e / 2);
-    auto body =
-        panel->insert(std::make_shared<engine::RoundedRect>(w, h * static_cast<float>(rows + 1) + e, 5));
-    body->y = centre;
-    body->setFillColor(engine::Color{g.Colour6.r, g.Colour6.g, g.Colour6.b, 0.5f});
-    body->blendMode = engine::BlendMode::Multiply;
-    for (int k = 1; k <= (rows + 1) / 2; ++k) {
-        auto stripe = panel->insert(std::make_shared<engine::Rect>(w - 2, h));
-        stripe->y = 2 * static_cast<float>(k) * h;
-        stripe->setFillColor(engine::Color{g.Colour7.r, g.Colour7.g, g.Colour7.b, 0.25f});
-    }
-    return panel;
-}
 
 }  // namespace
 
@@ -97,19 +79,15 @@ void LeagueScene::hide(engine::Phase phase) {
     if (phase == engine::Phase::Will) blocker_->setActive(false);
 }
 
-engine::Group& LeagueScene::resultBlock() {
-    return *resultBlock_;
-}
-
 // --- building
 
 void LeagueScene::buildPanels() {
     const int n = g.globalNumberOfTeams;
     const LineSizes sizes = teamTableSizes(n);
-    panels_[0] = view().insert(standInPanel(g, n, sizes.line, kDisplayWidth, 0));
+    panels_[0] = view().insert(createTablePanel(g, n, sizes.line, kDisplayWidth));
     panels_[1] =
-        view().insert(standInPanel(g, n / 2, kFixtureLineSizes.line, kDisplayWidth, kFixturesTitleRoom));
-    panels_[2] = view().insert(standInPanel(g, n, sizes.line, kDisplayWidth, 0));
+        view().insert(createTablePanel(g, n / 2, kFixtureLineSizes.line, kDisplayWidth, kFixturesTitleRoom));
+    panels_[2] = view().insert(createTablePanel(g, n, sizes.line, kDisplayWidth));
 }
 
 std::shared_ptr<PressButton> LeagueScene::addButton(const std::string& image, float w, float h, float x,
@@ -151,8 +129,7 @@ void LeagueScene::buildDisplays() {
     table_ = view().insert(std::make_shared<LeagueTable>(g, icons_));
     fixtures_ = view().insert(std::make_shared<LeagueFixturesList>(g, icons_));
     managers_ = view().insert(std::make_shared<LeagueManagerTable>(g, icons_));
-    resultBlock_ = view().insert(std::make_shared<engine::Group>());
-    resultBlock_->isVisible = false;
+    resultBlock_ = view().insert(createResultBlock(*this, g, ResultBlockForm::league));
 }
 
 void LeagueScene::placeDisplays() {
@@ -169,8 +146,7 @@ void LeagueScene::placeDisplays() {
     fixtures_->x = panels_[1]->x = g.centreX;
     fixtures_->y = panels_[1]->y = fixturesY;
     back_->y = forward_->y = fixturesY + fixtures_->titleY();
-    resultBlock_->x = g.centreX;
-    resultBlock_->y = kResultBlockY + upper;
+    resultBlock_->place(g.centreX, kResultBlockY + upper);
 }
 
 // --- views
@@ -218,7 +194,7 @@ void LeagueScene::turnRound(int step) {
 }
 
 void LeagueScene::refreshResultBlockVisibility() {
-    resultBlock_->isVisible = g.globalMatchID > 1;
+    resultBlock_->refreshResultBlockVisibility();
 }
 
 // --- matches
@@ -303,8 +279,12 @@ void LeagueScene::resume() {
     shownMatchID_ = g.globalMatchID;
 }
 
-void LeagueScene::showLastResult(int, int, int, int) {
-    resultBlock_->isVisible = true;
+void LeagueScene::showLastResult(int homeTeam, int awayTeam, int homeGoals, int awayGoals) {
+    auto name = [this](int id) {
+        auto t = g.globalTeamsData.find(id);
+        return t == g.globalTeamsData.end() ? std::string() : t->second.shortName2;
+    };
+    resultBlock_->refreshLastMatchPlayedResult(name(homeTeam), name(awayTeam), homeGoals, awayGoals);
 }
 
 namespace {

@@ -14,6 +14,8 @@
 #include "core/touch_blocker.h"
 #include "tournament/league_displays.h"
 #include "tournament/league_rules.h"
+#include "tournament/result_block.h"
+#include "tournament/striped_panel.h"
 
 namespace velmora {
 
@@ -35,8 +37,8 @@ public:
     LeagueManagerTable& managers() { return *managers_; }
     PressButton& playButton() { return *play_; }
     PressButton& arrow(int side) { return side < 0 ? *back_ : *forward_; }
-    engine::Group& resultBlock();
-    engine::Group& panel(View v) { return *panels_[static_cast<int>(v)]; }
+    ResultBlock& resultBlock() { return *resultBlock_; }
+    TablePanel& panel(View v) { return *panels_[static_cast<int>(v)]; }
 
 private:
     void buildPanels();
@@ -67,11 +69,11 @@ private:
     Chrome chrome_;
     std::unique_ptr<TouchBlocker> blocker_;
     ControlIcons icons_;
-    std::shared_ptr<engine::Group> panels_[3];
+    std::shared_ptr<TablePanel> panels_[3];
     std::shared_ptr<LeagueTable> table_;
     std::shared_ptr<LeagueFixturesList> fixtures_;
     std::shared_ptr<LeagueManagerTable> managers_;
-    std::shared_ptr<engine::Group> resultBlock_;
+    std::shared_ptr<ResultBlock> resultBlock_;
     std::shared_ptr<PressButton> play_, save_, menu_, tableButton_, fixturesButton_, managersButton_;
     std::shared_ptr<PressButton> back_, forward_;
     View view_ = View::table;
