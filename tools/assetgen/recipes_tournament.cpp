@@ -184,6 +184,7 @@ void addTournamentRecipes(RecipeBook& book) {
         {"submenu_buttons_knockout chart", Picture::Bracket, "KNOCKOUT CHART", rgb(140, 70, 170)},
         {"submenu_buttons_fixtures results", Picture::Fixtures, "FIXTURES", rgb(200, 120, 30)},
         {"submenu_buttons_manager points", Picture::Podium, "MANAGER POINTS", rgb(190, 150, 20)},
+        {"submenu_buttons_league table", Picture::Table, "LEAGUE TABLE", rgb(40, 100, 190)},
     };
     for (const ViewButton& b : buttons) {
         book.image(b.file + ".png", 80, 80, [b](Canvas& c) { drawViewButton(c, b, false); });

@@ -270,10 +270,11 @@ TEST_F(SetupTest, LoadGameAndTheLoadedEventsCallBacks) {
         EXPECT_EQ(h.overlay(), "");
         const velmora::MenuSettings before = g.globalMenuSettings;
         ASSERT_TRUE(h.game().scenes().current()->call(c.method));
-        h.driver().wait(600);
-        EXPECT_EQ(h.scene(), c.scene);
+        // Set at once; the event's screen clears it once it has taken the slot in.
         EXPECT_TRUE(c.scene == std::string("cup") ? g.global_continueCupWithLoadedData
                                                   : g.global_continueLeagueWithLoadedData);
+        h.driver().wait(600);
+        EXPECT_EQ(h.scene(), c.scene);
         EXPECT_EQ(g.globalMenuSettings.cupSettings.teams, before.cupSettings.teams);
         EXPECT_EQ(g.globalMenuSettings.leagueSettings.teams, before.leagueSettings.teams);
     }

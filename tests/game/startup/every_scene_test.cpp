@@ -30,10 +30,23 @@ void friendlyMatch(velmora::Globals& g) {
     g.globalHomeTeam = 21;
     g.globalAwayTeam = 16;
 }
+// A 4-team single league, as team selection hands it over.
+void league(velmora::Globals& g) {
+    g.globalChallengeType = "league";
+    g.globalNumberOfTeams = 4;
+    g.globalRoundRobin = "single";
+    g.globalLeagueRound = 1;
+    g.globalMatchesPlayedInTheRound = 0;
+    for (int slot = 1; slot <= 4; ++slot) {
+        g.globalTeamArray[slot] = slot;
+        g.globalPlayerDifficulty[slot] = "MEDIUM";
+    }
+}
 const std::map<std::string, void (*)(velmora::Globals&)> kOnEntry = {
     {"leagueandcupsetup", friendly},
     {"teamselection", friendly},
     {"play", friendlyMatch},
+    {"league", league},
 };
 
 // Long enough for every title scroll, fade and intro of the screen on view to end, so what is

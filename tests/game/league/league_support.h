@@ -1,0 +1,101 @@
+#pragma once
+// The league screen driven as a player would: a league set up in the globals as team selection
+// leaves it, the screen entered, its buttons pressed by name, and what it shows read back.
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/widget/button.h"
+#include "event/slot_block.h"
+#include "tests/game/tournament/event_setup.h"
+#include "tests/support/game_harness.h"
+#include "tests/support/match_support.h"
+#include "tournament/league.h"
+
+namespace league_test {
+
+using testing_support::GameHarness;
+using tournament_test::slotTeam;
+using velmora::Globals;
+using velmora::LeagueScene;
+
+// Team selection's hand-over of a league of teams 1..n (or the given IDs), then `league`.
+inline LeagueScene* enterLeague(GameHarness& h, int n, const char* roundRobin,
+                                const std::set<int>& humanSlots = {}, const std::vector<int>& ids = {}) {
+    Globals& g = h.g();
+    g.globalChallengeType = "league";
+    g.globalRoundRobin = roundRobin;
+    tournament_test::setUpLineUp(g, ids.empty() ? tournament_test::firstTeams(n) : ids, humanSlots);
+    h.game().changeScene("league");
+    h.driver().wait(600);
+    return dynamic_cast<LeagueScene*>(h.game().scenes().find("league"));
+}
+
+inline LeagueScene* leagueScene(GameHarness& h) {
+    return dynamic_cast<LeagueScene*>(h.game().scenes().find("league"));
+}
+
+// Taps a button by its name and lets the frame after it run.
+inline bool press(GameHarness& h, const std::string& name) {
+    const bool ok = h.driver().tapLabel(name);
+    h.driver().frames(1);
+    return ok;
+}
+
+// From the main menu as a player: the league's entry, the setup's team count and round robin,
+// team selection with a random draw, the given slots made human, START LEAGUE. False, with a
+// failure, when a step does not lead where it should.
+bool startLeagueFromMenu(GameHarness& h, int teams, const std::string& roundRobin,
+                         const std::set<int>& humanSlots);
+
+// Plays the match the league has handed to `play` and comes back to the league: two humans
+// to the final whistle, a ball chaser each; against the computer, whose stick stands still in
+// tests, QUIT GAME confirmed right after the first touch (the forfeit is booked as the
+// result). False, with a failure naming the step, when the match did not end in the league.
+inline bool playHandedMatch(GameHarness& h) {
+    using namespace testing_support;
+    h.driver().wait(600);
+    auto* play = dynamic_cast<velmora::PlayScene*>(h.game().scenes().find("play"));
+    if (!play || h.scene() != "play") {
+        ADD_FAILURE() << "no match scene";
+        return false;
+    }
+    kickOff(h, *play);
+    const velmora::MatchState& st = play->state();
+    BallChaser p1(h, *play, 1, 1);
+    if (st.versusCPU) {
+        // Paused while the clock runs, before the ball can leave the zone: a restart in the
+        // computer's zone would wait for its stick.
+        BallChaser::run(h, {&p1}, 1200,
+                        [&] { return st.gameIsOn && !st.pauseHasJustStarted && !st.areaChangeInProgress; });
+        p1.lift();
+        const char* steps[] = {"PAUSE ON/OFF", "Q U I T   G A M E", "submenu_buttons_QUIT"};
+        for (const char* step : steps) {
+            if (!h.driver().tapLabel(step)) {
+                ADD_FAILURE() << "no " << step << " (clock on " << st.gameIsOn << ")";
+                return false;
+            }
+            h.driver().wait(300);
+        }
+    } else {
+        BallChaser p2(h, *play, 2, 2);
+        BallChaser::run(h, {&p1, &p2}, 9000, [&] { return st.gamePhase >= velmora::kMatchOver; });
+        p1.lift();
+        p2.lift();
+        h.driver().wait(100);
+        if (!h.driver().tapLabel("BACK TO THE LEAGUE")) {
+            ADD_FAILURE() << "no BACK TO THE LEAGUE, phase " << st.gamePhase;
+            return false;
+        }
+    }
+    const bool back = waitFor(
+        h, [&] { return h.scene() == "league"; }, 5000);
+    h.driver().wait(600);  // the change's transition
+    if (!back) ADD_FAILURE() << "not back in the league";
+    return back;
+}
+
+}  // namespace league_test
