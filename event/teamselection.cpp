@@ -107,6 +107,7 @@ public:
         if (phase != engine::Phase::Will) return;
         blocker_->setActive(true);
         chrome_.title->start();
+        tapLock_ = false;
         const EventMode mode = eventModeOf(g.globalChallengeType);
         for (std::size_t i = 0; i < starts_.size(); ++i) {
             const bool shown = kModes[i] == mode;

@@ -159,7 +159,9 @@ void multiplyPixels(SDL_Surface* dst, const SDL_Rect& area, const SDL_Surface* s
             // where it is clear.
             auto mul = [&](int shift) {
                 const Uint32 dc = (dp >> shift) & 255, sc = (sp >> shift) & 255;
-                return std::min<Uint32>(255, dc * (sc + inv) / 255) << shift;
+                const Uint32 v = dc * (sc + inv);
+                // (v + 1 + v / 256) / 256 is v / 255 exactly up to 65535, all an opaque source gives.
+                return (inv == 0 ? (v + 1 + (v >> 8)) >> 8 : std::min<Uint32>(255, v / 255)) << shift;
             };
             d[i] = (dp & 0xff000000u) | mul(16) | mul(8) | mul(0);
         }
