@@ -25,7 +25,9 @@ void expectDisplaysAgree(LeagueScene& s, const Globals& g) {
         EXPECT_EQ(s.table().cell(i, LeagueTable::Gd).text(), goalDifferenceText(t.Gd));
         EXPECT_EQ(s.table().cell(i, LeagueTable::P).text(), std::to_string(t.P));
         EXPECT_EQ(s.table().shownArrow(i), roundEnd ? changeArrow(t.position, t.prevPosition) : "") << i;
-        if (roundEnd) EXPECT_EQ(t.position, i);
+        if (roundEnd) {
+            EXPECT_EQ(t.position, i);
+        }
     }
     if (g.globalLeagueRound == 1) return;
     ASSERT_EQ(s.managers().shownTeams(), leagueManagerRanking(g));

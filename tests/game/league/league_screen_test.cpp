@@ -18,6 +18,10 @@ struct LeagueCase {
     const char* roundRobin;
 };
 
+std::ostream& operator<<(std::ostream& os, const LeagueCase& c) {
+    return os << c.teams << " teams, " << c.roundRobin;
+}
+
 std::string caseName(const ::testing::TestParamInfo<LeagueCase>& info) {
     return std::to_string(info.param.teams) + "_" + info.param.roundRobin;
 }
@@ -189,7 +193,9 @@ TEST(LeagueScreen, TheMainMenuQuestion) {
     press(h, "submenu_buttons_play next match");
     ASSERT_EQ(h.g().globalMatchID, 3);
     press(h, "submenu_buttons_main menu");
+    ASSERT_TRUE(s->resultBlock().fillPending());
     ASSERT_TRUE(h.driver().tapLabel("submenu_buttons_main menu"));
+    EXPECT_TRUE(s->resultBlock().fillPending());
     h.driver().wait(1000);
     EXPECT_EQ(h.scene(), "menu");
     EXPECT_EQ(h.game().scenes().find("league"), nullptr);

@@ -29,8 +29,7 @@ inline LeagueScene* enterLeague(GameHarness& h, int n, const char* roundRobin,
     g.globalChallengeType = "league";
     g.globalRoundRobin = roundRobin;
     tournament_test::setUpLineUp(g, ids.empty() ? tournament_test::firstTeams(n) : ids, humanSlots);
-    h.game().changeScene("league");
-    h.driver().wait(600);
+    if (!h.open("league")) return nullptr;
     return dynamic_cast<LeagueScene*>(h.game().scenes().find("league"));
 }
 
@@ -91,9 +90,7 @@ inline bool playHandedMatch(GameHarness& h) {
             return false;
         }
     }
-    const bool back = waitFor(
-        h, [&] { return h.scene() == "league"; }, 5000);
-    h.driver().wait(600);  // the change's transition
+    const bool back = h.waitUntil([&] { return h.scene() == "league" && !h.game().scenes().busy(); });
     if (!back) ADD_FAILURE() << "not back in the league";
     return back;
 }
