@@ -27,8 +27,8 @@ constexpr float kArrowX = 134, kIconX = 147;
 constexpr std::array<float, LeagueTable::kColumns> kTableX = {-22, -3, 15, 33, 53, 75, 98, 120};
 constexpr std::array<const char*, LeagueTable::kColumns> kTableHeadings = {"M",  "W",  "D",  "L",
                                                                            "Gf", "Ga", "Gd", "P"};
-constexpr float kStarsX = -8;
-constexpr std::array<float, LeagueManagerTable::kColumns> kManagerX = {34, 58, 82, 110};
+constexpr float kStarsX = -3;
+constexpr std::array<float, LeagueManagerTable::kColumns> kManagerX = {37, 61, 85, 111};
 constexpr std::array<const char*, LeagueManagerTable::kColumns> kManagerHeadings = {"Aim", "Pos", "Dif",
                                                                                     "Pts"};
 // The fixtures list, mirrored about its ":".
