@@ -110,6 +110,29 @@ void blendFill(SDL_Surface* dst, const SDL_Rect& area, const SDL_Rect& box, SDL_
     }
 }
 
+void multiplyFill(SDL_Surface* dst, const SDL_Rect& area, const SDL_Rect& box, SDL_Color color) {
+    SDL_Rect r;
+    if (!SDL_IntersectRect(&area, &box, &r)) return;
+    // Each channel times the colour's own plus what the alpha leaves of it, each part divided
+    // by 255 on its own, at most 255; the alpha beneath likewise by the fill's alpha.
+    const unsigned a = color.a, inva = 255 - a;
+    Uint32 tr[256], tg[256], tb[256], ta[256];
+    for (unsigned v = 0; v < 256; ++v) {
+        const unsigned kept = v * inva / 255;
+        tr[v] = std::min(255u, v * color.r / 255 + kept) << 16;
+        tg[v] = std::min(255u, v * color.g / 255 + kept) << 8;
+        tb[v] = std::min(255u, v * color.b / 255 + kept);
+        ta[v] = (v * a / 255 + kept) << 24;
+    }
+    for (int y = r.y; y < r.y + r.h; ++y) {
+        Uint32* p = rowOf(dst, y) + r.x;
+        for (int x = 0; x < r.w; ++x) {
+            const Uint32 d = p[x];
+            p[x] = ta[d >> 24] | tr[(d >> 16) & 255] | tg[(d >> 8) & 255] | tb[d & 255];
+        }
+    }
+}
+
 void copyPixels(SDL_Surface* dst, const SDL_Rect& area, const SDL_Surface* src, int x, int y, bool blend) {
     SDL_Rect box{x, y, src->w, src->h}, r;
     if (!SDL_IntersectRect(&area, &box, &r)) return;

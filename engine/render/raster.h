@@ -24,6 +24,11 @@ SDL_Surface* ringSurface(int w, int h, float innerRatio, SDL_Color color);
 // Covers the part of a w x h box at (x, y) within area with one colour at alpha a over what is there.
 void blendFill(SDL_Surface* dst, const SDL_Rect& area, const SDL_Rect& box, SDL_Color color);
 
+// Multiplies the part of the box within area by one colour, as the renderer's multiply mode
+// fills it: each channel times the colour's plus what the colour's alpha leaves of it, at most
+// 255.
+void multiplyFill(SDL_Surface* dst, const SDL_Rect& area, const SDL_Rect& box, SDL_Color color);
+
 // Puts src (ARGB8888) with its top-left at (x, y): copied as it is when blend is false,
 // else laid over by its own alpha.
 void copyPixels(SDL_Surface* dst, const SDL_Rect& area, const SDL_Surface* src, int x, int y, bool blend);

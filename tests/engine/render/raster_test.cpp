@@ -76,6 +76,21 @@ TEST_F(RasterMatchTest, BlendedFillMatchesTheRenderersOwn) {
     }
 }
 
+TEST_F(RasterMatchTest, MultipliedFillMatchesTheRenderersOwn) {
+    ASSERT_EQ(SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_MUL), 0);
+    const SDL_Color colours[] = {{200, 100, 30, 179}, {255, 255, 255, 1}, {0, 0, 0, 254}, {12, 240, 99, 128}};
+    const SDL_Rect area{3, 2, 58, 40};
+    const SDL_Rect box{-5, 7, 40, 60};
+    for (SDL_Color c : colours) {
+        SDL_RenderSetClipRect(renderer, &area);
+        SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
+        SDL_RenderFillRect(renderer, &box);
+        SDL_RenderFlush(renderer);
+        multiplyFill(ours, area, box, c);
+        EXPECT_EQ(largestDifference(target, ours), 0) << int(c.a);
+    }
+}
+
 TEST_F(RasterMatchTest, CopiesMatchTheRenderersOwn) {
     SDL_Surface* picture = noise(30, 20, 11);
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, picture);
