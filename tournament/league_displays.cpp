@@ -125,15 +125,16 @@ void TeamRowsDisplay::buildPieces(const Globals& g, const std::vector<int>& team
     for (int id : teams) {
         TeamPieces p;
         const teamRecord* t = teamOf(g, id);
+        if (!t) continue;  // an empty slot has nothing to place
         const engine::Vec2 size = flagSize(id, sizes_);
-        p.flag = insert(std::make_shared<engine::Image>(t ? t->flag : std::string(), size.x, size.y));
+        p.flag = insert(std::make_shared<engine::Image>(t->flag, size.x, size.y));
         auto computer = icons.find(id);
         const bool cpu = computer == icons.end() || computer->second;
         p.icon = insert(
             std::make_shared<engine::Image>(cpu ? "___cpu.png" : "___player.png", kIconWidth, kIconHeight));
         if (stars)
             p.stars = insert(std::make_shared<engine::Image>(
-                "level_stars_" + std::to_string(t ? t->level : 1) + ".png", kStarsWidth, kStarsHeight));
+                "level_stars_" + std::to_string(t->level) + ".png", kStarsWidth, kStarsHeight));
         for (auto* piece : {p.flag.get(), p.icon.get(), p.stars.get()})
             if (piece) piece->isVisible = false;
         pieces_[id] = p;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/coin_file.h"
+#include "core/placeholder_scene.h"
 #include "tests/game/match/match_fixture.h"
 
 using namespace testing_support;
@@ -130,6 +131,14 @@ void MatchPeriods::playLeagueMatch(bool changeDropped) {
     if (changeDropped)
         h.game().defineScene(
             "league", [](engine::SceneEnv&, Game&) -> std::unique_ptr<engine::Scene> { return nullptr; });
+    // The league's own screen, first entered here, would build a fresh league; a stand-in shows
+    // what the match handed back.
+    else
+        h.game().defineScene(
+            "league", [](engine::SceneEnv& env, Game& game) -> std::unique_ptr<engine::Scene> {
+                return std::make_unique<PlaceholderScene>(
+                    env, game, PlaceholderSpec{"league", "LEAGUE", "BACK TO MENU", "menu", true});
+            });
     PlayScene& p = open(setup);
     g.globalNumberOfTeams = 4;
     const int silver = g.global_SilverCoins;
