@@ -200,3 +200,42 @@ TEST(LeagueScreen, TheMainMenuQuestion) {
     EXPECT_EQ(h.scene(), "menu");
     EXPECT_EQ(h.game().scenes().find("league"), nullptr);
 }
+
+// Each view of a double league of 4, 8 and 16 teams, part-way through its second half: the
+// fixtures page on the current round, some of it played, the sides exchanged from the first
+// half. A new league opens on the table view with no result block and no arrows.
+TEST(LeagueScreen, ViewsOfEverySizeInTheSecondHalf) {
+    for (int n : {4, 8, 16}) {
+        SCOPED_TRACE(n);
+        GameHarness h;
+        LeagueScene* s = enterLeague(h, n, "double", {1});
+        ASSERT_NE(s, nullptr);
+        Globals& g = h.g();
+        EXPECT_EQ(s->currentView(), LeagueScene::View::table);
+        EXPECT_FALSE(s->resultBlock().isVisible);
+        for (int i = 1; i <= n; ++i) EXPECT_EQ(s->table().shownArrow(i), "");
+        const std::string size = std::to_string(n);
+        h.shot("league_table_" + size + "_new");
+        // Slot 1 is human: its matches are quit at once, the others simulated.
+        while (g.globalLeagueRound < n || g.globalMatchesPlayedInTheRound < n / 4) {
+            const LeagueFixture f = nextLeagueFixture(g);
+            ASSERT_TRUE(press(h, "submenu_buttons_play next match"));
+            if (f.slots.home == 1 || f.slots.away == 1) {
+                ASSERT_TRUE(playHandedMatch(h));
+                s = leagueScene(h);
+                ASSERT_NE(s, nullptr);
+            }
+        }
+        h.driver().wait(700);
+        h.shot("league_table_" + size + "_second_half");
+        press(h, "submenu_buttons_fixtures results");
+        EXPECT_EQ(s->fixtures().round(), n);
+        // Round N is round 1 with the sides exchanged: slot n/2 + 1 at home to slot 1.
+        EXPECT_EQ(s->fixtures().name(1, 0).text(), g.globalTeamsData.at(slotTeam(g, n / 2 + 1)).shortName2);
+        EXPECT_NE(s->fixtures().score(1, 0).text(), "");
+        EXPECT_EQ(s->fixtures().score(n / 2, 0).text(), "");
+        h.shot("league_fixtures_" + size + "_second_half");
+        press(h, "submenu_buttons_manager points");
+        h.shot("league_managers_" + size + "_second_half");
+    }
+}
