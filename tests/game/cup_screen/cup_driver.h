@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <set>
 #include <string>
 
 #include "engine/widget/button.h"
@@ -168,6 +169,37 @@ inline void expectViewAgrees(GameHarness& h, velmora::CupScene& cup) {
             EXPECT_EQ(list.pointsText(row),
                       std::to_string(team(h, order[static_cast<std::size_t>(k - 1)]).managerPoint));
         }
+    }
+}
+
+}  // namespace cup_test
+
+namespace cup_test {
+
+// The line-up as the menu and team selection leave it (main-pool teams 1..N, the given slots
+// human), then the cup screen entered.
+inline velmora::CupScene* enterCup(GameHarness& h, int teams, bool groups, const std::set<int>& humans = {}) {
+    EXPECT_TRUE(h.driver().open("menu"));
+    velmora::Globals& g = h.g();
+    g.globalChallengeType = "cup";
+    g.globalNumberOfTeams = teams;
+    g.globalGroupStage = groups;
+    for (int slot = 1; slot <= teams; ++slot) {
+        g.globalTeamArray[slot] = slot;
+        g.globalPlayerDifficulty[slot] = "MEDIUM";
+        velmora::teamRecord& t = g.globalTeamsData[slot];
+        t.computer = humans.count(slot) == 0;
+        t.position = t.prevPosition = t.managerPosition = t.prevManagerPosition = slot;
+    }
+    EXPECT_TRUE(h.driver().open("cup"));
+    return cupScene(h);
+}
+
+// PLAY NEXT MATCH pressed n times (simulated matches), each result let slide in.
+inline void playSimulated(GameHarness& h, int n) {
+    for (int i = 0; i < n; ++i) {
+        press(h, "submenu_buttons_play next match");
+        h.driver().wait(320);
     }
 }
 
