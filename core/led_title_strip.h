@@ -20,6 +20,7 @@ public:
     // `stopAnimationTimer` of the cup, league, cup-type and training-hub screens.
     void pause();
     engine::Group& title() { return *title_; }
+    engine::TimerHandle timerHandle() const { return timer_; }
 
 private:
     engine::Scene& scene_;

@@ -42,11 +42,22 @@ void league(velmora::Globals& g) {
         g.globalPlayerDifficulty[slot] = "MEDIUM";
     }
 }
+// An 8-team cup with groups, its line-up filled with computer teams.
+void cup8WithGroups(velmora::Globals& g) {
+    g.globalChallengeType = "cup";
+    g.globalNumberOfTeams = 8;
+    g.globalGroupStage = true;
+    for (int slot = 1; slot <= 8; ++slot) {
+        g.globalTeamArray[slot] = slot;
+        g.globalPlayerDifficulty[slot] = "EASY";
+    }
+}
 const std::map<std::string, void (*)(velmora::Globals&)> kOnEntry = {
     {"leagueandcupsetup", friendly},
     {"teamselection", friendly},
     {"play", friendlyMatch},
     {"league", league},
+    {"cup", cup8WithGroups},
 };
 
 // Long enough for every title scroll, fade and intro of the screen on view to end, so what is

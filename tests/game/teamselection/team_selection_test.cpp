@@ -271,7 +271,8 @@ TEST_F(TeamSelectionTest, ASixteenTeamCupWithGroupsIsDrawnAndStarted) {
     EXPECT_TRUE(lineUpFull(g));
     EXPECT_TRUE(g.globalGroupStage);
     EXPECT_EQ(g.globalNumberOfEventRounds, 6);
-    for (int k = 1; k <= 16; ++k) EXPECT_EQ(g.globalTeamsData[g.globalTeamArray[k]].position, k);
+    // The cup screen has set the group places since; the manager places stay the slots.
+    for (int k = 1; k <= 16; ++k) EXPECT_EQ(g.globalTeamsData[g.globalTeamArray[k]].managerPosition, k);
 }
 
 // The world cup opens with its 32 preset teams, every slot a computer slot, start enabled and

@@ -1,0 +1,147 @@
+#include "tournament/cup_group_tables.h"
+
+#include "core/fit_text.h"
+#include "tournament/standings.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr float kHalf = GroupTable::kWidth / 2;
+constexpr float kNumberX = -kHalf + 8, kNameX = -kHalf + 16, kNameRoom = 76;
+constexpr float kFlagX = -52, kFlagW = 16, kFlagH = 11, kFrameMargin = 1;
+constexpr std::array<float, GroupTable::kColumns> kColumnX = {-26, -8, 10, 28, 48, 68, 90, 112};
+constexpr std::array<const char*, GroupTable::kColumns> kColumnTitles = {"M",  "W",  "D",  "L",
+                                                                         "Gf", "Ga", "Gd", "P"};
+// M, Gf, Ga and Gd share the highlight colour.
+constexpr std::array<bool, GroupTable::kColumns> kHighlighted = {true, false, false, false,
+                                                                 true, true,  true,  false};
+constexpr float kArrowX = 130, kArrowSize = 12, kIconX = 146;
+constexpr float kTextSize = 11, kNumberSize = 8, kHeadingSize = 12;
+const std::array<const char*, 3> kArrowFiles = {"change_arrows_green.png", "change_arrows_yellow.png",
+                                                "change_arrows_red.png"};
+
+engine::TextRef addText(engine::Group& group, const std::string& font, float size, engine::Color colour,
+                        float x, float y, float anchorX = 0.5f) {
+    auto t = group.insert(std::make_shared<engine::Text>("", font, size, colour));
+    t->x = x;
+    t->y = y;
+    t->anchorX = anchorX;
+    return t;
+}
+
+int counterOf(const teamRecord& t, int column) {
+    const int values[] = {t.M, t.W, t.D, t.L, t.Gf, t.Ga, t.Gd, t.P};
+    return values[column];
+}
+
+}  // namespace
+
+std::string groupHeading(int group) {
+    return "GROUP " + std::string(1, static_cast<char>('A' + group - 1));
+}
+
+std::string groupPageTitle(int page) {
+    const char first = static_cast<char>('A' + 2 * page);
+    return std::string("Groups ") + first + "\u2013" + static_cast<char>(first + 1);
+}
+
+std::string gdText(int gd) {
+    if (gd > 0) return "+" + std::to_string(gd);
+    if (gd == 0) return "  0";
+    return std::to_string(gd);
+}
+
+GroupTable::GroupTable(const Globals& g) : g_(g) {
+    panel_ = insert(createTablePanel(g, kRows, kRowHeight, kWidth));
+    const engine::Color white{1, 1, 1, 1};
+    heading_ = addText(*this, g.myFont2, kHeadingSize, g.Colour16, kNameX, panel_->rowY(0), 0);
+    heading_->setText("GROUP ");
+    for (int c = 0; c < kColumns; ++c) {
+        auto title = addText(*this, g.myFont2, kTextSize,
+                             kHighlighted[static_cast<std::size_t>(c)] ? g.Colour15 : white,
+                             kColumnX[static_cast<std::size_t>(c)], panel_->rowY(0));
+        title->setText(kColumnTitles[static_cast<std::size_t>(c)]);
+    }
+    for (int i = 1; i <= kRows; ++i) {
+        Row& row = rows_[static_cast<std::size_t>(i - 1)];
+        const float y = panel_->rowY(i);
+        row.number = addText(*this, kSystemFont, kNumberSize, white, kNumberX, y);
+        row.number->setText(std::to_string(i));
+        row.name = addText(*this, g.myFont2, kTextSize, white, kNameX, y, 0);
+        row.frame =
+            insert(std::make_shared<engine::Rect>(kFlagW + 2 * kFrameMargin, kFlagH + 2 * kFrameMargin));
+        row.frame->setFillColor(white);
+        row.frame->x = kFlagX;
+        row.frame->y = y;
+        for (int c = 0; c < kColumns; ++c)
+            row.counters[static_cast<std::size_t>(c)] = addText(
+                *this, g.myFont2, kTextSize, kHighlighted[static_cast<std::size_t>(c)] ? g.Colour15 : white,
+                kColumnX[static_cast<std::size_t>(c)], y);
+        for (std::size_t a = 0; a < kArrowFiles.size(); ++a) {
+            row.arrows[a] = insert(std::make_shared<engine::Image>(kArrowFiles[a], kArrowSize, kArrowSize));
+            row.arrows[a]->x = kArrowX;
+            row.arrows[a]->y = y;
+            row.arrows[a]->isVisible = false;
+        }
+    }
+}
+
+void GroupTable::updateGroupText(const std::string& text) {
+    heading_->setText(text);
+}
+
+engine::Vec2 GroupTable::flagPoint(int row) const {
+    return localToContent(kFlagX, panel_->rowY(row));
+}
+
+engine::Vec2 GroupTable::iconPoint(int row) const {
+    return localToContent(kIconX, panel_->rowY(row));
+}
+
+std::string GroupTable::arrowShown(int row) const {
+    const Row& r = rows_[static_cast<std::size_t>(row - 1)];
+    for (std::size_t a = 0; a < kArrowFiles.size(); ++a)
+        if (r.arrows[a]->isVisible) return kArrowFiles[a];
+    return "";
+}
+
+void GroupTable::refresh(int group, CupPools& pools, int firstIcon) {
+    updateGroupText(groupHeading(group));
+    const auto& order = g_.orderOfTeamsArray[static_cast<std::size_t>(group - 1)];
+    const bool arrows =
+        groupShowsArrows(g_.globalMatchesPlayedInTheGroupArray[static_cast<std::size_t>(group - 1)]);
+    for (int i = 1; i <= kRows; ++i) {
+        Row& row = rows_[static_cast<std::size_t>(i - 1)];
+        for (auto& a : row.arrows) a->isVisible = false;
+        auto placed = order.find(i);
+        row.team = placed == order.end() ? 0 : placed->second;
+        auto it = g_.globalTeamsData.find(row.team);
+        if (it == g_.globalTeamsData.end()) {
+            row.name->setText("");
+            for (auto& c : row.counters) c->setText("");
+            continue;
+        }
+        const teamRecord& team = it->second;
+        row.name->setText(team.shortName2);
+        fitText(*row.name, kNameRoom, FitBy::Narrowing);
+        for (int c = 0; c < kColumns; ++c) {
+            const int value = counterOf(team, c);
+            row.counters[static_cast<std::size_t>(c)]->setText(c == 6 ? gdText(value)
+                                                                      : std::to_string(value));
+        }
+        const float w = flagWidth(row.team, kFlagW, kFlagH);
+        row.frame->setSize(w + 2 * kFrameMargin, kFlagH + 2 * kFrameMargin);
+        const engine::Vec2 flag = flagPoint(i);
+        pools.placeFlag(row.team, 0, flag.x, flag.y, w, kFlagH);
+        const engine::Vec2 icon = iconPoint(i);
+        pools.placeIcon(firstIcon + i - 1, team.computer, icon.x, icon.y);
+        if (arrows) {
+            const std::string file = changeArrow(team.position, team.prevPosition);
+            for (std::size_t a = 0; a < kArrowFiles.size(); ++a)
+                row.arrows[a]->isVisible = file == kArrowFiles[a];
+        }
+    }
+}
+
+}  // namespace velmora
