@@ -1,7 +1,6 @@
 #include "core/slot_files.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <set>
 
 #include "core/event_formats.h"

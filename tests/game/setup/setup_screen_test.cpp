@@ -249,8 +249,8 @@ TEST_F(SetupTest, WhileALoadIsUnderWayNoControlActs) {
     EXPECT_EQ(g.global_NationsSelectionVertPosition, 0);
 }
 
-// The load button names the kind of slot it wants; the save and load overlay is not built
-// yet, so nothing opens. Its two call-backs lead to the cup and the league.
+// The load button names the kind of slot it wants and opens the save and load overlay; its
+// two call-backs lead to the cup and the league.
 TEST_F(SetupTest, LoadGameAndTheLoadedEventsCallBacks) {
     const struct {
         const char* mode;
@@ -267,6 +267,9 @@ TEST_F(SetupTest, LoadGameAndTheLoadedEventsCallBacks) {
         ASSERT_TRUE(h.driver().tapLabel("submenu_buttons_load game"));
         h.driver().wait(600);
         EXPECT_EQ(g.global_DataSaveLoadType, c.type);
+        EXPECT_EQ(h.overlay(), "data_save_load");
+        ASSERT_TRUE(h.driver().tapLabel("submenu_buttons_cancel"));
+        h.driver().wait(300);
         EXPECT_EQ(h.overlay(), "");
         const velmora::MenuSettings before = g.globalMenuSettings;
         ASSERT_TRUE(h.game().scenes().current()->call(c.method));
