@@ -1,6 +1,7 @@
-// Driven tests of the save and load overlay: every mode with a full and an empty slot, the
-// action control's enable rules, cancel, a team list saved and loaded across a restart, a cup
-// loaded from the setup screen, saves that write their own file only, a bad slot, a failed save.
+// Driven tests of the save and load overlay over a stand-in for the screen that opens it: every
+// mode with a full and an empty slot, the action control's enable rules, cancel, an unknown
+// mode, saves that write their own file only, a bad slot and a failed save. Team lists through
+// team selection itself: tests/game/teamselection.
 
 #include <gtest/gtest.h>
 
@@ -19,7 +20,6 @@
 #include "engine/core/log.h"
 #include "engine/display/text.h"
 #include "engine/widget/button.h"
-#include "event/lineup.h"
 #include "event/slot_window.h"
 #include "tests/support/game_harness.h"
 #include "tests/support/saved_events.h"
@@ -30,18 +30,13 @@ using engine::Json;
 
 namespace {
 
-// Stands for the screen that opens the overlay: it records the methods the overlay calls, and
-// takes a loaded team list in as team selection does.
+// Stands for the screen that opens the overlay: it records the methods the overlay calls.
 class Beneath : public GameScene {
 public:
     Beneath(engine::SceneEnv& env, Game& owner, std::vector<std::string>& calls) : GameScene(env, owner) {
         for (const char* method :
-             {"refreshTeamListAfterLoadTeams", "startCupAfterLoadData", "startLeagueAfterLoadData"}) {
-            defineMethod(method, [this, &calls, method](const engine::SceneParams&) {
-                calls.push_back(method);
-                if (std::string(method) == "refreshTeamListAfterLoadTeams") takeLoadedTeamList(g);
-            });
-        }
+             {"refreshTeamListAfterLoadTeams", "startCupAfterLoadData", "startLeagueAfterLoadData"})
+            defineMethod(method, [&calls, method](const engine::SceneParams&) { calls.push_back(method); });
     }
     // The chrome of a screen, so that a screenshot shows what of it stays in view.
     void create(const engine::SceneParams&) override {
@@ -241,66 +236,6 @@ TEST_F(SaveLoadOverlay, AnUnknownModeOffersNothing) {
     EXPECT_EQ(h.overlay(), "");
     EXPECT_EQ(slotFileBytes(h), files);
     EXPECT_TRUE(calls.empty());
-}
-
-// Saved from an 8-team line-up into list 3, the list is all that changes in the file; after a
-// restart it loads into a new line-up whose slots keep their control and difficulty.
-TEST_F(SaveLoadOverlay, ATeamListSavedIsLoadedAfterARestart) {
-    const auto folder = testing_support::makeTempDir("velmora_teamlists");
-    testing_support::HarnessOptions options;
-    options.saveDir = folder;
-    const std::vector<int> ids = {5, 17, 22, 31, 44, 50, 61, 2};
-    {
-        GameHarness h(options);
-        enter(h);
-        Globals& g = h.g();
-        g.globalNumberOfTeams = 8;
-        for (int k = 1; k <= 8; ++k) g.globalTeamArray[k] = ids[static_cast<std::size_t>(k - 1)];
-        open(h, "teamSave");
-        ASSERT_TRUE(pickSlot(h, 3));
-        ASSERT_TRUE(h.driver().tapLabel("submenu_buttons_save teamlist"));
-        h.driver().wait(100);
-        EXPECT_EQ(h.overlay(), "");
-        EXPECT_TRUE(calls.empty());
-        Json expected = defaultTeamLists();
-        expected[2][2] = ids;
-        EXPECT_EQ(h.game().storage().load(kTeamListsFile), expected);
-        EXPECT_EQ(g.global_SavedDataTeamsArray, expected);
-    }
-    {
-        GameHarness h(options);
-        enter(h);
-        Globals& g = h.g();
-        g.globalNumberOfTeams = 8;
-        g.globalTeamArray.clear();
-        for (int k = 1; k <= 8; ++k) {
-            g.globalTeamArray[k] = 0;
-            g.globalPlayerDifficulty[k] = "EASY";
-        }
-        // Slot 1 holds a human team on HARD, slot 2 is empty on EXPERT, slot 3 a computer team.
-        g.globalTeamArray[1] = 9;
-        g.globalTeamsData[9].computer = false;
-        g.globalPlayerDifficulty[1] = "HARD";
-        g.globalPlayerDifficulty[2] = "EXPERT";
-        g.globalTeamArray[3] = 12;
-        g.globalPlayerDifficulty[3] = "MEDIUM";
-        open(h, "teamLoad");
-        ASSERT_TRUE(pickSlot(h, 3));
-        EXPECT_EQ(previewItems(h), 8);
-        h.shot("saveload_teamLoad_after_restart");
-        ASSERT_TRUE(h.driver().tapLabel("submenu_buttons_load teamlist"));
-        h.driver().wait(100);
-        EXPECT_EQ(calls, std::vector<std::string>{"refreshTeamListAfterLoadTeams"});
-        for (int k = 1; k <= 8; ++k)
-            EXPECT_EQ(g.globalTeamArray[k], ids[static_cast<std::size_t>(k - 1)]) << k;
-        EXPECT_FALSE(g.globalTeamsData[5].computer);
-        EXPECT_TRUE(g.globalTeamsData[17].computer);
-        EXPECT_TRUE(g.globalTeamsData[9].computer);
-        EXPECT_EQ(g.globalPlayerDifficulty[1], "HARD");
-        EXPECT_EQ(g.globalPlayerDifficulty[2], "EXPERT");
-        EXPECT_EQ(g.globalPlayerDifficulty[3], "MEDIUM");
-    }
-    std::filesystem::remove_all(folder);
 }
 
 // A league save writes "data_leagues.json" only, a world-cup save "data_worldcups.json" only, a
