@@ -1,7 +1,6 @@
 #include "core/slot_files.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <set>
 
 #include "core/event_formats.h"
@@ -514,16 +513,22 @@ Json loadEventSlotImage(const engine::Storage& storage, EventKind kind) {
 bool saveEventSlot(Globals& g, const engine::Storage& storage, EventKind kind, int slotNumber) {
     if (slotNumber < 1 || slotNumber > kSlotsPerKind) return false;
     Json& image = imageOf(g, kind);
-    Json updated = image.is_array() && image.size() == static_cast<std::size_t>(kSlotsPerKind)
-                       ? image
-                       : defaultImage(kind);
-    updated[static_cast<std::size_t>(slotNumber - 1)] = eventSlotRecord(g, kind, slotNumber);
+    const bool whole = image.is_array() && image.size() == static_cast<std::size_t>(kSlotsPerKind);
+    Json defaults;
+    if (!whole) defaults = defaultImage(kind);
+    Json& updated = whole ? image : defaults;
+    // The new record takes the slot's place only for the write and the old one goes back if the
+    // write fails: an image of six saved leagues is too big to copy at every save.
+    Json& slot = updated[static_cast<std::size_t>(slotNumber - 1)];
+    Json old = std::move(slot);
+    slot = eventSlotRecord(g, kind, slotNumber);
     if (!storage.save(slotFileOf(kind), updated)) {
+        slot = std::move(old);
         engine::log(engine::LogLevel::Error, "slots: ", slotFileOf(kind), " could not be written; slot ",
                     slotNumber, " keeps its old contents");
         return false;
     }
-    image = std::move(updated);
+    if (!whole) image = std::move(defaults);
     return true;
 }
 

@@ -16,7 +16,6 @@
 #include "core/touch_blocker.h"
 #include "engine/display/shapes.h"
 #include "engine/display/text.h"
-#include "engine/scene/scene_manager.h"
 #include "event/event_settings.h"
 
 namespace velmora {
@@ -271,10 +270,7 @@ private:
     void loadGameReleased() {
         g.global_DataSaveLoadType =
             eventModeOf(g.globalChallengeType) == EventMode::League ? "leagueLoad" : "cupLoad";
-        // The save and load overlay comes with the slot files; until then the button only
-        // records what it would open.
-        if (game.scenes().isRegistered("data_save_load"))
-            game.openOverlay("data_save_load", g.global_overlay_timer);
+        game.openOverlay("data_save_load", g.global_overlay_timer);
     }
 
     Chrome chrome_;

@@ -336,10 +336,7 @@ private:
 
     void openSaveLoad(const char* type) {
         g.global_DataSaveLoadType = type;
-        // The save and load overlay comes with the slot files; until then the buttons only
-        // record what they would open.
-        if (game.scenes().isRegistered("data_save_load"))
-            game.openOverlay("data_save_load", g.global_overlay_timer);
+        game.openOverlay("data_save_load", g.global_overlay_timer);
     }
 
     void start() {

@@ -1,7 +1,6 @@
 #include "event/unlock_rules.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "core/save_loader.h"
 #include "engine/core/log.h"

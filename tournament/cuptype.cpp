@@ -11,16 +11,14 @@
 #include "core/coinblock.h"
 #include "core/game.h"
 #include "core/press_button.h"
-#include "core/save_loader.h"
 #include "core/scene_registry.h"
+#include "core/slot_files.h"
 #include "core/touch_blocker.h"
 
 namespace velmora {
 
 engine::Json readCupSlots(const engine::Storage& storage, bool worldCup) {
-    auto file = storage.load(worldCup ? kWorldCupsFile : kCupsFile);
-    if (file && isCupSlots(*file)) return std::move(*file);
-    return defaultCupSlots();
+    return loadEventSlotImage(storage, cupKind(worldCup));
 }
 
 namespace {

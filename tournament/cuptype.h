@@ -5,9 +5,10 @@
 
 namespace velmora {
 
-// The six saved cups of the type, as stored ("data_worldcups.json" or "data_cups.json"). A
-// file that cannot be read or is not six cup slots gives the six empty slots, in memory only,
-// so the setup's load and the cup's save always find six slots.
+// The six saved cups of the type ("data_worldcups.json" or "data_cups.json"), each slot that
+// fails its check an empty slot. A file that cannot be read or is not a list of six gives the
+// six empty slots. In memory only: the file changes at the next save, so the setup's load and
+// the cup's save always find six slots and the good ones as stored.
 engine::Json readCupSlots(const engine::Storage& storage, bool worldCup);
 
 }  // namespace velmora

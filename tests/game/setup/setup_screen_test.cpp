@@ -9,9 +9,11 @@
 #include <string>
 
 #include "core/save_loader.h"
+#include "core/slot_files.h"
 #include "engine/display/text.h"
 #include "engine/widget/button.h"
 #include "tests/support/game_harness.h"
+#include "tests/support/saved_events.h"
 
 using testing_support::GameHarness;
 using namespace velmora;
@@ -249,8 +251,8 @@ TEST_F(SetupTest, WhileALoadIsUnderWayNoControlActs) {
     EXPECT_EQ(g.global_NationsSelectionVertPosition, 0);
 }
 
-// The load button names the kind of slot it wants; the save and load overlay is not built
-// yet, so nothing opens. Its two call-backs lead to the cup and the league.
+// The load button names the kind of slot it wants and opens the save and load overlay; its
+// two call-backs lead to the cup and the league.
 TEST_F(SetupTest, LoadGameAndTheLoadedEventsCallBacks) {
     const struct {
         const char* mode;
@@ -267,6 +269,9 @@ TEST_F(SetupTest, LoadGameAndTheLoadedEventsCallBacks) {
         ASSERT_TRUE(h.driver().tapLabel("submenu_buttons_load game"));
         h.driver().wait(600);
         EXPECT_EQ(g.global_DataSaveLoadType, c.type);
+        EXPECT_EQ(h.overlay(), "data_save_load");
+        ASSERT_TRUE(h.driver().tapLabel("submenu_buttons_cancel"));
+        h.driver().wait(300);
         EXPECT_EQ(h.overlay(), "");
         const velmora::MenuSettings before = g.globalMenuSettings;
         ASSERT_TRUE(h.game().scenes().current()->call(c.method));
@@ -281,15 +286,16 @@ TEST_F(SetupTest, LoadGameAndTheLoadedEventsCallBacks) {
 }
 
 // The cup type choice sets the world-cup flag and reads that type's six saved cups; an
-// unreadable or misshapen file gives the six empty slots and is left as it is.
+// unreadable or misshapen file gives the six empty slots, a slot that fails its check an empty
+// slot beside the good ones, and the file is left as it is.
 TEST_F(SetupTest, TheCupTypeChoiceReadsItsCupFile) {
     GameHarness h;
     velmora::Globals& g = h.g();
-    engine::Json continental = defaultCupSlots();
-    continental[0]["cupSlotIsEmpty"] = false;
-    continental[0]["numberOfTeams"] = 16;
-    engine::Json world = defaultCupSlots();
-    world[2]["cupSlotIsEmpty"] = false;
+    const engine::Json saved =
+        eventSlotRecord(testing_support::cupInProgress(16, true, 3), EventKind::cup, 1);
+    const engine::Json continental = testing_support::slotImageWith(false, saved, 1);
+    const engine::Json world = testing_support::slotImageWith(
+        false, eventSlotRecord(testing_support::worldCupInItsKnockoutStage(), EventKind::worldCup, 3), 3);
     ASSERT_TRUE(h.game().storage().save(kCupsFile, continental));
     ASSERT_TRUE(h.game().storage().save(kWorldCupsFile, world));
 
@@ -312,18 +318,25 @@ TEST_F(SetupTest, TheCupTypeChoiceReadsItsCupFile) {
     h.driver().wait(600);
     EXPECT_EQ(h.scene(), "menu");
 
+    engine::Json oneBad = continental;
+    oneBad[1] = saved;
+    oneBad[1]["numberOfTeams"] = 12;
     const struct {
         const char* file;
-        const char* text;
-    } broken[] = {{kCupsFile, "{\"not\": \"cups\"}"}, {kCupsFile, "[1, 2"}, {kWorldCupsFile, "[]"}};
+        std::string text;
+        engine::Json image;
+    } broken[] = {{kCupsFile, "{\"not\": \"cups\"}", defaultCupSlots()},
+                  {kCupsFile, "[1, 2", defaultCupSlots()},
+                  {kWorldCupsFile, "[]", defaultCupSlots()},
+                  {kCupsFile, oneBad.dump(), continental}};
     for (const auto& b : broken) {
-        SCOPED_TRACE(b.text);
+        SCOPED_TRACE(b.text.substr(0, 40));
         {
             std::ofstream out(h.saveDir() / b.file, std::ios::trunc);
             out << b.text;
         }
         openSetup(h, b.file == std::string(kCupsFile) ? "cup" : "worldcup");
-        EXPECT_EQ(g.global_SavedDataCupsArray, defaultCupSlots());
+        EXPECT_EQ(g.global_SavedDataCupsArray, b.image);
         std::ifstream in(h.saveDir() / b.file);
         const std::string kept((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         EXPECT_EQ(kept, b.text);  // nothing written

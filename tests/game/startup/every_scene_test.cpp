@@ -18,7 +18,11 @@ namespace {
 // Scenes that only ever open over another one, and the scene each opens over (the one whose
 // methods it calls when it closes).
 const std::map<std::string, std::string> kOverlays = {
-    {"warning", "menu"}, {"setbirthdate", "ageverification"}, {"selectoneteam", "teamselection"}};
+    {"warning", "menu"},
+    {"setbirthdate", "ageverification"},
+    {"selectoneteam", "teamselection"},
+    // With no mode word it shows its six slots and its cancel control only.
+    {"data_save_load", "menu"}};
 
 // What the screens before it always leave for a scene, beyond the start-up globals.
 void friendly(velmora::Globals& g) {

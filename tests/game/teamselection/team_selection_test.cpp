@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <filesystem>
 #include <set>
 #include <string>
 
@@ -443,33 +445,65 @@ TEST_F(TeamSelectionTest, TheSlotListScrollsWhenItDoesNotFit) {
     }
 }
 
-// A team list loaded by the save overlay: the overlay keeps the slot settings and copies the
-// list in, then team selection gives the new teams the slots' control and difficulty.
-TEST_F(TeamSelectionTest, ALoadedTeamListTakesTheSlotSettings) {
-    GameHarness h;
-    Globals& g = h.g();
-    openTeamSelection(h, "league", {{1, "4"}});
-    tapSlot(h, 2);
-    pickTeam(h, 9);
-    tapToggle(h, 2);
-    tapDifficulty(h, 2);
-    ASSERT_TRUE(h.driver().tapLabel("submenu_buttons_load teamlist"));
-    h.driver().wait(300);
-    EXPECT_EQ(g.global_DataSaveLoadType, "teamLoad");
-    EXPECT_EQ(h.overlay(), "");  // the slot overlay is not built yet
-    keepSlotSettings(g);
-    const int loaded[] = {21, 22, 9, 24};
-    for (int k = 1; k <= 4; ++k) g.globalTeamArray[k] = loaded[k - 1];
-    ASSERT_TRUE(h.game().scenes().current()->call("refreshTeamListAfterLoadTeams"));
-    h.driver().frames(1);
-    EXPECT_FALSE(g.globalTeamsData[22].computer);
-    EXPECT_EQ(g.globalPlayerDifficulty[2], "MEDIUM");
-    EXPECT_TRUE(g.globalTeamsData[9].computer);  // moved into a computer slot
-    EXPECT_EQ(block(h, 2)->toggleState(), "PLAYER");
-    EXPECT_EQ(block(h, 3)->teamId(), 9);
-    EXPECT_TRUE(startButton(h, "submenu_buttons_start league")->isEnabled);
-    ASSERT_TRUE(h.driver().tapLabel("submenu_buttons_save teamlist"));
-    EXPECT_EQ(g.global_DataSaveLoadType, "teamSave");
+// A team list saved from a drawn line-up, and after a restart loaded through the save overlay
+// into a new line-up: the new teams take the slots' control and difficulty.
+TEST_F(TeamSelectionTest, ATeamListSavedAndLoadedAfterARestartTakesTheSlotSettings) {
+    const auto folder = testing_support::makeTempDir("velmora_teamlist");
+    testing_support::HarnessOptions options;
+    options.saveDir = folder;
+    std::array<int, 4> saved{};
+    {
+        GameHarness h(options);
+        Globals& g = h.g();
+        openTeamSelection(h, "league", {{1, "4"}});
+        confirmRandomDraw(h);
+        for (int k = 1; k <= 4; ++k) saved[static_cast<std::size_t>(k - 1)] = g.globalTeamArray[k];
+        ASSERT_TRUE(h.driver().tapLabel("submenu_buttons_save teamlist"));
+        h.driver().wait(300);
+        EXPECT_EQ(g.global_DataSaveLoadType, "teamSave");
+        ASSERT_EQ(h.overlay(), "data_save_load");
+        ASSERT_TRUE(h.driver().tapLabel("SLOT #2"));
+        h.shot("teamselection_save_teamlist");
+        // The overlay's save control, drawn over the screen's own button of the same image.
+        ASSERT_TRUE(h.driver().tapLabel("submenu_buttons_save teamlist"));
+        h.driver().wait(300);
+        EXPECT_EQ(h.overlay(), "");
+        EXPECT_EQ(h.scene(), "teamselection");
+        engine::Json lists = defaultTeamLists();
+        lists[1][1] = saved;
+        EXPECT_EQ(h.game().storage().load(kTeamListsFile), lists);
+    }
+    {
+        GameHarness h(options);
+        Globals& g = h.g();
+        openTeamSelection(h, "league", {{1, "4"}});
+        tapSlot(h, 2);
+        pickTeam(h, 9);
+        tapToggle(h, 2);
+        tapDifficulty(h, 2);
+        ASSERT_TRUE(h.driver().tapLabel("submenu_buttons_load teamlist"));
+        h.driver().wait(300);
+        EXPECT_EQ(g.global_DataSaveLoadType, "teamLoad");
+        ASSERT_EQ(h.overlay(), "data_save_load");
+        ASSERT_TRUE(h.driver().tapLabel("SLOT #2"));
+        h.shot("teamselection_load_teamlist");
+        ASSERT_TRUE(h.driver().tapLabel("submenu_buttons_load teamlist"));
+        h.driver().wait(300);
+        EXPECT_EQ(h.overlay(), "");
+        for (int k = 1; k <= 4; ++k) {
+            EXPECT_EQ(g.globalTeamArray[k], saved[static_cast<std::size_t>(k - 1)]) << k;
+            EXPECT_EQ(block(h, k)->teamId(), saved[static_cast<std::size_t>(k - 1)]) << k;
+            EXPECT_EQ(g.globalTeamsData[saved[static_cast<std::size_t>(k - 1)]].computer, k != 2) << k;
+        }
+        EXPECT_EQ(g.globalPlayerDifficulty[2], "MEDIUM");
+        if (std::find(saved.begin(), saved.end(), 9) == saved.end()) {
+            EXPECT_TRUE(g.globalTeamsData[9].computer);  // left the line-up
+        }
+        EXPECT_EQ(block(h, 2)->toggleState(), "PLAYER");
+        EXPECT_TRUE(startButton(h, "submenu_buttons_start league")->isEnabled);
+        h.shot("teamselection_loaded_teamlist");
+    }
+    std::filesystem::remove_all(folder);
 }
 
 // On a taller screen the list box and its rows move down by a third of the extra height and
