@@ -80,6 +80,16 @@ std::shared_ptr<PressButton> panelButton(Game& game, const Globals& g, const std
     return button;
 }
 
+// The LED backdrops run 480 units and more, wider than a narrow screen: cells wholly beyond
+// the panel's box are clipped away anyway, so they are not drawn at all.
+void hideCellsOutside(engine::Group& block, float halfWidth) {
+    for (const auto& cell : block.children()) {
+        if (!dynamic_cast<engine::Image*>(cell.get())) continue;
+        const engine::Bounds b = cell->contentBounds();
+        if (b.xMax < -halfWidth || b.xMin > halfWidth) cell->isVisible = false;
+    }
+}
+
 }  // namespace
 
 InfoPanel::InfoPanel(Game& game, const PanelTeams& teams, float rotation)
@@ -92,8 +102,8 @@ InfoPanel::InfoPanel(Game& game, const PanelTeams& teams, float rotation)
     // In each panel the arrows, sticks and shadows point the way their side plays on screen.
     const float homeTurn = rotation == 0 ? 0.0f : 180.0f, awayTurn = rotation == 0 ? 180.0f : 0.0f;
 
-    put(*this, createScoreboardBlock(g, 20, 30), 0, kScoreRowY);                     // 1
-    put(*this, createScoreboardBlock(g, 20, 30), 0, kScoreRowY)->isVisible = false;  // 2
+    hideCellsOutside(*put(*this, createScoreboardBlock(g, 20, 30), 0, kScoreRowY), panelWidth_ / 2);  // 1
+    put(*this, createScoreboardBlock(g, 20, 30), 0, kScoreRowY)->isVisible = false;                   // 2
     const float homeFlagW = flagWidth(teams.home, 24, 18), awayFlagW = flagWidth(teams.away, 24, 18);
     frame(*this, homeFlagW, 18, L + 30, kScoreRowY, kWhite, 2);                                       // 3
     put(*this, std::make_shared<engine::Image>(teams.home.flag, homeFlagW, 18), L + 30, kScoreRowY);  // 4
@@ -134,6 +144,7 @@ InfoPanel::InfoPanel(Game& game, const PanelTeams& teams, float rotation)
     addText(*this, g, ":", 18, 0, kScoreRowY);                                                 // 36
     clock_ = put(*this, createTimerBlock(g), 0, kEdgeRowY);                                    // 37
     clock_->setTimer(0, 0);
+    hideCellsOutside(*clock_, panelWidth_ / 2);
     // 10 right of the clock with its 480-wide backdrop: beyond the edge of a narrow screen.
     farStoppage->x = clock_->width() / 2 + 10;
     addText(*this, g, "", 9, R - 60, kCardRowY);                                             // 38
@@ -284,6 +295,7 @@ CpuPanel::CpuPanel(Game& game, const PanelTeams& teams, const std::string& chall
     addText(*this, g, cpuPanelTitle(challenge), 6.5f, 0, -28, {0.6f, 1, 0.6f, 1});
     clock_ = put(*this, createTimerBlock(g), 0, 12);
     clock_->setTimer(0, 0);
+    hideCellsOutside(*clock_, W / 2 + 10);
     stoppageBox_ = put(*this, std::make_shared<engine::RoundedRect>(20, 14, 3), 60, 12);
     stoppageBox_->setFillColor(kBlack);
     stoppageBox_->setStrokeColor({0.6f, 0.6f, 0.6f, 1});
