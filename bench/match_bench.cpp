@@ -6,6 +6,7 @@
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
+#include <time.h>
 
 #include <algorithm>
 #include <chrono>
@@ -18,6 +19,19 @@ namespace {
 
 using testing_support::BallChaser;
 using testing_support::GameHarness;
+
+// This thread's CPU time, so a busy shared machine does not inflate a frame's figure.
+double threadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+double medianOf(std::vector<double>& values) {
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
 
 double peakMiB() {
     rusage usage{};
@@ -58,7 +72,7 @@ BENCHMARK(BM_MatchFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_MatchFrameDrawn(benchmark::State& state) {
     auto m = std::make_unique<RunningMatch>();
-    std::vector<double> times;
+    std::vector<double> times, cpu;
     for (auto _ : state) {
         m->frame();
         if (m->play->state().gamePhase >= velmora::kRegularTimeOver) {
@@ -68,12 +82,14 @@ void BM_MatchFrameDrawn(benchmark::State& state) {
             state.ResumeTiming();
         }
         const auto t0 = std::chrono::steady_clock::now();
+        const double c0 = threadCpuMs();
         m->h.runtime().render();
+        cpu.push_back(threadCpuMs() - c0);
         times.push_back(
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
     }
-    std::sort(times.begin(), times.end());
-    state.counters["median_ms"] = times.empty() ? 0 : times[times.size() / 2];
+    state.counters["median_ms"] = medianOf(times);
+    state.counters["median_cpu_ms"] = medianOf(cpu);
 }
 BENCHMARK(BM_MatchFrameDrawn)->Unit(benchmark::kMillisecond);
 
