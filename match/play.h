@@ -17,6 +17,7 @@
 
 #include "core/coinblock.h"
 #include "core/game.h"
+#include "core/pitch.h"
 #include "core/press_button.h"
 #include "core/stick_class.h"
 #include "engine/audio/audio.h"
@@ -24,7 +25,6 @@
 #include "match/intro_screen.h"
 #include "match/match_state.h"
 #include "match/pause_sign.h"
-#include "core/pitch.h"
 #include "match/referee_panel.h"
 #include "match/score_ticker.h"
 #include "match/statistics_block.h"
