@@ -16,8 +16,7 @@ engine::TransitionEffect effectOf(const std::string& word) {
 
 }  // namespace
 
-Game::Game(engine::Runtime& runtime)
-    : runtime_(&runtime), globals_(runtime_->content()) {
+Game::Game(engine::Runtime& runtime) : runtime_(&runtime), globals_(runtime_->content()) {
     for (const auto& [name, factory] : GameSceneRegistry::global().factories()) defineScene(name, factory);
     registerPlaceholders();
 }

@@ -57,10 +57,7 @@ void cup8WithGroups(velmora::Globals& g) {
     }
 }
 const std::map<std::string, void (*)(velmora::Globals&)> kOnEntry = {
-    {"leagueandcupsetup", friendly},
-    {"teamselection", friendly},
-    {"play", friendlyMatch},
-    {"league", league},
+    {"leagueandcupsetup", friendly}, {"teamselection", friendly}, {"play", friendlyMatch}, {"league", league},
     {"cup", cup8WithGroups},
 };
 

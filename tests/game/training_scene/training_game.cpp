@@ -68,8 +68,7 @@ void TrainingGame::playToGameOver(testing_support::KeeperHelper* keeper, double 
         velmora::playimproveskills* s = scene();
         if (!s) return;
         const auto& state = s->state();
-        if (state.stageBreak && !state.runIsOver && startStageShown() &&
-            h_->game().scenes().current() == s) {
+        if (state.stageBreak && !state.runIsOver && startStageShown() && h_->game().scenes().current() == s) {
             if (keeper) keeper->release();
             driver().tapLabel(velmora::training::startStageLabel(state.trainingBallStage));
             continue;

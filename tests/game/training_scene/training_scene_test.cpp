@@ -21,5 +21,6 @@ TEST(TrainingScene, SmokeStillKeeper) {
     EXPECT_TRUE(t.endButtonsShown());
     EXPECT_TRUE(t.scene()->state().runIsOver);
     t.h().shot("training_smoke_over");
-    std::printf("score %d stage %d\n", t.scene()->state().trainingScoreGK, t.scene()->state().trainingBallStage);
+    std::printf("score %d stage %d\n", t.scene()->state().trainingScoreGK,
+                t.scene()->state().trainingBallStage);
 }
