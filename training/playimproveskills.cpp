@@ -490,32 +490,34 @@ void playimproveskills::clockStep() {
     keeperShadow_->y = keeper_->y;
 }
 
+// The match's swipe rule: one finger steers, its moves summed into one push a frame.
 bool playimproveskills::onSwipe(const engine::TouchEvent& e) {
     if (!listening_ || state_.gameIsPaused) return false;
     switch (e.phase) {
         case engine::TouchPhase::Began:
-            // One finger steers; a second one is ignored until the first lifts.
-            if (swipeTouch_ >= 0) return true;
+            // Another finger passes while the one followed is still down.
+            if (swipeTouch_ >= 0 && swipeTouch_ != e.id &&
+                env().input.focusOf(swipeTouch_) == swipeRect1_.get())
+                return false;
             e.setFocus(swipeRect1_.get());
             swipeTouch_ = e.id;
-            previous_ = latest_ = {e.x, e.y};
+            previous_ = latest_ = {e.xStart, e.yStart};
             shadowBackground_->isVisible = true;
             return true;
         case engine::TouchPhase::Moved:
-            if (e.id != swipeTouch_) return true;
+            if (e.id != swipeTouch_) return false;
             latest_ = {e.x, e.y};
             shadowBackground_->isVisible = true;
             return true;
         case engine::TouchPhase::Ended:
         case engine::TouchPhase::Cancelled:
-            if (e.id != swipeTouch_) return true;
-            pushKeeper();
+            if (e.id != swipeTouch_) return false;
             e.setFocus(nullptr);
             swipeTouch_ = -1;
             shadowBackground_->isVisible = false;
             return true;
     }
-    return true;
+    return false;
 }
 
 // One push a frame, for the finger's movement since the last one.

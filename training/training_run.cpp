@@ -1,5 +1,6 @@
 #include "training/training_run.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace velmora::training {
@@ -109,6 +110,18 @@ void TrainingRun::initNewGameGK() {
     s_.lastLaunchTime = 0;
     p_.scoreStrip.refreshValues(newRunScoreStripText());
     p_.lives.initResetLives();
+    layoutStage();
+}
+
+void TrainingRun::setStage(int stage) {
+    s_.trainingBallStage = std::max(stage, 1);
+    s_.trainingBallPauseBetweenShoots = kStartPauseMs;
+    s_.trainingBallSpeed = kStartSpeed;
+    for (int i = 1; i < s_.trainingBallStage; ++i) {
+        s_.trainingBallPauseBetweenShoots = nextPause(s_.trainingBallPauseBetweenShoots);
+        s_.trainingBallSpeed = nextSpeed(s_.trainingBallSpeed);
+    }
+    hooks_.setStartLabel(startStageLabel(s_.trainingBallStage));
     layoutStage();
 }
 

@@ -73,6 +73,9 @@ public:
     void startNewStage();
     // A new run in the same scene (play again).
     void initNewGameGK();
+    // The run as it stands before START STAGE of that stage, its speed-up included: for a
+    // look at a later stage without playing the ones before.
+    void setStage(int stage);
     // Once a frame: the keeper band, the end checks, saves, launches, the teleport step.
     void shotLoop(double nowMs);
     // A training ball's contact began with the object of that name.

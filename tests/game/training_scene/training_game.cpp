@@ -8,6 +8,7 @@ TrainingGame::TrainingGame(Options options) {
     testing_support::HarnessOptions ho;
     ho.windowHeight = options.windowHeight;
     ho.seed = options.seed;
+    ho.saveDir = options.saveDir;
     h_ = std::make_unique<testing_support::GameHarness>(ho);
     auto service = std::make_unique<engine::FakeGameService>();
     fake_ = service.get();
@@ -15,6 +16,7 @@ TrainingGame::TrainingGame(Options options) {
     velmora::Globals& gl = g();
     gl.global_isEligible = options.eligible;
     gl.gpgsData.consent = options.consent;
+    gl.globalPitch = options.pitch;
     if (options.eligible && options.consent) {
         fake_->initialise();
         gl.global_gpgsInitHasBeenDone = true;

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -23,6 +24,9 @@ struct Options {
     bool consent = true;
     bool connected = true;
     std::uint64_t seed = 1;
+    const char* pitch = "grass";
+    // An existing save folder (a restart of the game); empty: a fresh one.
+    std::filesystem::path saveDir;
 };
 
 class TrainingGame {
