@@ -105,15 +105,15 @@ void drawGlint(Canvas& c) {
     c.fill(star(m, m, m, m * 0.14f, 4, 0), {1, 1, 1, 1});
 }
 
-// The save burst: short and white. Its red stays above 0, so the miss burst that clears green
+// The save burst: short and white, a handful of soft dots (each is a large quad to draw). Its red stays above 0, so the miss burst that clears green
 // and blue from it is red.
 nlohmann::json burstDefinition() {
     return {{"texture", "particle_texture1.png"},
-            {"maxParticles", 40},
-            {"emissionRate", 400},
-            {"duration", 0.1},
-            {"lifetime", 0.45},
-            {"lifetimeSpread", 0.15},
+            {"maxParticles", 14},
+            {"emissionRate", 200},
+            {"duration", 0.07},
+            {"lifetime", 0.35},
+            {"lifetimeSpread", 0.1},
             {"speed", 110},
             {"speedSpread", 60},
             {"angle", 0},
