@@ -267,7 +267,7 @@ void playimproveskills::buildBottomBar() {
     row_ = bars_->insert(highscoreRectBlock::createBlock(g));
     row_->x = g.centreX;
     row_->y = y + 4;
-    row_->getOfflineHighScores();
+    refreshHighscores();
 
     engine::ButtonOptions o;
     o.form = engine::ButtonOptions::Form::Rect;
@@ -605,8 +605,12 @@ void playimproveskills::afterGameOver() {
         panel.setText(std::to_string(state_.trainingScoreGK));
         panel.displayEmitterAround();
     }
-    row_->getOfflineHighScores();
+    refreshHighscores();
     showEndButtons(true);
+}
+
+void playimproveskills::refreshHighscores() {
+    row_->getOfflineHighScores();
 }
 
 void playimproveskills::playAgain() {

@@ -86,6 +86,8 @@ private:
     void playAgain();
     void showOnlineHighScores();
     void afterGameOver();
+    // The bottom info bar's plates, read again from the training save.
+    void refreshHighscores();
     void showEndButtons(bool shown);
     void slideStartBack();
     void play(const char* entry);

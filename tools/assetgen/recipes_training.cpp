@@ -105,8 +105,8 @@ void drawGlint(Canvas& c) {
     c.fill(star(m, m, m, m * 0.14f, 4, 0), {1, 1, 1, 1});
 }
 
-// The save burst: short and white, a handful of soft dots (each is a large quad to draw). Its red stays above 0, so the miss burst that clears green
-// and blue from it is red.
+// The save burst: short and white, a handful of soft dots (each is a large quad to draw). Its red stays above
+// 0, so the miss burst that clears green and blue from it is red.
 nlohmann::json burstDefinition() {
     return {{"texture", "particle_texture1.png"},
             {"maxParticles", 14},
