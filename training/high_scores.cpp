@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 
 #include "core/save_loader.h"
 #include "engine/core/log.h"

@@ -63,7 +63,7 @@ std::string upper(std::string text) {
 }  // namespace
 
 playimproveskills::playimproveskills(engine::SceneEnv& env, Game& owner)
-    : GameScene(env, owner), bodies_(owner.physics()), emitters_(*this) {
+    : GameScene(env, owner), bodies_(*this), emitters_(*this) {
     state_.speedMultiplier = g.global_SpeedMultiplier;
     state_.playerLinearDamping = g.global_Damping;
     state_.pitchType = g.globalPitch;
@@ -469,7 +469,7 @@ void playimproveskills::hide(engine::Phase phase) {
 
 void playimproveskills::destroy() {
     run_.reset();
-    bodies_.removeAll();
+    bodies_.removeAdopted();
 }
 
 void playimproveskills::clockStep() {

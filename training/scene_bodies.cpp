@@ -3,28 +3,22 @@
 namespace velmora::training {
 
 engine::PhysicsBodyRef SceneBodies::add(const engine::DisplayRef& object, const engine::BodyDef& def) {
-    engine::PhysicsBodyRef body = world_.addBody(object, def);
-    bodies_.push_back(body);
-    return body;
+    return scene_.addBody(object, def);
 }
 
 void SceneBodies::adopt(const engine::PhysicsBodyRef& body) {
-    if (body) bodies_.push_back(body);
+    if (body) adopted_.push_back(body);
 }
 
 void SceneBodies::remove(const engine::PhysicsBodyRef& body) {
     if (!body) return;
-    std::erase(bodies_, body);
-    body->clearCollisionListeners();
-    world_.removeBody(body);
+    std::erase(adopted_, body);
+    world().removeBody(body);
 }
 
-void SceneBodies::removeAll() {
-    for (const auto& body : bodies_) {
-        body->clearCollisionListeners();
-        world_.removeBody(body);
-    }
-    bodies_.clear();
+void SceneBodies::removeAdopted() {
+    for (const auto& body : adopted_) world().removeBody(body);
+    adopted_.clear();
 }
 
 }  // namespace velmora::training

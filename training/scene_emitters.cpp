@@ -1,20 +1,17 @@
 #include "training/scene_emitters.h"
 
-#include <cstdio>
-
 #include "engine/core/log.h"
-#include "engine/time/clock.h"
 
 namespace velmora::training {
 
-SceneEmitters::SceneEmitters(engine::Scene& scene) {
-    scene.onFrame([this](double) { advance(); });
+SceneEmitters::SceneEmitters(engine::Scene& scene) : scene_(scene) {
+    scene.onFrame([this](double) { sweep(); });
 }
 
 engine::EmitterRef SceneEmitters::add(engine::EmitterDefinition definition, engine::Group& into, int index,
                                       std::uint64_t seed) {
-    auto emitter = std::make_shared<engine::Emitter>(std::move(definition), seed);
-    into.insert(emitter, index);
+    engine::EmitterRef emitter = scene_.addEmitter(std::move(definition), &into, seed);
+    if (index > 0) into.insertObject(emitter, index);
     emitters_.push_back(emitter);
     return emitter;
 }
@@ -25,11 +22,10 @@ void SceneEmitters::drop(const engine::EmitterRef& emitter) {
     emitter->removeSelf();
 }
 
-void SceneEmitters::advance() {
+void SceneEmitters::sweep() {
     std::erase_if(emitters_, [](const std::weak_ptr<engine::Emitter>& weak) {
         auto e = weak.lock();
         if (!e || e->isDead()) return true;
-        e->update(engine::kFrameMs);
         if (!e->isFinished()) return false;
         e->removeSelf();
         return true;

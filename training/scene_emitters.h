@@ -1,6 +1,6 @@
 #pragma once
-// Particle emitters that go with a scene: each is advanced by the scene's own per-frame
-// listener, and a finished one is dropped from the tree.
+// Particle emitters that go with a scene and advance with its frames; a burst that has
+// finished leaves the tree.
 
 #include <cstdint>
 #include <filesystem>
@@ -26,11 +26,12 @@ public:
     std::size_t size() const { return emitters_.size(); }
 
 private:
-    void advance();
+    void sweep();
+    engine::Scene& scene_;
     std::vector<std::weak_ptr<engine::Emitter>> emitters_;
 };
 
-// An emitter definition from the asset folder, by its path within it; nothing (and a console
+// An emitter definition from the asset folder, by its path within it; nothing (and a log
 // line) when the file is missing or not a definition.
 std::optional<engine::EmitterDefinition> loadEmitterDefinition(const std::filesystem::path& assetDir,
                                                                const std::string& file);
