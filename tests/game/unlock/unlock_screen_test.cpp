@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "core/coin_file.h"
@@ -138,6 +139,46 @@ TEST(UnlockScreen, AnUnlockIsConfirmedPaidStoredAndOffered) {
     h.driver().wait(1500);
     EXPECT_TRUE(h.driver().findByLabel("4 STAR GUEST TEAMS"));
     h.shot("unlock_section2_not_offered");
+}
+
+// The team just unlocked is offered by the team picker of a friendly: flicked into view and
+// tapped, it takes the slot.
+TEST(UnlockScreen, AnUnlockedTeamIsOfferedByThePicker) {
+    StoredFolder folder(sectionOneState());
+    GameHarness h(folder.options());
+    Globals& g = h.g();
+    g.global_GoldCoins = 100;
+    openUnlocking(h);
+    const int team = g.global_guestTeamsAlphabeticalAndStrengthOrder[0];
+    ASSERT_TRUE(h.driver().tapLabel("guestRow1"));
+    h.driver().wait(300);
+    ASSERT_TRUE(tapControl(h, "submenu_buttons_unlock_team"));
+    h.driver().wait(300);
+    ASSERT_EQ(g.global_guestTeamsArray[0], kGuestUnlocked);
+
+    g.globalChallengeType = "friendly";
+    g.globalNumberOfTeams = 2;
+    ASSERT_TRUE(h.open("teamselection"));
+    const auto slot = h.driver().labelPoint("slot_1");
+    ASSERT_TRUE(slot);
+    h.driver().tap(slot->x, slot->y);
+    ASSERT_TRUE(h.waitUntil([&] { return h.overlay() == "selectoneteam"; }));
+    h.driver().wait(500);
+    const std::string row = "pickerRow_" + std::to_string(team);
+    auto at = [&] {
+        engine::DisplayObject* o = h.driver().findByLabel(row);
+        return o ? std::optional<engine::Vec2>(o->localToContent(0, 0)) : std::nullopt;
+    };
+    for (int flick = 0; flick < 60 && !(at() && at()->y > 150 && at()->y < 360); ++flick) {
+        const bool down = at() && at()->y <= 150;
+        h.driver().drag(30, down ? 200 : 330, 30, down ? 260 : 270, 150);
+        h.driver().wait(1200);
+    }
+    ASSERT_TRUE(at()) << "the unlocked team never came into view";
+    h.shot("unlock_then_picker");
+    h.driver().tap(at()->x, at()->y);
+    ASSERT_TRUE(h.waitUntil([&] { return h.overlay().empty(); }));
+    EXPECT_EQ(g.globalTeamArray[1], team);
 }
 
 // A press that drifts more than 10 units before its release scrolls and opens nothing; one
