@@ -266,3 +266,26 @@ TEST(UnlockScreen, TheSpecialTeamIsASurpriseUntilOffered) {
     EXPECT_TRUE(h.driver().findByLabel("A little surprise..."));
     h.shot("unlock_special_surprise");
 }
+
+// On a taller screen the panel and its rows move down by a third of the extra height and the
+// main-menu button by two thirds; the save overlay's panel stays centred between the title
+// strip and the footer.
+TEST(UnlockScreen, ATallScreenSpreadsTheScreen) {
+    testing_support::HarnessOptions options;
+    options.windowWidth = 640, options.windowHeight = 1136;  // content 320 by 568
+    GameHarness h(options);
+    openUnlocking(h);
+    const float extra = 568 - 480;
+    engine::DisplayObject* menu = h.driver().findByLabel("submenu_buttons_main menu");
+    ASSERT_NE(menu, nullptr);
+    EXPECT_NEAR(menu->y, 400 + 2 * extra / 3, 1e-3);
+    engine::DisplayObject* header = h.driver().findByLabel("3 STAR GUEST TEAMS");
+    ASSERT_NE(header, nullptr);
+    const engine::Bounds box = header->contentBounds();
+    EXPECT_NEAR((box.yMin + box.yMax) / 2, 198 + extra / 3 - 78 - 10, 1);
+    h.shot("unlock_tall");
+    h.g().global_DataSaveLoadType = "leagueLoad";
+    h.game().openOverlay("data_save_load", 0);
+    ASSERT_TRUE(h.waitUntil([&] { return h.overlay() == "data_save_load"; }));
+    h.shot("saveload_tall");
+}
