@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "core/gpgs_prefs.h"
+#include "core/slot_files.h"
 #include "engine/core/log.h"
 
 namespace velmora {
@@ -61,42 +62,10 @@ Json defaultSlots(bool cup) {
     return slots;
 }
 
-// An empty table may come back as [] or {}, whichever an earlier writer chose.
-bool isTable(const Json& v) {
-    return v.is_array() || v.is_object();
-}
-
-bool sameKind(const Json& v, const Json& like) {
-    if (like.is_boolean()) return v.is_boolean();
-    if (like.is_number()) return v.is_number();
-    if (like.is_string()) return v.is_string();
-    return isTable(v);
-}
-
 bool isNumberList(const Json& v, std::size_t size) {
     if (!v.is_array() || v.size() != size) return false;
     for (const auto& e : v) {
         if (!e.is_number()) return false;
-    }
-    return true;
-}
-
-// Every key of the default record is there with a value of the same kind.
-bool isSlotList(const Json& v, bool cup) {
-    if (!v.is_array() || v.size() != kSlotsPerKind) return false;
-    const Json like = defaultSlot(1, cup);
-    for (const auto& slot : v) {
-        if (!slot.is_object()) return false;
-        for (const auto& [key, value] : like.items()) {
-            auto it = slot.find(key);
-            if (it == slot.end() || !sameKind(*it, value)) return false;
-        }
-        if (!isNumberList(slot["globalMatchesPlayedInTheGroupArray"], 8)) return false;
-        const Json& order = slot["orderOfTeamsArray"];
-        if (!order.is_array() || order.size() != 8) return false;
-        for (const auto& group : order) {
-            if (!isTable(group)) return false;
-        }
     }
     return true;
 }
@@ -182,13 +151,6 @@ bool isTeamLists(const Json& v) {
     return true;
 }
 
-bool isCupSlots(const Json& v) {
-    return isSlotList(v, true);
-}
-bool isLeagueSlots(const Json& v) {
-    return isSlotList(v, false);
-}
-
 bool isImproveSkills(const Json& v) {
     if (!v.is_object()) return false;
     auto played = v.find("numberOfTrainingsPlayedPerLevel");
@@ -229,6 +191,21 @@ SaveLoadResult loadSaveFiles(Globals& g, const engine::Storage& storage) {
         image = std::move(*file);
         return true;
     };
+    // A slot file counts when it reads back as its list of slots; each slot (team list) that
+    // fails its check is an empty one in the image, and the file changes at the next save only.
+    auto readSlots = [&](const char* name, EventKind kind, Json& image) {
+        auto file = storage.load(name);
+        if (!file || !file->is_array() || file->size() != static_cast<std::size_t>(kSlotsPerKind))
+            return false;
+        image = repairedSlotImage(*file, kind);
+        return true;
+    };
+    auto readTeamLists = [&] {
+        auto file = storage.load(kTeamListsFile);
+        auto lists = file ? repairedTeamLists(*file) : std::nullopt;
+        if (lists) g.global_SavedDataTeamsArray = std::move(*lists);
+        return lists.has_value();
+    };
     auto writeGuestDefaults = [&] {
         writeDefault(kBaseFile, defaultBaseData(), g.global_SavedDataBaseArray);
         writeDefault(kTeamListsFile, defaultTeamLists(), g.global_SavedDataTeamsArray);
@@ -243,19 +220,19 @@ SaveLoadResult loadSaveFiles(Globals& g, const engine::Storage& storage) {
         Json marker = Json::array();
         if (storage.save(kFirstRunMarkerFile, marker)) result.written.emplace_back(kFirstRunMarkerFile);
     } else {
-        bool teams = readInto(kTeamListsFile, isTeamLists, g.global_SavedDataTeamsArray);
+        bool teams = readTeamLists();
         bool base = readInto(kBaseFile, isBaseData, g.global_SavedDataBaseArray);
         if (!teams || !base) writeGuestDefaults();
     }
     takeGuestState();
 
-    if (!readInto(kCupsFile, isCupSlots, g.global_SavedDataCupsArray)) {
+    if (!readSlots(kCupsFile, EventKind::cup, g.global_SavedDataCupsArray)) {
         writeDefault(kCupsFile, defaultCupSlots(), g.global_SavedDataCupsArray);
     }
-    if (!readInto(kWorldCupsFile, isCupSlots, g.global_SavedDataWorldCupsArray)) {
+    if (!readSlots(kWorldCupsFile, EventKind::worldCup, g.global_SavedDataWorldCupsArray)) {
         writeDefault(kWorldCupsFile, defaultCupSlots(), g.global_SavedDataWorldCupsArray);
     }
-    if (!readInto(kLeaguesFile, isLeagueSlots, g.global_SavedDataLeaguesArray)) {
+    if (!readSlots(kLeaguesFile, EventKind::league, g.global_SavedDataLeaguesArray)) {
         writeDefault(kLeaguesFile, defaultLeagueSlots(), g.global_SavedDataLeaguesArray);
     }
     if (!readInto(kImproveSkillsFile, isImproveSkills, g.global_SavedDataImproveSkills)) {

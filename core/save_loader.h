@@ -1,7 +1,9 @@
 #pragma once
 // The start-up save loader: reads every save file into its image in Globals and writes the
-// default of each one that is missing, unreadable or of the wrong shape. Also the default
-// record of every save file, field by field.
+// default of each one that is missing, unreadable or of the wrong shape. In a slot file that is
+// its list of slots, a slot (a team list) that fails its check is an empty one in the image,
+// the good ones kept; the file changes at the next save. Also the default record of every save
+// file, field by field.
 
 #include <string>
 #include <vector>
@@ -34,8 +36,6 @@ engine::Json defaultImproveSkills();
 // Shape checks: true when the value can be used as that file's image.
 bool isBaseData(const engine::Json& value);
 bool isTeamLists(const engine::Json& value);
-bool isCupSlots(const engine::Json& value);
-bool isLeagueSlots(const engine::Json& value);
 bool isImproveSkills(const engine::Json& value);
 // The terms file is a one-entry list once the player has accepted.
 bool isTermsRecord(const engine::Json& value);

@@ -557,6 +557,22 @@ std::optional<std::vector<int>> readTeamList(const Json& image, int teams, int s
     return ids;
 }
 
+std::optional<Json> repairedTeamLists(const Json& file) {
+    if (!file.is_array() || file.size() != std::size(kTeamListSizes)) return std::nullopt;
+    for (const auto& group : file) {
+        if (!group.is_array() || group.size() != static_cast<std::size_t>(kSlotsPerKind)) return std::nullopt;
+    }
+    Json image = defaultTeamLists();
+    for (std::size_t group = 0; group < std::size(kTeamListSizes); ++group) {
+        for (int slot = 1; slot <= kSlotsPerKind; ++slot) {
+            if (readTeamList(file, kTeamListSizes[group], slot))
+                image[group][static_cast<std::size_t>(slot - 1)] =
+                    file[group][static_cast<std::size_t>(slot - 1)];
+        }
+    }
+    return image;
+}
+
 bool saveTeamList(Globals& g, const engine::Storage& storage, int slotNumber) {
     const int n = g.globalNumberOfTeams;
     const int group = teamListSizeGroup(n);

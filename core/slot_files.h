@@ -103,6 +103,9 @@ int teamListSizeGroup(int teams);
 // List 1..6 of the group of `teams`, usable only as that many distinct IDs 1..72; all zeros
 // (or any failing list) is the empty slot and gives nothing.
 std::optional<std::vector<int>> readTeamList(const engine::Json& image, int teams, int slotNumber);
+// The image of "data_teams.json" as read: each list that fails its check (all zeros among
+// them) is the empty list of its group. Nothing unless the file is five groups of six.
+std::optional<engine::Json> repairedTeamLists(const engine::Json& file);
 // List S of the size group of `globalNumberOfTeams` takes slots 1..N of `globalTeamArray`; the
 // whole `global_SavedDataTeamsArray` is saved, taking the change only once it is written.
 bool saveTeamList(Globals& g, const engine::Storage& storage, int slotNumber);

@@ -342,8 +342,7 @@ void CupScene::saveReleased() {
     g.global_DataSaveLoadType = "cupSave";
     g.globalCurrentFixtureRound = currentFixturesPage_;
     g.globalFixtureRoundToSee = fixturesPageOnView_;
-    if (game.scenes().isRegistered("data_save_load"))
-        game.openOverlay("data_save_load", g.global_overlay_timer);
+    game.openOverlay("data_save_load", g.global_overlay_timer);
     winner_->showCupWinner(view_, *fixtures_, *chart_);
 }
 

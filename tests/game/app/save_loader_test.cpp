@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "core/gpgs_prefs.h"
+#include "core/slot_files.h"
 #include "save_folder.h"
+#include "tests/support/saved_events.h"
 
 using namespace velmora;
 
@@ -118,9 +120,8 @@ TEST_F(SaveLoader, DefaultRecordsFieldByField) {
 
 TEST_F(SaveLoader, AStartWithEveryFileInPlaceWritesNothingAndKeepsTheFiles) {
     startedBefore();
-    Json cups = defaultCupSlots();
-    cups[2]["cupSlotIsEmpty"] = false;
-    cups[2]["numberOfTeams"] = 16;
+    const Json cups = testing_support::slotImageWith(
+        false, eventSlotRecord(testing_support::cupInProgress(16, true, 5), EventKind::cup, 3), 3);
     Json base = defaultBaseData();
     base["GGTU"][0] = 0;
     base["GNOGTU"] = 17;
@@ -189,10 +190,10 @@ TEST_F(SaveLoader, WithoutTheTermsEveryStartUndoesTheUnlocks) {
 }
 
 TEST_F(SaveLoader, CupFilesSurviveWhenEverythingElseIsMissing) {
-    Json cups = defaultCupSlots();
-    cups[0]["cupSlotIsEmpty"] = false;
-    Json worldCups = defaultCupSlots();
-    worldCups[5]["numberOfTeams"] = 32;
+    const Json cups = testing_support::slotImageWith(
+        false, eventSlotRecord(testing_support::cupInProgress(8, false, 2), EventKind::cup, 1), 1);
+    const Json worldCups = testing_support::slotImageWith(
+        false, eventSlotRecord(testing_support::worldCupInItsKnockoutStage(), EventKind::worldCup, 6), 6);
     ASSERT_TRUE(storage().save(kCupsFile, cups));
     ASSERT_TRUE(storage().save(kWorldCupsFile, worldCups));
 
@@ -218,21 +219,16 @@ TEST_F(SaveLoader, WrongShapedFilesAreReplacedByTheirDefaults) {
     const std::vector<Case> cases = {
         {kTeamListsFile, dump(Json::object()), guest},
         {kTeamListsFile, edited(defaultTeamLists(), [](Json& j) { j.erase(4); }), guest},
-        {kTeamListsFile, edited(defaultTeamLists(), [](Json& j) { j[4][2].erase(31); }), guest},
-        {kTeamListsFile, edited(defaultTeamLists(), [](Json& j) { j[0][0][0] = "Albania"; }), guest},
         {kTeamListsFile, [] { return defaultTeamLists().dump().substr(0, 40); }, guest},
         {kBaseFile, edited(defaultBaseData(), [](Json& j) { j.erase("GGTU"); }), guest},
         {kBaseFile, edited(defaultBaseData(), [](Json& j) { j["GGTU"].erase(17); }), guest},
         {kBaseFile, edited(defaultBaseData(), [](Json& j) { j["GNOGTU"] = "18"; }), guest},
         {kBaseFile, edited(defaultBaseData(), [](Json& j) { j["GGTU"][0] = 3; }), guest},
         {kCupsFile, edited(defaultCupSlots(), [](Json& j) { j.erase(5); }), {kCupsFile}},
-        {kCupsFile, edited(defaultCupSlots(), [](Json& j) { j[2].erase("cupSlotIsEmpty"); }), {kCupsFile}},
-        {kCupsFile, edited(defaultCupSlots(), [](Json& j) { j[0]["numberOfTeams"] = "8"; }), {kCupsFile}},
         {kWorldCupsFile, [] { return std::string("[{\"cupID\": 1,"); }, {kWorldCupsFile}},
-        {kWorldCupsFile,
-         edited(defaultCupSlots(), [](Json& j) { j[1]["orderOfTeamsArray"].erase(0); }),
-         {kWorldCupsFile}},
-        {kLeaguesFile, dump(defaultCupSlots()), {kLeaguesFile}},
+        {kTeamListsFile, edited(defaultTeamLists(), [](Json& j) { j[2].erase(5); }), guest},
+        {kLeaguesFile, dump(Json::object()), {kLeaguesFile}},
+        {kWorldCupsFile, edited(defaultCupSlots(), [](Json& j) { j.push_back(j[0]); }), {kWorldCupsFile}},
         {kImproveSkillsFile, dump(Json::array()), {kImproveSkillsFile}},
         {kImproveSkillsFile,
          edited(defaultImproveSkills(), [](Json& j) { j["highscoresPerLevel"][5][4].erase(2); }),
@@ -253,6 +249,72 @@ TEST_F(SaveLoader, WrongShapedFilesAreReplacedByTheirDefaults) {
                                                          : defaultCupSlots();
             EXPECT_EQ(file(name.c_str()), expected) << name;
         }
+    }
+}
+
+// In a slot file that is its list of slots, a slot (a team list) that fails its check is an
+// empty one in the image and the good ones beside it are kept; nothing is written, so the file
+// changes at the player's next save only.
+TEST_F(SaveLoader, ADamagedSlotIsEmptyInMemoryAndTheOthersAreKept) {
+    const Json cup = eventSlotRecord(testing_support::cupInProgress(8, true, 4), EventKind::cup, 1);
+    const Json worldCup =
+        eventSlotRecord(testing_support::worldCupInItsKnockoutStage(), EventKind::worldCup, 1);
+    const Json league =
+        eventSlotRecord(testing_support::leagueInProgress(8, "double", 20), EventKind::league, 1);
+    Json lists = defaultTeamLists();
+    lists[2][0] = {1, 2, 3, 4, 5, 6, 7, 8};
+    struct Case {
+        const char* name;
+        const char* file;
+        std::function<void(Json&)> spoil;  // slot 2 (team list 2 of 8 teams) of a file with a good slot 1
+    };
+    const std::vector<Case> cases = {
+        {"a team ID with a fraction", kTeamListsFile, [](Json& j) { j[2][1] = {1, 2, 3, 4, 5, 6, 7, 8.5}; }},
+        {"a team never offered", kTeamListsFile, [](Json& j) { j[2][1] = {1, 2, 3, 4, 5, 6, 7, 73}; }},
+        {"a team twice", kTeamListsFile, [](Json& j) { j[2][1] = {1, 2, 3, 4, 5, 6, 7, 7}; }},
+        {"a list one short", kTeamListsFile, [](Json& j) { j[4][2].erase(31); }},
+        {"a name for an ID", kTeamListsFile, [](Json& j) { j[0][0][0] = "Albania"; }},
+        {"a count as text", kCupsFile, [](Json& j) { j[1]["numberOfTeams"] = "8"; }},
+        {"no empty flag", kCupsFile, [](Json& j) { j[1].erase("cupSlotIsEmpty"); }},
+        {"a counter with a fraction", kCupsFile, [](Json& j) { j[1]["globalMatchesPlayedInTheCup"] = 4.5; }},
+        {"a flag with a path", kCupsFile,
+         [](Json& j) { j[1]["globalTeamsDataItems"][2]["flag"] = "../flag.png"; }},
+        {"a group list short", kWorldCupsFile, [](Json& j) { j[1]["orderOfTeamsArray"].erase(0); }},
+        {"16 teams in a world cup", kWorldCupsFile, [](Json& j) { j[1]["numberOfTeams"] = 16; }},
+        {"a round past the last", kLeaguesFile, [](Json& j) { j[1]["globalLeagueRound"] = 15; }},
+        {"a cup in the league file", kLeaguesFile, [](Json& j) { j[1] = defaultCupSlots()[1]; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        startedBefore();
+        const std::string name = c.file;
+        const bool teamLists = name == kTeamListsFile;
+        const EventKind kind = name == kLeaguesFile     ? EventKind::league
+                               : name == kWorldCupsFile ? EventKind::worldCup
+                                                        : EventKind::cup;
+        const Json good = kind == EventKind::league ? league : kind == EventKind::worldCup ? worldCup : cup;
+        Json stored = teamLists ? lists : testing_support::slotImageWith(kind == EventKind::league, good, 1);
+        if (!teamLists) stored[1] = good;
+        c.spoil(stored);
+        writeRaw(c.file, stored.dump());
+
+        SaveLoadResult r = start();
+        EXPECT_TRUE(r.written.empty());
+        EXPECT_EQ(file(c.file), stored);
+        if (teamLists) {
+            EXPECT_EQ(g.global_SavedDataTeamsArray, repairedTeamLists(stored));
+            EXPECT_EQ(g.global_SavedDataTeamsArray[2][0], lists[2][0]);
+            EXPECT_TRUE(readTeamList(g.global_SavedDataTeamsArray, 8, 1));
+            EXPECT_TRUE(isTeamLists(g.global_SavedDataTeamsArray));
+            continue;
+        }
+        const Json& image = kind == EventKind::league     ? g.global_SavedDataLeaguesArray
+                            : kind == EventKind::worldCup ? g.global_SavedDataWorldCupsArray
+                                                          : g.global_SavedDataCupsArray;
+        EXPECT_EQ(image[0], good);
+        EXPECT_EQ(image[1], (kind == EventKind::league ? defaultLeagueSlots() : defaultCupSlots())[1]);
+        EXPECT_TRUE(readEventSlot(image, kind, 1));
+        EXPECT_FALSE(readEventSlot(image, kind, 2));
     }
 }
 

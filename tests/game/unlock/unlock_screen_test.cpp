@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "core/coin_file.h"
@@ -140,6 +141,46 @@ TEST(UnlockScreen, AnUnlockIsConfirmedPaidStoredAndOffered) {
     h.shot("unlock_section2_not_offered");
 }
 
+// The team just unlocked is offered by the team picker of a friendly: flicked into view and
+// tapped, it takes the slot.
+TEST(UnlockScreen, AnUnlockedTeamIsOfferedByThePicker) {
+    StoredFolder folder(sectionOneState());
+    GameHarness h(folder.options());
+    Globals& g = h.g();
+    g.global_GoldCoins = 100;
+    openUnlocking(h);
+    const int team = g.global_guestTeamsAlphabeticalAndStrengthOrder[0];
+    ASSERT_TRUE(h.driver().tapLabel("guestRow1"));
+    h.driver().wait(300);
+    ASSERT_TRUE(tapControl(h, "submenu_buttons_unlock_team"));
+    h.driver().wait(300);
+    ASSERT_EQ(g.global_guestTeamsArray[0], kGuestUnlocked);
+
+    g.globalChallengeType = "friendly";
+    g.globalNumberOfTeams = 2;
+    ASSERT_TRUE(h.open("teamselection"));
+    const auto slot = h.driver().labelPoint("slot_1");
+    ASSERT_TRUE(slot);
+    h.driver().tap(slot->x, slot->y);
+    ASSERT_TRUE(h.waitUntil([&] { return h.overlay() == "selectoneteam"; }));
+    h.driver().wait(500);
+    const std::string row = "pickerRow_" + std::to_string(team);
+    auto at = [&] {
+        engine::DisplayObject* o = h.driver().findByLabel(row);
+        return o ? std::optional<engine::Vec2>(o->localToContent(0, 0)) : std::nullopt;
+    };
+    for (int flick = 0; flick < 60 && !(at() && at()->y > 150 && at()->y < 360); ++flick) {
+        const bool down = at() && at()->y <= 150;
+        h.driver().drag(30, down ? 200 : 330, 30, down ? 260 : 270, 150);
+        h.driver().wait(1200);
+    }
+    ASSERT_TRUE(at()) << "the unlocked team never came into view";
+    h.shot("unlock_then_picker");
+    h.driver().tap(at()->x, at()->y);
+    ASSERT_TRUE(h.waitUntil([&] { return h.overlay().empty(); }));
+    EXPECT_EQ(g.globalTeamArray[1], team);
+}
+
 // A press that drifts more than 10 units before its release scrolls and opens nothing; one
 // that stays within 10 is a tap.
 TEST(UnlockScreen, APressThatDriftsOnlyScrolls) {
@@ -224,4 +265,27 @@ TEST(UnlockScreen, TheSpecialTeamIsASurpriseUntilOffered) {
     ASSERT_TRUE(rowShown(h, "guestRow18"));
     EXPECT_TRUE(h.driver().findByLabel("A little surprise..."));
     h.shot("unlock_special_surprise");
+}
+
+// On a taller screen the panel and its rows move down by a third of the extra height and the
+// main-menu button by two thirds; the save overlay's panel stays centred between the title
+// strip and the footer.
+TEST(UnlockScreen, ATallScreenSpreadsTheScreen) {
+    testing_support::HarnessOptions options;
+    options.windowWidth = 640, options.windowHeight = 1136;  // content 320 by 568
+    GameHarness h(options);
+    openUnlocking(h);
+    const float extra = 568 - 480;
+    engine::DisplayObject* menu = h.driver().findByLabel("submenu_buttons_main menu");
+    ASSERT_NE(menu, nullptr);
+    EXPECT_NEAR(menu->y, 400 + 2 * extra / 3, 1e-3);
+    engine::DisplayObject* header = h.driver().findByLabel("3 STAR GUEST TEAMS");
+    ASSERT_NE(header, nullptr);
+    const engine::Bounds box = header->contentBounds();
+    EXPECT_NEAR((box.yMin + box.yMax) / 2, 198 + extra / 3 - 78 - 10, 1);
+    h.shot("unlock_tall");
+    h.g().global_DataSaveLoadType = "leagueLoad";
+    h.game().openOverlay("data_save_load", 0);
+    ASSERT_TRUE(h.waitUntil([&] { return h.overlay() == "data_save_load"; }));
+    h.shot("saveload_tall");
 }
