@@ -199,6 +199,7 @@ void CupScene::show(engine::Phase phase, const engine::SceneParams&) {
     scroll_.reset();
     slider_->removeHighlightSlider();
     slider_->followOffset();
+    managers_->showItems(managerOrder_, scroll_.percent);
     if (g.globalNumberOfTeams > 16) momentum_ = onFrame([this](double) { scrollMomentumStep(); });
 
     if (g.global_continueCupWithLoadedData) resume();

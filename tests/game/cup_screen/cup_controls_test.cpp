@@ -122,6 +122,14 @@ TEST(CupControls, ThirtyTwoTeamManagerListByFingerAndSlider) {
     // Other views hide the slider; a new show puts the list back at the top.
     ASSERT_TRUE(press(h, "submenu_buttons_fixtures results"));
     EXPECT_FALSE(cup->slider().isVisible);
+    ASSERT_TRUE(h.driver().open("aboutthegame"));
+    ASSERT_TRUE(h.driver().open("cup"));
+    ASSERT_EQ(cupScene(h), cup);
+    ASSERT_TRUE(press(h, "submenu_buttons_manager points"));
+    EXPECT_EQ(firstRank(), 1);
+    EXPECT_DOUBLE_EQ(cup->scroll().offset, 0);
+    EXPECT_NEAR(slider.knob().localToContent(0, 0).y + ListSlider::smallSliderHeight / 2,
+                slider.slidePosTop(), 1);
 }
 
 TEST(CupControls, TheMainMenuQuestionCancelledAndConfirmed) {

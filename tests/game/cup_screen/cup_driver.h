@@ -68,9 +68,9 @@ inline void openCupSetup(GameHarness& h, const CupFormat& f) {
     }
 }
 
-// From the main menu through the setup and team selection's random draw (all computer teams)
-// to the cup screen.
-inline void startCupFromMenu(GameHarness& h, const CupFormat& f) {
+// From the main menu through the setup and team selection's random draw (all computer teams
+// but the given slots, made human by their toggles) to the cup screen.
+inline void startCupFromMenu(GameHarness& h, const CupFormat& f, const std::set<int>& humans = {}) {
     openCupSetup(h, f);
     ASSERT_TRUE(h.driver().tapLabel("submenu_buttons_team selection"));
     h.driver().wait(600);
@@ -82,6 +82,19 @@ inline void startCupFromMenu(GameHarness& h, const CupFormat& f) {
         ASSERT_TRUE(h.driver().tapLabel("submenu_buttons_random teams"));
         h.driver().wait(300);
         ASSERT_EQ(h.overlay(), "");
+    }
+    for (int slot : humans) {
+        // The slot list shows a few slots at a time: drag it up until the slot is well in view.
+        const engine::DisplayObject* block = nullptr;
+        for (int drag = 0; drag < 8; ++drag) {
+            block = h.driver().findByLabel("slot_" + std::to_string(slot));
+            if (block && block->localToContent(0, 0).y > 100 && block->localToContent(0, 0).y < 280) break;
+            h.driver().drag(h.g().centreX, 270, h.g().centreX, 190, 300);
+            h.driver().wait(1500);
+        }
+        ASSERT_NE(block, nullptr) << "slot " << slot;
+        const engine::Vec2 at = block->localToContent(0, 0);
+        h.driver().tap(at.x + 112, at.y);  // the control toggle: a player
     }
     ASSERT_TRUE(h.driver().tapLabel("submenu_buttons_start cup"));
     h.driver().wait(700);
