@@ -249,10 +249,7 @@ void LeagueScene::enterLeagueOver() {
 
 void LeagueScene::saveGame() {
     g.global_DataSaveLoadType = "leagueSave";
-    // The save and load overlay comes with the slot screens; until then the button only
-    // records what it would open.
-    if (game.scenes().isRegistered("data_save_load"))
-        game.openOverlay("data_save_load", g.global_overlay_timer);
+    game.openOverlay("data_save_load", g.global_overlay_timer);
 }
 
 void LeagueScene::mainMenu() {
