@@ -5,6 +5,7 @@
 #include "core/coinblock.h"
 #include "core/scene_registry.h"
 #include "core/slot_files.h"
+#include "engine/core/log.h"
 #include "tournament/league_schedule.h"
 #include "tournament/resume.h"
 #include "tournament/striped_panel.h"
@@ -262,6 +263,8 @@ void LeagueScene::resume() {
     if (!slot) {
         // The load never offers a slot that fails its checks; should one get here, the league
         // stays the fresh one the screen was built for.
+        engine::log(engine::LogLevel::Warning, "league slot ", g.global_selectedSlotID,
+                    " cannot be resumed; a new league is shown");
         g.global_continueLeagueWithLoadedData = false;
         return;
     }

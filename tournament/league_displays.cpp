@@ -24,7 +24,7 @@ constexpr float kLeft = -kDisplayWidth / 2;
 constexpr float kNumberX = kLeft + 10, kNameX = kLeft + 19, kFlagX = -42;
 constexpr float kNameRoom = kFlagX - 8 - 2 - kNameX;
 constexpr float kArrowX = 134, kIconX = 147;
-constexpr std::array<float, LeagueTable::kColumns> kTableX = {-22, -3, 15, 33, 53, 75, 98, 120};
+constexpr std::array<float, LeagueTable::kColumns> kTableX = {-25, -6, 12, 30, 50, 72, 95, 117};
 constexpr std::array<const char*, LeagueTable::kColumns> kTableHeadings = {"M",  "W",  "D",  "L",
                                                                            "Gf", "Ga", "Gd", "P"};
 constexpr float kStarsX = -3;

@@ -108,3 +108,34 @@ TEST(PlayedLeague, FourTeamsOneHumanFromTheMenu) {
     EXPECT_EQ(s->fixtures().round(), 3);
     h.shot("league_fixtures_4_over");
 }
+
+// Two human teams meet: no swap, not against the computer, played to the final whistle and
+// back with BACK TO THE LEAGUE; the match counts one silver coin, the coin blocks show it.
+TEST(PlayedLeague, TwoHumansPlayToFullTime) {
+    GameHarness h;
+    ASSERT_TRUE(startLeagueFromMenu(h, 4, "single", {2, 4}));
+    Globals& g = h.g();
+    ASSERT_TRUE(press(h, "submenu_buttons_play next match"));  // 1-3, two computer teams
+    ASSERT_EQ(g.globalMatchID, 2);
+    const int coins = g.global_SilverCoins;
+    ASSERT_TRUE(press(h, "submenu_buttons_play next match"));  // 2-4
+    EXPECT_EQ(g.globalHomeTeam, slotTeam(g, 2));
+    EXPECT_EQ(g.globalAwayTeam, slotTeam(g, 4));
+    EXPECT_FALSE(g.globalIsAgainstCPU);
+    EXPECT_FALSE(g.globalSwappedPair);
+    ASSERT_TRUE(playHandedMatch(h));
+    LeagueScene* s = leagueScene(h);
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(g.global_SilverCoins, coins + 1);
+    EXPECT_EQ(g.globalMatchID, 3);
+    EXPECT_EQ(g.globalLeagueRound, 2);
+    const matchRecord& r = g.globalMatchResults.at(2);
+    EXPECT_TRUE(r.matchIsFinished);
+    EXPECT_EQ(r.homeTeam90minScore, g.globalGoalPlayer1);
+    EXPECT_EQ(r.awayTeam90minScore, g.globalGoalPlayer2);
+    expectDisplaysAgree(*s, g);
+    h.driver().wait(700);
+    EXPECT_EQ(s->resultBlock().homeName().text(), g.globalTeamsData.at(slotTeam(g, 2)).shortName2);
+    EXPECT_EQ(s->resultBlock().homeScore().text(), std::to_string(g.globalGoalPlayer1));
+    h.shot("league_after_two_humans");
+}

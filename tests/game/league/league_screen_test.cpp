@@ -239,3 +239,21 @@ TEST(LeagueScreen, ViewsOfEverySizeInTheSecondHalf) {
         h.shot("league_managers_" + size + "_second_half");
     }
 }
+
+// Should a slot that fails its checks ever reach the screen, the league starts fresh: the flag
+// is cleared and nothing of the slot is taken.
+TEST(LeagueScreen, AnUnusableSlotIsNeverResumed) {
+    GameHarness h;
+    Globals& g = h.g();
+    g.global_SavedDataLeaguesArray = engine::Json::array();
+    g.global_selectedSlotID = 3;
+    g.global_continueLeagueWithLoadedData = true;
+    LeagueScene* s = enterLeague(h, 4, "single");
+    ASSERT_NE(s, nullptr);
+    EXPECT_FALSE(g.global_continueLeagueWithLoadedData);
+    EXPECT_EQ(g.globalMatchID, 1);
+    EXPECT_FALSE(s->leagueOver());
+    EXPECT_FALSE(s->resultBlock().isVisible);
+    press(h, "submenu_buttons_play next match");
+    EXPECT_EQ(g.globalMatchID, 2);
+}
