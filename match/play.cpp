@@ -373,6 +373,7 @@ void PlayScene::playRematch() {
     env().frames.remove(computer_);
     env().frames.remove(loop_);
     loop_ = computer_ = {};
+    cpu_.reset();
     switchMatchInput(false);
     // Nothing of the last match may run into this one: its restarts, its period end, the
     // computer's freezes, and the shoot-out's banner.

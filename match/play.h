@@ -21,6 +21,7 @@
 #include "core/press_button.h"
 #include "core/stick_class.h"
 #include "engine/audio/audio.h"
+#include "match/cpu_opponent.h"
 #include "match/info_panel.h"
 #include "match/intro_screen.h"
 #include "match/match_state.h"
@@ -32,8 +33,8 @@
 
 namespace velmora {
 
-// Where the computer opponent and the penalty shoot-out plug in. Empty, player 2 stands still
-// against the computer and PENALTY SHOOTOUT does nothing.
+// Where the penalty shoot-out plugs in (empty, PENALTY SHOOTOUT does nothing), and a stand-in
+// for the scene's own computer opponent (empty, the scene's CpuOpponent steers player 2).
 struct MatchHooks {
     std::function<void(double nowMs)> computerStep;  // per frame, after the match loop
     std::function<bool()> beginShootOut;             // the phase button's step into phase 5
@@ -64,6 +65,7 @@ public:
     ScoreTicker& ticker() { return *ticker_; }
     StatisticsBlock& statisticsBlock() { return *statistics_; }
     PauseSign& pauseSign() { return *pauseSign_; }
+    const CpuOpponent& computer() const { return cpu_; }
     engine::Group& intro() { return *intro_; }
     PressButton& kickOffButton() { return *kickOff_; }
     PressButton& phaseButton() { return *phaseButton_; }
@@ -115,6 +117,7 @@ private:
     void fullTime();
     void phaseButtonReleased();
     void limitBallSpeed();
+    void computerStep(double now);
     void countBallHalf(double now);
     void awardMatchCoin();
     void leaveMatch();
@@ -187,6 +190,7 @@ private:
     std::array<SwipeArea, 2> swipe_;
     bool inputOn_ = false;
     engine::FrameHandle loop_, computer_;
+    CpuOpponent cpu_{g};
     std::vector<engine::TimerHandle> matchTimers_;
     bool leaveDone_ = false;
     engine::GroupRef layers_[12];

@@ -126,6 +126,7 @@ void PlayScene::prepareRestart(bool freezeComputer) {
     s_.areaChangeInProgress = false;
     if (s_.versusCPU && freezeComputer) {
         p2_.delayedCPU = true;
+        cpu_.freeze(env().clock.now());
         // Each freeze has its own timer: an earlier one may lift a later freeze early.
         defer(700, [this] { p2_.delayedCPU = false; });
     }
@@ -169,6 +170,7 @@ void PlayScene::placePlayerStick(int side, int zone) {
     stick.x = x, stick.y = y;
     if (stick.body) stick.body->setPosition(x, y);
     p.targetX = x, p.targetY = y;
+    if (side == 2) cpu_.setTarget(x, y);
 }
 
 void PlayScene::placeBall(float x, float y) {

@@ -13,7 +13,13 @@ namespace velmora {
 void PlayScene::startMatchPlay() {
     loop_ = onFrame([this](double now) { matchLoop(now); });
     if (s_.versusCPU) {
-        if (hooks.computerStep) computer_ = onFrame([this](double now) { hooks.computerStep(now); });
+        // Added right after the loop's, so it sees the frame's state as the loop left it.
+        computer_ = onFrame([this](double now) {
+            if (hooks.computerStep)
+                hooks.computerStep(now);
+            else
+                computerStep(now);
+        });
         ticker_->startScoreTicker(*this);
     }
     showRefereeMessage("Kick Off");
@@ -26,6 +32,31 @@ void PlayScene::startMatchPlay() {
     crowd.fadeInMs = 5000;
     audio.play(sounds_.crowd, crowd);
     audio.setMasterVolume(g.globalIsVolumeMuted ? 0 : 1);
+}
+
+void PlayScene::computerStep(double now) {
+    if (!stick2_->body) return;
+    CpuSituation in;
+    const engine::Vec2 ball = ball_->body->position(), ballV = ball_->body->getLinearVelocity();
+    in.ballX = ball.x, in.ballY = ball.y, in.ballVX = ballV.x, in.ballVY = ballV.y;
+    in.ballHeight = 2 * ball_->radius();
+    in.stickX = stick2_->x, in.stickY = stick2_->y;
+    in.drawnWidth = stick2_->width();
+    in.stickWidth = p2_.stickWidth;
+    in.limitDown = pitch_->limitLineY("p2LimitLineDown");
+    in.limitUp = pitch_->limitLineY("p2LimitLineUp");
+    in.contentWidth = g.width;
+    in.teamLevel = away_.level;
+    in.playerLevel = s_.playerLevel;
+    in.computerGoals = s_.player2Goals + s_.player2GoalsExtraTime;
+    in.humanGoals = s_.player1Goals + s_.player1GoalsExtraTime;
+    in.matchTimeMin = s_.matchTimeMin, in.matchLength = s_.matchLength, in.gamePhase = s_.gamePhase;
+    in.gameIsOn = s_.gameIsOn, in.gameIsPaused = s_.gameIsPaused;
+    in.pauseHasJustStarted = s_.pauseHasJustStarted;
+    in.randomCPUHorizMovement = s_.randomCPUHorizMovement;
+    in.baseSpeed = p2_.baseSpeed;
+    in.delayedCPU = p2_.delayedCPU;
+    cpu_.frame(in, *stick2_->body, now);
 }
 
 void PlayScene::matchLoop(double now) {

@@ -116,6 +116,7 @@ TEST_P(MatchPlay, AgainstTheComputerPlayer1SwipesAnywhere) {
     MatchSetup setup;
     setup.againstCPU = true;
     PlayScene& p = open(setup);
+    p.hooks.computerStep = [](double) {};  // the computer stands still here
     kickOff(h, p);
     EXPECT_FALSE(h.runtime().input().multitouch());
     EXPECT_TRUE(p.cpuPanel().isVisible);
