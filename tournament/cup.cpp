@@ -57,19 +57,18 @@ std::shared_ptr<PressButton> CupScene::addButton(const std::string& image, float
 
 void CupScene::create(const engine::SceneParams&) {
     const float upper = g.global_extraVerticalPixels / 3;
-    const float lower = 2 * g.global_extraVerticalPixels / 3;
 
-    // 1. The chrome, its title strip and the coin blocks.
+    // The chrome, its title strip and the coin blocks.
     ChromeOptions options;
     options.title = g.global_worldCup ? "WORLD CUP" : "EUROPEAN CUP";
     chrome_ = buildChrome(*this, game, view(), options);
 
-    // 4-9. The cup itself: records, group order, plan, manager order, aims, round.
+    // The cup itself: records, group order, plan, manager order, aims, round.
     const CupStart start = createCup(g);
     managerOrder_ = start.managerOrder;
     labels_ = start.knockoutAims;
 
-    // 2-3, 10. The tables, the chart and the lists with their panels, behind the controls.
+    // The tables, the chart and the lists with their panels, behind the controls.
     upperTable_ = view().insert(std::make_shared<GroupTable>(g));
     upperTable_->x = g.centreX;
     upperTable_->y = kUpperTableY + upper;
@@ -98,11 +97,11 @@ void CupScene::create(const engine::SceneParams&) {
     block_ = view().insert(createResultBlock(*this, g, ResultBlockForm::cup));
     block_->place(g.centreX, kBlockY + upper);
 
-    // 11. The flags and icons, above the tables and lists, all parked.
+    // The flags and icons, above the tables and lists, all parked.
     poolLayer_ = view().insert(std::make_shared<engine::Group>());
     pools_ = std::make_unique<CupPools>(g, *poolLayer_);
 
-    // 8-9. The manager list shows the group aims, or the first round's knockout aims.
+    // The manager list shows the group aims, or the first round's knockout aims.
     if (g.globalGroupStage) {
         managers_->setUpBaseAimsForGroupTeams();
     } else if (labels_) {
@@ -110,17 +109,16 @@ void CupScene::create(const engine::SceneParams&) {
     }
     managers_->showItems(managerOrder_, 0);
 
-    // 12. Group pages.
+    // Group pages.
     groupPages_ = std::max(1, g.globalNumberOfTeams / 8);
 
-    // 15. The side slider of the 32-team list, hidden until the managers view.
+    // The side slider of the 32-team list, hidden until the managers view.
     slider_ = view().insert(std::make_shared<ListSlider>(scroll_));
     slider_->x = g.centreX + kSliderRight;
     slider_->y = managers_->y + managers_->panel().rowY(0) + managers_->size().pitch * 8;
     slider_->isVisible = false;
 
     hideAllViews();
-    (void)lower;
 }
 
 void CupScene::buildButtons() {
