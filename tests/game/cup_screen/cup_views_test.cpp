@@ -35,11 +35,10 @@ class CupViewShots : public ::testing::TestWithParam<CupFormat> {};
 TEST_P(CupViewShots, EveryViewPartWay) {
     const CupFormat f = GetParam();
     GameHarness h;
-    CupScene* cup = enterCup(h, f.teams, f.groups, {1});
+    CupScene* cup = enterCup(h, f.teams, f.groups);
     ASSERT_NE(cup, nullptr);
     Globals& g = h.g();
-    // Two thirds of the cup; a human's match is left to the computer here.
-    g.globalTeamsData[g.globalTeamArray[1]].computer = true;
+    // Two thirds of the cup.
     playSimulated(h, 2 * g.globalTotalNumberOfCupMatches / 3);
     h.driver().wait(700);  // the last result has slid in
     const std::string base = std::string("cup_") + f.name + "_";
