@@ -1,6 +1,7 @@
 #include "event/result_panel.h"
 
 #include "core/fit_text.h"
+#include "core/team_lookup.h"
 #include "engine/display/shapes.h"
 
 namespace velmora {
@@ -19,11 +20,6 @@ constexpr float kTextSize = 16, kPenaltiesSize = 10, kHintSize = 9, kHintIconWid
 constexpr float kHintGap = 4;
 constexpr int kSquareFlagTeam = 51;
 const std::string kFourBlanks = "    ";
-
-const teamRecord* teamOf(const Globals& g, int id) {
-    auto it = g.globalTeamsData.find(id);
-    return it == g.globalTeamsData.end() ? nullptr : &it->second;
-}
 
 engine::TextRef addText(engine::Group& group, const Globals& g, float size, float x, float y) {
     auto text = group.insert(std::make_shared<engine::Text>("", g.myFont2, size, engine::Color{1, 1, 1, 1}));
@@ -44,8 +40,8 @@ engine::RectRef addFrame(engine::Group& group, float x) {
 
 SimulatedResultTexts simulatedResultTexts(const Globals& g) {
     SimulatedResultTexts t;
-    if (const teamRecord* home = teamOf(g, g.globalHomeTeam)) t.homeName = home->shortName;
-    if (const teamRecord* away = teamOf(g, g.globalAwayTeam)) t.awayName = away->shortName;
+    if (const teamRecord* home = findTeam(g, g.globalHomeTeam)) t.homeName = home->shortName;
+    if (const teamRecord* away = findTeam(g, g.globalAwayTeam)) t.awayName = away->shortName;
     const int g1 = g.globalGoalPlayer1, g2 = g.globalGoalPlayer2;
     const int e1 = g.globalGoalExtraTimePlayer1, e2 = g.globalGoalExtraTimePlayer2;
     t.homeScore = std::to_string(g1);
@@ -126,7 +122,7 @@ void ResultPanel::showSimulatedResult() {
 
 void ResultPanel::updateFlagImages() {
     auto replace = [this](engine::ImageRef& flag, engine::RectRef& frame, int teamId, float x) {
-        const teamRecord* team = teamOf(g_, teamId);
+        const teamRecord* team = findTeam(g_, teamId);
         const float w = teamId == kSquareFlagTeam ? kFlagHeight : kFlagWidth;
         int index = 0;
         for (int i = 1; i <= numChildren(); ++i)

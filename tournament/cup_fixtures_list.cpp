@@ -2,8 +2,10 @@
 
 #include "core/event_formats.h"
 #include "core/fit_text.h"
+#include "core/team_lookup.h"
 #include "tournament/cup_plan.h"
 #include "tournament/cup_rules.h"
+#include "tournament/panel_text.h"
 
 namespace velmora {
 
@@ -20,20 +22,6 @@ const engine::Color kQuestion{0.1f, 0.1f, 0.15f, 1};
 constexpr float kBannerWidth = 300, kBannerHeight = 72, kSmallTrophyW = 20, kSmallTrophyH = 29;
 constexpr float kBigTrophyW = 30, kBigTrophyH = 43;
 
-engine::TextRef addText(engine::Group& group, const Globals& g, float size, engine::Color colour, float x,
-                        float y, float anchorX = 0.5f) {
-    auto t = group.insert(std::make_shared<engine::Text>("", g.myFont2, size, colour));
-    t->x = x;
-    t->y = y;
-    t->anchorX = anchorX;
-    return t;
-}
-
-const teamRecord* teamOf(const Globals& g, int id) {
-    auto it = g.globalTeamsData.find(id);
-    return it == g.globalTeamsData.end() ? nullptr : &it->second;
-}
-
 }  // namespace
 
 int fixturesPanelRows(const std::string& pageName, int teams) {
@@ -48,28 +36,29 @@ FixturesList::FixturesList(const Globals& g) : g_(g) {
         panels_[p] = insert(createTablePanel(g, kPanelRows[p], kRowHeight, kWidth, kTitleRoom));
         panels_[p]->isVisible = false;
     }
-    title_ = addText(*this, g, kTitleSize, g.Colour16, 0, headingY() - y);
+    title_ = addPanelText(*this, g.myFont2, kTitleSize, g.Colour16, 0, headingY() - y);
     const int rows = g.globalNumberOfTeams == 8 ? 4 : 8;
     rows_.resize(static_cast<std::size_t>(rows));
     for (int i = 1; i <= rows; ++i) {
         Row& row = rows_[static_cast<std::size_t>(i - 1)];
         row.y = static_cast<float>(i + 1) * kRowHeight;
-        row.colon = addText(*this, g, kScoreSize, kWhite, 0, row.y);
+        row.colon = addPanelText(*this, g.myFont2, kScoreSize, kWhite, 0, row.y);
         row.colon->setText(":");
         for (int side = 1; side <= 2; ++side) {
             const float out = side == 1 ? -1 : 1;
             Side& s = row.sides[static_cast<std::size_t>(side - 1)];
             s.iconX = out * kIconX;
-            s.name = addText(*this, g, kNameSize, kWhite, out * kNameEdge, row.y, side == 1 ? 1 : 0);
+            s.name =
+                addPanelText(*this, g.myFont2, kNameSize, kWhite, out * kNameEdge, row.y, side == 1 ? 1 : 0);
             s.frame =
                 insert(std::make_shared<engine::Rect>(kFlagW + 2 * kFrameMargin, kFlagH + 2 * kFrameMargin));
             s.frame->setFillColor(kWhite);
             s.frame->x = out * kFlagX;
             s.frame->y = row.y;
-            s.question = addText(*this, g, kQuestionSize, kQuestion, out * kFlagX, row.y);
+            s.question = addPanelText(*this, g.myFont2, kQuestionSize, kQuestion, out * kFlagX, row.y);
             s.question->setText("?");
-            s.score = addText(*this, g, kScoreSize, kWhite, out * kScoreX, row.y);
-            s.pen = addText(*this, g, kPenSize, kYellow, out * kPenX, row.y);
+            s.score = addPanelText(*this, g.myFont2, kScoreSize, kWhite, out * kScoreX, row.y);
+            s.pen = addPanelText(*this, g.myFont2, kPenSize, kYellow, out * kPenX, row.y);
             s.pen->setText("P");
         }
     }
@@ -131,7 +120,7 @@ void FixturesList::refreshFixturesPage(int page, CupPools& pools) {
             Side& s = row.sides[static_cast<std::size_t>(side - 1)];
             s.name->isVisible = s.frame->isVisible = s.question->isVisible = true;
             const int id = side == 1 ? r.homeTeamID : r.awayTeamID;
-            const teamRecord* team = teamOf(g_, id);
+            const teamRecord* team = findTeam(g_, id);
             s.name->setText(team ? team->shortName2 : "");
             fitText(*s.name, kNameRoom, FitBy::Narrowing);
             if (r.matchIsFinished) {
@@ -159,9 +148,9 @@ CupWinnerDisplay::CupWinnerDisplay(const Globals& g) : g_(g) {
     panel_->setFillColor({g.Colour6.r, g.Colour6.g, g.Colour6.b, 0.85f});
     panel_->setStrokeColor(g.Colour16);
     panel_->strokeWidth = 2;
-    heading_ = addText(*this, g, 13, g.Colour16, 0, 0);
+    heading_ = addPanelText(*this, g.myFont2, 13, g.Colour16, 0, 0);
     heading_->setText("THE CUP WINNER TEAM IS:");
-    name_ = addText(*this, g, 24, kWhite, 0, 0);
+    name_ = addPanelText(*this, g.myFont2, 24, kWhite, 0, 0);
     trophy_ = insert(std::make_shared<engine::Image>("cup_v4_lr.png", kBigTrophyW, kBigTrophyH));
     panel_->isVisible = heading_->isVisible = name_->isVisible = trophy_->isVisible = false;
 }
@@ -192,7 +181,7 @@ void CupWinnerDisplay::showCupWinner(const std::string& view, const FixturesList
         plan.pages[static_cast<std::size_t>(page - 1)].name != "Final")
         return;
     const matchRecord& r = g_.globalMatchResults.at(kFinalMatchID);
-    const teamRecord* team = teamOf(g_, winner == 1 ? r.homeTeamID : r.awayTeamID);
+    const teamRecord* team = findTeam(g_, winner == 1 ? r.homeTeamID : r.awayTeamID);
     name_->setText(team ? team->name : "");
     fitText(*name_, kBannerWidth - kBigTrophyW - 30, FitBy::Scaling);
     panel_->x = bannerX_ - x;

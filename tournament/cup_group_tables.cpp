@@ -1,6 +1,7 @@
 #include "tournament/cup_group_tables.h"
 
 #include "core/fit_text.h"
+#include "tournament/panel_text.h"
 #include "tournament/standings.h"
 
 namespace velmora {
@@ -20,15 +21,6 @@ constexpr float kArrowX = 130, kArrowSize = 12, kIconX = 146;
 constexpr float kTextSize = 11, kNumberSize = 8, kHeadingSize = 12;
 const std::array<const char*, 3> kArrowFiles = {"change_arrows_green.png", "change_arrows_yellow.png",
                                                 "change_arrows_red.png"};
-
-engine::TextRef addText(engine::Group& group, const std::string& font, float size, engine::Color colour,
-                        float x, float y, float anchorX = 0.5f) {
-    auto t = group.insert(std::make_shared<engine::Text>("", font, size, colour));
-    t->x = x;
-    t->y = y;
-    t->anchorX = anchorX;
-    return t;
-}
 
 int counterOf(const teamRecord& t, int column) {
     const int values[] = {t.M, t.W, t.D, t.L, t.Gf, t.Ga, t.Gd, t.P};
@@ -55,27 +47,27 @@ std::string gdText(int gd) {
 GroupTable::GroupTable(const Globals& g) : g_(g) {
     panel_ = insert(createTablePanel(g, kRows, kRowHeight, kWidth));
     const engine::Color white{1, 1, 1, 1};
-    heading_ = addText(*this, g.myFont2, kHeadingSize, g.Colour16, kNameX, panel_->rowY(0), 0);
+    heading_ = addPanelText(*this, g.myFont2, kHeadingSize, g.Colour16, kNameX, panel_->rowY(0), 0);
     heading_->setText("GROUP ");
     for (int c = 0; c < kColumns; ++c) {
-        auto title = addText(*this, g.myFont2, kTextSize,
-                             kHighlighted[static_cast<std::size_t>(c)] ? g.Colour15 : white,
-                             kColumnX[static_cast<std::size_t>(c)], panel_->rowY(0));
+        auto title = addPanelText(*this, g.myFont2, kTextSize,
+                                  kHighlighted[static_cast<std::size_t>(c)] ? g.Colour15 : white,
+                                  kColumnX[static_cast<std::size_t>(c)], panel_->rowY(0));
         title->setText(kColumnTitles[static_cast<std::size_t>(c)]);
     }
     for (int i = 1; i <= kRows; ++i) {
         Row& row = rows_[static_cast<std::size_t>(i - 1)];
         const float y = panel_->rowY(i);
-        row.number = addText(*this, kSystemFont, kNumberSize, white, kNumberX, y);
+        row.number = addPanelText(*this, kSystemFont, kNumberSize, white, kNumberX, y);
         row.number->setText(std::to_string(i));
-        row.name = addText(*this, g.myFont2, kTextSize, white, kNameX, y, 0);
+        row.name = addPanelText(*this, g.myFont2, kTextSize, white, kNameX, y, 0);
         row.frame =
             insert(std::make_shared<engine::Rect>(kFlagW + 2 * kFrameMargin, kFlagH + 2 * kFrameMargin));
         row.frame->setFillColor(white);
         row.frame->x = kFlagX;
         row.frame->y = y;
         for (int c = 0; c < kColumns; ++c)
-            row.counters[static_cast<std::size_t>(c)] = addText(
+            row.counters[static_cast<std::size_t>(c)] = addPanelText(
                 *this, g.myFont2, kTextSize, kHighlighted[static_cast<std::size_t>(c)] ? g.Colour15 : white,
                 kColumnX[static_cast<std::size_t>(c)], y);
         for (std::size_t a = 0; a < kArrowFiles.size(); ++a) {

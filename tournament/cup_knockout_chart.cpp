@@ -3,7 +3,9 @@
 #include <cmath>
 
 #include "core/event_formats.h"
+#include "core/team_lookup.h"
 #include "tournament/cup_plan.h"
+#include "tournament/panel_text.h"
 
 namespace velmora {
 
@@ -28,20 +30,6 @@ constexpr float kLineHeight = 1.17f;
 
 float textHalf(int round) {
     return kTextSize[static_cast<std::size_t>(round)] * kLineHeight / 2;
-}
-
-engine::TextRef addText(engine::Group& group, const Globals& g, float size, engine::Color colour, float x,
-                        float y, float anchorX = 0.5f) {
-    auto t = group.insert(std::make_shared<engine::Text>("", g.myFont2, size, colour));
-    t->x = x;
-    t->y = y;
-    t->anchorX = anchorX;
-    return t;
-}
-
-const teamRecord* teamOf(const Globals& g, int id) {
-    auto it = g.globalTeamsData.find(id);
-    return it == g.globalTeamsData.end() ? nullptr : &it->second;
 }
 
 // How far beyond a slot's box, toward the final, the texts of a round reach: the bracket
@@ -153,36 +141,42 @@ KnockoutChart::KnockoutChart(const Globals& g)
         slot.box->alpha = kBoxAlpha;
         slot.box->x = c.x;
         slot.box->y = c.y;
-        slot.question = addText(*this, g, size, kQuestion, c.x, c.y);
+        slot.question = addPanelText(*this, g.myFont2, size, kQuestion, c.x, c.y);
         slot.question->setText("?");
         const float outward = c.upper ? -1 : 1;
         const bool home = c.side == 1;
         if (c.round == 1) {
             // The outer row: names outside, scores toward the final under the boxes.
-            slot.name = addText(*this, g, size, {1, 1, 1, 1}, c.x, c.y + outward * (c.boxHeight / 2 + half));
-            slot.score = addText(*this, g, size, {1, 1, 1, 1}, c.x, c.y - outward * (c.boxHeight / 2 + half));
-            slot.pen = addText(*this, g, size, kYellow, c.x + (home ? -6.5f : 6.5f), slot.score->y);
+            slot.name = addPanelText(*this, g.myFont2, size, {1, 1, 1, 1}, c.x,
+                                     c.y + outward * (c.boxHeight / 2 + half));
+            slot.score = addPanelText(*this, g.myFont2, size, {1, 1, 1, 1}, c.x,
+                                      c.y - outward * (c.boxHeight / 2 + half));
+            slot.pen =
+                addPanelText(*this, g.myFont2, size, kYellow, c.x + (home ? -6.5f : 6.5f), slot.score->y);
         } else if (c.round < 5) {
             // Names toward the final, the scores between the two boxes of the match.
-            slot.name = addText(*this, g, size, {1, 1, 1, 1}, c.x, c.y - outward * (c.boxHeight / 2 + half));
+            slot.name = addPanelText(*this, g.myFont2, size, {1, 1, 1, 1}, c.x,
+                                     c.y - outward * (c.boxHeight / 2 + half));
             const float mid = (c.x + chartSlot(home ? s + 1 : s - 1).x) / 2;
-            slot.score = addText(*this, g, size, {1, 1, 1, 1}, home ? mid - kScoreBeside : mid + kScoreBeside,
-                                 c.y, home ? 1 : 0);
-            slot.pen =
-                addText(*this, g, size, kYellow, slot.score->x + (home ? -2 : 2), c.y + outward * 2 * half);
+            slot.score = addPanelText(*this, g.myFont2, size, {1, 1, 1, 1},
+                                      home ? mid - kScoreBeside : mid + kScoreBeside, c.y, home ? 1 : 0);
+            slot.pen = addPanelText(*this, g.myFont2, size, kYellow, slot.score->x + (home ? -2 : 2),
+                                    c.y + outward * 2 * half);
         } else {
-            slot.name =
-                addText(*this, g, size, {1, 1, 1, 1}, home ? -kFinalNameX : kFinalNameX, c.y, home ? 1 : 0);
-            slot.score =
-                addText(*this, g, size, {1, 1, 1, 1}, home ? -kFinalScoreX : kFinalScoreX, c.y, home ? 1 : 0);
-            slot.pen = addText(*this, g, size, kYellow, slot.score->x + (home ? -2 : 2), c.y - 2 * half);
+            slot.name = addPanelText(*this, g.myFont2, size, {1, 1, 1, 1}, home ? -kFinalNameX : kFinalNameX,
+                                     c.y, home ? 1 : 0);
+            slot.score = addPanelText(*this, g.myFont2, size, {1, 1, 1, 1},
+                                      home ? -kFinalScoreX : kFinalScoreX, c.y, home ? 1 : 0);
+            slot.pen = addPanelText(*this, g.myFont2, size, kYellow, slot.score->x + (home ? -2 : 2),
+                                    c.y - 2 * half);
         }
         slot.pen->setText("P");
         slot.score->isVisible = false;
         slot.pen->isVisible = false;
         if (c.side == 1) {
             const ChartSlot other = chartSlot(s + 1);
-            auto colon = addText(*this, g, size, {1, 1, 1, 1}, (c.x + other.x) / 2, slot.score->y);
+            auto colon =
+                addPanelText(*this, g.myFont2, size, {1, 1, 1, 1}, (c.x + other.x) / 2, slot.score->y);
             colon->setText(":");
             colon->isVisible = false;
             colons_[static_cast<std::size_t>(c.matchID - 49)] = colon;
@@ -232,7 +226,7 @@ void KnockoutChart::refresh(CupPools& pools) {
             const int s = chartSlotOf(m, side);
             const int id = side == 1 ? r.homeTeamID : r.awayTeamID;
             Slot& slot = slot_(s);
-            const teamRecord* team = teamOf(g_, id);
+            const teamRecord* team = findTeam(g_, id);
             slot.name->setText(team ? team->shortName : "");
             if (id == kPlaceholderTeamID || !team) continue;
             if (id == kSquareFlagTeam) slot.box->setSize(slot.box->height(), slot.box->height());

@@ -6,6 +6,7 @@
 #include "core/fit_text.h"
 #include "tournament/cup_group_tables.h"
 #include "tournament/cup_pools.h"
+#include "tournament/panel_text.h"
 
 namespace velmora {
 
@@ -23,14 +24,6 @@ const engine::Color kDotRed{0.9f, 0.1f, 0.1f, 1};
 const engine::Color kTrack{1, 1, 1, 1};
 const engine::Color kTrackHighlight{0, 0.8f, 0, 1};
 const engine::Color kKnob{0, 0.4f, 0.1f, 1};
-
-engine::TextRef addText(engine::Group& group, const std::string& font, float size, engine::Color colour,
-                        float x, float anchorX = 0.5f) {
-    auto t = group.insert(std::make_shared<engine::Text>("", font, size, colour));
-    t->x = x;
-    t->anchorX = anchorX;
-    return t;
-}
 
 }  // namespace
 
@@ -141,11 +134,12 @@ ManagerPointsList::ManagerPointsList(const Globals& g)
     : g_(g), size_(managerListSize(g.globalNumberOfTeams)) {
     panel_ = insert(createTablePanel(g, size_.window, size_.pitch, kWidth));
     const float headingY = panel_->rowY(0);
-    auto title = addText(*this, g.myFont2, kHeadingSize, g.Colour16, kRankX - 2, 0);
+    auto title = addPanelText(*this, g.myFont2, kHeadingSize, g.Colour16, kRankX - 2, 0, 0);
     title->setText("MANAGER POINTS");
     const std::pair<const char*, float> columns[] = {{"Str", kStarsX}, {"Aim", kAimX}, {"Pts", kPointsX}};
     for (const auto& [text, x] : columns) {
-        auto t = addText(*this, g.myFont2, kHeadingSize, std::string(text) == "Aim" ? g.Colour15 : kWhite, x);
+        auto t =
+            addPanelText(*this, g.myFont2, kHeadingSize, std::string(text) == "Aim" ? g.Colour15 : kWhite, x);
         t->setText(text);
         t->y = headingY;
     }
@@ -162,9 +156,9 @@ ManagerPointsList::ManagerPointsList(const Globals& g)
         const teamRecord& team = it == g.globalTeamsData.end() ? blank : it->second;
         row.group = insert(std::make_shared<engine::Group>());
         row.group->myName = "managerRow_" + std::to_string(row.team);
-        row.rank = addText(*row.group, kSystemFont, kRankSize, kLightGreen, kRankX);
+        row.rank = addPanelText(*row.group, kSystemFont, kRankSize, kLightGreen, kRankX);
         row.rank->setText(std::to_string(i));
-        row.name = addText(*row.group, g.myFont2, kNameSize, kWhite, kNameX, 0);
+        row.name = addPanelText(*row.group, g.myFont2, kNameSize, kWhite, kNameX, 0, 0);
         row.name->setText(team.shortName2);
         fitText(*row.name, kNameRoom, FitBy::Narrowing);
         const float fw = flagWidth(row.team, size_.flagWidth, size_.flagHeight);
@@ -177,7 +171,7 @@ ManagerPointsList::ManagerPointsList(const Globals& g)
         row.stars = row.group->insert(std::make_shared<engine::Image>(
             "level_stars_" + std::to_string(std::clamp(team.level, 1, 6)) + ".png", starsH * 6, starsH));
         row.stars->x = kStarsX;
-        row.aim = addText(*row.group, g.myFont2, kAimSize, g.Colour15, kAimX);
+        row.aim = addPanelText(*row.group, g.myFont2, kAimSize, g.Colour15, kAimX);
         row.aim->setText(std::to_string(team.aimedPosition));
         row.greenDot = row.group->insert(std::make_shared<engine::Circle>(kDotRadius));
         row.greenDot->setFillColor(kDotGreen);
@@ -185,7 +179,7 @@ ManagerPointsList::ManagerPointsList(const Globals& g)
         row.redDot->setFillColor(kDotRed);
         row.greenDot->x = row.redDot->x = kAimX;
         row.greenDot->isVisible = row.redDot->isVisible = false;
-        row.points = addText(*row.group, g.myFont2, kAimSize, kWhite, kPointsX);
+        row.points = addPanelText(*row.group, g.myFont2, kAimSize, kWhite, kPointsX);
         row.points->setText(std::to_string(team.managerPoint));
         row.cpu = row.group->insert(std::make_shared<engine::Image>("___cpu.png", kIconWidth, kIconHeight));
         row.player =

@@ -4,24 +4,19 @@
 
 #include "core/league_booking.h"
 #include "core/simulateCPUMatch.h"
+#include "core/team_lookup.h"
 #include "tournament/cup_plan.h"
 
 namespace velmora {
 namespace {
-
-const teamRecord& teamOf(const Globals& g, int id) {
-    static const teamRecord none;
-    auto it = g.globalTeamsData.find(id);
-    return it == g.globalTeamsData.end() ? none : it->second;
-}
 
 // The side as played that wins a knockout match level after extra time.
 int shootOutSide(const Globals& g, const DrawNumber& draw) {
     if (g.globalPenaltyWinner == 1 || g.globalPenaltyWinner == 2) return g.globalPenaltyWinner;
     // No shoot-out decided it (a quit with level shoot-out goals): the computer side goes on,
     // as the quit forfeit has it; two humans toss a coin.
-    const bool cpu1 = teamOf(g, g.globalHomeTeam).computer;
-    const bool cpu2 = teamOf(g, g.globalAwayTeam).computer;
+    const bool cpu1 = teamOrBlank(g, g.globalHomeTeam).computer;
+    const bool cpu2 = teamOrBlank(g, g.globalAwayTeam).computer;
     if (cpu1 != cpu2) return cpu1 ? 1 : 2;
     return draw(1, 2) == 1 ? 1 : 2;
 }
@@ -90,8 +85,8 @@ CupLastMatch cupLastMatchOf(const Globals& g, int matchID, int winnerID) {
     auto it = g.globalMatchResults.find(matchID);
     if (it == g.globalMatchResults.end()) return block;
     const matchRecord& m = it->second;
-    block.homeName = teamOf(g, m.homeTeamID).shortName2;
-    block.awayName = teamOf(g, m.awayTeamID).shortName2;
+    block.homeName = teamOrBlank(g, m.homeTeamID).shortName2;
+    block.awayName = teamOrBlank(g, m.awayTeamID).shortName2;
     block.homeGoals = m.homeTeam90minScore;
     block.awayGoals = m.awayTeam90minScore;
     if (matchID < kFirstKnockoutMatchID) {
@@ -164,8 +159,8 @@ CupDispatch playNextCupMatch(Globals& g, const DrawNumber& draw) {
     g.globalIsTherePenaltyShootout = knockout;
     g.globalSwappedPair = false;
 
-    const bool homeCPU = teamOf(g, g.globalHomeTeam).computer;
-    const bool awayCPU = teamOf(g, g.globalAwayTeam).computer;
+    const bool homeCPU = teamOrBlank(g, g.globalHomeTeam).computer;
+    const bool awayCPU = teamOrBlank(g, g.globalAwayTeam).computer;
     if (homeCPU && awayCPU) {
         dispatch.kind = DispatchKind::simulated;
         dispatch.booking = simulateCupMatch(g, draw);

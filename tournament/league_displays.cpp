@@ -1,6 +1,7 @@
 #include "tournament/league_displays.h"
 
 #include "core/league_booking.h"
+#include "core/team_lookup.h"
 #include "tournament/league_schedule.h"
 
 namespace velmora {
@@ -35,13 +36,8 @@ constexpr std::array<const char*, LeagueManagerTable::kColumns> kManagerHeadings
 constexpr float kFixtureIconX = 144, kFixtureNameEdge = 58, kFixtureFlagX = 44, kFixtureScoreEdge = 7;
 constexpr float kFixtureNameRoom = kFixtureIconX - kIconWidth / 2 - 2 - kFixtureNameEdge;
 
-const teamRecord* teamOf(const Globals& g, int id) {
-    auto it = g.globalTeamsData.find(id);
-    return it == g.globalTeamsData.end() ? nullptr : &it->second;
-}
-
 std::string shortNameOf(const Globals& g, int id) {
-    const teamRecord* t = teamOf(g, id);
+    const teamRecord* t = findTeam(g, id);
     return t ? t->shortName2 : std::string();
 }
 
@@ -124,7 +120,7 @@ void TeamRowsDisplay::buildPieces(const Globals& g, const std::vector<int>& team
                                   bool stars) {
     for (int id : teams) {
         TeamPieces p;
-        const teamRecord* t = teamOf(g, id);
+        const teamRecord* t = findTeam(g, id);
         if (!t) continue;  // an empty slot has nothing to place
         const engine::Vec2 size = flagSize(id, sizes_);
         p.flag = insert(std::make_shared<engine::Image>(t->flag, size.x, size.y));
@@ -211,7 +207,7 @@ void LeagueTable::refresh(const LeagueTableRefresh& r) {
         const int id = r.order[static_cast<std::size_t>(i - 1)];
         shown_[static_cast<std::size_t>(i - 1)] = id;
         Row& row = cells_[static_cast<std::size_t>(i - 1)];
-        const teamRecord* t = teamOf(g_, id);
+        const teamRecord* t = findTeam(g_, id);
         writeName(*row.name, t ? t->shortName2 : "", kNameRoom);
         if (t) {
             const int values[] = {t->M, t->W, t->D, t->L, t->Gf, t->Ga, t->Gd, t->P};
@@ -308,7 +304,7 @@ LeagueManagerTable::LeagueManagerTable(const Globals& g, const ControlIcons& ico
 void LeagueManagerTable::writeRow(int i, int id, bool scored) {
     shown_[static_cast<std::size_t>(i - 1)] = id;
     Row& row = cells_[static_cast<std::size_t>(i - 1)];
-    const teamRecord* t = teamOf(g_, id);
+    const teamRecord* t = findTeam(g_, id);
     writeName(*row.name, t ? t->shortName2 : "", kNameRoom);
     row.values[Aim]->setText(t ? std::to_string(t->aimedPosition) : "");
     row.values[Pts]->setText(t ? std::to_string(t->managerPoint) : "");
@@ -329,7 +325,7 @@ void LeagueManagerTable::refresh(const ManagerTableRefresh& r, bool scored) {
     for (int i = 1; i <= rows() && i <= static_cast<int>(r.order.size()); ++i) {
         const int id = r.order[static_cast<std::size_t>(i - 1)];
         writeRow(i, id, scored);
-        const teamRecord* t = teamOf(g_, id);
+        const teamRecord* t = findTeam(g_, id);
         showArrow(i, r.showsArrows && t ? changeArrow(t->managerPosition, t->prevManagerPosition) : "");
     }
 }

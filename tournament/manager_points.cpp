@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/event_formats.h"
+#include "core/team_lookup.h"
 #include "tournament/league_schedule.h"
 #include "tournament/standings.h"
 
@@ -16,12 +17,6 @@ constexpr ManagerValues kColumn1[] = {{180, 60, 25}, {210, 70, 30},  {240, 80, 3
                                       {270, 90, 40}, {300, 100, 45}, {330, 110, 50}};
 constexpr ManagerValues kColumn2[] = {{180, 60, 25}, {150, 50, 20}, {120, 40, 15},
                                       {90, 30, 10},  {60, 20, 5},   {30, 10, 0}};
-
-const teamRecord& teamOf(const Globals& g, int id) {
-    static const teamRecord none;
-    auto it = g.globalTeamsData.find(id);
-    return it == g.globalTeamsData.end() ? none : it->second;
-}
 
 // Result and goal points of one match for both teams, times `weight`.
 void scoreResult(Globals& g, int homeID, int awayID, int h, int a, int weight) {
@@ -104,8 +99,8 @@ void updateLeagueManagerPoints(Globals& g, int round) {
 
 std::vector<int> refreshManagerRanking(const Globals& g) {
     return rank(lineUpSlots(g, 1, g.globalNumberOfTeams), [&](int lower, int upper) {
-        const teamRecord& a = teamOf(g, lower);
-        const teamRecord& b = teamOf(g, upper);
+        const teamRecord& a = teamOrBlank(g, lower);
+        const teamRecord& b = teamOrBlank(g, upper);
         if (a.managerPoint != b.managerPoint) return a.managerPoint > b.managerPoint;
         return a.level < b.level;
     });
@@ -113,8 +108,8 @@ std::vector<int> refreshManagerRanking(const Globals& g) {
 
 std::vector<int> leagueManagerRanking(const Globals& g) {
     return rank(lineUpSlots(g, 1, g.globalNumberOfTeams), [&](int lower, int upper) {
-        const teamRecord& a = teamOf(g, lower);
-        const teamRecord& b = teamOf(g, upper);
+        const teamRecord& a = teamOrBlank(g, lower);
+        const teamRecord& b = teamOrBlank(g, upper);
         if (a.managerPoint != b.managerPoint) return a.managerPoint > b.managerPoint;
         const int aheadA = a.aimedPosition - a.position;
         const int aheadB = b.aimedPosition - b.position;
@@ -147,7 +142,7 @@ ManagerTableRefresh refreshManagerTable(Globals& g, bool resuming) {
 
 void setAimsByLevel(Globals& g, const std::vector<int>& teams) {
     int count[8] = {};  // count[l]: teams of level l
-    for (int id : teams) ++count[std::clamp(teamOf(g, id).level, 1, 6)];
+    for (int id : teams) ++count[std::clamp(teamOrBlank(g, id).level, 1, 6)];
     int orStronger[8] = {};  // orStronger[l]: teams of level l or stronger
     for (int l = 6; l >= 1; --l) orStronger[l] = orStronger[l + 1] + count[l];
     for (int id : teams) {

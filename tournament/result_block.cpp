@@ -5,6 +5,7 @@
 #include "core/event_formats.h"
 #include "core/fit_text.h"
 #include "tournament/cup_plan.h"
+#include "tournament/panel_text.h"
 
 namespace velmora {
 
@@ -23,14 +24,6 @@ constexpr float kUnderRow = 6;   // the small line under the scores
 constexpr float kPenaltiesGap = 5;
 
 const std::string kTwoBlanks = "  ";
-
-engine::TextRef addText(engine::Group& group, const Globals& g, float size, engine::Color colour, float x,
-                        float anchorX = 0.5f) {
-    auto text = group.insert(std::make_shared<engine::Text>("", g.myFont2, size, colour));
-    text->x = x;
-    text->anchorX = anchorX;
-    return text;
-}
 
 std::string bracketed(int goals) {
     return "(" + std::to_string(goals) + ")";
@@ -78,18 +71,18 @@ ResultBlock::ResultBlock(engine::Scene& scene, const Globals& g, ResultBlockForm
     panel_ = insert(std::make_shared<engine::RoundedRect>(
         kPanelWidth, cup ? kCupPanelHeight : kLeaguePanelHeight, kCornerRadius));
     panel_->setFillColor(kPanelGreen);
-    homeName_ = addText(*this, g, kRowSize, kWhite, -kNameNearest, 1);
-    awayName_ = addText(*this, g, kRowSize, kWhite, kNameNearest, 0);
-    homeScore_ = addText(*this, g, kRowSize, kWhite, -kScoreGap, 1);
-    awayScore_ = addText(*this, g, kRowSize, kWhite, kScoreGap, 0);
-    colon_ = addText(*this, g, kRowSize, kWhite, 0);
+    homeName_ = addPanelText(*this, g.myFont2, kRowSize, kWhite, -kNameNearest, 0, 1);
+    awayName_ = addPanelText(*this, g.myFont2, kRowSize, kWhite, kNameNearest, 0, 0);
+    homeScore_ = addPanelText(*this, g.myFont2, kRowSize, kWhite, -kScoreGap, 0, 1);
+    awayScore_ = addPanelText(*this, g.myFont2, kRowSize, kWhite, kScoreGap, 0, 0);
+    colon_ = addPanelText(*this, g.myFont2, kRowSize, kWhite, 0);
     colon_->setText(":");
-    homePen_ = addText(*this, g, kPenSize, kYellow, -kPenX);
-    awayPen_ = addText(*this, g, kPenSize, kYellow, kPenX);
-    penalties_ = addText(*this, g, kSmallSize, kWhite, 0);
-    homePenalties_ = addText(*this, g, kSmallSize, kWhite, 0, 1);
-    awayPenalties_ = addText(*this, g, kSmallSize, kWhite, 0, 0);
-    afterExtraTime_ = addText(*this, g, kSmallSize, kWhite, 0);
+    homePen_ = addPanelText(*this, g.myFont2, kPenSize, kYellow, -kPenX);
+    awayPen_ = addPanelText(*this, g.myFont2, kPenSize, kYellow, kPenX);
+    penalties_ = addPanelText(*this, g.myFont2, kSmallSize, kWhite, 0);
+    homePenalties_ = addPanelText(*this, g.myFont2, kSmallSize, kWhite, 0, 0, 1);
+    awayPenalties_ = addPanelText(*this, g.myFont2, kSmallSize, kWhite, 0, 0, 0);
+    afterExtraTime_ = addPanelText(*this, g.myFont2, kSmallSize, kWhite, 0);
     if (cup) {
         homePen_->setText("PEN.");
         awayPen_->setText("PEN.");

@@ -3,17 +3,10 @@
 #include <utility>
 
 #include "core/event_formats.h"
+#include "core/team_lookup.h"
 
 namespace velmora {
-namespace {
-
-const teamRecord& teamOf(const Globals& g, int id) {
-    static const teamRecord none;
-    auto it = g.globalTeamsData.find(id);
-    return it == g.globalTeamsData.end() ? none : it->second;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 bool standsAbove(const teamRecord& a, const teamRecord& b) {
     if (a.P != b.P) return a.P > b.P;
@@ -28,7 +21,8 @@ std::vector<int> standingsOrder(const Globals& g, const std::vector<int>& drawOr
     // Bubble passes from the bottom up, swapping only a strictly better team: a stable sort.
     for (std::size_t p = 1; p < n; ++p) {
         for (std::size_t i = n - 1; i >= p; --i) {
-            if (standsAbove(teamOf(g, order[i]), teamOf(g, order[i - 1]))) std::swap(order[i], order[i - 1]);
+            if (standsAbove(teamOrBlank(g, order[i]), teamOrBlank(g, order[i - 1])))
+                std::swap(order[i], order[i - 1]);
         }
     }
     return order;
