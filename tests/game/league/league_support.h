@@ -50,10 +50,9 @@ inline bool press(GameHarness& h, const std::string& name) {
 bool startLeagueFromMenu(GameHarness& h, int teams, const std::string& roundRobin,
                          const std::set<int>& humanSlots);
 
-// Plays the match the league has handed to `play` and comes back to the league: two humans
-// to the final whistle, a ball chaser each; against the computer, whose stick stands still in
-// tests, QUIT GAME confirmed right after the first touch (the forfeit is booked as the
-// result). False, with a failure naming the step, when the match did not end in the league.
+// Plays the match the league has handed to `play` to the final whistle, a ball chaser for each
+// human side (the computer plays its own), and comes back to the league. False, with a failure
+// naming the step, when the match did not end in the league.
 inline bool playHandedMatch(GameHarness& h) {
     using namespace testing_support;
     h.driver().wait(600);
@@ -65,30 +64,19 @@ inline bool playHandedMatch(GameHarness& h) {
     kickOff(h, *play);
     const velmora::MatchState& st = play->state();
     BallChaser p1(h, *play, 1, 1);
+    BallChaser p2(h, *play, 2, 2);
+    const auto over = [&] { return st.gamePhase >= velmora::kMatchOver; };
     if (st.versusCPU) {
-        // Paused while the clock runs, before the ball can leave the zone: a restart in the
-        // computer's zone would wait for its stick.
-        BallChaser::run(h, {&p1}, 1200,
-                        [&] { return st.gameIsOn && !st.pauseHasJustStarted && !st.areaChangeInProgress; });
-        p1.lift();
-        const char* steps[] = {"PAUSE ON/OFF", "Q U I T   G A M E", "submenu_buttons_QUIT"};
-        for (const char* step : steps) {
-            if (!h.driver().tapLabel(step)) {
-                ADD_FAILURE() << "no " << step << " (clock on " << st.gameIsOn << ")";
-                return false;
-            }
-            h.driver().wait(300);
-        }
+        BallChaser::run(h, {&p1}, 9000, over);
     } else {
-        BallChaser p2(h, *play, 2, 2);
-        BallChaser::run(h, {&p1, &p2}, 9000, [&] { return st.gamePhase >= velmora::kMatchOver; });
-        p1.lift();
-        p2.lift();
-        h.driver().wait(100);
-        if (!h.driver().tapLabel("BACK TO THE LEAGUE")) {
-            ADD_FAILURE() << "no BACK TO THE LEAGUE, phase " << st.gamePhase;
-            return false;
-        }
+        BallChaser::run(h, {&p1, &p2}, 9000, over);
+    }
+    p1.lift();
+    p2.lift();
+    h.driver().wait(100);
+    if (!h.driver().tapLabel("BACK TO THE LEAGUE")) {
+        ADD_FAILURE() << "no BACK TO THE LEAGUE, phase " << st.gamePhase;
+        return false;
     }
     const bool back = h.waitUntil([&] { return h.scene() == "league" && !h.game().scenes().busy(); });
     if (!back) ADD_FAILURE() << "not back in the league";
