@@ -1,6 +1,5 @@
 #include "core/game.h"
 
-#include "core/placeholder_scene.h"
 #include "core/startup_data.h"
 #include "engine/gameservice/game_service.h"
 
@@ -18,7 +17,6 @@ engine::TransitionEffect effectOf(const std::string& word) {
 
 Game::Game(engine::Runtime& runtime) : runtime_(&runtime), globals_(runtime_->content()) {
     for (const auto& [name, factory] : GameSceneRegistry::global().factories()) defineScene(name, factory);
-    registerPlaceholders();
 }
 
 Game::~Game() {
@@ -95,15 +93,6 @@ void Game::playClick() {
 
 void Game::reseedFromClock() {
     rng().seed(static_cast<std::uint64_t>(device().epochSeconds()));
-}
-
-void Game::registerPlaceholders() {
-    for (const PlaceholderSpec& spec : placeholderScenes()) {
-        if (scenes().isRegistered(spec.name)) continue;
-        defineScene(spec.name, [spec](engine::SceneEnv& env, Game& game) {
-            return std::make_unique<PlaceholderScene>(env, game, spec);
-        });
-    }
 }
 
 GameScene::GameScene(engine::SceneEnv& env, Game& game) : engine::Scene(env), game(game), g(game.globals()) {}

@@ -58,8 +58,6 @@ public:
     void reseedFromClock();
 
 private:
-    void registerPlaceholders();
-
     engine::Runtime* runtime_;
     Globals globals_;
     engine::Sound click_;

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "core/coin_file.h"
-#include "core/placeholder_scene.h"
 #include "tests/game/match/match_fixture.h"
 
 using namespace testing_support;
@@ -131,14 +130,12 @@ void MatchPeriods::playLeagueMatch(bool changeDropped) {
     if (changeDropped)
         h.game().defineScene(
             "league", [](engine::SceneEnv&, Game&) -> std::unique_ptr<engine::Scene> { return nullptr; });
-    // The league's own screen, first entered here, would build a fresh league; a stand-in shows
-    // what the match handed back.
+    // The league's own screen, first entered here, would build a fresh league over what the
+    // match handed back; an empty stand-in leaves the globals as the match left them.
     else
-        h.game().defineScene(
-            "league", [](engine::SceneEnv& env, Game& game) -> std::unique_ptr<engine::Scene> {
-                return std::make_unique<PlaceholderScene>(
-                    env, game, PlaceholderSpec{"league", "LEAGUE", "BACK TO MENU", "menu", true});
-            });
+        h.game().defineScene("league", [](engine::SceneEnv& env, Game&) -> std::unique_ptr<engine::Scene> {
+            return std::make_unique<engine::Scene>(env);
+        });
     PlayScene& p = open(setup);
     g.globalNumberOfTeams = 4;
     const int silver = g.global_SilverCoins;
@@ -165,8 +162,6 @@ void MatchPeriods::playLeagueMatch(bool changeDropped) {
 
 TEST_P(MatchPeriods, LeagueHandBackIsBookedOnce) {
     playLeagueMatch(false);
-    EXPECT_NE(h.driver().findByLabel("lastResult"), nullptr);
-    h.shot(shotName("league_handback"));
 }
 
 TEST_P(MatchPeriods, LeagueHandBackIsBookedOnceWhenTheSceneChangeIsDropped) {

@@ -4,7 +4,6 @@
 #include <set>
 #include <string>
 
-#include "core/placeholder_scene.h"
 #include "core/press_button.h"
 #include "engine/display/image.h"
 #include "engine/scene/scene_registry.h"
@@ -68,7 +67,6 @@ constexpr double kSettleMs = 4000;
 std::set<std::string> everyScene() {
     std::set<std::string> names;
     for (const auto& name : velmora::GameSceneRegistry::global().names()) names.insert(name);
-    for (const auto& spec : velmora::placeholderScenes()) names.insert(spec.name);
     return names;
 }
 
