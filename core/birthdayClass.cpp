@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <utility>
 
+#include "engine/storage/json_number.h"
+
 namespace velmora {
 
 namespace {
@@ -19,21 +21,7 @@ constexpr int kFirstBirthYear = 1900;
 
 // A whole number stored as a JSON number (3 and 3.0 alike); anything else is no field at all.
 std::optional<int> wholeNumberField(const engine::Json& object, const char* key) {
-    auto it = object.find(key);
-    if (it == object.end()) return std::nullopt;
-    if (it->is_number_integer()) {
-        auto value = it->get<long long>();
-        if (value < -1000000 || value > 1000000) return std::nullopt;
-        return static_cast<int>(value);
-    }
-    if (it->is_number_float()) {
-        double value = it->get<double>();
-        if (!std::isfinite(value) || value != std::floor(value) || std::fabs(value) > 1000000) {
-            return std::nullopt;
-        }
-        return static_cast<int>(value);
-    }
-    return std::nullopt;
+    return engine::intField(object, key, -1000000, 1000000);
 }
 
 }  // namespace

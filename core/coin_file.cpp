@@ -3,6 +3,9 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
+
+#include "engine/storage/json_number.h"
 
 namespace velmora {
 
@@ -38,14 +41,13 @@ engine::Json encodeCoinFile(const CoinCounts& counts, engine::Random& random) {
 
 std::optional<CoinCounts> decodeCoinFile(const engine::Json& value) {
     if (!value.is_array() || value.size() != static_cast<std::size_t>(kCoinFileCells)) return std::nullopt;
+    engine::Json digits = engine::Json::array();
     for (const auto& cell : value) {
         // 7.0 is a digit written by a tool that keeps numbers as doubles; 7.5 is not.
-        if (!cell.is_number()) return std::nullopt;
-        double d = cell.get<double>();
-        if (d < 0 || d > 9 || d != static_cast<int>(d)) return std::nullopt;
+        const std::optional<int> digit = engine::intNumber(cell, 0, 9);
+        if (!digit) return std::nullopt;
+        digits.push_back(*digit);
     }
-    engine::Json digits = engine::Json::array();
-    for (const auto& cell : value) digits.push_back(static_cast<int>(cell.get<double>()));
     return CoinCounts{takeDigits(digits, kSilverCoinCells), takeDigits(digits, kGoldCoinCells)};
 }
 

@@ -1,8 +1,10 @@
 #include "core/globals.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "core/startup_data.h"
+#include "engine/storage/json_number.h"
 
 namespace velmora {
 
@@ -14,18 +16,20 @@ engine::Json colourToJson(const engine::Color& c) {
 
 std::optional<engine::Color> colourFromJson(const engine::Json& v) {
     if (!v.is_array() || v.size() != 3) return std::nullopt;
-    for (const auto& c : v) {
-        if (!c.is_number()) return std::nullopt;
+    std::optional<float> rgb[3];
+    for (int i = 0; i < 3; ++i) {
+        rgb[i] = engine::floatNumber(v[static_cast<std::size_t>(i)]);
+        if (!rgb[i]) return std::nullopt;
     }
     // Floats go out as the double nearest them and come back as the same float, so a
     // saved kit colour compares equal to the named one.
-    return engine::Color{v[0].get<float>(), v[1].get<float>(), v[2].get<float>(), 1.0f};
+    return engine::Color{*rgb[0], *rgb[1], *rgb[2], 1.0f};
 }
 
 bool readInt(const engine::Json& v, const char* key, int& out) {
-    auto it = v.find(key);
-    if (it == v.end() || !it->is_number()) return false;
-    out = it->get<int>();
+    const std::optional<int> n = engine::intField(v, key);
+    if (!n) return false;
+    out = *n;
     return true;
 }
 

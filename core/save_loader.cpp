@@ -1,10 +1,12 @@
 #include "core/save_loader.h"
 
+#include <climits>
 #include <cstdio>
 
 #include "core/gpgs_prefs.h"
 #include "core/slot_files.h"
 #include "engine/core/log.h"
+#include "engine/storage/json_number.h"
 
 namespace velmora {
 
@@ -62,10 +64,11 @@ Json defaultSlots(bool cup) {
     return slots;
 }
 
-bool isNumberList(const Json& v, std::size_t size) {
+// A list of whole numbers within [lo, hi], read through the one checked reader.
+bool isWholeList(const Json& v, std::size_t size, int lo, int hi) {
     if (!v.is_array() || v.size() != size) return false;
     for (const auto& e : v) {
-        if (!e.is_number()) return false;
+        if (!engine::intNumber(e, lo, hi)) return false;
     }
     return true;
 }
@@ -120,18 +123,13 @@ Json defaultImproveSkills() {
 
 bool isBaseData(const Json& v) {
     if (!v.is_object()) return false;
-    auto count = v.find("GNOGTU");
-    if (count == v.end() || !count->is_number_integer()) return false;
-    if (count->get<int>() < 0 || count->get<int>() > 18) return false;
+    if (!engine::intField(v, "GNOGTU", 0, 18)) return false;
+    // 0 not offered, 1 offered for gold, 2 unlocked.
     auto states = v.find("GGTU");
-    if (states == v.end() || !isNumberList(*states, 18)) return false;
-    for (const auto& s : *states) {
-        // 0 not offered, 1 offered for gold, 2 unlocked.
-        if (!s.is_number_integer() || s.get<int>() < 0 || s.get<int>() > 2) return false;
-    }
+    if (states == v.end() || !isWholeList(*states, 18, 0, 2)) return false;
     for (int k = 2; k <= 9; ++k) {
         auto list = v.find("GGTU" + std::to_string(k));
-        if (list == v.end() || !isNumberList(*list, 18)) return false;
+        if (list == v.end() || !isWholeList(*list, 18, INT_MIN, INT_MAX)) return false;
     }
     return true;
 }
@@ -142,10 +140,7 @@ bool isTeamLists(const Json& v) {
         const Json& group = v[g];
         if (!group.is_array() || group.size() != kSlotsPerKind) return false;
         for (const auto& list : group) {
-            if (!isNumberList(list, static_cast<std::size_t>(kTeamListSizes[g]))) return false;
-            for (const auto& id : list) {
-                if (!id.is_number_integer() || id.get<int>() < 0 || id.get<int>() > 83) return false;
-            }
+            if (!isWholeList(list, static_cast<std::size_t>(kTeamListSizes[g]), 0, 83)) return false;
         }
     }
     return true;
@@ -159,12 +154,12 @@ bool isImproveSkills(const Json& v) {
     if (!played->is_array() || played->size() != 6 || !scores->is_array() || scores->size() != 6)
         return false;
     for (const auto& level : *played) {
-        if (!isNumberList(level, 5)) return false;
+        if (!isWholeList(level, 5, INT_MIN, INT_MAX)) return false;
     }
     for (const auto& level : *scores) {
         if (!level.is_array() || level.size() != 5) return false;
         for (const auto& row : level) {
-            if (!isNumberList(row, 3)) return false;
+            if (!isWholeList(row, 3, INT_MIN, INT_MAX)) return false;
         }
     }
     return true;
@@ -211,8 +206,12 @@ SaveLoadResult loadSaveFiles(Globals& g, const engine::Storage& storage) {
         writeDefault(kTeamListsFile, defaultTeamLists(), g.global_SavedDataTeamsArray);
     };
     auto takeGuestState = [&] {
-        g.global_numberOfGuestTeamsUnlocked = g.global_SavedDataBaseArray["GNOGTU"].get<int>();
-        g.global_guestTeamsArray = g.global_SavedDataBaseArray["GGTU"].get<std::vector<int>>();
+        // Both were checked whole and in range when the file was read.
+        const Json& base = g.global_SavedDataBaseArray;
+        g.global_numberOfGuestTeamsUnlocked = engine::intField(base, "GNOGTU").value_or(0);
+        g.global_guestTeamsArray.clear();
+        for (const Json& state : base["GGTU"])
+            g.global_guestTeamsArray.push_back(engine::intNumber(state).value_or(0));
     };
 
     if (!storage.load(kFirstRunMarkerFile)) {

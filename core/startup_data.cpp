@@ -5,6 +5,7 @@
 #include <set>
 
 #include "core/app_info.h"
+#include "engine/storage/json_number.h"
 
 namespace velmora {
 
@@ -121,8 +122,7 @@ std::optional<std::map<int, teamRecord>> parseTeamsTable(const engine::Json& tab
             return std::nullopt;
         }
         teamRecord t;
-        auto idField = v.find("ID");
-        if (idField == v.end() || !idField->is_number_integer() || idField->get<int>() != id) {
+        if (engine::intField(v, "ID") != id) {
             fail(error, where + ": ID out of order");
             return std::nullopt;
         }
@@ -136,13 +136,12 @@ std::optional<std::map<int, teamRecord>> parseTeamsTable(const engine::Json& tab
             fail(error, where + ": shortName is not 3 letters");
             return std::nullopt;
         }
-        auto level = v.find("level");
-        if (level == v.end() || !level->is_number_integer() || level->get<int>() < 1 ||
-            level->get<int>() > 6) {
+        const std::optional<int> level = engine::intField(v, "level", 1, 6);
+        if (!level) {
             fail(error, where + ": level is not 1 to 6");
             return std::nullopt;
         }
-        t.level = level->get<int>();
+        t.level = *level;
         engine::Color* kit[] = {&t.colour1, &t.colour2, &t.colour3, &t.colour4, &t.colour5};
         for (int k = 0; k < 5; ++k) {
             const std::string key = "colour" + std::to_string(k + 1);

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "core/birthdayClass.h"
@@ -17,6 +18,7 @@
 #include "engine/core/log.h"
 #include "engine/display/shapes.h"
 #include "engine/display/text.h"
+#include "engine/storage/json_number.h"
 #include "gates/ready_hint.h"
 
 namespace velmora {
@@ -135,10 +137,9 @@ private:
 
     // The picker's answer: a value of 0 means it was cancelled.
     void refreshDates(const engine::SceneParams& args) {
-        if (!args.is_object() || !args.contains("value") || !args["value"].is_number() ||
-            !args.contains("dateField") || !args["dateField"].is_string())
-            return;
-        const int value = args["value"].get<int>();
+        const std::optional<int> picked = engine::intField(args, "value");
+        if (!picked || !args.contains("dateField") || !args["dateField"].is_string()) return;
+        const int value = *picked;
         const std::string field = args["dateField"].get<std::string>();
         if (value == 0) return;
         if (field == "day") {

@@ -1,10 +1,12 @@
 #include "engine/particles/emitter_definition.h"
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
+#include "engine/storage/json_number.h"
 
 namespace engine {
 
@@ -12,12 +14,15 @@ namespace {
 
 void read(const nlohmann::json& j, const char* key, float& out) {
     auto it = j.find(key);
-    if (it != j.end() && it->is_number()) out = it->get<float>();
+    if (it == j.end()) return;
+    if (auto f = floatNumber(*it)) out = *f;
 }
 
 void read(const nlohmann::json& j, const char* key, int& out) {
     auto it = j.find(key);
-    if (it != j.end() && it->is_number()) out = static_cast<int>(it->get<double>());
+    if (it == j.end()) return;
+    // A fraction is cut to its whole part; a number no int holds is ignored.
+    if (auto d = finiteNumber(*it); d && std::fabs(*d) < 2147483647.0) out = static_cast<int>(*d);
 }
 
 void readColor(const nlohmann::json& j, const std::string& prefix, Color& c) {

@@ -86,6 +86,8 @@ TEST_F(CoinFile, AMissingShortOrGarbledFileGivesTheFirstStartCounts) {
         {"a negative cell", with(kGoldCoinCells[4] - 1, -1)},
         {"a text cell", with(5, "3")},
         {"a fraction", with(kGoldCoinCells[2] - 1, 2.5)},
+        {"a huge cell", with(kSilverCoinCells[1] - 1, 1e300)},
+        {"a cell past 2^32", with(kSilverCoinCells[1] - 1, 4294967303ull)},
         {"a null cell", with(0, nullptr)},
         {"empty file", ""},
     };

@@ -224,6 +224,12 @@ TEST_F(SaveLoader, WrongShapedFilesAreReplacedByTheirDefaults) {
         {kBaseFile, edited(defaultBaseData(), [](Json& j) { j["GGTU"].erase(17); }), guest},
         {kBaseFile, edited(defaultBaseData(), [](Json& j) { j["GNOGTU"] = "18"; }), guest},
         {kBaseFile, edited(defaultBaseData(), [](Json& j) { j["GGTU"][0] = 3; }), guest},
+        // Numbers that are not whole, or that no int holds (2^32 would wrap round to 0).
+        {kBaseFile, edited(defaultBaseData(), [](Json& j) { j["GNOGTU"] = 4294967296ull; }), guest},
+        {kBaseFile, edited(defaultBaseData(), [](Json& j) { j["GGTU"][0] = 1.5; }), guest},
+        {kImproveSkillsFile,
+         edited(defaultImproveSkills(), [](Json& j) { j["highscoresPerLevel"][0][0][0] = 2.5; }),
+         {kImproveSkillsFile}},
         {kCupsFile, edited(defaultCupSlots(), [](Json& j) { j.erase(5); }), {kCupsFile}},
         {kWorldCupsFile, [] { return std::string("[{\"cupID\": 1,"); }, {kWorldCupsFile}},
         {kTeamListsFile, edited(defaultTeamLists(), [](Json& j) { j[2].erase(5); }), guest},
