@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <optional>
 
+#include "core/save_file.h"
 #include "engine/storage/json_number.h"
 
 namespace velmora {
@@ -56,20 +57,23 @@ bool writeCoinFile(Globals& g, const engine::Storage& storage, engine::Random& r
     g.global_GoldCoins = clampCoins(g.global_GoldCoins);
     g.global_SavedDataMiscArray = encodeCoinFile({g.global_SilverCoins, g.global_GoldCoins}, random);
     if (storage.save(kCoinFile, g.global_SavedDataMiscArray)) return true;
-    engine::log(engine::LogLevel::Error, "coins: could not write ", kCoinFile);
+    // A file held unreadable was reported once when it was read.
+    if (!storage.isHeld(kCoinFile)) engine::log(engine::LogLevel::Error, "coins: could not write ", kCoinFile);
     return false;
 }
 
 bool readCoinFile(Globals& g, const engine::Storage& storage) {
-    auto file = storage.load(kCoinFile);
-    auto counts = file ? decodeCoinFile(*file) : std::nullopt;
+    engine::Json file;
+    const SaveRead read = readSaveFile(
+        storage, kCoinFile, [](const engine::Json& v) { return decodeCoinFile(v).has_value(); }, file);
+    auto counts = read == SaveRead::Whole ? decodeCoinFile(file) : std::nullopt;
     if (!counts) {
         g.global_SavedDataMiscArray = nullptr;
         g.global_SilverCoins = 0;
         g.global_GoldCoins = kStartGoldCoins;
         return false;
     }
-    g.global_SavedDataMiscArray = std::move(*file);
+    g.global_SavedDataMiscArray = std::move(file);
     g.global_SilverCoins = counts->silver;
     g.global_GoldCoins = counts->gold;
     return true;

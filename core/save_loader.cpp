@@ -3,7 +3,10 @@
 #include <climits>
 #include <cstdio>
 
+#include "core/birthdayClass.h"
+#include "core/coin_file.h"
 #include "core/gpgs_prefs.h"
+#include "core/save_file.h"
 #include "core/slot_files.h"
 #include "engine/core/log.h"
 #include "engine/storage/json_number.h"
@@ -13,6 +16,11 @@ namespace velmora {
 namespace {
 
 using engine::Json;
+
+// Every save file of the game, for the temp files a killed save leaves behind.
+constexpr const char* kSaveFileNames[] = {kFirstRunMarkerFile, kBaseFile,    kTeamListsFile,     kCupsFile,
+                                          kWorldCupsFile,      kLeaguesFile, kImproveSkillsFile, kTermsFile,
+                                          kGpgsFile,           kCoinFile,    kBirthDateFile};
 
 Json zeros(int n) {
     return Json(std::vector<int>(static_cast<std::size_t>(n), 0));
@@ -171,8 +179,18 @@ bool isTermsRecord(const Json& v) {
 
 SaveLoadResult loadSaveFiles(Globals& g, const engine::Storage& storage) {
     SaveLoadResult result;
-    auto writeDefault = [&](const char* name, Json value, Json& image) {
+    // A save killed half way leaves its temp file; nothing will ever finish it.
+    for (const char* name : kSaveFileNames) storage.removeLeftoverTemp(name);
+
+    // The image takes the default; the file gets it too unless it could not be read, in which
+    // case the run goes on with the default in memory and the file stays as it is.
+    auto writeDefault = [&](const char* name, Json value, Json& image, SaveRead read = SaveRead::Absent) {
         image = std::move(value);
+        if (!mayWriteDefault(read)) {
+            engine::log(engine::LogLevel::Warning, "saves: ", name,
+                        " cannot be read; this run uses its default and keeps the file");
+            return;
+        }
         if (storage.save(name, image)) {
             result.written.emplace_back(name);
         } else {
@@ -181,29 +199,25 @@ SaveLoadResult loadSaveFiles(Globals& g, const engine::Storage& storage) {
     };
     // A file counts only when it reads back whole and in its own shape.
     auto readInto = [&](const char* name, bool (*valid)(const Json&), Json& image) {
-        auto file = storage.load(name);
-        if (!file || !valid(*file)) return false;
-        image = std::move(*file);
-        return true;
+        return readSaveFile(storage, name, valid, image);
     };
     // A slot file counts when it reads back as its list of slots; each slot (team list) that
     // fails its check is an empty one in the image, and the file changes at the next save only.
     auto readSlots = [&](const char* name, EventKind kind, Json& image) {
-        auto file = storage.load(name);
-        if (!file || !file->is_array() || file->size() != static_cast<std::size_t>(kSlotsPerKind))
-            return false;
-        image = repairedSlotImage(*file, kind);
-        return true;
+        Json file;
+        const SaveRead read = readSaveFile(
+            storage, name,
+            [](const Json& v) { return v.is_array() && v.size() == static_cast<std::size_t>(kSlotsPerKind); },
+            file);
+        if (read == SaveRead::Whole) image = repairedSlotImage(file, kind);
+        return read;
     };
     auto readTeamLists = [&] {
-        auto file = storage.load(kTeamListsFile);
-        auto lists = file ? repairedTeamLists(*file) : std::nullopt;
-        if (lists) g.global_SavedDataTeamsArray = std::move(*lists);
-        return lists.has_value();
-    };
-    auto writeGuestDefaults = [&] {
-        writeDefault(kBaseFile, defaultBaseData(), g.global_SavedDataBaseArray);
-        writeDefault(kTeamListsFile, defaultTeamLists(), g.global_SavedDataTeamsArray);
+        Json file;
+        const SaveRead read = readSaveFile(
+            storage, kTeamListsFile, [](const Json& v) { return repairedTeamLists(v).has_value(); }, file);
+        if (read == SaveRead::Whole) g.global_SavedDataTeamsArray = *repairedTeamLists(file);
+        return read;
     };
     auto takeGuestState = [&] {
         // Both were checked whole and in range when the file was read.
@@ -214,43 +228,61 @@ SaveLoadResult loadSaveFiles(Globals& g, const engine::Storage& storage) {
             g.global_guestTeamsArray.push_back(engine::intNumber(state).value_or(0));
     };
 
-    if (!storage.load(kFirstRunMarkerFile)) {
-        writeGuestDefaults();
+    SaveRead base = SaveRead::Absent;
+    if (storage.read(kFirstRunMarkerFile).state == engine::FileState::Absent) {
+        // Written whether or not the files are there; a damaged one is still kept aside first.
+        Json unused;
+        base = readInto(kBaseFile, isBaseData, unused);
+        writeDefault(kBaseFile, defaultBaseData(), g.global_SavedDataBaseArray, base);
+        const SaveRead teams = readTeamLists();
+        writeDefault(kTeamListsFile, defaultTeamLists(), g.global_SavedDataTeamsArray, teams);
         Json marker = Json::array();
         if (storage.save(kFirstRunMarkerFile, marker)) result.written.emplace_back(kFirstRunMarkerFile);
     } else {
-        bool teams = readTeamLists();
-        bool base = readInto(kBaseFile, isBaseData, g.global_SavedDataBaseArray);
-        if (!teams || !base) writeGuestDefaults();
+        const SaveRead teams = readTeamLists();
+        base = readInto(kBaseFile, isBaseData, g.global_SavedDataBaseArray);
+        // The pair is written together only when one of them is missing; a damaged or unreadable
+        // one is replaced (or held) on its own, and a sound partner keeps what it holds.
+        const bool missing = teams == SaveRead::Absent || base == SaveRead::Absent;
+        if (missing || base != SaveRead::Whole)
+            writeDefault(kBaseFile, defaultBaseData(), g.global_SavedDataBaseArray, base);
+        if (missing || teams != SaveRead::Whole)
+            writeDefault(kTeamListsFile, defaultTeamLists(), g.global_SavedDataTeamsArray, teams);
     }
     takeGuestState();
 
-    if (!readSlots(kCupsFile, EventKind::cup, g.global_SavedDataCupsArray)) {
-        writeDefault(kCupsFile, defaultCupSlots(), g.global_SavedDataCupsArray);
-    }
-    if (!readSlots(kWorldCupsFile, EventKind::worldCup, g.global_SavedDataWorldCupsArray)) {
-        writeDefault(kWorldCupsFile, defaultCupSlots(), g.global_SavedDataWorldCupsArray);
-    }
-    if (!readSlots(kLeaguesFile, EventKind::league, g.global_SavedDataLeaguesArray)) {
-        writeDefault(kLeaguesFile, defaultLeagueSlots(), g.global_SavedDataLeaguesArray);
-    }
-    if (!readInto(kImproveSkillsFile, isImproveSkills, g.global_SavedDataImproveSkills)) {
-        writeDefault(kImproveSkillsFile, defaultImproveSkills(), g.global_SavedDataImproveSkills);
-    }
+    if (const SaveRead r = readSlots(kCupsFile, EventKind::cup, g.global_SavedDataCupsArray); r != SaveRead::Whole)
+        writeDefault(kCupsFile, defaultCupSlots(), g.global_SavedDataCupsArray, r);
+    if (const SaveRead r = readSlots(kWorldCupsFile, EventKind::worldCup, g.global_SavedDataWorldCupsArray);
+        r != SaveRead::Whole)
+        writeDefault(kWorldCupsFile, defaultCupSlots(), g.global_SavedDataWorldCupsArray, r);
+    if (const SaveRead r = readSlots(kLeaguesFile, EventKind::league, g.global_SavedDataLeaguesArray);
+        r != SaveRead::Whole)
+        writeDefault(kLeaguesFile, defaultLeagueSlots(), g.global_SavedDataLeaguesArray, r);
+    if (const SaveRead r = readInto(kImproveSkillsFile, isImproveSkills, g.global_SavedDataImproveSkills);
+        r != SaveRead::Whole)
+        writeDefault(kImproveSkillsFile, defaultImproveSkills(), g.global_SavedDataImproveSkills, r);
 
-    auto terms = storage.load(kTermsFile);
-    result.termsAccepted = terms && isTermsRecord(*terms);
+    Json terms;
+    result.termsAccepted = readInto(kTermsFile, isTermsRecord, terms) == SaveRead::Whole;
     if (!result.termsAccepted) {
         // Until the terms are accepted every start brings the guest teams back to their defaults.
-        writeDefault(kBaseFile, defaultBaseData(), g.global_SavedDataBaseArray);
+        writeDefault(kBaseFile, defaultBaseData(), g.global_SavedDataBaseArray,
+                     base == SaveRead::Unreadable ? SaveRead::Unreadable : SaveRead::Absent);
         takeGuestState();
     }
 
-    if (auto prefs = readGpgsData(storage)) {
-        g.gpgsData = *prefs;
+    Json prefs;
+    const SaveRead gpgs = readSaveFile(
+        storage, kGpgsFile, [](const Json& v) { return gpgsDataFromJson(v).has_value(); }, prefs);
+    if (gpgs == SaveRead::Whole) {
+        g.gpgsData = *gpgsDataFromJson(prefs);
     } else {
         g.gpgsData = GpgsData{};
-        if (saveGpgsData(g.gpgsData, storage)) {
+        if (!mayWriteDefault(gpgs)) {
+            engine::log(engine::LogLevel::Warning, "saves: ", kGpgsFile,
+                        " cannot be read; this run uses its default and keeps the file");
+        } else if (saveGpgsData(g.gpgsData, storage)) {
             result.written.emplace_back(kGpgsFile);
         } else {
             engine::log(engine::LogLevel::Error, "saves: could not write ", kGpgsFile);

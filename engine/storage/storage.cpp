@@ -9,6 +9,8 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
+#include <set>
 
 #include "engine/core/log.h"
 #include "engine/storage/json_reader.h"
@@ -31,24 +33,36 @@ bool isPlainName(const std::string& name) {
     return name.find('\0') == std::string::npos;
 }
 
-// Reads a regular file of at most `limit` bytes; nullopt for anything else.
-std::optional<std::string> readSmallFile(const std::filesystem::path& path, std::size_t limit) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+struct SmallFile {
+    FileState state = FileState::Absent;  // Whole when the text was read
+    std::string text;
+};
+
+// Reads a regular file of at most `limit` bytes. Opened without blocking, so a named pipe in
+// its place is found out by fstat instead of waiting for a writer for ever.
+SmallFile readSmallFile(const std::filesystem::path& path, std::size_t limit) {
+    SmallFile out;
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
-        if (errno != ENOENT)
-            report(LogLevel::Warning, std::string("cannot open (") + std::strerror(errno) + ")", path);
-        return std::nullopt;
+        if (errno == ENOENT) return out;
+        report(LogLevel::Warning, std::string("cannot open (") + std::strerror(errno) + ")", path);
+        out.state = FileState::Unreadable;
+        return out;
     }
+    out.state = FileState::Unreadable;
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
         report(LogLevel::Warning, "not a regular file", path);
-        return std::nullopt;
+        return out;
     }
+    // A regular file never blocks; reads go on in the usual mode.
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    out.state = FileState::Damaged;
     if (static_cast<std::size_t>(st.st_size) > limit) {
         ::close(fd);
         report(LogLevel::Warning, "too large", path);
-        return std::nullopt;
+        return out;
     }
     std::string text;
     text.resize(static_cast<std::size_t>(st.st_size) + 1);
@@ -64,7 +78,8 @@ std::optional<std::string> readSmallFile(const std::filesystem::path& path, std:
         if (n < 0) {
             ::close(fd);
             report(LogLevel::Warning, std::string("read failed (") + std::strerror(errno) + ")", path);
-            return std::nullopt;
+            out.state = FileState::Unreadable;
+            return out;
         }
         if (n == 0) break;
         used += static_cast<std::size_t>(n);
@@ -72,10 +87,12 @@ std::optional<std::string> readSmallFile(const std::filesystem::path& path, std:
     ::close(fd);
     if (used > limit) {
         report(LogLevel::Warning, "too large", path);
-        return std::nullopt;
+        return out;
     }
     text.resize(used);
-    return text;
+    out.state = FileState::Whole;
+    out.text = std::move(text);
+    return out;
 }
 
 bool writeAll(int fd, const std::string& text) {
@@ -99,7 +116,8 @@ void syncFolder(const std::filesystem::path& dir) {
 
 }  // namespace
 
-Storage::Storage(std::filesystem::path dir) : dir_(std::move(dir)) {}
+Storage::Storage(std::filesystem::path dir)
+    : dir_(std::move(dir)), held_(std::make_shared<std::set<std::string>>()) {}
 
 std::filesystem::path Storage::defaultDir(const std::string& appId) {
     if (const char* env = std::getenv(kDirEnv); env && *env) return env;
@@ -127,22 +145,61 @@ bool Storage::exists(const std::string& name) const {
 }
 
 std::optional<Json> Storage::load(const std::string& name) const {
+    return read(name).value;
+}
+
+Storage::Loaded Storage::read(const std::string& name) const {
     std::filesystem::path path = pathOf(name);
     if (path.empty()) {
         log(LogLevel::Error, "storage: refused file name \"", name, "\"");
-        return std::nullopt;
+        return {FileState::Unreadable, std::nullopt};
     }
-    std::optional<std::string> text = readSmallFile(path, kMaxFileBytes);
-    if (!text) return std::nullopt;
-    std::optional<Json> value = parseJson(*text);
-    if (!value) report(LogLevel::Warning, "not a readable JSON document", path);
-    return value;
+    SmallFile file = readSmallFile(path, kMaxFileBytes);
+    if (file.state == FileState::Unreadable && held_->insert(name).second)
+        report(LogLevel::Warning, "cannot be read: left as it is and not written this run", path);
+    if (file.state != FileState::Whole) return {file.state, std::nullopt};
+    std::optional<Json> value = parseJson(file.text);
+    if (!value) {
+        report(LogLevel::Warning, "not a readable JSON document", path);
+        return {FileState::Damaged, std::nullopt};
+    }
+    return {FileState::Whole, std::move(value)};
+}
+
+bool Storage::keepAsBad(const std::string& name) const {
+    std::filesystem::path path = pathOf(name);
+    if (path.empty()) return false;
+    std::filesystem::path bad = path;
+    bad += ".bad";
+    if (::rename(path.c_str(), bad.c_str()) != 0) {
+        if (errno != ENOENT)
+            report(LogLevel::Error, std::string("cannot keep a copy (") + std::strerror(errno) + ")", bad);
+        return false;
+    }
+    report(LogLevel::Warning, "damaged; kept as", bad);
+    return true;
+}
+
+bool Storage::removeLeftoverTemp(const std::string& name) const {
+    std::filesystem::path path = pathOf(name);
+    if (path.empty()) return false;
+    std::filesystem::path temp = path;
+    temp += ".tmp";
+    struct stat st {};
+    if (::lstat(temp.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    if (::unlink(temp.c_str()) != 0) return false;
+    report(LogLevel::Info, "removed a save cut short", temp);
+    return true;
 }
 
 bool Storage::save(const std::string& name, const Json& value) const {
     std::filesystem::path path = pathOf(name);
     if (path.empty()) {
         log(LogLevel::Error, "storage: refused file name \"", name, "\"");
+        return false;
+    }
+    if (held_->count(name)) {
+        // Its old contents may still be the player's; the player can mend the file and restart.
         return false;
     }
     std::optional<std::string> encoded = writeJson(value);
@@ -190,9 +247,9 @@ std::optional<Json> parseJson(const std::string& text) {
 }
 
 std::optional<Json> loadJsonFile(const std::filesystem::path& path) {
-    std::optional<std::string> text = readSmallFile(path, Storage::kMaxFileBytes);
-    if (!text) return std::nullopt;
-    std::optional<Json> value = parseJson(*text);
+    SmallFile file = readSmallFile(path, Storage::kMaxFileBytes);
+    if (file.state != FileState::Whole) return std::nullopt;
+    std::optional<Json> value = parseJson(file.text);
     if (!value) report(LogLevel::Warning, "not a readable JSON document", path);
     return value;
 }

@@ -1,9 +1,13 @@
 #pragma once
 // JSON tables by file name in the app's private folder. Reads never throw: a file that is
-// missing, unreadable, empty, too large or too deep is simply absent. Writes are atomic.
+// missing, unreadable, empty, too large or too deep is simply absent. Writes are atomic. A file
+// that is there but cannot be read (no permission, not a regular file) is never written over
+// in the same run: it may still hold the player's data.
 
 #include <filesystem>
+#include <memory>
 #include <optional>
+#include <set>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -11,6 +15,13 @@
 namespace engine {
 
 using Json = nlohmann::json;
+
+enum class FileState {
+    Absent,      // no such file
+    Unreadable,  // there, but it cannot be opened or read, or it is no regular file
+    Damaged,     // read, but not a JSON document (or too large or deep)
+    Whole,
+};
 
 class Storage {
 public:
@@ -28,8 +39,22 @@ public:
     bool exists(const std::string& name) const;
     // Any well-formed JSON comes back, whatever its top-level type: the caller checks shapes.
     std::optional<Json> load(const std::string& name) const;
+    struct Loaded {
+        FileState state = FileState::Absent;
+        std::optional<Json> value;  // set when Whole
+    };
+    // The same, telling why nothing came back. An unreadable file is held from then on:
+    // save() refuses to write over it for the rest of the run.
+    Loaded read(const std::string& name) const;
+    // Whether the file was found unreadable this run (so saves leave it alone).
+    bool isHeld(const std::string& name) const { return held_->count(name) > 0; }
+    // Moves a damaged file aside as "<name>.bad" (replacing an older copy) before its default
+    // is written; false when there was nothing to move.
+    bool keepAsBad(const std::string& name) const;
+    // Removes "<name>.tmp" left by a save cut short; true when there was one.
+    bool removeLeftoverTemp(const std::string& name) const;
     // Temp file "<name>.tmp" in the same folder, flush, fsync, rename. False (old file untouched)
-    // on failure. Creates the folder when it is missing.
+    // on failure, and for a file held unreadable. Creates the folder when it is missing.
     bool save(const std::string& name, const Json& value) const;
     // True when the file is gone afterwards, including when it was never there.
     bool remove(const std::string& name) const;
@@ -37,6 +62,9 @@ public:
 private:
     std::filesystem::path pathOf(const std::string& name) const;
     std::filesystem::path dir_;
+    // Names found unreadable, shared by the copies of one storage (the runtime's and the
+    // services' it hands out).
+    std::shared_ptr<std::set<std::string>> held_;
 };
 
 // Parses JSON text with the same limits as save files; nullopt on any fault.

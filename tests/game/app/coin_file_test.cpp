@@ -1,6 +1,9 @@
 #include "core/coin_file.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 #include "save_folder.h"
 
@@ -103,4 +106,25 @@ TEST_F(CoinFile, AMissingShortOrGarbledFileGivesTheFirstStartCounts) {
     storage().remove(kCoinFile);
     EXPECT_FALSE(readCoinFile(g, storage()));
     EXPECT_EQ(g.global_GoldCoins, 200);
+}
+
+// A coin file that cannot be read keeps the player's counts: the run shows the first-start
+// counts but never writes them over it.
+TEST_F(CoinFile, AnUnreadableFileIsNeverWrittenOver) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root reads the file whatever its permissions";
+    g.global_SilverCoins = 12345;
+    g.global_GoldCoins = 777;
+    ASSERT_TRUE(writeCoinFile(g, storage(), random));
+    std::filesystem::permissions(dir() / kCoinFile, std::filesystem::perms::none);
+
+    engine::Storage run(dir());
+    EXPECT_FALSE(readCoinFile(g, run));
+    EXPECT_EQ(g.global_SilverCoins, 0);
+    EXPECT_EQ(g.global_GoldCoins, 200);
+    EXPECT_FALSE(writeCoinFile(g, run, random)) << "a refresh of the coin block";
+
+    std::filesystem::permissions(dir() / kCoinFile,
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    EXPECT_TRUE(readCoinFile(g, engine::Storage(dir())));
+    EXPECT_EQ((CoinCounts{g.global_SilverCoins, g.global_GoldCoins}), (CoinCounts{12345, 777}));
 }

@@ -2,6 +2,13 @@
 #include "core/birthdayClass.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
 
 #include "core/gpgs_prefs.h"
 #include "core/slot_files.h"
@@ -215,24 +222,25 @@ TEST_F(SaveLoader, WrongShapedFilesAreReplacedByTheirDefaults) {
         edit(j);
         return [j] { return j.dump(); };
     };
-    const std::vector<std::string> guest = {kBaseFile, kTeamListsFile};
+    // A damaged one of the pair is replaced on its own; its sound partner keeps what it holds.
+    const std::vector<std::string> teams = {kTeamListsFile}, base = {kBaseFile};
     const std::vector<Case> cases = {
-        {kTeamListsFile, dump(Json::object()), guest},
-        {kTeamListsFile, edited(defaultTeamLists(), [](Json& j) { j.erase(4); }), guest},
-        {kTeamListsFile, [] { return defaultTeamLists().dump().substr(0, 40); }, guest},
-        {kBaseFile, edited(defaultBaseData(), [](Json& j) { j.erase("GGTU"); }), guest},
-        {kBaseFile, edited(defaultBaseData(), [](Json& j) { j["GGTU"].erase(17); }), guest},
-        {kBaseFile, edited(defaultBaseData(), [](Json& j) { j["GNOGTU"] = "18"; }), guest},
-        {kBaseFile, edited(defaultBaseData(), [](Json& j) { j["GGTU"][0] = 3; }), guest},
+        {kTeamListsFile, dump(Json::object()), teams},
+        {kTeamListsFile, edited(defaultTeamLists(), [](Json& j) { j.erase(4); }), teams},
+        {kTeamListsFile, [] { return defaultTeamLists().dump().substr(0, 40); }, teams},
+        {kBaseFile, edited(defaultBaseData(), [](Json& j) { j.erase("GGTU"); }), base},
+        {kBaseFile, edited(defaultBaseData(), [](Json& j) { j["GGTU"].erase(17); }), base},
+        {kBaseFile, edited(defaultBaseData(), [](Json& j) { j["GNOGTU"] = "18"; }), base},
+        {kBaseFile, edited(defaultBaseData(), [](Json& j) { j["GGTU"][0] = 3; }), base},
         // Numbers that are not whole, or that no int holds (2^32 would wrap round to 0).
-        {kBaseFile, edited(defaultBaseData(), [](Json& j) { j["GNOGTU"] = 4294967296ull; }), guest},
-        {kBaseFile, edited(defaultBaseData(), [](Json& j) { j["GGTU"][0] = 1.5; }), guest},
+        {kBaseFile, edited(defaultBaseData(), [](Json& j) { j["GNOGTU"] = 4294967296ull; }), base},
+        {kBaseFile, edited(defaultBaseData(), [](Json& j) { j["GGTU"][0] = 1.5; }), base},
         {kImproveSkillsFile,
          edited(defaultImproveSkills(), [](Json& j) { j["highscoresPerLevel"][0][0][0] = 2.5; }),
          {kImproveSkillsFile}},
         {kCupsFile, edited(defaultCupSlots(), [](Json& j) { j.erase(5); }), {kCupsFile}},
         {kWorldCupsFile, [] { return std::string("[{\"cupID\": 1,"); }, {kWorldCupsFile}},
-        {kTeamListsFile, edited(defaultTeamLists(), [](Json& j) { j[2].erase(5); }), guest},
+        {kTeamListsFile, edited(defaultTeamLists(), [](Json& j) { j[2].erase(5); }), teams},
         {kLeaguesFile, dump(Json::object()), {kLeaguesFile}},
         {kWorldCupsFile, edited(defaultCupSlots(), [](Json& j) { j.push_back(j[0]); }), {kWorldCupsFile}},
         {kImproveSkillsFile, dump(Json::array()), {kImproveSkillsFile}},
@@ -333,5 +341,103 @@ TEST_F(SaveLoader, OnlyAReadableTermsListCountsAsAccepted) {
         SaveLoadResult r = start();
         EXPECT_EQ(r.termsAccepted, accepted) << text;
         EXPECT_EQ(r.written.empty(), accepted) << text;
+    }
+}
+
+// What a damaged save folder does to a start: only an absent or damaged file gets its default;
+// one that cannot be read is left as it is for the whole run.
+TEST_F(SaveLoader, SaveFolderFaults) {
+    namespace fs = std::filesystem;
+    auto bytes = [&](const char* name) {
+        std::ifstream in(dir() / name, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    Json unlocked = defaultBaseData();
+    unlocked["GGTU"][3] = 1;
+    unlocked["GNOGTU"] = 17;
+    Json savedCup = defaultCupSlots();
+    savedCup[0]["cupSlotIsEmpty"] = false;
+    const bool root = ::geteuid() == 0;  // root reads a file whatever its permissions
+    struct Case {
+        const char* what;
+        const char* file;
+        std::function<void()> damage;
+        std::function<void(const SaveLoadResult&)> check;
+    };
+    const std::vector<Case> cases = {
+        {"no permission", kCupsFile,
+         [&] {
+             ASSERT_TRUE(storage().save(kCupsFile, savedCup));
+             fs::permissions(dir() / kCupsFile, fs::perms::none);
+         },
+         [&](const SaveLoadResult& r) {
+             fs::permissions(dir() / kCupsFile, fs::perms::owner_read | fs::perms::owner_write);
+             if (root) return;
+             EXPECT_EQ(std::count(r.written.begin(), r.written.end(), kCupsFile), 0);
+             EXPECT_EQ(file(kCupsFile), savedCup) << "the player's cups are kept";
+             EXPECT_EQ(g.global_SavedDataCupsArray, defaultCupSlots()) << "the run goes on with the default";
+         }},
+        {"a folder in its place", kLeaguesFile,
+         [&] {
+             ASSERT_TRUE(storage().remove(kLeaguesFile));
+             fs::create_directory(dir() / kLeaguesFile);
+         },
+         [&](const SaveLoadResult& r) {
+             EXPECT_EQ(std::count(r.written.begin(), r.written.end(), kLeaguesFile), 0);
+             EXPECT_TRUE(fs::is_directory(dir() / kLeaguesFile));
+             EXPECT_EQ(g.global_SavedDataLeaguesArray, defaultLeagueSlots());
+         }},
+        {"a named pipe", kImproveSkillsFile,
+         [&] {
+             ASSERT_TRUE(storage().remove(kImproveSkillsFile));
+             ASSERT_EQ(::mkfifo((dir() / kImproveSkillsFile).c_str(), 0600), 0);
+         },
+         [&](const SaveLoadResult& r) {
+             EXPECT_EQ(std::count(r.written.begin(), r.written.end(), kImproveSkillsFile), 0);
+             EXPECT_TRUE(fs::is_fifo(dir() / kImproveSkillsFile));
+             EXPECT_EQ(g.global_SavedDataImproveSkills, defaultImproveSkills());
+         }},
+        {"damaged, kept as .bad", kCupsFile, [&] { writeRaw(kCupsFile, "[{\"cupID\": 1, \"numb"); },
+         [&](const SaveLoadResult& r) {
+             EXPECT_EQ(std::count(r.written.begin(), r.written.end(), kCupsFile), 1);
+             EXPECT_EQ(file(kCupsFile), defaultCupSlots());
+             EXPECT_EQ(bytes("data_cups.json.bad"), "[{\"cupID\": 1, \"numb");
+         }},
+        {"damaged partner of a sound pair", kTeamListsFile,
+         [&] {
+             ASSERT_TRUE(storage().save(kBaseFile, unlocked));
+             writeRaw(kTeamListsFile, "[[[0, 0], [0");
+         },
+         [&](const SaveLoadResult& r) {
+             EXPECT_EQ(r.written, std::vector<std::string>{kTeamListsFile});
+             EXPECT_EQ(file(kBaseFile), unlocked) << "the unlocks survive";
+             EXPECT_EQ(g.global_numberOfGuestTeamsUnlocked, 17);
+             EXPECT_EQ(file(kTeamListsFile), defaultTeamLists());
+             EXPECT_TRUE(fs::exists(dir() / "data_teams.json.bad"));
+         }},
+        {"a leftover temp file", kCupsFile, [&] { writeRaw("data_cups.json.tmp", "[{\"cupID\""); },
+         [&](const SaveLoadResult& r) {
+             EXPECT_TRUE(r.written.empty());
+             EXPECT_FALSE(fs::exists(dir() / "data_cups.json.tmp"));
+             EXPECT_EQ(file(kCupsFile), defaultCupSlots());
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const auto& entry : fs::directory_iterator(dir())) fs::remove_all(entry.path());
+        startedBefore();
+        c.damage();
+        const std::string before = fs::is_regular_file(dir() / c.file) ? bytes(c.file) : "";
+        engine::Storage nextRun(dir());
+        g.resetToStartValues(engine::ContentSize{});
+        const SaveLoadResult r = loadSaveFiles(g, nextRun);
+        c.check(r);
+        // What cannot be read is not written over later in the run either.
+        if (nextRun.isHeld(c.file)) {
+            EXPECT_FALSE(nextRun.save(c.file, Json::array()));
+            if (!before.empty()) {
+                EXPECT_EQ(bytes(c.file), before);
+            }
+        }
     }
 }
