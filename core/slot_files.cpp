@@ -6,6 +6,7 @@
 #include "core/event_formats.h"
 #include "core/save_loader.h"
 #include "engine/core/log.h"
+#include "engine/storage/json_number.h"
 
 namespace velmora {
 namespace {
@@ -25,18 +26,9 @@ bool isCup(EventKind kind) {
     return kind != EventKind::league;
 }
 
-// A whole number within lo..hi, read without any rounding.
-std::optional<int> whole(const Json& v, long long lo, long long hi) {
-    if (!v.is_number_integer()) return std::nullopt;
-    if (v.is_number_unsigned()) {
-        const auto u = v.get<unsigned long long>();
-        if (hi < 0 || u > static_cast<unsigned long long>(hi)) return std::nullopt;
-        if (static_cast<long long>(u) < lo) return std::nullopt;
-        return static_cast<int>(u);
-    }
-    const auto n = v.get<long long>();
-    if (n < lo || n > hi) return std::nullopt;
-    return static_cast<int>(n);
+// A whole number within lo..hi, written as one, through the storage's checked reader.
+std::optional<int> whole(const Json& v, int lo, int hi) {
+    return engine::integerNumber(v, lo, hi);
 }
 
 const Json* field(const Json& object, const char* key) {
@@ -49,7 +41,7 @@ struct Reader {
     const Json& object;
     bool ok = true;
 
-    int number(const char* key, long long lo, long long hi) {
+    int number(const char* key, int lo, int hi) {
         const Json* v = field(object, key);
         auto n = v ? whole(*v, lo, hi) : std::nullopt;
         if (!n) ok = false;

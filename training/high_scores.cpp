@@ -5,6 +5,7 @@
 
 #include "core/save_loader.h"
 #include "engine/core/log.h"
+#include "engine/storage/json_number.h"
 
 namespace velmora::training {
 
@@ -28,20 +29,8 @@ const engine::Json* levelScores(const engine::Json& saved, int level) {
 
 int wholeScore(const engine::Json& value) {
     // Far above any run anyone plays, and safe to add to.
-    constexpr std::int64_t kMost = 1000000000;
-    if (value.is_number_unsigned()) {
-        const auto u = value.get<std::uint64_t>();
-        return u > static_cast<std::uint64_t>(kMost) ? 0 : static_cast<int>(u);
-    }
-    if (value.is_number_integer()) {
-        const auto i = value.get<std::int64_t>();
-        return i < 0 || i > kMost ? 0 : static_cast<int>(i);
-    }
-    if (value.is_number_float()) {
-        const double d = value.get<double>();
-        if (d >= 0 && d <= static_cast<double>(kMost) && std::floor(d) == d) return static_cast<int>(d);
-    }
-    return 0;
+    constexpr int kMost = 1000000000;
+    return engine::intNumber(value, 0, kMost).value_or(0);
 }
 
 engine::Json zeros(std::size_t n) {

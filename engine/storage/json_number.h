@@ -18,6 +18,11 @@ inline std::optional<int> intNumber(const nlohmann::json& v, int lo = INT_MIN, i
     auto n = wholeNumber(v, lo, hi);
     return n ? std::optional<int>(static_cast<int>(*n)) : std::nullopt;
 }
+// Stricter: only a number written as an integer (16, not 16.0), for files whose writer never
+// writes a count any other way.
+inline std::optional<int> integerNumber(const nlohmann::json& v, int lo = INT_MIN, int hi = INT_MAX) {
+    return v.is_number_integer() ? intNumber(v, lo, hi) : std::nullopt;
+}
 // The same for object[key]; nothing when the value is no object or the key is missing.
 std::optional<int> intField(const nlohmann::json& object, const char* key, int lo = INT_MIN,
                             int hi = INT_MAX);

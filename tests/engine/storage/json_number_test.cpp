@@ -55,6 +55,8 @@ TEST(JsonNumber, OnlyWholeNumbersInRangeBecomeInts) {
     EXPECT_EQ(engine::intField(record, "month", 1, 12), std::nullopt);
     EXPECT_EQ(engine::intField(record, "year"), std::nullopt);
     EXPECT_EQ(engine::intField(engine::Json::array({12}), "day"), std::nullopt);
+    EXPECT_EQ(engine::integerNumber(engine::Json(16.0)), std::nullopt);
+    EXPECT_EQ(engine::integerNumber(engine::Json(16), 0, 32), 16);
     EXPECT_EQ(engine::floatNumber(engine::Json(1e300)), std::nullopt);
     EXPECT_EQ(engine::floatNumber(engine::Json(0.5)), 0.5f);
 }
