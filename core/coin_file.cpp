@@ -1,11 +1,10 @@
 #include "core/coin_file.h"
-#include "engine/core/log.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <optional>
 
 #include "core/save_file.h"
+#include "engine/core/log.h"
 #include "engine/storage/json_number.h"
 
 namespace velmora {
@@ -58,7 +57,8 @@ bool writeCoinFile(Globals& g, const engine::Storage& storage, engine::Random& r
     g.global_SavedDataMiscArray = encodeCoinFile({g.global_SilverCoins, g.global_GoldCoins}, random);
     if (storage.save(kCoinFile, g.global_SavedDataMiscArray)) return true;
     // A file held unreadable was reported once when it was read.
-    if (!storage.isHeld(kCoinFile)) engine::log(engine::LogLevel::Error, "coins: could not write ", kCoinFile);
+    if (!storage.isHeld(kCoinFile))
+        engine::log(engine::LogLevel::Error, "coins: could not write ", kCoinFile);
     return false;
 }
 

@@ -1,7 +1,6 @@
 #include "core/save_loader.h"
 
 #include <climits>
-#include <cstdio>
 
 #include "core/birthdayClass.h"
 #include "core/coin_file.h"
@@ -251,7 +250,8 @@ SaveLoadResult loadSaveFiles(Globals& g, const engine::Storage& storage) {
     }
     takeGuestState();
 
-    if (const SaveRead r = readSlots(kCupsFile, EventKind::cup, g.global_SavedDataCupsArray); r != SaveRead::Whole)
+    if (const SaveRead r = readSlots(kCupsFile, EventKind::cup, g.global_SavedDataCupsArray);
+        r != SaveRead::Whole)
         writeDefault(kCupsFile, defaultCupSlots(), g.global_SavedDataCupsArray, r);
     if (const SaveRead r = readSlots(kWorldCupsFile, EventKind::worldCup, g.global_SavedDataWorldCupsArray);
         r != SaveRead::Whole)
