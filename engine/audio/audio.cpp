@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/asset_name.h"
 #include "engine/core/log.h"
 
 namespace engine {
@@ -58,9 +59,15 @@ Sound Audio::loadSound(const std::string& fileName) {
     if (!open_) return {};
     auto found = cache_.find(fileName);
     if (found != cache_.end()) return Sound(found->second, fileName);
-    const std::filesystem::path path = assetDir_ / fileName;
-    Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
-    if (!chunk) log(LogLevel::Error, "audio: cannot load ", path.string(), " (", Mix_GetError(), ")");
+    // Sounds come from the asset folder alone; a name that would leave it plays nothing.
+    Mix_Chunk* chunk = nullptr;
+    if (!isAssetName(fileName)) {
+        log(LogLevel::Error, "audio: sound name refused (not inside the asset folder): ", fileName);
+    } else {
+        const std::filesystem::path path = assetDir_ / fileName;
+        chunk = Mix_LoadWAV(path.c_str());
+        if (!chunk) log(LogLevel::Error, "audio: cannot load ", path.string(), " (", Mix_GetError(), ")");
+    }
     cache_.emplace(fileName, chunk);
     return Sound(chunk, fileName);
 }

@@ -16,7 +16,7 @@ namespace engine {
 // Set by the renderer from its configuration; names are looked up here first.
 void setAssetDir(const std::filesystem::path& dir);
 const std::filesystem::path& assetDir();
-// The asset folder's file if it exists, else the name itself when absolute, else empty.
+// The asset folder's file for a name inside the folder (see isAssetName), else empty.
 std::filesystem::path resolveAsset(const std::string& name);
 
 // nullptr when the font cannot be opened (logged once). Sizes are rounded to whole points.

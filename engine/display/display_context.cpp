@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/asset_name.h"
 #include "engine/core/log.h"
 
 namespace engine {
@@ -53,15 +54,24 @@ void DisplayContext::sweep() {
 }
 
 std::filesystem::path DisplayContext::resolveAsset(const std::string& name) const {
-    if (name.empty()) return {};
-    std::error_code ec;
-    if (!assetDir_.empty()) {
-        auto p = assetDir_ / name;
-        if (std::filesystem::is_regular_file(p, ec)) return p;
+    if (!isAssetName(name)) {
+        if (!name.empty() && firstTime("refused:" + name))
+            log(LogLevel::Error, "asset name refused (not inside the asset folder): ", name);
+        return {};
     }
-    std::filesystem::path p(name);
-    if (p.is_absolute() && std::filesystem::is_regular_file(p, ec)) return p;
+    if (assetDir_.empty()) return {};
+    std::error_code ec;
+    auto p = assetDir_ / name;
+    if (std::filesystem::is_regular_file(p, ec)) return p;
     return {};
+}
+
+std::filesystem::path DisplayContext::resolveFont(const std::string& name) const {
+    // Fonts are named by code, never by a save file: a system font by its absolute path serves.
+    std::filesystem::path p(name);
+    std::error_code ec;
+    if (p.is_absolute()) return std::filesystem::is_regular_file(p, ec) ? p : std::filesystem::path();
+    return resolveAsset(name);
 }
 
 _TTF_Font* DisplayContext::openFont(const std::string& file, float size) {
@@ -70,7 +80,7 @@ _TTF_Font* DisplayContext::openFont(const std::string& file, float size) {
     if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
     TTF_Font* font = nullptr;
     if (TTF_WasInit() || TTF_Init() == 0) {
-        auto path = resolveAsset(file);
+        auto path = resolveFont(file);
         if (!path.empty()) font = TTF_OpenFont(path.c_str(), points);
     }
     if (!font && firstTime("font:" + file)) log(LogLevel::Error, "font not found: ", file);

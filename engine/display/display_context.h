@@ -46,11 +46,15 @@ public:
 
     void setAssetDir(const std::filesystem::path& dir) { assetDir_ = dir; }
     const std::filesystem::path& assetDir() const { return assetDir_; }
+    // The asset folder's file for a name inside it, else empty (and a refused name is logged
+    // once): images and sounds come from the folder alone.
     std::filesystem::path resolveAsset(const std::string& name) const;
+    // The same, or a font file by its absolute path.
+    std::filesystem::path resolveFont(const std::string& name) const;
     _TTF_Font* openFont(const std::string& file, float size);
     PixelSize imagePixelSize(const std::string& file);
     // True the first time the key is asked about.
-    bool firstTime(const std::string& key) { return loggedOnce_.insert(key).second; }
+    bool firstTime(const std::string& key) const { return loggedOnce_.insert(key).second; }
 
     void keepUntilSweep(DisplayRef removed) { removed_.push_back(std::move(removed)); }
     void sweep();
@@ -60,7 +64,7 @@ private:
     std::filesystem::path assetDir_;
     std::map<std::pair<std::string, int>, _TTF_Font*> fonts_;
     std::map<std::string, PixelSize> imageSizes_;
-    std::set<std::string> loggedOnce_;
+    mutable std::set<std::string> loggedOnce_;  // a record of what was said, not state
     std::vector<DisplayRef> removed_;
 };
 

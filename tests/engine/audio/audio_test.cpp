@@ -142,6 +142,18 @@ TEST_F(AudioTest, MissingFilePlaysNothing) {
     EXPECT_FALSE(audio.isPlaying(2));
 }
 
+TEST_F(AudioTest, NamesOutsideTheAssetFolderPlayNothing) {
+    // The folder's own tone, reached from outside it, or climbing out and back in.
+    Audio audio(dir_ / "inner");
+    fs::create_directories(dir_ / "inner");
+    writeTone(dir_ / "inner" / "kick.wav", 300);
+    EXPECT_TRUE(audio.loadSound("kick.wav"));
+    for (const std::string& name : {(dir_ / "kick.wav").string(), std::string("../kick.wav"),
+                                    std::string("./kick.wav"), std::string("x/../kick.wav")}) {
+        EXPECT_FALSE(audio.loadSound(name)) << name;
+    }
+}
+
 TEST_F(AudioTest, WithoutADeviceEveryCallIsANoOp) {
     ::setenv("SDL_AUDIODRIVER", "no_such_driver", 1);
     Audio audio(dir_);

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "engine/display/assets.h"
 #include "engine/display/container.h"
 #include "engine/display/image.h"
 #include "engine/display/line.h"
@@ -376,6 +377,43 @@ TEST_F(RenderTest, ImagesDrawWholeOrByFrameAndMissingOnesShowAPlaceholder) {
         if (c.r > 0.9f && c.b > 0.9f && c.g < 0.1f) ++magenta;
     }
     EXPECT_GE(magenta, 3);
+}
+
+// Image names come from the asset folder alone: a name that reaches a real image from outside
+// the folder, or climbs out and back in, is drawn as the placeholder.
+TEST_F(RenderTest, NamesOutsideTheAssetFolderDrawThePlaceholder) {
+    const std::filesystem::path image = writeTestImage(screens());
+    const std::string file = image.filename().string();
+    std::filesystem::create_directories(screens() / "sub");
+    std::filesystem::copy_file(image, screens() / "sub" / file,
+                               std::filesystem::copy_options::overwrite_existing);
+    const struct {
+        std::string name;
+        bool drawn;
+    } cases[] = {
+        {file, true},
+        {"sub/" + file, true},    // a subfolder the generator writes, like "particles/"
+        {image.string(), false},  // absolute
+        {"../" + screens().filename().string() + "/" + file, false},
+        {"sub/../" + file, false},
+        {"./" + file, false},
+        {"sub//" + file, false},
+        {"sub\\" + file, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Group scene;
+        auto img = scene.insert(std::make_shared<Image>(c.name, 40, 20));
+        img->x = 50, img->y = 50;
+        renderer.render(scene);
+        const Color left = renderer.probe(35, 50);
+        const bool red = left.r > 0.9f && left.g < 0.1f && left.b < 0.1f;
+        EXPECT_EQ(red, c.drawn);
+        if (!c.drawn) {
+            EXPECT_EQ(imagePixelSize(c.name).w, 0);
+        }
+    }
+    std::filesystem::remove_all(screens() / "sub");
 }
 
 TEST_F(RenderTest, TextAndEmbossedTextDraw) {
