@@ -1,7 +1,13 @@
 #include "engine/harness/command_line.h"
 
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <charconv>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <iostream>
 
@@ -19,6 +25,52 @@ bool parseWhole(std::string_view text, T& value) {
     const char* end = text.data() + text.size();
     auto [ptr, ec] = std::from_chars(text.data(), end, value);
     return ec == std::errc() && ptr == end && !text.empty();
+}
+
+extern "C" void onStopSignal(int) {
+    Runtime::signalStop();
+}
+
+// SIGINT and SIGTERM end the run as closing the window does, headless too (where no window
+// event would ever carry them), and the old handlers come back afterwards.
+class StopSignals {
+public:
+    StopSignals() {
+        struct sigaction stop {};
+        stop.sa_handler = onStopSignal;
+        sigemptyset(&stop.sa_mask);
+        stop.sa_flags = SA_RESTART;
+        ::sigaction(SIGINT, &stop, &oldInt_);
+        ::sigaction(SIGTERM, &stop, &oldTerm_);
+    }
+    ~StopSignals() {
+        ::sigaction(SIGINT, &oldInt_, nullptr);
+        ::sigaction(SIGTERM, &oldTerm_, nullptr);
+    }
+    StopSignals(const StopSignals&) = delete;
+    StopSignals& operator=(const StopSignals&) = delete;
+
+private:
+    struct sigaction oldInt_ {
+    }, oldTerm_{};
+};
+
+// A script is a regular file that can be read: a folder or a device (/dev/zero) is none.
+bool isReadableScript(const std::filesystem::path& path, std::string& why) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) {
+        why = std::strerror(errno);
+        return false;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        why = "not a regular file";
+        return false;
+    }
+    if (::access(path.c_str(), R_OK) != 0) {
+        why = std::strerror(errno);
+        return false;
+    }
+    return true;
 }
 
 bool parseWindow(const std::string& text, int& w, int& h) {
@@ -104,13 +156,19 @@ RuntimeConfig runtimeConfig(const CommandLine& cl, const AppInfo& app) {
 }
 
 int runOrPlay(Runtime& runtime, const CommandLine& cl) {
+    StopSignals signals;
     if (cl.script.empty()) {
         runtime.run();
         return ScriptStatus::kOk;
     }
-    std::ifstream script(cl.script);
-    if (!script) {
-        log(LogLevel::Error, "cannot read the script ", cl.script);
+    std::string why;
+    std::ifstream script;
+    if (isReadableScript(cl.script, why)) {
+        script.open(cl.script, std::ios::binary);
+        if (!script) why = "cannot be opened";
+    }
+    if (!script.is_open()) {
+        log(LogLevel::Error, "cannot read the script ", cl.script.string(), " (", why, ")");
         return ScriptStatus::kBadLine;
     }
     Driver driver(runtime);

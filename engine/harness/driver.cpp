@@ -153,10 +153,10 @@ std::string Driver::overlayName() const {
     return runtime_.scenes().overlayName();
 }
 
-bool Driver::screenshot(const std::filesystem::path& folder, const std::string& name) {
+bool Driver::screenshot(const std::filesystem::path& folder, const std::string& name, std::string* why) {
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
-    return runtime_.screenshot(folder / (name + ".png"));
+    return runtime_.screenshot(folder / (name + ".png"), why);
 }
 
 }  // namespace engine

@@ -69,8 +69,9 @@ public:
     // What is alive now, for leak checks.
     LiveCounts counts() const { return runtime_.liveCounts(); }
 
-    // Writes <folder>/<name>.png, making the folder if needed.
-    bool screenshot(const std::filesystem::path& folder, const std::string& name);
+    // Writes <folder>/<name>.png, making the folder if needed; the reason of a failure goes to
+    // `why` when given.
+    bool screenshot(const std::filesystem::path& folder, const std::string& name, std::string* why = nullptr);
 
 private:
     Runtime& runtime_;

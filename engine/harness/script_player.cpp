@@ -29,16 +29,48 @@ bool toNumber(const std::string& word, double& value) {
     return ec == std::errc() && ptr == end && std::isfinite(value);
 }
 
-// Exactly n numbers after the command word, or false.
-bool numbers(const std::vector<std::string>& words, std::size_t n, std::vector<float>& out) {
+// A coordinate or a time the script may give; anything past these is a typo, and a time past
+// an int's count of frames would overflow.
+bool inRange(double v, double lo, double hi) {
+    return v >= lo && v <= hi;
+}
+
+// Exactly n numbers after the command word, each within [lo, hi] (times: the last `times` of
+// them within 0..kScriptMaxMs instead), or false.
+bool numbers(const std::vector<std::string>& words, std::size_t n, std::vector<float>& out,
+             std::size_t times = 0) {
     if (words.size() != n + 1) return false;
     out.clear();
     for (std::size_t i = 1; i <= n; ++i) {
         double v = 0;
         if (!toNumber(words[i], v)) return false;
+        const bool time = i + times > n;
+        if (time ? !inRange(v, 0, kScriptMaxMs) : !inRange(v, -kScriptMaxCoordinate, kScriptMaxCoordinate))
+            return false;
         out.push_back(static_cast<float>(v));
     }
     return true;
+}
+
+// One line of at most kScriptMaxLineBytes, without its newline; false at the end of the script
+// or for a longer line (`tooLong` set, the rest of the script left unread).
+bool readLine(std::istream& in, std::string& line, bool& tooLong) {
+    line.clear();
+    tooLong = false;
+    for (int c; (c = in.get()) != std::char_traits<char>::eof();) {
+        if (c == '\n') return true;
+        if (line.size() == kScriptMaxLineBytes) {
+            tooLong = true;
+            return false;
+        }
+        line.push_back(static_cast<char>(c));
+    }
+    return !line.empty();
+}
+
+// A bad line as echoed: cut, so a line of garbage cannot flood the terminal.
+std::string echoed(const std::string& line) {
+    return line.size() <= kScriptEchoBytes ? line : line.substr(0, kScriptEchoBytes) + "...";
 }
 
 // Screenshot names stay inside the shots folder.
@@ -56,11 +88,17 @@ int playScript(std::istream& script, Driver& driver, const std::filesystem::path
     std::string raw;
     int lineNo = 0;
     auto bad = [&](const std::string& why) {
-        err << "script line " << lineNo << ": " << why << ": " << trim(raw) << '\n';
+        err << "script line " << lineNo << ": " << why << ": " << echoed(trim(raw)) << '\n';
         return ScriptStatus::kBadLine;
     };
-    while (std::getline(script, raw)) {
+    for (bool tooLong = false;;) {
+        const bool more = readLine(script, raw, tooLong);
         ++lineNo;
+        if (tooLong) {
+            err << "script line " << lineNo << ": longer than " << kScriptMaxLineBytes << " bytes\n";
+            return ScriptStatus::kBadLine;
+        }
+        if (!more) break;
         const std::string line = trim(raw);
         if (line.empty() || line[0] == '#') continue;
         std::vector<std::string> words;
@@ -72,10 +110,10 @@ int playScript(std::istream& script, Driver& driver, const std::filesystem::path
         std::vector<float> n;
 
         if (command == "wait") {
-            if (!numbers(words, 1, n) || n[0] < 0) return bad("wait needs a time in ms");
+            if (!numbers(words, 1, n, 1)) return bad("wait needs a time in ms (0 to a day)");
             driver.wait(n[0]);
         } else if (command == "tap" || command == "press" || command == "move" || command == "release") {
-            if (!numbers(words, 2, n)) return bad(command + " needs X Y");
+            if (!numbers(words, 2, n)) return bad(command + " needs X Y (within 100000 units)");
             if (command == "tap") driver.tap(n[0], n[1]);
             if (command == "press") driver.press(n[0], n[1]);
             if (command == "move") driver.move(n[0], n[1]);
@@ -86,12 +124,14 @@ int playScript(std::istream& script, Driver& driver, const std::filesystem::path
             const auto phase = words.size() == 5 ? phases.find(words[2]) : phases.end();
             double id = 0, x = 0, y = 0;
             if (phase == phases.end() || !toNumber(words[1], id) || id != std::floor(id) || id < 1 ||
-                id > 99 || !toNumber(words[3], x) || !toNumber(words[4], y))
+                id > 99 || !toNumber(words[3], x) || !toNumber(words[4], y) ||
+                !inRange(x, -kScriptMaxCoordinate, kScriptMaxCoordinate) ||
+                !inRange(y, -kScriptMaxCoordinate, kScriptMaxCoordinate))
                 return bad("finger needs ID (1 to 99) press|move|release X Y");
             driver.queueTouch(phase->second, static_cast<float>(x), static_cast<float>(y),
                               static_cast<int>(id));
         } else if (command == "drag") {
-            if (!numbers(words, 5, n) || n[4] < 0) return bad("drag needs X1 Y1 X2 Y2 MS");
+            if (!numbers(words, 5, n, 1)) return bad("drag needs X1 Y1 X2 Y2 MS");
             driver.drag(n[0], n[1], n[2], n[3], n[4]);
         } else if (command == "tap-label") {
             const std::string label = trim(line.substr(command.size()));
@@ -111,8 +151,11 @@ int playScript(std::istream& script, Driver& driver, const std::filesystem::path
             if (command == "resume") driver.resume();
         } else if (command == "shot") {
             if (words.size() != 2 || !isPlainName(words[1])) return bad("shot needs a plain file name");
-            if (!driver.screenshot(shotsDir.empty() ? std::filesystem::path(".") : shotsDir, words[1])) {
-                err << "script line " << lineNo << ": could not write " << words[1] << ".png\n";
+            std::string why;
+            if (!driver.screenshot(shotsDir.empty() ? std::filesystem::path(".") : shotsDir, words[1],
+                                   &why)) {
+                err << "script line " << lineNo << ": could not write " << words[1] << ".png (" << why
+                    << ")\n";
                 return ScriptStatus::kFailed;
             }
         } else if (command == "print") {

@@ -3,8 +3,14 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 
 #include "engine/core/log.h"
 #include "engine/display/assets.h"
@@ -132,28 +138,65 @@ void Renderer::render(const Group& stage) {
     }
 }
 
-bool Renderer::screenshot(const std::filesystem::path& png) {
-    Impl& m = *impl_;
-    if (!m.renderer) return false;
-    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, m.targetW, m.targetH, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (!shot) return false;
-    SDL_SetRenderTarget(m.renderer, m.contentTex);
-    bool ok =
-        SDL_RenderReadPixels(m.renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0;
-    if (ok) {
-        std::error_code ec;
-        if (png.has_parent_path()) std::filesystem::create_directories(png.parent_path(), ec);
-        // Written beside the target and renamed, so a reader never sees half a file.
-        auto tmp = png;
-        tmp += ".tmp";
-        ok = IMG_SavePNG(shot, tmp.c_str()) == 0;
-        if (ok) {
-            std::filesystem::rename(tmp, png, ec);
-            ok = !ec;
-        }
-        if (!ok) std::filesystem::remove(tmp, ec);
+namespace {
+
+// Writes the PNG to `tmp` and makes sure all of it reached the disk: the image library ignores
+// a failing close, which on a full disk left an empty file that looked written.
+bool writePng(SDL_Surface* shot, const std::filesystem::path& tmp, std::string& why) {
+    SDL_RWops* out = SDL_RWFromFile(tmp.c_str(), "wb");
+    if (!out) {
+        why = SDL_GetError();
+        return false;
     }
-    SDL_FreeSurface(shot);
+    errno = 0;
+    const bool encoded = IMG_SavePNG_RW(shot, out, 0) == 0;
+    const int saveErrno = errno;
+    const bool closed = SDL_RWclose(out) == 0;
+    if (!encoded || !closed) {
+        why = saveErrno || errno ? std::strerror(saveErrno ? saveErrno : errno) : IMG_GetError();
+        return false;
+    }
+    const int fd = ::open(tmp.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat st {};
+    const bool synced = fd >= 0 && ::fsync(fd) == 0 && ::fstat(fd, &st) == 0 && st.st_size > 0;
+    if (!synced) why = errno ? std::strerror(errno) : "the file came out empty";
+    if (fd >= 0) ::close(fd);
+    return synced;
+}
+
+}  // namespace
+
+bool Renderer::screenshot(const std::filesystem::path& png, std::string* why) {
+    Impl& m = *impl_;
+    std::string reason;
+    bool ok = false;
+    if (!m.renderer) {
+        reason = "no renderer";
+    } else if (SDL_Surface* shot =
+                   SDL_CreateRGBSurfaceWithFormat(0, m.targetW, m.targetH, 32, SDL_PIXELFORMAT_ARGB8888)) {
+        SDL_SetRenderTarget(m.renderer, m.contentTex);
+        ok = SDL_RenderReadPixels(m.renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) ==
+             0;
+        if (!ok) reason = SDL_GetError();
+        if (ok) {
+            std::error_code ec;
+            if (png.has_parent_path()) std::filesystem::create_directories(png.parent_path(), ec);
+            // Written beside the target and renamed, so a reader never sees half a file.
+            auto tmp = png;
+            tmp += ".tmp";
+            ok = writePng(shot, tmp, reason);
+            if (ok) {
+                std::filesystem::rename(tmp, png, ec);
+                ok = !ec;
+                if (ec) reason = ec.message();
+            }
+            if (!ok) std::filesystem::remove(tmp, ec);
+        }
+        SDL_FreeSurface(shot);
+    } else {
+        reason = SDL_GetError();
+    }
+    if (!ok && why) *why = reason;
     return ok;
 }
 

@@ -61,7 +61,8 @@ public:
     // Colour of a drawn pixel at content coordinates, for tests; alpha 0 outside the area.
     Color probe(float cx, float cy);
     // PNG of the content area as last rendered; false when it could not be written.
-    bool screenshot(const std::filesystem::path& png);
+    // `why`, when given, gets the reason of a failure (a full disk, a folder that cannot be made).
+    bool screenshot(const std::filesystem::path& png, std::string* why = nullptr);
 
     SDL_Window* window() const;
     const std::filesystem::path& assetDir() const;

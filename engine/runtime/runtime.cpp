@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include <atomic>
 #include <chrono>
 #include <ostream>
 #include <thread>
@@ -15,6 +16,10 @@
 namespace engine {
 
 namespace {
+
+// Set from a signal handler, so a lock-free atomic.
+std::atomic<bool> stopSignal{false};
+static_assert(std::atomic<bool>::is_always_lock_free);
 
 std::filesystem::path saveDirFor(const RuntimeConfig& config) {
     return config.saveDir.empty() ? Storage::defaultDir(config.appId) : config.saveDir;
@@ -56,6 +61,14 @@ Runtime::~Runtime() {
     display_.sweep();
 }
 
+void Runtime::signalStop() noexcept {
+    stopSignal.store(true);
+}
+
+bool Runtime::stopSignalled() noexcept {
+    return stopSignal.load();
+}
+
 void Runtime::setGameService(std::unique_ptr<GameService> service) {
     if (service) gameService_ = std::move(service);
 }
@@ -72,6 +85,7 @@ void Runtime::setGameService(std::unique_ptr<GameService> service) {
 //      then removed display objects are freed;
 //   8. render (every frame in a window; headless only when asked).
 void Runtime::frame(bool draw) {
+    if (stopSignalled()) quit_ = true;
     if (!config_.renderer.headless) pumpSdlEvents();
     input_.dispatch(stage_);
     gameService_->pump();
@@ -158,9 +172,9 @@ void Runtime::render() {
     renderer_->render(*stage_);
 }
 
-bool Runtime::screenshot(const std::filesystem::path& png) {
+bool Runtime::screenshot(const std::filesystem::path& png, std::string* why) {
     render();
-    return renderer_->screenshot(png);
+    return renderer_->screenshot(png, why);
 }
 
 }  // namespace engine

@@ -89,15 +89,20 @@ public:
     // Frames at 60 per second until quit() or the window is closed.
     void run();
     void quit() { quit_ = true; }
-    bool quitRequested() const { return quit_; }
+    bool quitRequested() const { return quit_ || stopSignalled(); }
+    // Asks every runtime of the process to end its run at the next frame, as closing the
+    // window does; safe to call from a signal handler (SIGINT, SIGTERM).
+    static void signalStop() noexcept;
+    static bool stopSignalled() noexcept;
     // A windowed script plays at the game's own speed instead of as fast as it can.
     void setPaced(bool paced) { paced_ = paced; }
 
     LiveCounts liveCounts() const;
 
     void render();
-    // Draws the current frame and writes it as a PNG; false when it could not be written.
-    bool screenshot(const std::filesystem::path& png);
+    // Draws the current frame and writes it as a PNG; false when it could not be written, with
+    // the reason in `why` when given.
+    bool screenshot(const std::filesystem::path& png, std::string* why = nullptr);
 
 private:
     void frame(bool draw);

@@ -116,8 +116,7 @@ void syncFolder(const std::filesystem::path& dir) {
 
 }  // namespace
 
-Storage::Storage(std::filesystem::path dir)
-    : dir_(std::move(dir)), held_(std::make_shared<std::set<std::string>>()) {}
+Storage::Storage(std::filesystem::path dir) : dir_(std::move(dir)), shared_(std::make_shared<Shared>()) {}
 
 std::filesystem::path Storage::defaultDir(const std::string& appId) {
     if (const char* env = std::getenv(kDirEnv); env && *env) return env;
@@ -155,7 +154,7 @@ Storage::Loaded Storage::read(const std::string& name) const {
         return {FileState::Unreadable, std::nullopt};
     }
     SmallFile file = readSmallFile(path, kMaxFileBytes);
-    if (file.state == FileState::Unreadable && held_->insert(name).second)
+    if (file.state == FileState::Unreadable && shared_->held.insert(name).second)
         report(LogLevel::Warning, "cannot be read: left as it is and not written this run", path);
     if (file.state != FileState::Whole) return {file.state, std::nullopt};
     std::optional<Json> value = parseJson(file.text);
@@ -198,7 +197,7 @@ bool Storage::save(const std::string& name, const Json& value) const {
         log(LogLevel::Error, "storage: refused file name \"", name, "\"");
         return false;
     }
-    if (held_->count(name)) {
+    if (shared_->held.count(name)) {
         // Its old contents may still be the player's; the player can mend the file and restart.
         return false;
     }
@@ -211,6 +210,15 @@ bool Storage::save(const std::string& name, const Json& value) const {
     const std::string& text = *encoded;
     std::error_code ec;
     std::filesystem::create_directories(dir_, ec);
+    if (ec) {
+        // Every save of the run fails the same way: say why once, not once a save.
+        if (!shared_->folderReported) {
+            shared_->folderReported = true;
+            report(LogLevel::Error, "cannot create the save folder (" + ec.message() + "); nothing is saved",
+                   dir_);
+        }
+        return false;
+    }
 
     // One fixed temp name per file: a crash leaves at most one stray file, which the next save replaces.
     std::filesystem::path temp = dir_ / (name + ".tmp");

@@ -47,7 +47,7 @@ public:
     // save() refuses to write over it for the rest of the run.
     Loaded read(const std::string& name) const;
     // Whether the file was found unreadable this run (so saves leave it alone).
-    bool isHeld(const std::string& name) const { return held_->count(name) > 0; }
+    bool isHeld(const std::string& name) const { return shared_->held.count(name) > 0; }
     // Moves a damaged file aside as "<name>.bad" (replacing an older copy) before its default
     // is written; false when there was nothing to move.
     bool keepAsBad(const std::string& name) const;
@@ -62,9 +62,13 @@ public:
 private:
     std::filesystem::path pathOf(const std::string& name) const;
     std::filesystem::path dir_;
-    // Names found unreadable, shared by the copies of one storage (the runtime's and the
-    // services' it hands out).
-    std::shared_ptr<std::set<std::string>> held_;
+    // Shared by the copies of one storage (the runtime's and the services' it hands out): the
+    // names found unreadable, and whether a folder that cannot be made was reported.
+    struct Shared {
+        std::set<std::string> held;
+        bool folderReported = false;
+    };
+    std::shared_ptr<Shared> shared_;
 };
 
 // Parses JSON text with the same limits as save files; nullopt on any fault.

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/resource.h>
+
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -72,32 +76,25 @@ TEST_F(ScriptTest, WaitAndShot) {
 }
 
 TEST_F(ScriptTest, BadLineStopsWithItsNumberAndStatus2) {
-    const std::string bad[] = {"wait",
-                               "wait -5",
-                               "wait 1e999",
-                               "tap 1",
-                               "tap 1 2 3",
-                               "tap x y",
-                               "drag 1 2 3 4",
-                               "jump 3 4",
-                               "print sceen",
-                               "shot ../up",
-                               "tap-label",
-                               "key",
-                               "suspend now",
-                               "key enter",
-                               "key back twice",
-                               "finger 0 press 1 2",
-                               "finger 1.5 press 1 2",
-                               "finger 1 tap 1 2",
-                               "finger 1 press 1"};
+    const std::string bad[] = {
+        "wait", "wait -5", "wait 1e999", "tap 1", "tap 1 2 3", "tap x y", "drag 1 2 3 4", "jump 3 4",
+        "print sceen", "shot ../up", "tap-label", "key", "suspend now", "key enter", "key back twice",
+        "finger 0 press 1 2", "finger 1.5 press 1 2", "finger 1 tap 1 2", "finger 1 press 1",
+        // Numbers past any screen or any int's count of frames.
+        "wait 99999999999", "drag 1 2 3 4 1e12", "tap 1e308 0", "move 0 -200000", "finger 1 press 1e308 2",
+        // A line longer than any command, and one of garbage (cut when echoed).
+        "tap 1 2" + std::string(5000, ' '), "x" + std::string(300, 'y')};
     for (const auto& line : bad) {
-        SCOPED_TRACE(line);
+        SCOPED_TRACE(line.substr(0, 40));
         log.clear();
         EXPECT_EQ(play("wait 10\n# fine\n" + line + "\ntap 160 240\n"), ScriptStatus::kBadLine);
         EXPECT_NE(err.find("script line 3"), std::string::npos) << err;
+        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << "one line: " << err;
+        EXPECT_LT(err.size(), 300u) << "the line is echoed cut";
         EXPECT_TRUE(log.empty()) << "nothing after the bad line runs";
     }
+    // At the limits: still taken.
+    EXPECT_EQ(play("wait 0\ntap -100000 100000\n" + std::string(4000, '#') + "\n"), ScriptStatus::kOk) << err;
 }
 
 TEST_F(ScriptTest, MissingLabelStopsWithStatus3NamingIt) {
@@ -181,14 +178,41 @@ TEST(RunAppTest, HeadlessScriptRunsFromTheCommandLine) {
         EXPECT_NE(err.find(c.errHas), std::string::npos) << err;
     }
 
-    const char* missing[] = {"velmora-soccer", "--headless", "--script", "/no/such/script.txt"};
-    std::string error;
-    auto cl = parseCommandLine(4, missing, error);
-    ASSERT_TRUE(cl) << error;
-    Runtime rt(runtimeConfig(*cl, AppInfo{"check", "velmora-test", VELMORA_ASSET_DIR}));
-    ::testing::internal::CaptureStderr();
-    EXPECT_EQ(runOrPlay(rt, *cl), ScriptStatus::kBadLine);
-    EXPECT_NE(::testing::internal::GetCapturedStderr().find("/no/such/script.txt"), std::string::npos);
+    // A script that is no readable regular file is a bad script, said in one line, and nothing plays.
+    for (const char* path : {"/no/such/script.txt", "/dev/zero", "/tmp"}) {
+        SCOPED_TRACE(path);
+        const char* args[] = {"velmora-soccer", "--headless", "--script", path};
+        std::string error;
+        auto cl = parseCommandLine(4, args, error);
+        ASSERT_TRUE(cl) << error;
+        Runtime rt(runtimeConfig(*cl, AppInfo{"check", "velmora-test", VELMORA_ASSET_DIR}));
+        ::testing::internal::CaptureStderr();
+        EXPECT_EQ(runOrPlay(rt, *cl), ScriptStatus::kBadLine);
+        const std::string err = ::testing::internal::GetCapturedStderr();
+        EXPECT_NE(err.find(path), std::string::npos) << err;
+        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    }
+}
+
+// A shot that cannot be written (here a file size limit stands in for a full disk) stops the
+// script with the reason, and leaves no empty PNG behind.
+TEST_F(ScriptTest, AShotThatCannotBeWrittenFailsWithTheReason) {
+    std::filesystem::create_directories(shots);
+    std::filesystem::remove(shots / "full.png");
+    struct rlimit before {};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
+    auto* oldHandler = ::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = before;
+    small.rlim_cur = 512;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    const int status = play("shot full\ntap 160 240\n");
+    ::setrlimit(RLIMIT_FSIZE, &before);
+    ::signal(SIGXFSZ, oldHandler);
+    EXPECT_EQ(status, ScriptStatus::kFailed);
+    EXPECT_NE(err.find("could not write full.png ("), std::string::npos) << err;
+    EXPECT_FALSE(std::filesystem::exists(shots / "full.png"));
+    EXPECT_FALSE(std::filesystem::exists(shots / "full.png.tmp"));
+    EXPECT_TRUE(log.empty());
 }
 
 }  // namespace

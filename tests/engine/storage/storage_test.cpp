@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/core/log.h"
 #include "engine/harness/temp_dir.h"
 
 namespace fs = std::filesystem;
@@ -164,6 +165,16 @@ TEST_F(StorageTest, SaveIntoAFolderPathThatIsAFileFails) {
     Storage blocked(dir.path() / "plain");
     EXPECT_FALSE(blocked.save("data.json", Json::object()));
     EXPECT_EQ(blocked.load("data.json"), std::nullopt);
+
+    // A save folder that cannot be made is reported once, with the reason, however many saves fail.
+    engine::LogCapture logged;
+    Storage nowhere(dir.path() / "plain" / "saves");
+    Storage copy = nowhere;  // the runtime hands copies to its services
+    EXPECT_FALSE(nowhere.save("data_misc.json", Json::array()));
+    EXPECT_FALSE(copy.save("gpgsData.json", Json::object()));
+    EXPECT_FALSE(nowhere.save("data_misc.json", Json::array()));
+    ASSERT_EQ(logged.count(engine::LogLevel::Error), 1);
+    EXPECT_TRUE(logged.contains(engine::LogLevel::Error, "cannot create the save folder (Not a directory)"));
 }
 
 TEST_F(StorageTest, SaveCreatesAMissingFolder) {

@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <signal.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 
 #include "core/game.h"
 #include "engine/audio/audio.h"
@@ -47,6 +51,45 @@ TEST(Program, StopsAtStartWithOneLineNamingWhatIsMissing) {
     EXPECT_NE(run.output.find("teams.json"), std::string::npos) << run.output;
     EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\n'), 1) << run.output;
     std::filesystem::remove_all(dir);
+}
+
+// A headless run without a script runs until it is told to stop: SIGTERM and SIGINT end it as
+// closing the window does, with status 0 and the run's own clean-up.
+TEST(Program, AHeadlessRunEndsCleanlyOnSigtermOrSigint) {
+    for (const int sig : {SIGTERM, SIGINT}) {
+        SCOPED_TRACE(sig == SIGTERM ? "SIGTERM" : "SIGINT");
+        const std::filesystem::path dir = testing_support::makeTempDir("velmora_signal");
+        const std::string save = (dir / "save").string();
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::execl(VELMORA_GAME_BINARY, VELMORA_GAME_BINARY, "--headless", "--save-dir", save.c_str(),
+                    static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+        // Started once the save loader has written its last default.
+        for (int i = 0; i < 300 && !std::filesystem::exists(dir / "save" / "gpgsData.json"); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        ASSERT_EQ(::kill(child, sig), 0);
+        int raw = 0;
+        pid_t done = 0;
+        for (int i = 0; i < 200 && done == 0; ++i) {
+            done = ::waitpid(child, &raw, WNOHANG);
+            if (done == 0) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        if (done == 0) {
+            ::kill(child, SIGKILL);
+            ::waitpid(child, &raw, 0);
+            ADD_FAILURE() << "the run did not stop";
+        } else {
+            EXPECT_TRUE(WIFEXITED(raw)) << "killed by signal " << (WIFSIGNALED(raw) ? WTERMSIG(raw) : 0);
+            if (WIFEXITED(raw)) {
+                EXPECT_EQ(WEXITSTATUS(raw), 0);
+            }
+        }
+        std::filesystem::remove_all(dir);
+    }
 }
 
 }  // namespace
