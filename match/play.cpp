@@ -8,6 +8,7 @@
 #include "core/scene_registry.h"
 #include "engine/display/shapes.h"
 #include "match/match_rules.h"
+#include "match/play_shootout.h"
 
 namespace velmora {
 
@@ -221,6 +222,7 @@ void PlayScene::buildControls() {
             [this, side](const engine::TouchEvent& e) { return handleSwipe(swipe_[side], e); });
     }
     layOutSwipeAreas();
+    shootout_ = std::make_shared<PlayShootout>(*this);
 
     // The shoot-out's winner lines wait off screen until the shoot-out shows them.
     winnerBand1_ = view.insert(std::make_shared<engine::Rect>(W, 40));
@@ -388,6 +390,7 @@ void PlayScene::playRematch() {
     leaveDone_ = false;
     resetExtras();
     for (auto& panel : {panel1_, panel2_}) panel->hidePenaltyRows();
+    shootout_->rematch();
     statistics_->isVisible = phaseButton_->isVisible = rematch_->isVisible = false;
 
     setUpMatch();

@@ -33,14 +33,12 @@
 
 namespace velmora {
 
-// Where the penalty shoot-out plugs in (empty, PENALTY SHOOTOUT does nothing), and a stand-in
-// for the scene's own computer opponent (empty, the scene's CpuOpponent steers player 2).
+class PlayShootout;  // match/play_shootout.h
+
+// A stand-in for the scene's own computer opponent (empty, the scene's CpuOpponent steers
+// player 2).
 struct MatchHooks {
     std::function<void(double nowMs)> computerStep;  // per frame, after the match loop
-    std::function<bool()> beginShootOut;             // the phase button's step into phase 5
-    std::function<void(double nowMs)> shootOutStep;  // the loop's step in phase 5
-    // A contact of the ball in a shoot-out zone: the other body's name.
-    std::function<void(const std::string& otherName)> shootOutContact;
 };
 
 class PlayScene : public GameScene {
@@ -66,6 +64,7 @@ public:
     StatisticsBlock& statisticsBlock() { return *statistics_; }
     PauseSign& pauseSign() { return *pauseSign_; }
     const CpuOpponent& computer() const { return cpu_; }
+    PlayShootout& shootout() { return *shootout_; }
     engine::Group& intro() { return *intro_; }
     PressButton& kickOffButton() { return *kickOff_; }
     PressButton& phaseButton() { return *phaseButton_; }
@@ -84,6 +83,8 @@ public:
     void placeBall(float x, float y);
 
 private:
+    friend class PlayShootout;
+
     // --- the one place that makes bodies and match-logic timers
     engine::PhysicsBodyRef makeBody(const engine::DisplayRef& object, const engine::BodyDef& def);
     void dropBody(const engine::PhysicsBodyRef& body);
@@ -191,6 +192,7 @@ private:
     bool inputOn_ = false;
     engine::FrameHandle loop_, computer_;
     CpuOpponent cpu_{g};
+    std::shared_ptr<PlayShootout> shootout_;
     std::vector<engine::TimerHandle> matchTimers_;
     bool leaveDone_ = false;
     engine::GroupRef layers_[12];

@@ -3,6 +3,7 @@
 // bodies and zones it causes wait for a one-shot timer, the nudges do not.
 
 #include "match/play.h"
+#include "match/play_shootout.h"
 
 namespace velmora {
 
@@ -28,7 +29,7 @@ void PlayScene::onBallContact(const engine::CollisionEvent& e) {
         s_.pauseHasJustStarted = true;
         const ZoneOutcome o = onEdgeSensor(s_.area, name == "top wall");
         if (o.shootOutKick) {
-            if (hooks.shootOutContact) hooks.shootOutContact(name);
+            shootout_->contact(name);
         } else if (o.restart != Restart::None) {
             s_.area = o.area;
             s_.areaChangeInProgress = true;
@@ -42,7 +43,7 @@ void PlayScene::onBallContact(const engine::CollisionEvent& e) {
         s_.pauseHasJustStarted = true;
         const ZoneOutcome o = onGoalSensor(s_.area, name == "indoor goal sensor");
         if (o.shootOutKick) {
-            if (hooks.shootOutContact) hooks.shootOutContact(name);
+            shootout_->contact(name);
         } else if (o.scorer != 0) {
             int& goals = o.scorer == 1
                              ? (s_.gamePhase == kExtraTime ? s_.player1GoalsExtraTime : s_.player1Goals)
@@ -58,7 +59,7 @@ void PlayScene::onBallContact(const engine::CollisionEvent& e) {
         s_.pauseHasJustStarted = true;
         const ZoneOutcome o = onGoalLineSensor(s_.area, s_.lastTouchBy);
         if (o.shootOutKick) {
-            if (hooks.shootOutContact) hooks.shootOutContact(name);
+            shootout_->contact(name);
         } else if (o.restart != Restart::None) {
             s_.area = o.area;
             s_.areaChangeInProgress = true;
@@ -83,10 +84,10 @@ void PlayScene::onBallContact(const engine::CollisionEvent& e) {
         const bool keeperZone = side == 1
                                     ? (s_.area == kShootOutAtBottom || s_.area == kIndoorShootOutAtBottom)
                                     : (s_.area == kShootOutAtTop || s_.area == kIndoorShootOutAtTop);
-        if (keeperZone && hooks.shootOutContact) hooks.shootOutContact(name);
+        if (keeperZone) shootout_->contact(name);
     } else if (name == "GoalPostLeft" || name == "GoalPostRight") {
         game.audio().play(sounds_.goalPost);
-        if (isShootOutZone(s_.area) && hooks.shootOutContact) hooks.shootOutContact(name);
+        if (isShootOutZone(s_.area)) shootout_->contact(name);
     } else if (name == "GoalPostBack" || name == "indoor goal post back") {
         const engine::Vec2 n = netNudge(v, true);
         ball.setLinearVelocity(n.x, n.y);

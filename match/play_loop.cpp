@@ -6,6 +6,7 @@
 #include "match/handback.h"
 #include "match/match_clock.h"
 #include "match/play.h"
+#include "match/play_shootout.h"
 #include "match/statistics.h"
 
 namespace velmora {
@@ -80,7 +81,7 @@ void PlayScene::matchLoop(double now) {
             break;
         }
         case kShootOut:
-            if (hooks.shootOutStep) hooks.shootOutStep(now);
+            shootout_->step();
             break;
         case kLeaving:
             // Once only, whatever becomes of the scene change it asks for.
@@ -179,10 +180,6 @@ void PlayScene::awardMatchCoin() {
 }
 
 void PlayScene::phaseButtonReleased() {
-    if (s_.gamePhase == kExtraTimeOver) {
-        // The shoot-out plugs in here; without it the button waits.
-        if (!hooks.beginShootOut) return;
-    }
     if (s_.gamePhase < kMatchOver) statistics_->isVisible = false;
     s_.gamePhase += 1;
     phaseButton_->isVisible = rematch_->isVisible = false;
@@ -220,7 +217,7 @@ void PlayScene::phaseButtonReleased() {
         panel1_->setGoalRushFill(0);
         panel2_->setGoalRushFill(0);
     }
-    if (s_.gamePhase == kShootOut) hooks.beginShootOut();
+    if (s_.gamePhase == kShootOut) shootout_->begin();
     if (s_.gamePhase == kExtraTime) {
         s_.goalRushMaxValueToLaunch *= grass_ ? 0.26 : 0.4;
         s_.areaChangeInProgress = false;

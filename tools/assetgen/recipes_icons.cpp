@@ -46,6 +46,43 @@ void drawArrowButton(Canvas& c, bool pressed) {
                   pressed ? Colour{1, 1, 0.75f, 1} : Colour{1, 1, 1, 1});
 }
 
+// The shoot-out's other two controls on the same green badge: the arrow turned to point up
+// (a kick or dive to the centre), and a die for a random choice.
+void drawUpArrowButton(Canvas& c, bool pressed) {
+    const float s = c.width(), cx = s / 2, cy = s / 2 - 1, size = s * 0.55f;
+    auto X = [&](float u) { return cx + u * size; };
+    auto Y = [&](float u) { return cy + u * size; };
+    const Shape arrow = inflate(polygon({{X(-0.1f), Y(0.34f)},
+                                         {X(-0.1f), Y(-0.02f)},
+                                         {X(-0.3f), Y(-0.02f)},
+                                         {X(0), Y(-0.38f)},
+                                         {X(0.3f), Y(-0.02f)},
+                                         {X(0.1f), Y(-0.02f)},
+                                         {X(0.1f), Y(0.34f)}}),
+                                0.03f * size);
+    drawBadge(c, s / 2, s / 2, s * 0.45f, rgb(30, 150, 70), pressed);
+    softLayer(
+        c,
+        [&](Canvas& l) {
+            l.fill(arrow, {1, 1, 1, 1});
+        },
+        {0, 0, 0, 1}, 1.0f, 0.6f, 0.6f, 1.2f);
+    c.fill(arrow, pressed ? Colour{1, 1, 0.75f, 1} : Colour{1, 1, 1, 1});
+}
+
+void drawRandomButton(Canvas& c, bool pressed) {
+    const float s = c.width();
+    drawBadge(c, s / 2, s / 2, s * 0.45f, rgb(30, 150, 70), pressed);
+    softLayer(
+        c,
+        [&](Canvas& l) {
+            drawPictogram(l, Pictogram::Dice, s / 2, s / 2, s * 0.55f, {1, 1, 1, 1});
+        },
+        {0, 0, 0, 1}, 1.0f, 0.6f, 0.6f, 1.2f);
+    drawPictogram(c, Pictogram::Dice, s / 2, s / 2, s * 0.55f,
+                  pressed ? Colour{1, 1, 0.75f, 1} : Colour{1, 1, 1, 1});
+}
+
 }  // namespace
 
 void addIconRecipes(RecipeBook& book) {
@@ -76,6 +113,10 @@ void addIconRecipes(RecipeBook& book) {
     }
     book.image("penalty_buttons_right.png", 60, 60, [](Canvas& c) { drawArrowButton(c, false); });
     book.image("penalty_buttons_right_over.png", 60, 60, [](Canvas& c) { drawArrowButton(c, true); });
+    book.image("penalty_buttons_up.png", 60, 60, [](Canvas& c) { drawUpArrowButton(c, false); });
+    book.image("penalty_buttons_up_over.png", 60, 60, [](Canvas& c) { drawUpArrowButton(c, true); });
+    book.image("penalty_buttons_random.png", 60, 60, [](Canvas& c) { drawRandomButton(c, false); });
+    book.image("penalty_buttons_random_over.png", 60, 60, [](Canvas& c) { drawRandomButton(c, true); });
 }
 
 }  // namespace assetgen

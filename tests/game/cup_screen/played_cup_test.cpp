@@ -1,14 +1,15 @@
 // A cup with human teams from the menu: a group match with the sides swapped played through the
-// real match scene and quit there, the final between two humans played through it to a
-// shoot-out, and the other
-// human matches handed back as the match scene hands back (result globals, `globalCupStartVar`,
-// the change to `cup`); tables, chart, fixtures and manager points checked after each booking.
+// real match scene and quit there, the final between two humans played through it and decided
+// in its penalty shoot-out, and the other human matches handed back as the match scene hands
+// back (result globals, `globalCupStartVar`, the change to `cup`); tables, chart, fixtures and
+// manager points checked after each booking.
 
 #include <gtest/gtest.h>
 
 #include "match/play.h"
 #include "tests/game/cup_screen/cup_driver.h"
 #include "tests/support/match_support.h"
+#include "tests/support/shootout_support.h"
 
 using namespace velmora;
 using namespace cup_test;
@@ -109,17 +110,11 @@ TEST(PlayedCup, TwoHumanTeamsThroughTheMatchSceneAndBack) {
                 h.shot("cup_played_swapped_group_match");
             } else if (m == 79) {
                 // Two humans in the final, played through 90 minutes and extra time without a
-                // goal: one touch each starts the clock, then the ball is left alone. The
-                // shoot-out's own screen plugs into the match's hooks; this stand-in scores it
-                // 3:5 for player 2 and leaves.
+                // goal: one touch each starts the clock, then the ball is left alone. Then the
+                // shoot-out, by the controls: player 1's kicks are all saved (the keeper stays
+                // in the centre with them), player 2's all go in, so player 2 wins 0:3 after
+                // three rounds.
                 EXPECT_FALSE(g.globalIsAgainstCPU);
-                play->hooks.beginShootOut = [] { return true; };
-                play->hooks.shootOutStep = [play](double) {
-                    MatchState& s = play->state();
-                    s.player1PenaltyGoals = 3;
-                    s.player2PenaltyGoals = 5;
-                    s.gamePhase = kLeaving;
-                };
                 testing_support::kickOff(h, *play);
                 BallChaser p1(h, *play, 1, 1), p2(h, *play, 2, 2);
                 for (int phase : {kRegularTimeOver, kExtraTimeOver}) {
@@ -146,12 +141,23 @@ TEST(PlayedCup, TwoHumanTeamsThroughTheMatchSceneAndBack) {
                     testing_support::tapObject(h, play->phaseButton());
                     h.driver().wait(500);
                 }
+                ASSERT_EQ(st.gamePhase, kShootOut);
+                const auto kicks = testing_support::takeShootOut(
+                    h, *play, {testing_support::kPenaltyUp, testing_support::kPenaltyLeft},
+                    {testing_support::kPenaltyUp});
+                ASSERT_EQ(kicks.size(), 6u);
+                for (const auto& k : kicks) EXPECT_TRUE(k.booked);
+                ASSERT_TRUE(st.penaltyShootoutEnded);
+                EXPECT_EQ(play->phaseButton().getLabel(), "BACK TO THE CUP");
+                h.driver().wait(1100);
+                h.shot("cup_played_final_shootout_winner");
+                testing_support::tapObject(h, play->phaseButton());
                 ASSERT_TRUE(backInTheCup(h));
                 const matchRecord& r = g.globalMatchResults.at(79);
                 EXPECT_EQ(r.homeTeam90minScore + r.homeTeamExtraTimeScore,
                           r.awayTeam90minScore + r.awayTeamExtraTimeScore);
-                EXPECT_EQ(r.homeTeamPenaltyScore, 3);
-                EXPECT_EQ(r.awayTeamPenaltyScore, 5);
+                EXPECT_EQ(r.homeTeamPenaltyScore, 0);
+                EXPECT_EQ(r.awayTeamPenaltyScore, 3);
                 EXPECT_EQ(r.winner, 2);
                 CupScene* cup = cupScene(h);
                 ASSERT_NE(cup, nullptr);

@@ -1,0 +1,49 @@
+#pragma once
+// A penalty shoot-out driven as the players take it: a level match brought to PENALTY
+// SHOOTOUT, and each kick chosen by tapping the penalty controls by their names.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "tests/support/match_support.h"
+
+namespace testing_support {
+
+// The control names: "penaltyLeft", "penaltyRight", "penaltyUp", "penaltyRandom".
+inline constexpr const char* kPenaltyLeft = "penaltyLeft";
+inline constexpr const char* kPenaltyRight = "penaltyRight";
+inline constexpr const char* kPenaltyUp = "penaltyUp";
+inline constexpr const char* kPenaltyRandom = "penaltyRandom";
+
+// From KICK OFF: one soft touch by player 1 starts the clock, the ball is left alone, and the
+// match runs out level into "PENALTY SHOOTOUT" (a match set up with a shoot-out and no extra
+// time). False when it did not get there level. Against the computer, which would answer the
+// touch, `minutes` cuts the match short once the clock runs (the time is up after minute
+// minutes - 1 while no stoppage is drawn), so it ends before the computer reaches the ball.
+bool playToShootOut(GameHarness& h, velmora::PlayScene& play, int minutes = 0);
+// Taps PENALTY SHOOTOUT and waits for the first kick's controls.
+bool startShootOut(GameHarness& h, velmora::PlayScene& play);
+
+// The four controls stand for this side's choice (laid out for it and shown).
+bool controlsFor(velmora::PlayScene& play, int side);
+
+struct KickTaken {
+    bool booked = false;  // exactly one outcome came of the kick
+    bool scored = false;
+    int kicker = 0;
+    std::string kick, dive;  // the directions the run-up struck with
+};
+// One kick: the kicker taps `kick`, then the keeper taps `dive` (against the computer only
+// the human's one control is tapped: the kick when player 1 kicks, the dive when it keeps).
+// Waits until the kick is booked or the shoot-out is decided, and a little longer for a second
+// booking that must not come. `duringRunUp` runs once the run-up has begun, the world standing.
+KickTaken takeKick(GameHarness& h, velmora::PlayScene& play, const std::string& kick, const std::string& dive,
+                   const std::function<void()>& duringRunUp = {});
+
+// The shoot-out taken kick by kick until it is decided, each side choosing from its own list
+// in turn (as kicker, then as keeper, round robin); at most 30 kicks.
+std::vector<KickTaken> takeShootOut(GameHarness& h, velmora::PlayScene& play,
+                                    const std::vector<std::string>& p1, const std::vector<std::string>& p2);
+
+}  // namespace testing_support
