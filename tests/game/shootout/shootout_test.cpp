@@ -338,3 +338,41 @@ TEST_F(ShootOut, APlasticKickTurnedOntoACornerWallClosesAndTheNextKickFollows) {
     EXPECT_TRUE(next.booked);
     EXPECT_TRUE(next.scored);
 }
+
+// PLAY REMATCH after a friendly decided on penalties: the shoot-out's fields back at their
+// start, the controls and the banner away, the panels back in their match layout.
+TEST_F(ShootOut, PlayRematchPutsTheMatchLayoutBack) {
+    PlayScene& p = begin();
+    const float soundX = -h.g().width / 2 + 44;
+    takeShootOut(h, p, {kPenaltyUp, kPenaltyLeft}, {kPenaltyUp});
+    ASSERT_TRUE(s().penaltyShootoutEnded);
+    EXPECT_EQ(s().player2PenaltyGoals, 3);
+    h.driver().wait(1100);
+    ASSERT_TRUE(h.driver().tapLabel("PLAY REMATCH"));
+    h.driver().wait(300);
+    EXPECT_EQ(s().gamePhase, kRegularTime);
+    EXPECT_EQ(s().area, kCentreZone);
+    EXPECT_FALSE(s().penaltyShootoutEnded);
+    EXPECT_FALSE(s().penaltyBeingTaken);
+    EXPECT_EQ(s().penaltyTaker, "player1");
+    EXPECT_EQ(s().player1PenaltyGoals + s().player2PenaltyGoals, 0);
+    for (int i = 0; i < 4; ++i) EXPECT_FALSE(p.shootout().control(i).isVisible);
+    const engine::DisplayObject* title = h.driver().findByLabel("THE WINNER ON PENALTIES:");
+    ASSERT_NE(title, nullptr);
+    EXPECT_GT(title->contentBounds().xMin, h.g().width);  // parked off screen again
+    for (int side = 1; side <= 2; ++side) {
+        InfoPanel& panel = p.infoPanel(side);
+        EXPECT_FALSE(panel.child(kPanelPenaltiesScored)->isVisible);
+        EXPECT_FALSE(panel.child(kPanelFirstHomePenalty)->isVisible);
+        EXPECT_TRUE(panel.clock().isVisible);
+        EXPECT_TRUE(panel.pauseButton().isVisible);
+        EXPECT_TRUE(panel.child(kPanelPowerPlay)->isVisible);
+        EXPECT_TRUE(panel.child(kPanelHomeYellow)->isVisible);
+        EXPECT_FLOAT_EQ(panel.soundButton().x, soundX);
+        EXPECT_EQ(panel.text(kPanelAwayPenaltyGoals).text(), "0");
+        EXPECT_TRUE(sameColour(squareColour(panel, 2, 1), kBlack));
+    }
+    kickOff(h, p);
+    EXPECT_TRUE(p.loopRunning());
+    h.shot("shootout_rematch");
+}
