@@ -26,8 +26,7 @@ constexpr engine::Color kMissedRed{0.7f, 0, 0, 1};
 
 enum Control { kLeft, kRight, kUp, kRandom };
 
-const char* const kControlFiles[4] = {"penalty_buttons_left", "penalty_buttons_right", "penalty_buttons_up",
-                                      "penalty_buttons_random"};
+// Images and names at once: an image button is named after its image.
 const char* const kControlNames[4] = {"penaltyLeft", "penaltyRight", "penaltyUp", "penaltyRandom"};
 
 std::string upper(std::string s) {
@@ -45,8 +44,8 @@ engine::Rect& square(InfoPanel& panel, int side, int n) {
 PlayShootout::PlayShootout(PlayScene& play) : play_(play), rules_(*this, play.g) {
     for (int i = 0; i < 4; ++i) {
         PressButtonSpec spec;
-        spec.defaultFile = std::string(kControlFiles[i]) + ".png";
-        spec.overFile = std::string(kControlFiles[i]) + "_over.png";
+        spec.defaultFile = std::string(kControlNames[i]) + ".png";
+        spec.overFile = std::string(kControlNames[i]) + "_over.png";
         spec.width = kControlWidth;
         spec.height = kControlHeight;
         spec.form = PressForm::Flagged;
@@ -58,9 +57,6 @@ PlayShootout::PlayShootout(PlayScene& play) : play_(play), rules_(*this, play.g)
             mirror();
         };
         auto button = play.view().insert(PressButton::create(play.game, play.g, spec, std::move(action)));
-        // Scripts and tests press them by what they do: the left and right images are shared
-        // with the cup's and league's page arrows.
-        button->myName = kControlNames[i];
         button->isVisible = false;
         controls_[static_cast<std::size_t>(i)] = button;
     }

@@ -1,6 +1,8 @@
 // Round icon buttons of the overlays and information screens: a bevelled badge with a white
-// pictogram and a caption; the "_over" variant is the pressed look.
+// pictogram and a caption; the "_over" variant is the pressed look. Also the arrow badge and
+// the shoot-out's four controls drawn like it.
 #include <string>
+#include <utility>
 
 #include "art.h"
 #include "effects.h"
@@ -46,41 +48,43 @@ void drawArrowButton(Canvas& c, bool pressed) {
                   pressed ? Colour{1, 1, 0.75f, 1} : Colour{1, 1, 1, 1});
 }
 
-// The shoot-out's other two controls on the same green badge: the arrow turned to point up
-// (a kick or dive to the centre), and a die for a random choice.
-void drawUpArrowButton(Canvas& c, bool pressed) {
-    const float s = c.width(), cx = s / 2, cy = s / 2 - 1, size = s * 0.55f;
+// The shoot-out's four controls, on the badge of "penalty_buttons_right.png": its arrow
+// pointing left, right or up (the kick or dive to that side, or to the centre), and a die for
+// a random choice.
+enum class PenaltyControl { Left, Right, Up, Random };
+
+void drawPenaltyControl(Canvas& c, PenaltyControl control, bool pressed) {
+    const float s = c.width(), cx = s / 2, cy = s / 2, size = s * 0.55f;
     auto X = [&](float u) { return cx + u * size; };
     auto Y = [&](float u) { return cy + u * size; };
-    const Shape arrow = inflate(polygon({{X(-0.1f), Y(0.34f)},
-                                         {X(-0.1f), Y(-0.02f)},
-                                         {X(-0.3f), Y(-0.02f)},
-                                         {X(0), Y(-0.38f)},
-                                         {X(0.3f), Y(-0.02f)},
-                                         {X(0.1f), Y(-0.02f)},
-                                         {X(0.1f), Y(0.34f)}}),
-                                0.03f * size);
-    drawBadge(c, s / 2, s / 2, s * 0.45f, rgb(30, 150, 70), pressed);
+    const Shape right = translate(inflate(polygon({{X(-0.34f), Y(-0.1f)},
+                                                   {X(0.02f), Y(-0.1f)},
+                                                   {X(0.02f), Y(-0.3f)},
+                                                   {X(0.38f), Y(0)},
+                                                   {X(0.02f), Y(0.3f)},
+                                                   {X(0.02f), Y(0.1f)},
+                                                   {X(-0.34f), Y(0.1f)}}),
+                                          0.03f * size),
+                                  1, 0);
+    const float turn = control == PenaltyControl::Left ? 180.0f
+                       : control == PenaltyControl::Up ? -90.0f
+                                                       : 0.0f;
+    const Shape arrow = rotate(right, cx, cy, turn);
+    const Colour ink = pressed ? Colour{1, 1, 0.75f, 1} : Colour{1, 1, 1, 1};
+    auto draw = [&](Canvas& l, Colour colour) {
+        if (control == PenaltyControl::Random)
+            drawPictogram(l, Pictogram::Dice, cx, cy, size, colour);
+        else
+            l.fill(arrow, colour);
+    };
+    drawBadge(c, cx, cy, s * 0.45f, rgb(30, 150, 70), pressed);
     softLayer(
         c,
         [&](Canvas& l) {
-            l.fill(arrow, {1, 1, 1, 1});
+            draw(l, {1, 1, 1, 1});
         },
         {0, 0, 0, 1}, 1.0f, 0.6f, 0.6f, 1.2f);
-    c.fill(arrow, pressed ? Colour{1, 1, 0.75f, 1} : Colour{1, 1, 1, 1});
-}
-
-void drawRandomButton(Canvas& c, bool pressed) {
-    const float s = c.width();
-    drawBadge(c, s / 2, s / 2, s * 0.45f, rgb(30, 150, 70), pressed);
-    softLayer(
-        c,
-        [&](Canvas& l) {
-            drawPictogram(l, Pictogram::Dice, s / 2, s / 2, s * 0.55f, {1, 1, 1, 1});
-        },
-        {0, 0, 0, 1}, 1.0f, 0.6f, 0.6f, 1.2f);
-    drawPictogram(c, Pictogram::Dice, s / 2, s / 2, s * 0.55f,
-                  pressed ? Colour{1, 1, 0.75f, 1} : Colour{1, 1, 1, 1});
+    draw(c, ink);
 }
 
 }  // namespace
@@ -113,10 +117,17 @@ void addIconRecipes(RecipeBook& book) {
     }
     book.image("penalty_buttons_right.png", 60, 60, [](Canvas& c) { drawArrowButton(c, false); });
     book.image("penalty_buttons_right_over.png", 60, 60, [](Canvas& c) { drawArrowButton(c, true); });
-    book.image("penalty_buttons_up.png", 60, 60, [](Canvas& c) { drawUpArrowButton(c, false); });
-    book.image("penalty_buttons_up_over.png", 60, 60, [](Canvas& c) { drawUpArrowButton(c, true); });
-    book.image("penalty_buttons_random.png", 60, 60, [](Canvas& c) { drawRandomButton(c, false); });
-    book.image("penalty_buttons_random_over.png", 60, 60, [](Canvas& c) { drawRandomButton(c, true); });
+    // Named as the match presses them: an image button's name is its image's.
+    const std::pair<const char*, PenaltyControl> controls[] = {{"penaltyLeft", PenaltyControl::Left},
+                                                               {"penaltyRight", PenaltyControl::Right},
+                                                               {"penaltyUp", PenaltyControl::Up},
+                                                               {"penaltyRandom", PenaltyControl::Random}};
+    for (const auto& [name, control] : controls) {
+        const PenaltyControl k = control;
+        book.image(std::string(name) + ".png", 60, 60, [k](Canvas& c) { drawPenaltyControl(c, k, false); });
+        book.image(std::string(name) + "_over.png", 60, 60,
+                   [k](Canvas& c) { drawPenaltyControl(c, k, true); });
+    }
 }
 
 }  // namespace assetgen

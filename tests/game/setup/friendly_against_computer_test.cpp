@@ -1,0 +1,101 @@
+// A friendly against the computer from the main menu: set up, two teams picked in the picker,
+// slot 1 a human and slot 2 left to the computer, played to full time with the computer
+// steering the top stick, and back at the menu with the match counted.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "match/play.h"
+#include "tests/support/match_support.h"
+
+using testing_support::BallChaser;
+using testing_support::GameHarness;
+using namespace velmora;
+
+namespace {
+
+constexpr float kEntryY = 195, kSliderAboveBottom = 42, kPickerDragX = 30;
+
+engine::Vec2 at(const engine::DisplayObject* o) {
+    return o->localToContent(0, 0);
+}
+
+// Opens the picker for a slot, flicks its list until the team's row is in view and taps it.
+void pick(GameHarness& h, int slot, int teamId) {
+    const engine::DisplayObject* block = h.driver().findByLabel("slot_" + std::to_string(slot));
+    ASSERT_NE(block, nullptr);
+    h.driver().tap(at(block).x, at(block).y);
+    h.driver().wait(500);
+    ASSERT_EQ(h.overlay(), "selectoneteam");
+    const std::string name = "pickerRow_" + std::to_string(teamId);
+    for (int flick = 0; flick < 40; ++flick) {
+        const engine::DisplayObject* row = h.driver().findByLabel(name);
+        if (row && at(row).y > 150 && at(row).y < 360) break;
+        h.driver().drag(kPickerDragX, 330, kPickerDragX, 270, 150);
+        h.driver().wait(1200);
+    }
+    const engine::DisplayObject* row = h.driver().findByLabel(name);
+    ASSERT_NE(row, nullptr);
+    h.driver().tap(at(row).x, at(row).y);
+    h.driver().wait(500);
+    ASSERT_EQ(h.overlay(), "");
+}
+
+}  // namespace
+
+TEST(FriendlyAgainstTheComputer, FromTheMenuToFullTimeAndBack) {
+    GameHarness h;
+    Globals& g = h.g();
+    h.game().changeScene("menu");
+    h.driver().wait(600);
+    h.driver().tap(g.width / 6, g.height - kSliderAboveBottom);
+    h.driver().tap(160, kEntryY);
+    h.driver().wait(600);
+    ASSERT_EQ(h.scene(), "leagueandcupsetup");
+    ASSERT_TRUE(h.driver().tapLabel("submenu_buttons_team selection"));
+    h.driver().wait(600);
+    ASSERT_EQ(h.scene(), "teamselection");
+
+    pick(h, 1, 20);
+    pick(h, 2, 33);
+    const engine::DisplayObject* first = h.driver().findByLabel("slot_1");
+    ASSERT_NE(first, nullptr);
+    h.driver().tap(at(first).x + 112, at(first).y);  // the control toggle: a player
+    ASSERT_FALSE(g.globalTeamsData[20].computer);
+    ASSERT_TRUE(g.globalTeamsData[33].computer);
+    const int coinsBefore = g.global_SilverCoins;
+
+    ASSERT_TRUE(h.driver().tapLabel("submenu_buttons_play match"));
+    h.driver().wait(600);
+    ASSERT_EQ(h.scene(), "play");
+    EXPECT_EQ(g.globalHomeTeam, 20);
+    EXPECT_EQ(g.globalAwayTeam, 33);
+    EXPECT_TRUE(g.globalIsAgainstCPU);
+    auto* play = dynamic_cast<PlayScene*>(h.game().scenes().find("play"));
+    ASSERT_NE(play, nullptr);
+    EXPECT_EQ(play->state().playerLevel, g.globalPlayerDifficulty[1]);
+    EXPECT_TRUE(play->cpuPanel().isVisible);
+    testing_support::kickOff(h, *play);
+    ASSERT_TRUE(play->loopRunning());
+
+    const float x0 = play->stick(2).x, y0 = play->stick(2).y;
+    bool computerMoved = false;
+    BallChaser home(h, *play, 1, 1);
+    BallChaser::run(h, {&home}, 60 * 150, [&] {
+        computerMoved =
+            computerMoved || std::abs(play->stick(2).x - x0) > 5 || std::abs(play->stick(2).y - y0) > 5;
+        return play->state().gamePhase == kMatchOver;
+    });
+    home.lift();
+    ASSERT_EQ(play->state().gamePhase, kMatchOver);
+    EXPECT_TRUE(computerMoved);
+    EXPECT_EQ(g.global_SilverCoins, coinsBefore + 1);
+    h.shot("friendly_against_the_computer_full_time");
+
+    ASSERT_EQ(play->phaseButton().getLabel(), "BACK TO MAIN MENU");
+    testing_support::tapObject(h, play->phaseButton());
+    h.driver().wait(800);
+    EXPECT_EQ(h.scene(), "menu");
+    EXPECT_EQ(g.global_SilverCoins, coinsBefore + 1);
+}
