@@ -35,8 +35,21 @@ bool sameColour(engine::Color a, engine::Color b) {
 
 constexpr engine::Color kGreen{0, 0.7f, 0, 1}, kRed{0.7f, 0, 0, 1};
 
-class ShootOut : public ::testing::Test {
+// Both phone shapes: 320 x 480 and the tall 320 x 568.
+struct Screen {
+    int windowHeight;
+    const char* name;
+};
+
+class ShootOut : public ::testing::TestWithParam<Screen> {
 protected:
+    ShootOut() : h(options()) {}
+    static HarnessOptions options() {
+        HarnessOptions o;
+        o.windowHeight = GetParam().windowHeight;
+        return o;
+    }
+    void shot(const std::string& what) { h.shot("shootout_" + what + "_" + GetParam().name); }
     // A level friendly played to PENALTY SHOOTOUT and the shoot-out started.
     PlayScene& begin(MatchSetup setup = {}) {
         setup.shootOut = true;
@@ -72,10 +85,16 @@ protected:
 
 }  // namespace
 
+INSTANTIATE_TEST_SUITE_P(Screens, ShootOut,
+                         ::testing::Values(Screen{960, "320x480"}, Screen{1136, "320x568"}),
+                         [](const ::testing::TestParamInfo<Screen>& info) {
+                             return std::string(info.param.name);
+                         });
+
 // Two humans, each choosing on its own controls: player 1's at the bottom, upright, player 2's
 // at the top, turned. Five rounds end 3:3; the squares start afresh before round 6; sudden death
 // decides it by one goal, the banner names the winner and the hand-back carries the goals and it.
-TEST_F(ShootOut, TwoHumansTapTheirWayThroughSuddenDeath) {
+TEST_P(ShootOut, TwoHumansTapTheirWayThroughSuddenDeath) {
     PlayScene& p = begin();
     const int silver = h.g().global_SilverCoins;
     EXPECT_EQ(s().gamePhase, kShootOut);
@@ -103,7 +122,7 @@ TEST_F(ShootOut, TwoHumansTapTheirWayThroughSuddenDeath) {
     EXPECT_FLOAT_EQ(left.y, H - 80 - 80);
     EXPECT_FLOAT_EQ(p.shootout().control(2).y, H - 80 - 80 - 20);  // UP
     EXPECT_FLOAT_EQ(p.shootout().control(3).y, H - 80 - 80 + 40);  // RANDOM
-    h.shot("shootout_controls_player1");
+    shot("controls_player1");
 
     // The first kick by hand: the kicker's choice hands the controls to the keeper.
     ASSERT_TRUE(h.driver().tapLabel(kPenaltyUp));
@@ -113,7 +132,7 @@ TEST_F(ShootOut, TwoHumansTapTheirWayThroughSuddenDeath) {
     EXPECT_FLOAT_EQ(left.x, cx + 90);  // player 2's left is on the screen's right
     EXPECT_FLOAT_EQ(left.y, 80 + 40);
     EXPECT_FLOAT_EQ(p.shootout().control(2).y, 80 + 40 + 20);
-    h.shot("shootout_controls_player2");
+    shot("controls_player2");
     const float kickerY = p.stick(1).y;
     ASSERT_TRUE(h.driver().tapLabel(kPenaltyLeft));
     EXPECT_EQ(s().player2PenaltyDirection, "left");
@@ -124,7 +143,7 @@ TEST_F(ShootOut, TwoHumansTapTheirWayThroughSuddenDeath) {
     EXPECT_FLOAT_EQ(p.stick(1).y, kickerY - 20);
     EXPECT_FALSE(left.isVisible);
     EXPECT_FLOAT_EQ(p.ball().velocity().y, 0);
-    h.shot("shootout_run_up");
+    shot("run_up");
     h.driver().frames(15);
     EXPECT_FLOAT_EQ(p.stick(1).y, kickerY - 35);
     EXPECT_TRUE(s().penaltyAnimationOn);
@@ -179,7 +198,7 @@ TEST_F(ShootOut, TwoHumansTapTheirWayThroughSuddenDeath) {
                 EXPECT_TRUE(sameColour(squareColour(p.infoPanel(2), 2, n), p2Scored[n - 1] ? kGreen : kRed))
                     << n;
             }
-            h.shot("shootout_squares");
+            shot("squares");
         }
     }
     // Player 2's random kick in round 6 either is saved (player 1 wins) or levels it; then
@@ -213,7 +232,7 @@ TEST_F(ShootOut, TwoHumansTapTheirWayThroughSuddenDeath) {
     const engine::DisplayObject* named = h.driver().findByLabel(upper);
     ASSERT_NE(named, nullptr);
     EXPECT_FLOAT_EQ(named->x, cx);
-    h.shot("shootout_winner");
+    shot("winner");
 
     const int p1Goals = s().player1PenaltyGoals, p2Goals = s().player2PenaltyGoals;
     ASSERT_TRUE(h.driver().tapLabel("BACK TO MAIN MENU"));
@@ -287,7 +306,7 @@ TEST(ShootOutAgainstTheComputer, RandomAllTheWayTwiceGivesTheSameShootOut) {
 // A kick a little left of the mark strikes the left post, comes back and runs into the keeper
 // in the centre: both contacts ask whether it was saved, one outcome is booked, and player 2's
 // kick follows with nothing of the first counted twice.
-TEST_F(ShootOut, APostThenTheKeeperBooksOneOutcome) {
+TEST_P(ShootOut, APostThenTheKeeperBooksOneOutcome) {
     PlayScene& p = begin();
     recordContacts();
     const float cx = h.g().centreX;
@@ -312,7 +331,7 @@ TEST_F(ShootOut, APostThenTheKeeperBooksOneOutcome) {
 // On plastic the keeper, off its line, turns the kick onto the top-left corner wall: neither a
 // goal, nor a save, nor out. The kick closes as a miss once the ball comes away from the goal,
 // and player 2's kick follows.
-TEST_F(ShootOut, APlasticKickTurnedOntoACornerWallClosesAndTheNextKickFollows) {
+TEST_P(ShootOut, APlasticKickTurnedOntoACornerWallClosesAndTheNextKickFollows) {
     MatchSetup setup;
     setup.pitch = "plastic";
     PlayScene& p = begin(setup);
@@ -341,7 +360,7 @@ TEST_F(ShootOut, APlasticKickTurnedOntoACornerWallClosesAndTheNextKickFollows) {
 
 // PLAY REMATCH after a friendly decided on penalties: the shoot-out's fields back at their
 // start, the controls and the banner away, the panels back in their match layout.
-TEST_F(ShootOut, PlayRematchPutsTheMatchLayoutBack) {
+TEST_P(ShootOut, PlayRematchPutsTheMatchLayoutBack) {
     PlayScene& p = begin();
     const float soundX = -h.g().width / 2 + 44;
     takeShootOut(h, p, {kPenaltyUp, kPenaltyLeft}, {kPenaltyUp});
@@ -374,5 +393,5 @@ TEST_F(ShootOut, PlayRematchPutsTheMatchLayoutBack) {
     }
     kickOff(h, p);
     EXPECT_TRUE(p.loopRunning());
-    h.shot("shootout_rematch");
+    shot("rematch");
 }
