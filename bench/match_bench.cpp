@@ -2,7 +2,8 @@
 // frame drawn at two pixels per content unit (median under 2.5 ms), and a whole 90-minute grass
 // match played by the ball-chasing helper on both sides, without drawing (under 0.5 s, peak
 // memory under 64 MiB; run it alone for the memory figure:
-// --benchmark_filter=BM_WholeGrassMatch).
+// --benchmark_filter=BM_WholeGrassMatch), and a whole one of the helper against the computer
+// at EXPERT, without drawing (under 1 s).
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
@@ -110,5 +111,28 @@ void BM_WholeGrassMatch(benchmark::State& state) {
     state.counters["peak_MiB"] = peakMiB();
 }
 BENCHMARK(BM_WholeGrassMatch)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_WholeGrassMatchAgainstTheComputer(benchmark::State& state) {
+    int frames = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto h = std::make_unique<GameHarness>();
+        testing_support::MatchSetup setup;
+        setup.againstCPU = true;
+        setup.homeDifficulty = "EXPERT";
+        velmora::PlayScene* play = testing_support::openMatch(*h, setup);
+        testing_support::kickOff(*h, *play);
+        BallChaser chaser(*h, *play, 1, 1);
+        state.ResumeTiming();
+        frames = BallChaser::run(*h, {&chaser}, 60 * 200,
+                                 [&] { return play->state().gamePhase >= velmora::kMatchOver; });
+        state.PauseTiming();
+        benchmark::DoNotOptimize(play->state().player2Goals);
+        h.reset();
+        state.ResumeTiming();
+    }
+    state.counters["frames"] = frames;
+}
+BENCHMARK(BM_WholeGrassMatchAgainstTheComputer)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
