@@ -12,7 +12,8 @@
 //   - In phase 5 the match loop calls shootoutStep(ball velocity) once per frame; its first
 //     call sets up the first kick. Later kicks are set up by the scene's timer that
 //     scheduleNextPenalty() asks for (call setUpPenaltyKick() when it fires).
-//   - Releases of the controls "penaltyLeft", "penaltyRight", "penaltyUp" and "penaltyRandom"
+//   - Releases of the controls "penalty_buttons_left", "penalty_buttons_right", "penalty_buttons_up" and
+//   "penalty_buttons_random"
 //     call pressDirection("left"), pressDirection("right"), pressDirection("centre") and
 //     pressRandom().
 //   - The ball's collision listener asks penaltyContact(area, other name): Goal and Miss go to

@@ -27,7 +27,8 @@ constexpr engine::Color kMissedRed{0.7f, 0, 0, 1};
 enum Control { kLeft, kRight, kUp, kRandom };
 
 // Images and names at once: an image button is named after its image.
-const char* const kControlNames[4] = {"penaltyLeft", "penaltyRight", "penaltyUp", "penaltyRandom"};
+const char* const kControlNames[4] = {"penalty_buttons_left", "penalty_buttons_right", "penalty_buttons_up",
+                                      "penalty_buttons_random"};
 
 std::string upper(std::string s) {
     for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));

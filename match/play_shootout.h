@@ -31,7 +31,7 @@ public:
     void rematch();
 
     const PenaltyShootout& rules() const { return rules_; }
-    // "penaltyLeft", "penaltyRight", "penaltyUp" or "penaltyRandom".
+    // "penalty_buttons_left", "penalty_buttons_right", "penalty_buttons_up" or "penalty_buttons_random".
     PressButton& control(int index) const { return *controls_[static_cast<std::size_t>(index)]; }
 
     // PenaltyShootoutHost

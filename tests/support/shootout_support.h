@@ -10,11 +10,12 @@
 
 namespace testing_support {
 
-// The control names: "penaltyLeft", "penaltyRight", "penaltyUp", "penaltyRandom".
-inline constexpr const char* kPenaltyLeft = "penaltyLeft";
-inline constexpr const char* kPenaltyRight = "penaltyRight";
-inline constexpr const char* kPenaltyUp = "penaltyUp";
-inline constexpr const char* kPenaltyRandom = "penaltyRandom";
+// The control names: "penalty_buttons_left", "penalty_buttons_right", "penalty_buttons_up",
+// "penalty_buttons_random".
+inline constexpr const char* kPenaltyLeft = "penalty_buttons_left";
+inline constexpr const char* kPenaltyRight = "penalty_buttons_right";
+inline constexpr const char* kPenaltyUp = "penalty_buttons_up";
+inline constexpr const char* kPenaltyRandom = "penalty_buttons_random";
 
 // From KICK OFF: one soft touch by player 1 starts the clock, the ball is left alone, and the
 // match runs out level into "PENALTY SHOOTOUT" (a match set up with a shoot-out and no extra

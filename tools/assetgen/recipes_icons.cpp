@@ -35,22 +35,8 @@ void drawIconButton(Canvas& c, const IconButton& b, bool pressed) {
     drawOutlinedText(c, b.caption, cx, 71, caption);
 }
 
-void drawArrowButton(Canvas& c, bool pressed) {
-    const float s = c.width();
-    drawBadge(c, s / 2, s / 2, s * 0.45f, rgb(30, 150, 70), pressed);
-    softLayer(
-        c,
-        [&](Canvas& l) {
-            drawPictogram(l, Pictogram::ArrowRight, s / 2 + 1, s / 2, s * 0.55f, {1, 1, 1, 1});
-        },
-        {0, 0, 0, 1}, 1.0f, 0.6f, 0.6f, 1.2f);
-    drawPictogram(c, Pictogram::ArrowRight, s / 2 + 1, s / 2, s * 0.55f,
-                  pressed ? Colour{1, 1, 0.75f, 1} : Colour{1, 1, 1, 1});
-}
-
-// The shoot-out's four controls, on the badge of "penalty_buttons_right.png": its arrow
-// pointing left, right or up (the kick or dive to that side, or to the centre), and a die for
-// a random choice.
+// The shoot-out's four controls, on one green badge: an arrow pointing left, right or up (the kick or dive to
+// that side, or to the centre), and a die for a random choice.
 enum class PenaltyControl { Left, Right, Up, Random };
 
 void drawPenaltyControl(Canvas& c, PenaltyControl control, bool pressed) {
@@ -115,13 +101,12 @@ void addIconRecipes(RecipeBook& book) {
         book.image(b.file + ".png", 80, 80, [b](Canvas& c) { drawIconButton(c, b, false); });
         book.image(b.file + "_over.png", 80, 80, [b](Canvas& c) { drawIconButton(c, b, true); });
     }
-    book.image("penalty_buttons_right.png", 60, 60, [](Canvas& c) { drawArrowButton(c, false); });
-    book.image("penalty_buttons_right_over.png", 60, 60, [](Canvas& c) { drawArrowButton(c, true); });
-    // Named as the match presses them: an image button's name is its image's.
-    const std::pair<const char*, PenaltyControl> controls[] = {{"penaltyLeft", PenaltyControl::Left},
-                                                               {"penaltyRight", PenaltyControl::Right},
-                                                               {"penaltyUp", PenaltyControl::Up},
-                                                               {"penaltyRandom", PenaltyControl::Random}};
+    // The left and right ones are also the page arrows of the cup, the league and the date picker.
+    const std::pair<const char*, PenaltyControl> controls[] = {
+        {"penalty_buttons_left", PenaltyControl::Left},
+        {"penalty_buttons_right", PenaltyControl::Right},
+        {"penalty_buttons_up", PenaltyControl::Up},
+        {"penalty_buttons_random", PenaltyControl::Random}};
     for (const auto& [name, control] : controls) {
         const PenaltyControl k = control;
         book.image(std::string(name) + ".png", 60, 60, [k](Canvas& c) { drawPenaltyControl(c, k, false); });

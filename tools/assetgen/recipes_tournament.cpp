@@ -97,29 +97,6 @@ void drawViewButton(Canvas& c, const ViewButton& b, bool pressed) {
     drawOutlinedText(c, b.caption, cx, 71, caption);
 }
 
-// The page arrow pointing left: the badge and arrow of "penalty_buttons_right.png", mirrored.
-void drawLeftArrowButton(Canvas& c, bool pressed) {
-    const float s = c.width(), cx = s / 2 - 1, cy = s / 2, size = s * 0.55f;
-    auto X = [&](float u) { return cx - u * size; };
-    auto Y = [&](float u) { return cy + u * size; };
-    const Shape arrow = inflate(polygon({{X(-0.34f), Y(0.1f)},
-                                         {X(0.02f), Y(0.1f)},
-                                         {X(0.02f), Y(0.3f)},
-                                         {X(0.38f), Y(0)},
-                                         {X(0.02f), Y(-0.3f)},
-                                         {X(0.02f), Y(-0.1f)},
-                                         {X(-0.34f), Y(-0.1f)}}),
-                                0.03f * size);
-    drawBadge(c, s / 2, s / 2, s * 0.45f, rgb(30, 150, 70), pressed);
-    softLayer(
-        c,
-        [&](Canvas& l) {
-            l.fill(arrow, {1, 1, 1, 1});
-        },
-        {0, 0, 0, 1}, 1.0f, 0.6f, 0.6f, 1.2f);
-    c.fill(arrow, pressed ? Colour{1, 1, 0.75f, 1} : Colour{1, 1, 1, 1});
-}
-
 enum class Change { Up, Kept, Down };
 
 // A small round marker with an arrow up (green), a bar (yellow) or an arrow down (red).
@@ -190,8 +167,6 @@ void addTournamentRecipes(RecipeBook& book) {
         book.image(b.file + ".png", 80, 80, [b](Canvas& c) { drawViewButton(c, b, false); });
         book.image(b.file + "_over.png", 80, 80, [b](Canvas& c) { drawViewButton(c, b, true); });
     }
-    book.image("penalty_buttons_left.png", 60, 60, [](Canvas& c) { drawLeftArrowButton(c, false); });
-    book.image("penalty_buttons_left_over.png", 60, 60, [](Canvas& c) { drawLeftArrowButton(c, true); });
     book.image("change_arrows_green.png", 12, 12, [](Canvas& c) { drawChangeArrow(c, Change::Up); });
     book.image("change_arrows_yellow.png", 12, 12, [](Canvas& c) { drawChangeArrow(c, Change::Kept); });
     book.image("change_arrows_red.png", 12, 12, [](Canvas& c) { drawChangeArrow(c, Change::Down); });
