@@ -1,7 +1,7 @@
 // A whole friendly from the main menu: set up, two teams picked by scrolling and tapping in the
 // picker, both slots human, the second at a changed difficulty, played to full time and back
-// at the menu with one more match counted. (Against the computer a match waits for the
-// computer opponent to move its stick, which the match scene does not plug in yet.)
+// at the menu with one more match counted. (A friendly against the computer from the menu is in
+// tests/game/setup.)
 
 #include <gtest/gtest.h>
 
