@@ -48,13 +48,6 @@ float miniGoalWidth(bool grass) {
     return grass ? 160 : 140;
 }
 
-float ballRadiusForSize(int ballSize, bool grass) {
-    const float normal = grass ? 14 : 11;
-    if (ballSize == 1) return normal - 3;
-    if (ballSize == 3) return normal + 3;
-    return normal;
-}
-
 void ExtrasChange::merge(const ExtrasChange& o) {
     ball |= o.ball;
     goals |= o.goals;

@@ -37,8 +37,8 @@
 //     "extraBallPlayer1" below the centre, 6..10 "extraBallPlayer2" above), shown, body on;
 //     without, all ten hidden with their bodies off.
 //   portals: teleportArray[i] at (x, y), turned to rotation, at alpha (0 hidden).
-//   ball: alpha ballAlpha, every frame. ball: size ballSize, rebuilt at once at
-//     ballRadiusForSize(ballSize, grass), keeping velocity and listener.
+//   ball: alpha ballAlpha, every frame. ball: size ballSize, rebuilt at once at the pitch's
+//     ballRadius(ballSize, grass), keeping velocity and listener.
 //   goals: both goals redrawn at goalWidthP1 (bottom) and goalWidthP2 (top), then placeWalls
 //     and placeGoals for the current zone.
 //
@@ -93,8 +93,6 @@ struct ExtrasPitch {
 float normalGoalWidth(bool grass);
 float largeGoalWidth(bool grass);  // 270 or 250
 float miniGoalWidth(bool grass);   // 160 or 140
-// Ball radius by `ballSize` (1 small, 2 normal, 3 big) and pitch; the ball is drawn 2r wide.
-float ballRadiusForSize(int ballSize, bool grass);
 
 // The goal widths both the extras and the goal rush change.
 struct GoalWidths {

@@ -132,7 +132,7 @@ InfoPanel::InfoPanel(Game& game, const PanelTeams& teams, float rotation)
     addText(*this, g, "0", 16, -14, kCardRowY + 4)->isVisible = false;              // 25
     addText(*this, g, "0", 16, 14, kCardRowY + 4)->isVisible = false;               // 26
     addText(*this, g, "", 9, L + 60, kCardRowY);                                    // 27
-    addText(*this, g, "", 11, L + 114, kCardRowY)->anchorX = 0;                     // 28
+    addText(*this, g, "", 11, L + 110, kCardRowY)->anchorX = 0;                     // 28
     put(*this, unseen(std::make_shared<engine::Rect>(100, 2)), 0, kCardRowY - 8);   // 29
     auto bar = put(*this, std::make_shared<engine::Rect>(0, 2), L, kCardRowY - 8);  // 30
     bar->anchorX = 0;
@@ -140,15 +140,16 @@ InfoPanel::InfoPanel(Game& game, const PanelTeams& teams, float rotation)
     put(*this, unseen(std::make_shared<engine::Text>("Extra:", g.myFont2, 9)), 0, kCardRowY);  // 31
     for (float x : {L + 86, L + 101}) frame(*this, 12, 16, x, kCardRowY, kWhite, 1);           // 32, 33
     put(*this, unseen(std::make_shared<engine::Rect>(40, 20)), 0, kCardRowY);                  // 34
-    addText(*this, g, "POWER PLAY: 0", 9, 0, kCardRowY);                                       // 35
-    addText(*this, g, ":", 18, 0, kScoreRowY);                                                 // 36
-    clock_ = put(*this, createTimerBlock(g), 0, kEdgeRowY);                                    // 37
+    // Small enough to leave room for both red counts beside it at "POWER PLAY: -2".
+    addText(*this, g, "POWER PLAY: 0", 8, 0, kCardRowY);     // 35
+    addText(*this, g, ":", 18, 0, kScoreRowY);               // 36
+    clock_ = put(*this, createTimerBlock(g), 0, kEdgeRowY);  // 37
     clock_->setTimer(0, 0);
     hideCellsOutside(*clock_, panelWidth_ / 2);
     // 10 right of the clock with its 480-wide backdrop: beyond the edge of a narrow screen.
     farStoppage->x = clock_->width() / 2 + 10;
     addText(*this, g, "", 9, R - 60, kCardRowY);                                             // 38
-    addText(*this, g, "", 11, R - 114, kCardRowY)->anchorX = 1;                              // 39
+    addText(*this, g, "", 11, R - 110, kCardRowY)->anchorX = 1;                              // 39
     for (float x : {R - 86, R - 101}) frame(*this, 12, 16, x, kCardRowY, kWhite, 1);         // 40, 41
     auto box = put(*this, std::make_shared<engine::RoundedRect>(20, 14, 3), 60, kEdgeRowY);  // 42
     box->setFillColor(kBlack);

@@ -41,6 +41,7 @@ PlayScene::PlayScene(engine::SceneEnv& env, Game& owner) : GameScene(env, owner)
     s_.versusCPU = g.globalIsAgainstCPU;
     ticker_ = std::make_unique<ScoreTicker>(g, home_.shortName, away_.shortName);
     ticker_->hideScoreTicker();
+    extras_ = std::make_unique<PlayExtras>(*this);
     loadSounds();
     onSystem([this](engine::SystemEvent event) { pauseOnSuspend(event); });
     defineMethod("quitMatchButtonPressed", [this](const engine::SceneParams&) { quitMatchButtonPressed(); });
@@ -110,6 +111,7 @@ void PlayScene::create(const engine::SceneParams&) {
     buildSticks();
     buildPanels();
     buildControls();
+    extras_->build();
     layOutZone(kCentreZone);
     const float p1y = stick1_->y;
     placeBall(static_cast<float>(g.centreX), p1y - 40);
@@ -269,11 +271,8 @@ void PlayScene::buildControls() {
     pauseSign_ = view.insert(std::make_shared<PauseSign>(g));
     quit_ = button("Q U I T   G A M E", 200, 50, buttonText + 4, [this] { offerQuit(); });
     quit_->x = cx, quit_->y = cy - 50;
-    quit_->onPhase = [this](const engine::ButtonEvent&) {
-        // Every touch of QUIT GAME draws the number a level cup quit is decided by.
-        game.reseedFromClock();
-        game.rng().random(0, 100);
-    };
+    // Every touch of QUIT GAME draws the number a level cup quit is decided by.
+    quit_->onPhase = [this](const engine::ButtonEvent&) { extras_->quitTouch(); };
     resume_ = button("R E S U M E", 200, 50, buttonText + 4, [this] { resumeMatch(); });
     resume_->x = cx, resume_->y = cy + 50;
     quit_->isVisible = resume_->isVisible = false;
@@ -318,7 +317,7 @@ void PlayScene::setUpMatch() {
     s_.isTherePenaltyShootout = g.globalIsTherePenaltyShootout;
     s_.pitchType = g.globalPitch;
     applyDifficulty();
-    resetExtras();
+    extras_->setUp();
     SetUpInput in;
     in.grass = grass_;
     in.homeLevel = home_.level;
@@ -386,6 +385,7 @@ void PlayScene::playRematch() {
     parkWinnerLines();
     stopEverything();
 
+    extras_->rematchBefore();
     resetMatchState(s_);
     leaveDone_ = false;
     resetExtras();
@@ -407,6 +407,7 @@ void PlayScene::playRematch() {
     layOutZone(kCentreZone);
     placeBall(static_cast<float>(g.centreX), stick1_->y - 40);
     prepareRestart(false);
+    extras_->rematchAfter();
     physicsResume();
 
     referee1_->hideTooManyRedCards();

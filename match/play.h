@@ -26,6 +26,7 @@
 #include "match/intro_screen.h"
 #include "match/match_state.h"
 #include "match/pause_sign.h"
+#include "match/play_extras.h"
 #include "match/referee_panel.h"
 #include "match/score_ticker.h"
 #include "match/statistics_block.h"
@@ -65,6 +66,7 @@ public:
     PauseSign& pauseSign() { return *pauseSign_; }
     const CpuOpponent& computer() const { return cpu_; }
     PlayShootout& shootout() { return *shootout_; }
+    PlayExtras& extras() { return *extras_; }
     engine::Group& intro() { return *intro_; }
     PressButton& kickOffButton() { return *kickOff_; }
     PressButton& phaseButton() { return *phaseButton_; }
@@ -84,6 +86,8 @@ public:
 
 private:
     friend class PlayShootout;
+    // The extras, goal rush, time wasting and cards (play_extras.cpp).
+    friend class PlayExtras;
 
     // --- the one place that makes bodies and match-logic timers
     engine::PhysicsBodyRef makeBody(const engine::DisplayRef& object, const engine::BodyDef& def);
@@ -119,7 +123,6 @@ private:
     void phaseButtonReleased();
     void limitBallSpeed();
     void computerStep(double now);
-    void countBallHalf(double now);
     void awardMatchCoin();
     void leaveMatch();
     bool clockRuns() const;
@@ -137,7 +140,6 @@ private:
     void placePlayerStick(int side, int zone);
     void layOutSwipeAreas();
     void resetExtras();
-    void applyBallSize();
     void stopEverything();
 
     // --- swipes, panels, banners (play_input.cpp)
@@ -193,6 +195,7 @@ private:
     engine::FrameHandle loop_, computer_;
     CpuOpponent cpu_{g};
     std::shared_ptr<PlayShootout> shootout_;
+    std::unique_ptr<PlayExtras> extras_;
     std::vector<engine::TimerHandle> matchTimers_;
     bool leaveDone_ = false;
     engine::GroupRef layers_[12];

@@ -80,7 +80,7 @@ void PlayScene::onBallContact(const engine::CollisionEvent& e) {
         const engine::Vec2 nudged = sideWallNudge(ball.position(), ball_->radius(), v,
                                                   pitch_->leftWallInner(), pitch_->rightWallInner());
         if (nudged.x != v.x) ball.setLinearVelocity(nudged.x, nudged.y);
-        s_.allowExtraPowerstickSpeedOfTheBall = false;
+        extras_->stickTouch(side);
         const bool keeperZone = side == 1
                                     ? (s_.area == kShootOutAtBottom || s_.area == kIndoorShootOutAtBottom)
                                     : (s_.area == kShootOutAtTop || s_.area == kIndoorShootOutAtTop);
@@ -95,6 +95,10 @@ void PlayScene::onBallContact(const engine::CollisionEvent& e) {
                name == "indoorGoalPostLongRectLeft" || name == "indoorGoalPostLongRectRight") {
         const engine::Vec2 n = netNudge(v, false);
         ball.setLinearVelocity(n.x, n.y);
+    } else if (name == "extrasToken") {
+        extras_->tokenContact();
+    } else if (name == "goalrush") {
+        extras_->bumperContact(e.other.get());
     }
 }
 
@@ -113,7 +117,7 @@ void PlayScene::runRestart(Restart restart) {
     if (!inPlay(s_.gamePhase)) return;
     if (spec.attackFor == 1) s_.player1Attacks += 1;
     if (spec.attackFor == 2) s_.player2Attacks += 1;
-    if (spec.afterGoal) resetExtras();
+    if (spec.afterGoal) extras_->afterGoalRestart();
     physicsResume();
 }
 
@@ -131,6 +135,7 @@ void PlayScene::prepareRestart(bool freezeComputer) {
         // Each freeze has its own timer: an earlier one may lift a later freeze early.
         defer(700, [this] { p2_.delayedCPU = false; });
     }
+    extras_->atRestart();
 }
 
 void PlayScene::stopEverything() {
@@ -154,6 +159,7 @@ void PlayScene::layOutZone(int zone) {
     placePlayerStick(1, zone);
     placePlayerStick(2, zone);
     layOutSwipeAreas();
+    extras_->placeBumpers(zone);
 }
 
 void PlayScene::placePlayerStick(int side, int zone) {
@@ -178,32 +184,11 @@ void PlayScene::placeBall(float x, float y) {
     ball_->place(x, y);
     ball_->image->myName = "ball";
     s_.previousYPos = y;
+    extras_->ballPlaced(y);
 }
 
 void PlayScene::resetExtras() {
-    // The extras themselves come with their own rules; what they would have changed is put
-    // back here, as every reset does.
-    s_.extraIsActivated = false;
-    s_.extraID = 0;
-    s_.extraToWhichPlayers = 0;
-    s_.ballSize = 2;
-    applyBallSize();
-    if (s_.goalWidthP1 != s_.goalWidth || s_.goalWidthP2 != s_.goalWidth) {
-        s_.goalWidthP1 = s_.goalWidthP2 = s_.goalWidth;
-        pitch_->placeWalls(s_.goalWidthP1, s_.goalWidthP2);
-        pitch_->placeGoals(s_.area, s_.goalWidthP1, s_.goalWidthP2, 2 * ball_->radius());
-    }
-    g.global_p1_forceDivider = g.global_p2_forceDivider = 15;
-    g.global_BallBaseSpeed = g.global_BallBaseSpeedNormal;
-    glow1_->isVisible = glow2_->isVisible = false;
-    for (auto& [shield, body] : {std::pair{shield1_, shieldBody1_}, std::pair{shield2_, shieldBody2_}}) {
-        shield->isVisible = false;
-        body->setActive(false);
-    }
-}
-
-void PlayScene::applyBallSize() {
-    ball_->setRadius(ballRadius(s_.ballSize, grass_));
+    extras_->reset();
 }
 
 }  // namespace velmora

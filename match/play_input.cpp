@@ -136,7 +136,8 @@ void PlayScene::buildGlowsAndShadows() {
         if (glow) {
             auto image = group->insert(std::make_shared<engine::Image>(
                 grass_ ? "Tesla_effect_v2.png" : "Tesla_effect_v2_red.png", size.imageWidth, 20));
-            image->blendMode = engine::BlendMode::Screen;
+            // Drawn plainly: screened onto the masked group's clear layer it would leave nothing
+            // for the mask to keep.
             auto mask = std::make_shared<engine::Image>(base + "_mask_TESLA.png", size.imageWidth * 10, 200);
             mask->xScale = mask->yScale = 0.1f;
             group->mask = mask;
@@ -179,11 +180,12 @@ void PlayScene::buildShields() {
 void PlayScene::showRefereeMessage(const std::string& message) {
     if (message == "Kick Off" || message == "Goal!" || message == "Yellow card!" || message == "Red card!")
         game.audio().play(sounds_.whistleShort);
+    extras_->refereeStrips(message);
     if (message == "Goal!" && s_.versusCPU)
         ticker_->refreshTickerScore(s_.player1Goals + s_.player1GoalsExtraTime,
                                     s_.player2Goals + s_.player2GoalsExtraTime);
     const float cx = static_cast<float>(g.centreX), cy = static_cast<float>(g.centreY);
-    const double holdMs = 1000;
+    const double holdMs = extras_->refereeHold(message);
     auto slide = [&](RefereePanel& panel, float y) {
         env().tweens.cancel(&panel);
         panel.x = panel.restX;

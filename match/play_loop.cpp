@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "match/forfeit.h"
 #include "match/handback.h"
 #include "match/match_clock.h"
 #include "match/play.h"
@@ -23,6 +24,7 @@ void PlayScene::startMatchPlay() {
         });
         ticker_->startScoreTicker(*this);
     }
+    extras_->kickOff();
     showRefereeMessage("Kick Off");
     switchMatchInput(true);
     engine::Audio& audio = game.audio();
@@ -70,11 +72,15 @@ void PlayScene::matchLoop(double now) {
         case kExtraTime: {
             shadow1_->x = stick1_->x, shadow1_->y = stick1_->y;
             shadow2_->x = stick2_->x, shadow2_->y = stick2_->y;
+            extras_->extrasFrame();
             const ClockReading clock = readClock(elapsed);
             s_.matchTimeMin = clock.minutes;
             s_.matchTimeSec = clock.seconds;
-            if (s_.gameIsOn) writeClocks(clock.minutes, clock.seconds);
-            countBallHalf(now);
+            if (s_.gameIsOn) {
+                writeClocks(clock.minutes, clock.seconds);
+                extras_->chargeGoalRush();
+            }
+            extras_->timeWastingFrame(now);
             limitBallSpeed();
             stoppageDraw();
             endTest(now);
@@ -140,8 +146,7 @@ void PlayScene::endPeriod() {
     physicsPause();
     resetExtras();
     game.audio().play(sounds_.whistleFinal);
-    s_.goalRushValue = 0;
-    s_.goalRushIsOn = false;
+    extras_->periodEnd();
     const PeriodEnd outcome = periodEndOutcome(s_);
     if (outcome == PeriodEnd::ExtraTime) {
         phaseButton_->setLabel("START EXTRA TIME");
@@ -208,20 +213,10 @@ void PlayScene::phaseButtonReleased() {
         stick1_->body->setLinearVelocity(0, 0);
         stick2_->body->setLinearVelocity(0, 0);
     }
-    if (s_.gamePhase == kExtraTime || s_.gamePhase == kShootOut) {
-        s_.goalRushValue = 0;
-        s_.goalRushIsOn = false;
-        s_.goalWidthP1 = s_.goalWidthP2 = s_.goalWidth;
-        pitch_->placeWalls(s_.goalWidthP1, s_.goalWidthP2);
-        pitch_->placeGoals(s_.area, s_.goalWidthP1, s_.goalWidthP2, 2 * ball_->radius());
-        panel1_->setGoalRushFill(0);
-        panel2_->setGoalRushFill(0);
-    }
+    // The goal rush ends (extra time cuts its threshold); the token is placed or hidden.
+    if (s_.gamePhase == kExtraTime || s_.gamePhase == kShootOut) extras_->nextPeriod(s_.gamePhase);
     if (s_.gamePhase == kShootOut) shootout_->begin();
-    if (s_.gamePhase == kExtraTime) {
-        s_.goalRushMaxValueToLaunch *= grass_ ? 0.26 : 0.4;
-        s_.areaChangeInProgress = false;
-    }
+    if (s_.gamePhase == kExtraTime) s_.areaChangeInProgress = false;
 }
 
 void PlayScene::limitBallSpeed() {
@@ -229,51 +224,9 @@ void PlayScene::limitBallSpeed() {
     const double cap = g.global_BallBaseSpeed + g.global_BallAllowedOverSpeed;
     const engine::Vec2 v = body.getLinearVelocity();
     const float spin = body.getAngularVelocity();
-    const LimitedBall out = limitBall(v, spin, cap, s_.allowExtraPowerstickSpeedOfTheBall);
-    s_.allowExtraPowerstickSpeedOfTheBall = false;
+    const LimitedBall out = limitBall(v, spin, cap, extras_->boostDue());
     if (out.v.x != v.x || out.v.y != v.y) body.setLinearVelocity(out.v.x, out.v.y);
     if (out.spin != spin) body.setAngularVelocity(out.spin);
-}
-
-void PlayScene::countBallHalf(double now) {
-    // The halves the possession and the time-wasting clocks count by; the cards and the
-    // jolt out of the strip between them come with the time-wasting rules.
-    if (!s_.gameIsOn) return;
-    const float r = ball_->radius(), y = ball_->image->y;
-    const float l1 = pitch_->limitLineY("p1LimitLineUp"), l2 = pitch_->limitLineY("p2LimitLineUp");
-    if (y > l1 + r + 4) {
-        s_.neutralZoneTime = 0;
-        if (s_.isBallOnPlayer1Half) {
-            s_.player1TimeMin = s_.player1TimeMinSavedForPause + (now - s_.player1TimeLastStart) / 1000;
-        } else {
-            s_.isBallOnPlayer1Half = true;
-            s_.isBallOnPlayer2Half = false;
-            s_.player1TimeMin = s_.player2TimeMin = 0;
-            s_.player1TimeMinSavedForPause = s_.player2TimeMinSavedForPause = 0;
-            s_.player1TimeLastStart = now;
-            if (!grass_ && s_.lastTouchBy == 2) s_.player2Attacks += 1;
-        }
-        s_.player1Possession += 1;
-    } else if (y < l2 - r - 4) {
-        s_.neutralZoneTime = 0;
-        if (s_.isBallOnPlayer2Half) {
-            s_.player2TimeMin = s_.player2TimeMinSavedForPause + (now - s_.player2TimeLastStart) / 1000;
-        } else {
-            s_.isBallOnPlayer2Half = true;
-            s_.isBallOnPlayer1Half = false;
-            s_.player1TimeMin = s_.player2TimeMin = 0;
-            s_.player1TimeMinSavedForPause = s_.player2TimeMinSavedForPause = 0;
-            s_.player2TimeLastStart = now;
-            if (!grass_ && s_.lastTouchBy == 1) s_.player1Attacks += 1;
-        }
-        s_.player2Possession += 1;
-    } else {
-        s_.neutralZoneTime += 1;
-        s_.player1TimeMin = s_.player2TimeMin = 0;
-        s_.player1TimeMinSavedForPause = s_.player2TimeMinSavedForPause = 0;
-        s_.player1TimeLastStart = s_.player2TimeLastStart = now;
-        s_.player1AND2Possession += 1;
-    }
 }
 
 void PlayScene::leaveMatch() {
@@ -314,27 +267,34 @@ void PlayScene::resumeMatch() {
 void PlayScene::pauseButtonReleased() {
     quit_->isVisible = resume_->isVisible = false;
     quit_->started_on_the_button = resume_->started_on_the_button = false;
-    if (s_.gameIsPaused)
-        resumeMatch();
-    else if (clockRuns())
-        pauseMatch();
+    // A match over (its reds forfeited it) stands paused for good.
+    switch (pauseOnOffAction(s_.gamePhase, clockRuns(), s_.gameIsPaused)) {
+        case PauseAction::Pause:
+            pauseMatch();
+            break;
+        case PauseAction::Resume:
+            resumeMatch();
+            break;
+        case PauseAction::None:
+            break;
+    }
 }
 
 void PlayScene::offerQuit() {
     fillQuitMatchArray(g, s_);
-    // The forfeit goals of a league or cup quit against the computer join here.
+    extras_->addQuitForfeit();
     g.global_WarningType = "quitmatch";
     game.openOverlay("warning", g.global_overlay_timer);
 }
 
 void PlayScene::quitMatchButtonPressed() {
-    if (challenge_ == "league" || challenge_ == "cup") {
-        const quitMatchRecord& q = g.global_quitMatchArray;
-        s_.player1Goals = q.homeTeamScore;
-        s_.player2Goals = q.awayTeamScore;
-        s_.player1GoalsExtraTime = q.homeTeamExtraTimeScore;
-        s_.player2GoalsExtraTime = q.awayTeamExtraTimeScore;
-    }
+    const MatchGoals goals = goalsAfterQuit(
+        challenge_, g.global_quitMatchArray,
+        {s_.player1Goals, s_.player2Goals, s_.player1GoalsExtraTime, s_.player2GoalsExtraTime});
+    s_.player1Goals = goals.player1Goals;
+    s_.player2Goals = goals.player2Goals;
+    s_.player1GoalsExtraTime = goals.player1GoalsExtraTime;
+    s_.player2GoalsExtraTime = goals.player2GoalsExtraTime;
     s_.gamePhase = kLeaving;
     game.audio().fadeOut(1, g.globalIsVolumeMuted ? 1 : 2000);
 }

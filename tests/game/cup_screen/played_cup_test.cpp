@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "match/forfeit.h"
 #include "match/play.h"
 #include "tests/game/cup_screen/cup_driver.h"
 #include "tests/support/match_support.h"
@@ -79,7 +80,8 @@ TEST(PlayedCup, TwoHumanTeamsThroughTheMatchSceneAndBack) {
             const MatchState& st = play->state();
             if (m == 2) {
                 // The human away team plays as player 1 against the computer's home team, and
-                // quits once the clock runs; the match hands back the score as it stands.
+                // quits once the clock runs; the match hands back the computer's forfeit goals
+                // on top of the score, never a draw.
                 ASSERT_TRUE(g.globalSwappedPair);
                 ASSERT_EQ(g.globalHomeTeam, quitter);
                 testing_support::kickOff(h, *play);
@@ -88,12 +90,15 @@ TEST(PlayedCup, TwoHumanTeamsThroughTheMatchSceneAndBack) {
                     return st.gameIsOn && !st.pauseHasJustStarted && !st.areaChangeInProgress;
                 });
                 chaser.lift();
+                const int minute = st.matchTimeMin, computerGoals = st.player2Goals;
                 for (const char* step : {"PAUSE ON/OFF", "Q U I T   G A M E", "submenu_buttons_QUIT"}) {
                     ASSERT_TRUE(h.driver().tapLabel(step)) << step;
                     h.driver().wait(300);
                 }
                 ASSERT_TRUE(backInTheCup(h));
                 const int p1 = g.globalGoalPlayer1, p2 = g.globalGoalPlayer2;
+                EXPECT_GE(p2, computerGoals + regularTimeForfeitGoals(g.globalPitch != "plastic", minute));
+                EXPECT_GT(p2, p1);
                 const matchRecord& r = g.globalMatchResults.at(2);
                 EXPECT_EQ(r.homeTeamID, g.globalTeamArray[2]);
                 EXPECT_EQ(r.homeTeam90minScore, p2);  // back in the fixture's orientation
@@ -115,6 +120,8 @@ TEST(PlayedCup, TwoHumanTeamsThroughTheMatchSceneAndBack) {
                 // in the centre with them), player 2's all go in, so player 2 wins 0:3 after
                 // three rounds.
                 EXPECT_FALSE(g.globalIsAgainstCPU);
+                // A ball left alone would be booked and jolted into goals.
+                play->extras().timeWastingOn = false;
                 testing_support::kickOff(h, *play);
                 BallChaser p1(h, *play, 1, 1), p2(h, *play, 2, 2);
                 for (int phase : {kRegularTimeOver, kExtraTimeOver}) {

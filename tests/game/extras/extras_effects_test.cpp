@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/globals.h"
+#include "core/pitch.h"
 #include "match/extras.h"
 #include "scripted_random.h"
 
@@ -231,15 +232,15 @@ TEST(ExtrasEffects, BallSizesByPitch) {
     Globals g;
     ExtrasState s = withExtra(g, kBigBall, 1);
     EXPECT_EQ(s.ballSize, 3);
-    EXPECT_EQ(ballRadiusForSize(s.ballSize, true), 17);
-    EXPECT_EQ(ballRadiusForSize(s.ballSize, false), 14);
+    EXPECT_EQ(ballRadius(s.ballSize, true), 17);
+    EXPECT_EQ(ballRadius(s.ballSize, false), 14);
     s = withExtra(g, kSmallBall, 2);
     EXPECT_EQ(s.ballSize, 1);
-    EXPECT_EQ(ballRadiusForSize(s.ballSize, true), 11);
-    EXPECT_EQ(ballRadiusForSize(s.ballSize, false), 8);
+    EXPECT_EQ(ballRadius(s.ballSize, true), 11);
+    EXPECT_EQ(ballRadius(s.ballSize, false), 8);
     EXPECT_TRUE(resetExtras(s, g, false).ball);
-    EXPECT_EQ(ballRadiusForSize(s.ballSize, true), 14);
-    EXPECT_EQ(ballRadiusForSize(s.ballSize, false), 11);
+    EXPECT_EQ(ballRadius(s.ballSize, true), 14);
+    EXPECT_EQ(ballRadius(s.ballSize, false), 11);
     EXPECT_FALSE(resetExtras(s, g, false).ball) << "no rebuild when the size stands";
 }
 

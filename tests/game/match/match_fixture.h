@@ -50,6 +50,9 @@ protected:
         return h.driver().waitUntil([&] { return s().gamePhase >= phase; }, maxSeconds * 1000);
     }
     void tapPause() { tapObject(h, play->infoPanel(1).pauseButton()); }
+    // A ball left alone is booked or jolted within seconds; the tests that leave it alone to
+    // watch the clock's rules switch the time-wasting rules off.
+    void noTimeWasting() { play->extras().timeWastingOn = false; }
 
     GameHarness h;
     velmora::PlayScene* play = nullptr;

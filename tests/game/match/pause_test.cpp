@@ -28,6 +28,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, MatchPause, screens(), screenName);
 // A pause of 30 s adds nothing to the clock, and play resumes where it stood without a touch.
 TEST_P(MatchPause, PauseAndResumeKeepTheClock) {
     PlayScene& p = open();
+    noTimeWasting();
     kickOff(h, p);
     // Before the first touch the clock stands: PAUSE ON/OFF does nothing.
     tapPause();

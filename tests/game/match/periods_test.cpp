@@ -21,6 +21,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, MatchPeriods, screens(), screenName);
 // the stoppage drawn at minute 85, the statistics and the end controls of a friendly shown.
 TEST_P(MatchPeriods, FullTimeAtNinetyPlusStoppageInTheCentreZone) {
     PlayScene& p = open();
+    noTimeWasting();
     kickOff(h, p);
     const int silver = h.g().global_SilverCoins;
     nudge(1);
@@ -62,6 +63,7 @@ TEST_P(MatchPeriods, ExtraTimeStartsAtExactlyTheEndOfRegularTime) {
         setup.pitch = pitch;
         setup.extraTime = true;
         PlayScene& p = open(setup);
+        noTimeWasting();
         kickOff(h, p);
         nudge(1);
         ASSERT_TRUE(waitForPhase(kRegularTimeOver, 120));
@@ -100,6 +102,7 @@ TEST_P(MatchPeriods, BackToTheMenuWithOneMoreSilverCoinStored) {
     h.game().changeScene("menu");
     h.driver().wait(600);
     PlayScene& p = open();
+    noTimeWasting();
     const int silver = h.g().global_SilverCoins;
     kickOff(h, p);
     nudge(1);
@@ -137,6 +140,7 @@ void MatchPeriods::playLeagueMatch(bool changeDropped) {
             return std::make_unique<engine::Scene>(env);
         });
     PlayScene& p = open(setup);
+    noTimeWasting();
     g.globalNumberOfTeams = 4;
     const int silver = g.global_SilverCoins;
     kickOff(h, p);

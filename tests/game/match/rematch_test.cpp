@@ -19,6 +19,7 @@ TEST_P(MatchRematch, StartsAfreshFromTheIntro) {
     MatchSetup setup;
     setup.extraTime = true;
     PlayScene& p = open(setup);
+    noTimeWasting();
     kickOff(h, p);
     nudge(1);
     ASSERT_TRUE(waitForPhase(kRegularTimeOver, 120));

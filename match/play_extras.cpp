@@ -1,0 +1,858 @@
+// The extras, the goal rush, time wasting and cards as `play` shows and plays them: what the
+// rules return is copied onto the display objects and bodies built here, at once or through
+// the match's own timers.
+
+#include "match/play_extras.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/fit_text.h"
+#include "core/palette.h"
+#include "match/forfeit.h"
+#include "match/handback.h"
+#include "match/play.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr float kTokenShownAlpha = 0.7f;
+constexpr float kCopySize = 35, kCopyEndSize = 20;
+constexpr float kGaugeAlpha = 0.7f;
+// The extra's name runs along the left edge between the gauge on the centre line and 105
+// units from it.
+constexpr float kLabelFrom = 22, kLabelTo = 105, kLabelMiddle = (kLabelFrom + kLabelTo) / 2;
+constexpr engine::Color kYellow{1, 1, 0, 1};
+constexpr engine::Color kRed{1, 0, 0, 1};
+constexpr engine::Color kEmpty{0, 0, 0, 0};
+constexpr engine::Color kBlackFill{0, 0, 0, 1};
+
+ExtrasPitch extrasPitchOf(const Globals& g) {
+    ExtrasPitch p;
+    p.width = static_cast<float>(g.width);
+    p.height = static_cast<float>(g.height);
+    p.grass = g.globalPitch != "plastic";
+    return p;
+}
+
+// The rules' time-wasting record, filled from and written back to the match state, which
+// the clock, the pause, the restarts and the statistics share.
+TimeWastingState timeWastingOf(const MatchState& s) {
+    TimeWastingState t;
+    t.timeWastingSecondsP1 = s.timeWastingSecondsP1;
+    t.timeWastingSecondsP2 = s.timeWastingSecondsP2;
+    t.isBallOnPlayer1Half = s.isBallOnPlayer1Half;
+    t.isBallOnPlayer2Half = s.isBallOnPlayer2Half;
+    t.player1TimeLastStart = s.player1TimeLastStart;
+    t.player2TimeLastStart = s.player2TimeLastStart;
+    t.player1TimeMin = s.player1TimeMin;
+    t.player2TimeMin = s.player2TimeMin;
+    t.player1TimeMinSavedForPause = s.player1TimeMinSavedForPause;
+    t.player2TimeMinSavedForPause = s.player2TimeMinSavedForPause;
+    t.neutralZoneTime = s.neutralZoneTime;
+    t.isYellowCardBeingGiven = s.isYellowCardBeingGiven;
+    t.player1YellowCards = s.player1YellowCards;
+    t.player2YellowCards = s.player2YellowCards;
+    t.player1RedCards = s.player1RedCards;
+    t.player2RedCards = s.player2RedCards;
+    t.player1PowerPlay = s.player1PowerPlay;
+    t.player2PowerPlay = s.player2PowerPlay;
+    t.player1TimeWasting = s.player1TimeWasting;
+    t.player2TimeWasting = s.player2TimeWasting;
+    t.player1Possession = s.player1Possession;
+    t.player2Possession = s.player2Possession;
+    t.player1AND2Possession = s.player1AND2Possession;
+    return t;
+}
+
+void storeTimeWasting(MatchState& s, const TimeWastingState& t) {
+    s.isBallOnPlayer1Half = t.isBallOnPlayer1Half;
+    s.isBallOnPlayer2Half = t.isBallOnPlayer2Half;
+    s.player1TimeLastStart = t.player1TimeLastStart;
+    s.player2TimeLastStart = t.player2TimeLastStart;
+    s.player1TimeMin = t.player1TimeMin;
+    s.player2TimeMin = t.player2TimeMin;
+    s.player1TimeMinSavedForPause = t.player1TimeMinSavedForPause;
+    s.player2TimeMinSavedForPause = t.player2TimeMinSavedForPause;
+    s.neutralZoneTime = t.neutralZoneTime;
+    s.isYellowCardBeingGiven = t.isYellowCardBeingGiven;
+    s.player1YellowCards = t.player1YellowCards;
+    s.player2YellowCards = t.player2YellowCards;
+    s.player1RedCards = t.player1RedCards;
+    s.player2RedCards = t.player2RedCards;
+    s.player1PowerPlay = t.player1PowerPlay;
+    s.player2PowerPlay = t.player2PowerPlay;
+    s.player1TimeWasting = t.player1TimeWasting;
+    s.player2TimeWasting = t.player2TimeWasting;
+    s.player1Possession = t.player1Possession;
+    s.player2Possession = t.player2Possession;
+    s.player1AND2Possession = t.player1AND2Possession;
+}
+
+Restart restartOf(BookingRestart r) {
+    switch (r) {
+        case BookingRestart::ToPlayer1:
+            return Restart::ToPlayer1;
+        case BookingRestart::ToPlayer2:
+            return Restart::ToPlayer2;
+        case BookingRestart::ToPlayer1WithAttack:
+            return Restart::ToPlayer1WithAttack;
+        case BookingRestart::ToPlayer2WithAttack:
+            return Restart::ToPlayer2WithAttack;
+        default:
+            return Restart::None;
+    }
+}
+
+// Inserts `object` into `group` right below `above` (appended when `above` is not there).
+template <class T>
+std::shared_ptr<T> insertBelow(engine::Group& group, std::shared_ptr<T> object,
+                               const engine::DisplayObject* above) {
+    const auto& children = group.children();
+    for (size_t i = 0; i < children.size(); ++i)
+        if (children[i].get() == above) return group.insert(std::move(object), static_cast<int>(i) + 1);
+    return group.insert(std::move(object));
+}
+
+}  // namespace
+
+PlayExtras::PlayExtras(PlayScene& play)
+    : p_(play),
+      g_(play.g),
+      on_(play.g.globalExtras),
+      grass_(play.g.globalPitch != "plastic"),
+      gameRng_(play.game.rng()),
+      rng_(&gameRng_) {
+    ex_ = freshExtrasState(extrasPitchOf(g_), on_);
+    setUpGoalRush(gr_, grass_);
+}
+
+void PlayExtras::useRandomSource(std::shared_ptr<RandomSource> source) {
+    script_ = std::move(source);
+    rng_ = script_ ? script_.get() : &gameRng_;
+}
+
+void PlayExtras::build() {
+    const float W = static_cast<float>(g_.width), H = static_cast<float>(g_.height);
+    const float cx = W / 2, cy = H / 2;
+    engine::Group& view = p_.view();
+    engine::Group& under = *p_.layers_[1];  // above the markings and the half line, below the ball
+
+    // Goal-rush bumpers and gauge.
+    for (int i = 0; i < 4; ++i) {
+        auto bumper = under.insert(std::make_shared<engine::Image>("goal rush_v2_lr.png", 32, 32));
+        bumper->myName = "goalrush";
+        const engine::Vec2 at = bumperSpot(i + 1, kCentreZone, cx, cy, p_.s_.goalDepth);
+        bumper->x = at.x, bumper->y = at.y;
+        bumper->isVisible = false;
+        engine::FixtureDef f = engine::FixtureDef::circle(10);
+        f.friction = 0;
+        f.bounce = 1;
+        engine::BodyDef def;
+        def.type = engine::BodyType::Static;
+        def.fixtures.push_back(f);
+        def.isActive = false;
+        bumpers[i] = bumper;
+        bumperBodies_[i] = p_.makeBody(bumper, def);
+    }
+    gauge = under.insert(std::make_shared<engine::Group>());
+    gauge->x = kGaugePlateX, gauge->y = cy;
+    gauge->rotation = 270;
+    auto plate = gauge->insert(std::make_shared<engine::RoundedRect>(36, 13, 3));
+    plate->setFillColor({1, 1, 0, kGaugeAlpha});
+    gaugeText = gauge->insert(std::make_shared<engine::Text>("0%", g_.myFont2, 10, kBlack));
+    gaugeText->alpha = kGaugeAlpha;
+    auto caption = gauge->insert(std::make_shared<engine::Text>(kGaugeCaption, g_.myFont2, 6, kYellow));
+    caption->y = 12;
+    caption->alpha = kGaugeAlpha;
+
+    // The token, its flying copies and their names, the portals.
+    token = under.insert(std::make_shared<engine::Image>("extra circle_v2_lr.png", 35, 35));
+    token->myName = "extrasToken";
+    if (on_) {
+        engine::FixtureDef f = engine::FixtureDef::circle(14);
+        f.isSensor = true;
+        engine::BodyDef def;
+        def.type = engine::BodyType::Static;
+        def.fixtures.push_back(f);
+        tokenBody_ = p_.makeBody(token, def);
+    }
+    auto copy = [&] {
+        auto c =
+            under.insert(std::make_shared<engine::Image>("extra circle_v2_lr.png", kCopySize, kCopySize));
+        c->x = -kCopySize, c->y = cy;
+        c->alpha = kTokenShownAlpha;
+        return c;
+    };
+    copy1 = copy();
+    copy2 = copy();
+    auto label = [&](float y) {
+        auto t = under.insert(std::make_shared<engine::Text>("", g_.myFont2, 13, kWhite));
+        t->x = kCopyX, t->y = y;
+        t->rotation = 270;
+        t->isVisible = false;
+        return t;
+    };
+    copyText1 = label(cy + kLabelMiddle);
+    copyText2 = label(cy - kLabelMiddle);
+    for (int i = 0; i < 3; ++i) {
+        auto portal = under.insert(std::make_shared<engine::Image>("teleport_v2.png", 32, 32));
+        portal->myName = "teleport";
+        portal->alpha = 0;
+        portals[i] = portal;
+    }
+
+    // Phantom balls, over the sticks: obstacles for the sticks only.
+    for (int i = 0; i < 10; ++i) {
+        auto ball =
+            p_.layers_[4]->insert(std::make_shared<engine::Image>("football_own_v5_fin_60x60.png", 24, 24));
+        ball->myName = i < 5 ? "extraBallPlayer1" : "extraBallPlayer2";
+        ball->x = cx, ball->y = cy;
+        ball->isVisible = false;
+        engine::FixtureDef f = engine::FixtureDef::circle(10);
+        f.density = 0.6f;
+        f.friction = 0.4f;
+        f.bounce = 0.8f;
+        f.groupIndex = -2;
+        engine::BodyDef def;
+        def.type = engine::BodyType::Dynamic;
+        def.fixtures.push_back(f);
+        def.isBullet = true;
+        def.angularDamping = 0.7f;
+        def.linearDamping = 0.5f;
+        def.isActive = false;
+        phantomBalls[i] = ball;
+        phantomBodies_[i] = p_.makeBody(ball, def);
+    }
+
+    // Side meters, below the intro screen.
+    for (int side = 1; side <= 2; ++side) {
+        const float mid = side == 1 ? cy + 75 : cy - 75;
+        auto frame =
+            insertBelow(view, std::make_shared<engine::Rect>(kMeterWidth, kMeterLength), p_.intro_.get());
+        frame->x = W - kMeterRightInset, frame->y = mid;
+        frame->setFillColor(kEmpty);
+        frame->setStrokeColor({0, 0, 0, 0.3f});
+        frame->strokeWidth = 1;
+        auto fill = insertBelow(view, std::make_shared<engine::Rect>(kMeterWidth, 1), p_.intro_.get());
+        fill->x = W - kMeterRightInset;
+        // Each fills from its outer end towards the centre line.
+        fill->anchorY = side == 1 ? 1.0f : 0.0f;
+        fill->y = side == 1 ? cy + 125 : cy - 125;
+        fill->setFillColor({1, 0, 0, 0.5f});
+        fill->isVisible = false;
+        meterFrames[side - 1] = frame;
+        meterFills[side - 1] = fill;
+    }
+
+    // The electric band, the goal-rush letters and the big cards, under the pause sign.
+    const engine::DisplayObject* sign = p_.pauseSign_.get();
+    electricity =
+        insertBelow(view, std::make_shared<engine::Image>(kElectricityImage, grass_ ? W : W - 8, 70), sign);
+    electricity->x = cx, electricity->y = cy;
+    electricity->isVisible = false;
+    const auto spots = goalRushLetters(cx, cy);
+    for (int i = 0; i < 8; ++i) {
+        auto letter = insertBelow(
+            view, std::make_shared<engine::Text>(std::string(1, spots[i].letter), g_.myFont2, 80, kBlack),
+            sign);
+        letter->x = spots[i].start.x, letter->y = spots[i].start.y;
+        letter->alpha = 0;
+        letter->isVisible = false;
+        letters[i] = letter;
+    }
+    auto card = [&](engine::Color fill, engine::Color line, float y) {
+        auto c = insertBelow(view, std::make_shared<engine::Rect>(40, 70), sign);
+        c->x = cx, c->y = y;
+        c->setFillColor(fill);
+        c->setStrokeColor(line);
+        c->strokeWidth = 2;
+        c->isVisible = false;
+        return c;
+    };
+    yellowCard1 = card(kYellow, {0.7f, 0.7f, 0, 1}, cy + 100);
+    redCard1 = card(kRed, {0.7f, 0, 0, 1}, cy + 100);
+    yellowCard2 = card(kYellow, {0.7f, 0.7f, 0, 1}, cy - 100);
+    redCard2 = card(kRed, {0.7f, 0, 0, 1}, cy - 100);
+
+    // The forfeit's strip is wider than a narrow screen at its size.
+    for (RefereePanel* panel : {p_.referee1_.get(), p_.referee2_.get()})
+        fitText(static_cast<engine::Text&>(*panel->child(kRefereeTooManyCardsText)), W - 40, FitBy::Scaling);
+
+    // Everything as the state has it: shields, glows and phantom balls off.
+    showToken(on_ ? kTokenShownAlpha : 0);
+    applyAll();
+}
+
+// --- the rules' results onto the scene
+
+void PlayExtras::mirror() {
+    MatchState& s = p_.s_;
+    s.extraIsActivated = ex_.extraIsActivated;
+    s.extraID = ex_.extraID;
+    s.previousExtraID = ex_.previousExtraID;
+    s.extraToWhichPlayers = ex_.extraToWhichPlayers;
+    s.extrasTimeLimitCounter = ex_.extrasTimeLimitCounter;
+    s.allowExtraPowerstickSpeedOfTheBall = ex_.allowExtraPowerstickSpeedOfTheBall;
+    s.ballSize = ex_.ballSize;
+    s.shieldStrokeAlpha = ex_.shieldStrokeAlpha;
+    s.teleportHasStarted = ex_.teleportHasStarted;
+    s.crazyBallCounter = ex_.crazyBallCounter;
+    s.teslaRotation = ex_.teslaRotation;
+    s.goalWidth = ex_.goalWidth;
+    s.goalWidthP1 = ex_.goalWidthP1;
+    s.goalWidthP2 = ex_.goalWidthP2;
+    s.goalRushValue = gr_.goalRushValue;
+    s.previousYPos = gr_.previousYPos;
+    s.goalRushIsOn = gr_.goalRushIsOn;
+    s.goalRushMaxValueToLaunch = gr_.goalRushMaxValueToLaunch;
+    s.goalRushMaxValueToLaunchReset = gr_.goalRushMaxValueToLaunchReset;
+}
+
+void PlayExtras::applyGoals() {
+    mirror();
+    const MatchState& s = p_.s_;
+    p_.pitch_->placeWalls(s.goalWidthP1, s.goalWidthP2);
+    p_.pitch_->placeGoals(s.area, s.goalWidthP1, s.goalWidthP2, 2 * p_.ball_->radius());
+}
+
+void PlayExtras::apply(const ExtrasChange& c) {
+    if (c.ball) p_.ball_->setRadius(ballRadius(ex_.ballSize, grass_));
+    if (c.goals) applyGoals();
+    if (c.phantomBalls) {
+        for (int i = 0; i < 10; ++i) {
+            engine::Image& ball = *phantomBalls[i];
+            engine::PhysicsBody& body = *phantomBodies_[i];
+            ball.isVisible = ex_.phantomBallsShown;
+            if (ex_.phantomBallsShown) {
+                body.setPosition(ex_.phantomBallSpots[i].x, ex_.phantomBallSpots[i].y);
+                body.setLinearVelocity(0, 0);
+                body.setAngularVelocity(0);
+            }
+            body.setActive(ex_.phantomBallsShown);
+        }
+    }
+    if (c.shields) {
+        p_.shield1_->isVisible = ex_.shields[0].shown;
+        p_.shield2_->isVisible = ex_.shields[1].shown;
+        p_.shieldBody1_->setActive(ex_.shields[0].shown);
+        p_.shieldBody2_->setActive(ex_.shields[1].shown);
+    }
+    if (c.sticks) {
+        const double damping = p_.s_.playerLinearDamping;
+        p_.stick1_->body->setLinearDamping(static_cast<float>(damping * ex_.dampingFactor[0]));
+        p_.stick2_->body->setLinearDamping(static_cast<float>(damping * ex_.dampingFactor[1]));
+    }
+    if (c.glows) {
+        p_.glow1_->isVisible = ex_.glowShown[0];
+        p_.glow2_->isVisible = ex_.glowShown[1];
+    }
+    if (c.token) placeToken();
+    if (c.copies) {
+        for (auto& copy : {copy1, copy2}) {
+            p_.env().tweens.cancel(copy.get());
+            copy->x = -kCopySize;
+            copy->setSize(kCopySize, kCopySize);
+            copy->alpha = kTokenShownAlpha;
+            copy->rotation = 0;
+        }
+        for (auto& text : {copyText1, copyText2}) {
+            p_.env().tweens.cancel(text.get());
+            text->isVisible = false;
+        }
+    }
+    applyLook();
+    mirror();
+}
+
+void PlayExtras::applyLook() {
+    const float H = static_cast<float>(g_.height);
+    token->rotation = ex_.extrasToken.rotation;
+    p_.glow1_->x = p_.stick1_->x, p_.glow1_->y = p_.stick1_->y;
+    p_.glow2_->x = p_.stick2_->x, p_.glow2_->y = p_.stick2_->y;
+    if (p_.glow1_->numChildren() > 0) p_.glow1_->child(1)->rotation = ex_.glowRotation[0];
+    if (p_.glow2_->numChildren() > 0) p_.glow2_->child(1)->rotation = ex_.glowRotation[1];
+    const engine::Color line{1, 1, 1, static_cast<float>(ex_.shieldStrokeAlpha)};
+    p_.shield1_->setStrokeColor(line);
+    p_.shield2_->setStrokeColor(line);
+    if (p_.shield1_->x != ex_.shields[0].x) p_.shieldBody1_->setPosition(ex_.shields[0].x, H - 125);
+    if (p_.shield2_->x != ex_.shields[1].x) p_.shieldBody2_->setPosition(ex_.shields[1].x, 125);
+    for (int i = 0; i < 3; ++i) {
+        const ExtrasPortal& portal = ex_.teleportArray[i];
+        portals[i]->x = portal.x, portals[i]->y = portal.y;
+        portals[i]->rotation = portal.rotation;
+        portals[i]->alpha = portal.alpha;
+        portals[i]->isVisible = portal.alpha > 0;
+    }
+    p_.ball_->image->alpha = ex_.ballAlpha;
+}
+
+void PlayExtras::applyAll() {
+    ExtrasChange all;
+    all.ball = all.goals = all.phantomBalls = all.shields = all.sticks = all.glows = all.token = true;
+    apply(all);
+}
+
+void PlayExtras::placeToken() {
+    token->alpha = ex_.extrasToken.alpha;
+    token->isVisible = ex_.extrasToken.alpha > 0;
+    if (tokenBody_)
+        tokenBody_->setPosition(ex_.extrasToken.x, ex_.extrasToken.y);
+    else
+        token->x = ex_.extrasToken.x, token->y = ex_.extrasToken.y;
+}
+
+void PlayExtras::showToken(float alpha) {
+    ex_.extrasToken.alpha = on_ ? alpha : 0;
+    placeToken();
+}
+
+// --- set-up, periods, rematch
+
+void PlayExtras::setUp() {
+    reset();
+    setUpGoalRush(gr_, grass_);
+    mirror();
+}
+
+void PlayExtras::reset() {
+    apply(resetExtras(ex_, g_, gr_.goalRushIsOn));
+}
+
+void PlayExtras::kickOff() {
+    if (!on_) return;
+    apply(placeExtrasToken(ex_, p_.ball_->body->position(), p_.s_.gameIsOn, *rng_));
+}
+
+void PlayExtras::rematchBefore() {
+    // The look goes back first (a big ball shrinks), then the fields the rematch resets.
+    reset();
+    rematchExtras(ex_);
+    goalRushAtRematch(gr_);
+    showBumpers(false);
+    for (auto& letter : letters) {
+        p_.env().tweens.cancel(letter.get());
+        letter->isVisible = false;
+    }
+}
+
+void PlayExtras::rematchAfter() {
+    if (on_) apply(placeExtrasToken(ex_, p_.ball_->body->position(), p_.s_.gameIsOn, *rng_));
+    showToken(kTokenShownAlpha);
+    gauge->isVisible = true;
+    gauge->alpha = 1;
+    gaugeText->setText(gr_.goalRushText);
+    for (auto& frame : meterFrames) frame->isVisible = true;
+    setMeter(1, 0);
+    setMeter(2, 0);
+    for (auto& card : {yellowCard1, redCard1, yellowCard2, redCard2}) {
+        p_.env().tweens.cancel(card.get());
+        card->isVisible = false;
+    }
+    electricity->isVisible = false;
+    applyAll();
+}
+
+void PlayExtras::periodEnd() {
+    goalRushAtPeriodEnd(gr_);
+    mirror();
+}
+
+void PlayExtras::nextPeriod(int phase) {
+    GoalWidths widths = ex_;
+    const ExtrasChange c = goalRushAtNextPeriod(gr_, widths, grass_, phase == kExtraTime);
+    static_cast<GoalWidths&>(ex_) = widths;
+    showBumpers(false);
+    applyGoals();
+    gaugeText->setText(gr_.goalRushText);
+    p_.panel1_->setGoalRushFill(0);
+    p_.panel2_->setGoalRushFill(0);
+    (void)c;
+    if (phase == kExtraTime) {
+        if (on_) apply(placeExtrasToken(ex_, p_.ball_->body->position(), p_.s_.gameIsOn, *rng_));
+        showToken(kTokenShownAlpha);
+    } else {
+        showToken(0);
+        gauge->isVisible = false;
+        for (int side = 1; side <= 2; ++side) {
+            meterFrames[side - 1]->isVisible = false;
+            meterFills[side - 1]->isVisible = false;
+        }
+    }
+    mirror();
+}
+
+// --- per frame
+
+ExtrasFrameSituation PlayExtras::frameSituation() const {
+    ExtrasFrameSituation in;
+    in.ball = p_.ball_->body->position();
+    in.velocity = p_.ball_->body->getLinearVelocity();
+    in.ballRadius = p_.ball_->radius();
+    in.gameIsOn = p_.s_.gameIsOn;
+    in.gameIsPaused = p_.s_.gameIsPaused;
+    in.p1LimitUp = p_.pitch_->limitLineY("p1LimitLineUp");
+    in.p2LimitUp = p_.pitch_->limitLineY("p2LimitLineUp");
+    return in;
+}
+
+void PlayExtras::extrasFrame() {
+    if (!on_) return;
+    const ExtrasFrame out = updateExtrasFrame(ex_, frameSituation(), *rng_);
+    if (out.change.any()) apply(out.change);
+    applyLook();
+    // Portal jumps and CRAZY BALL act between physics steps, on the ball as it stands.
+    if (out.ballMoveTo) p_.ball_->body->setPosition(out.ballMoveTo->x, out.ballMoveTo->y);
+    if (out.ballVelocity) p_.ball_->body->setLinearVelocity(out.ballVelocity->x, out.ballVelocity->y);
+    mirror();
+}
+
+void PlayExtras::chargeGoalRush() {
+    if (gr_.goalRushIsOn) return;
+    const GoalRushCharge charge = velmora::chargeGoalRush(gr_, p_.ball_->image->y);
+    gaugeText->setText(gr_.goalRushText);
+    p_.panel1_->setGoalRushFill(charge.fraction);
+    p_.panel2_->setGoalRushFill(charge.fraction);
+    mirror();
+    if (charge.startRush) p_.defer(10, [this] { startGoalRush(); });
+}
+
+void PlayExtras::startGoalRush() {
+    const float cx = static_cast<float>(g_.centreX), cy = static_cast<float>(g_.centreY);
+    const GoalRushStart start = goalRushSetter(gr_, ex_, grass_, cx, cy);
+    p_.game.audio().play(kGoalRushStartSound);
+    for (int i = 0; i < 8; ++i) {
+        engine::Text& letter = *letters[i];
+        p_.env().tweens.cancel(&letter);
+        letter.x = start.letters[i].start.x, letter.y = start.letters[i].start.y;
+        letter.alpha = 0;
+        letter.isVisible = true;
+        engine::TweenParams in;
+        in.alpha = kLetterAlpha;
+        in.time = kLetterFadeInMs;
+        p_.tween(letters[i], in);
+        engine::TweenParams out;
+        out.alpha = 0;
+        out.x = start.letters[i].end.x;
+        out.y = start.letters[i].end.y;
+        out.delay = kLetterFadeInMs;
+        out.time = kLetterFadeOutMs;
+        out.onComplete = [](engine::DisplayObject& o) { o.isVisible = false; };
+        p_.tween(letters[i], out);
+    }
+    applyGoals();
+    showBumpers(true);
+    mirror();
+}
+
+void PlayExtras::showBumpers(bool shown) {
+    for (int i = 0; i < 4; ++i) {
+        const bool up = shown && gr_.goalRushObjectsArray[i].isActive;
+        bumpers[i]->isVisible = up;
+        bumperBodies_[i]->setActive(up);
+    }
+}
+
+void PlayExtras::placeBumpers(int zone) {
+    const float cx = static_cast<float>(g_.centreX), cy = static_cast<float>(g_.centreY);
+    for (int i = 0; i < 4; ++i) {
+        const engine::Vec2 at = bumperSpot(i + 1, zone, cx, cy, p_.s_.goalDepth);
+        bumperBodies_[i]->setPosition(at.x, at.y);
+    }
+}
+
+void PlayExtras::setMeter(int side, int percent) {
+    engine::Rect& fill = *meterFills[side - 1];
+    fill.setSize(kMeterWidth, static_cast<float>(std::max(percent, 1)));
+    fill.isVisible = percent > 0 && meterFrames[side - 1]->isVisible;
+    InfoPanel& panel = side == 1 ? *p_.panel1_ : *p_.panel2_;
+    if (auto* bar = panel.child(kPanelTimeWastingBar))
+        bar->setSize(static_cast<float>(percent), bar->height());
+}
+
+void PlayExtras::timeWastingFrame(double now) {
+    MatchState& s = p_.s_;
+    TimeWastingState t = timeWastingOf(s);
+    TimeWastingSituation in;
+    in.now = now;
+    in.ballY = p_.ball_->image->y;
+    in.ballRadius = p_.ball_->radius();
+    in.velocity = p_.ball_->body->getLinearVelocity();
+    in.p1LimitUp = p_.pitch_->limitLineY("p1LimitLineUp");
+    in.p2LimitUp = p_.pitch_->limitLineY("p2LimitLineUp");
+    in.gameIsOn = s.gameIsOn;
+    in.grass = grass_;
+    in.lastTouchBy = s.lastTouchBy;
+    TimeWastingFrame out = timeWastingStep(t, in);
+    if (!timeWastingOn) {
+        t.neutralZoneTime = 0;
+        t.isYellowCardBeingGiven = false;
+        out.jolt.reset();
+        out.startCardCheck = false;
+    }
+    storeTimeWasting(s, t);
+    if (out.attackFor == 1) s.player1Attacks += 1;
+    if (out.attackFor == 2) s.player2Attacks += 1;
+    if (out.jolt) {
+        playTimes(kElectricitySound, 3);
+        p_.env().tweens.cancel(electricity.get());
+        electricity->y = in.ballY;
+        electricity->alpha = 1;
+        electricity->isVisible = true;
+        engine::TweenParams fade;
+        fade.alpha = 0;
+        fade.time = kJoltBandFadeMs;
+        p_.tween(electricity, fade);
+        p_.ball_->body->setLinearVelocity(out.jolt->x, out.jolt->y);
+    }
+    if (out.meterP1) setMeter(1, *out.meterP1);
+    if (out.meterP2) setMeter(2, *out.meterP2);
+    if (out.startCardCheck) p_.defer(0, [this] { giveCard(); });
+}
+
+void PlayExtras::playTimes(const std::string& file, int times) {
+    // Each play takes a free channel of its own, never one of the game's four.
+    for (int i = 0; i < times; ++i) p_.game.audio().play(file);
+}
+
+// --- cards
+
+void PlayExtras::giveCard() {
+    MatchState& s = p_.s_;
+    if (s.gamePhase != kRegularTime && s.gamePhase != kExtraTime) {
+        s.isYellowCardBeingGiven = false;
+        return;
+    }
+    TimeWastingState t = timeWastingOf(s);
+    const Booking booking = giveTimeWastingCard(t, {grass_, s.area});
+    storeTimeWasting(s, t);
+    if (booking.side != 0) applyBooking(booking);
+}
+
+void PlayExtras::flashCard(const engine::RectRef& card) {
+    p_.env().tweens.cancel(card.get());
+    card->alpha = 1;
+    card->isVisible = true;
+    engine::TweenParams fade;
+    fade.alpha = 0;
+    fade.delay = 500;
+    fade.time = 200;
+    p_.tween(card, fade);
+}
+
+void PlayExtras::applyBooking(const Booking& b) {
+    MatchState& s = p_.s_;
+    const bool home = b.side == 1;
+    const int yellow = home ? kPanelHomeYellow : kPanelAwayYellow;
+    const int red = home ? kPanelHomeRed : kPanelAwayRed;
+    if (b.card == Card::Yellow) {
+        for (auto& panel : {p_.panel1_, p_.panel2_})
+            static_cast<engine::Shape*>(panel->child(yellow))->setFillColor(kYellow);
+        p_.showRefereeMessage(b.message);
+        flashCard(home ? yellowCard1 : yellowCard2);
+    } else {
+        if (b.forfeit) forfeit(b);
+        p_.showRefereeMessage(b.message);
+        flashCard(home ? redCard1 : redCard2);
+        for (auto& panel : {p_.panel1_, p_.panel2_}) {
+            static_cast<engine::Shape*>(panel->child(yellow))->setFillColor(kBlackFill);
+            static_cast<engine::Shape*>(panel->child(red))->setFillColor(kRed);
+            panel->text(home ? kPanelHomeRedCount : kPanelAwayRedCount).setText(b.redCountText);
+        }
+        p_.panel1_->text(kPanelPowerPlay).setText("POWER PLAY: " + std::to_string(s.player1PowerPlay));
+        p_.panel2_->text(kPanelPowerPlay).setText("POWER PLAY: " + std::to_string(s.player2PowerPlay));
+    }
+    s.player1TimeMin = s.player2TimeMin = 0;
+    s.pauseHasJustStarted = true;
+    s.area = b.area;
+    if (b.zoneRenewed && !b.forfeit) s.areaChangeInProgress = true;
+    p_.scheduleRestart(restartOf(b.restart));
+}
+
+void PlayExtras::forfeit(const Booking& b) {
+    MatchState& s = p_.s_;
+    p_.phaseButton_->setLabel("BACK TO MAIN MENU");
+    p_.phaseButton_->isVisible = true;
+    p_.rematch_->isVisible = p_.challenge_ == "friendly";
+    p_.awardMatchCoin();
+    s.gamePhase = kMatchOver;
+    s.gameIsPaused = true;
+    // The match is over: nothing moves and no swipe steers any more.
+    p_.switchMatchInput(false);
+    p_.physicsPause();
+    p_.game.audio().fadeOut(1, g_.globalIsVolumeMuted ? 1 : 2000);
+    s.player1Goals = b.forfeitGoalsP1;
+    s.player2Goals = b.forfeitGoalsP2;
+    for (auto& panel : {p_.panel1_, p_.panel2_}) {
+        panel->text(kPanelHomeGoals).setText(std::to_string(s.player1Goals));
+        panel->text(kPanelAwayGoals).setText(std::to_string(s.player2Goals));
+    }
+    p_.shadow1_->alpha = p_.shadow2_->alpha = 0;
+}
+
+double PlayExtras::refereeHold(const std::string& message) const {
+    const MatchState& s = p_.s_;
+    const int limit = redCardLimit(grass_);
+    const bool atLimit = s.player1RedCards >= limit || s.player2RedCards >= limit;
+    return message == "Red card!" && atLimit ? 5000 : 1000;
+}
+
+void PlayExtras::refereeStrips(const std::string& message) {
+    if (message != "Yellow card!" && message != "Red card!") return;
+    const MatchState& s = p_.s_;
+    const int limit = redCardLimit(grass_);
+    const bool tooMany = message == "Red card!" && (s.player1RedCards >= limit || s.player2RedCards >= limit);
+    auto strips = [&](RefereePanel& panel) {
+        engine::DisplayObject* bar = panel.child(kRefereeTimeWastingBar);
+        engine::DisplayObject* text = panel.child(kRefereeTimeWastingText);
+        engine::DisplayObject* cardsBar = panel.child(kRefereeTooManyCardsBar);
+        engine::DisplayObject* cardsText = panel.child(kRefereeTooManyCardsText);
+        // showTimeWasting: the strip for 2 s, then a 300 ms fade.
+        cardsBar->isVisible = cardsText->isVisible = false;
+        engine::DisplayObject* shown[2] = {bar, text};
+        if (tooMany) {
+            // showTooManyRedCards replaces it, for 15 s.
+            bar->isVisible = text->isVisible = false;
+            shown[0] = cardsBar, shown[1] = cardsText;
+        }
+        for (engine::DisplayObject* o : shown) {
+            p_.env().tweens.cancel(o);
+            o->isVisible = true;
+            o->alpha = 1;
+            engine::TweenParams fade;
+            fade.alpha = 0;
+            fade.delay = tooMany ? 15000 : 2000;
+            fade.time = 300;
+            p_.tween(o->shared_from_this(), fade);
+        }
+    };
+    strips(*p_.referee1_);
+    if (!s.versusCPU) strips(*p_.referee2_);
+}
+
+// --- contacts and restarts
+
+bool PlayExtras::boostDue() {
+    const bool due = spendPowerstickBoost(ex_);
+    mirror();
+    return due;
+}
+
+void PlayExtras::stickTouch(int side) {
+    powerstickTouch(ex_, g_, side);
+    mirror();
+}
+
+void PlayExtras::tokenContact() {
+    if (!on_ || !tokenTakesHit(ex_)) return;
+    p_.game.audio().play(kExtraActivatedSound);
+    p_.defer(10, [this] { drawExtraNow(); });
+}
+
+void PlayExtras::drawExtraNow() {
+    const MatchState& s = p_.s_;
+    if (s.gamePhase != kRegularTime && s.gamePhase != kExtraTime) return;
+    ExtraDrawSituation in;
+    in.versusCPU = s.versusCPU;
+    in.area = s.area;
+    in.goalRushIsOn = gr_.goalRushIsOn;
+    in.lastTouchBy = s.lastTouchBy;
+    in.player1StickY = p_.stick1_->y;
+    in.player2StickY = p_.stick2_->y;
+    const ExtraDraw draw = drawExtra(ex_, g_, in, *rng_);
+    apply(draw.change);
+    if (draw.shieldSide != 0) {
+        const int side = draw.shieldSide;
+        p_.defer(10, [this, side] { apply(switchShieldOn(ex_, side)); });
+    }
+    flyCopies(draw.copies);
+    p_.defer(kExtraSoundDelayMs, [this] {
+        const ExtraSound sound = extraSound(ex_);
+        if (sound.times > 0) playTimes(sound.file, sound.times);
+    });
+}
+
+void PlayExtras::flyCopies(const TokenCopies& copies) {
+    const float cy = static_cast<float>(g_.centreY);
+    auto fly = [&](const engine::ImageRef& copy, const engine::TextRef& text, float y) {
+        p_.env().tweens.cancel(copy.get());
+        copy->x = copies.fromX, copy->y = copies.fromY;
+        copy->rotation = copies.fromRotation;
+        copy->setSize(kCopySize, kCopySize);
+        copy->alpha = kTokenShownAlpha;
+        engine::TweenParams glide;
+        glide.x = kCopyX;
+        glide.y = y;
+        glide.width = glide.height = kCopyEndSize;
+        glide.rotation = 270;
+        glide.alpha = 0.4f;
+        glide.time = kCopyFlightMs;
+        p_.tween(copy, glide);
+        p_.env().tweens.cancel(text.get());
+        text->setText(copies.name);
+        text->setFontSize(13);
+        fitText(*text, kLabelTo - kLabelFrom, FitBy::FontSize);
+        text->alpha = 0;
+        text->isVisible = true;
+        engine::TweenParams in;
+        in.alpha = 0.5f;
+        in.time = kCopyFlightMs;
+        p_.tween(text, in);
+    };
+    if (copies.fly1) fly(copy1, copyText1, cy + 120);
+    if (copies.fly2) fly(copy2, copyText2, cy - 120);
+}
+
+void PlayExtras::bumperContact(const engine::PhysicsBody* body) {
+    for (int i = 0; i < 4; ++i) {
+        if (bumperBodies_[i].get() != body) continue;
+        if (!goalRushBumperHit(gr_, i + 1)) return;
+        p_.game.audio().play(kGoalRushBoomSound);
+        bumpers[i]->isVisible = false;
+        p_.defer(10, [this, i] {
+            if (!gr_.goalRushObjectsArray[i].isActive) bumperBodies_[i]->setActive(false);
+        });
+        return;
+    }
+}
+
+void PlayExtras::atRestart() {
+    if (goalRushAtRestart(gr_)) showBumpers(true);
+    if (ex_.extraIsActivated && ex_.extraID == kPhantomBalls) apply(scatterPhantomBalls(ex_, *rng_));
+}
+
+void PlayExtras::afterGoalRestart() {
+    reset();
+    if (!on_) return;
+    apply(placeExtrasToken(ex_, p_.ball_->body->position(), p_.s_.gameIsOn, *rng_));
+    ex_.extrasTimeLimitCounter = 0;
+    showToken(kTokenShownAlpha);
+    mirror();
+}
+
+void PlayExtras::ballPlaced(float y) {
+    goalRushBallPlaced(gr_, y);
+    extrasBallPlaced(ex_, y, p_.pitch_->limitLineY("p1LimitLineUp"), p_.pitch_->limitLineY("p2LimitLineUp"));
+    p_.ball_->image->alpha = ex_.ballAlpha;
+    mirror();
+}
+
+// --- quit
+
+void PlayExtras::quitTouch() {
+    quitDraw_ = quitTouchDraw(p_.game.rng(), p_.game.device().epochSeconds());
+}
+
+void PlayExtras::addQuitForfeit() {
+    const MatchState& s = p_.s_;
+    QuitSituation in;
+    in.challenge = p_.challenge_;
+    in.versusCPU = s.versusCPU;
+    in.gamePhase = s.gamePhase;
+    in.grass = grass_;
+    in.matchTimeMin = s.matchTimeMin;
+    velmora::addQuitForfeit(g_.global_quitMatchArray, in, quitDraw_);
+}
+
+}  // namespace velmora

@@ -1,0 +1,124 @@
+// Time wasting, cards and the goal rush in played matches: a side that keeps the ball in its
+// own half is booked yellow, then red, with the meters and the panels showing it; a long rally
+// fills the goal-rush gauge and widens both goals.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "tests/game/extras_play/extras_fixture.h"
+
+using namespace extras_play;
+
+namespace {
+
+class CardsPlay : public ExtrasPlay {
+protected:
+    int bookings() const { return s().player1TimeWasting + s().player2TimeWasting; }
+    // The side whose stick the ball lies in front of touches it so softly that it stays in
+    // that side's half, and the ball is left alone there.
+    void touchSoftly(int side) {
+        const engine::Bounds area = play->swipeRect(side).contentBounds();
+        const float y = side == 1 ? area.yMax - 40 : area.yMin + 40;
+        fingerDrag(h, side, cx(), y, 0, side == 1 ? -1.5f : 1.5f, 24);
+    }
+    // Waits for the restart after a booking: the ball on its spot, the clock waiting for a touch.
+    bool restarted() {
+        return waitFor([&] { return !s().gameIsOn && !s().areaChangeInProgress && !s().pauseHasJustStarted; },
+                       2000);
+    }
+    int sideWithTheBall() { return play->ball().image->y > play->halfLine().y ? 1 : 2; }
+    // The ball lies still in the side's half, clear of both sticks.
+    void holdInHalf(int side) {
+        h.driver().frames(1);
+        play->ball().body->setPosition(cx() + 80, side == 1 ? cy() + 60 : cy() - 60);
+        play->ball().body->setLinearVelocity(0, 0);
+        h.driver().frames(1);
+    }
+};
+
+}  // namespace
+
+// Player 1 keeps the ball in its half: after each restart the side with the ball touches it,
+// which starts the clock, and the ball is left lying still in player 1's half.
+TEST_F(CardsPlay, ASideKeepingTheBallInItsHalfIsBookedYellowThenRed) {
+    PlayScene& p = open({}, false);
+    kickOff(h, p);
+    h.driver().wait(1500);  // the kick-off banner has gone
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_TRUE(restarted());
+        touchSoftly(sideWithTheBall());
+        ASSERT_TRUE(s().gameIsOn);
+        holdInHalf(1);
+        // Half way to the limit the meter is half full; player 2's stays empty.
+        h.driver().wait(2500);
+        const engine::Rect& fill = *x().meterFills[0];
+        EXPECT_TRUE(fill.isVisible);
+        EXPECT_NEAR(fill.height(), std::floor(s().player1TimeMin / 5 * 100), 1.5);
+        EXPECT_NEAR(fill.height(), 50, 3);
+        EXPECT_FALSE(x().meterFills[1]->isVisible);
+        if (i == 0) h.shot("cards_meter");
+        ASSERT_TRUE(waitFor([&] { return s().player1TimeWasting == i + 1; }, 4000));
+        EXPECT_EQ(s().player2TimeWasting, 0);
+        h.driver().frames(3);
+        const engine::RectRef& card = i == 0 ? x().yellowCard1 : x().redCard1;
+        EXPECT_TRUE(card->isVisible);
+        EXPECT_EQ(p.referee(1).message(), i == 0 ? "Yellow card!" : "Red card!");
+        EXPECT_TRUE(p.referee(1).child(kRefereeTimeWastingText)->isVisible);
+        h.shot(i == 0 ? "cards_yellow" : "cards_red");
+    }
+    const int booked = 1;
+    const bool home = booked == 1;
+    EXPECT_EQ(home ? s().player1YellowCards : s().player2YellowCards, 0);
+    EXPECT_EQ(home ? s().player1RedCards : s().player2RedCards, 1);
+    EXPECT_EQ(home ? s().player1TimeWasting : s().player2TimeWasting, 2);
+    EXPECT_EQ(home ? s().player1PowerPlay : s().player2PowerPlay, -1);
+    EXPECT_EQ(home ? s().player2PowerPlay : s().player1PowerPlay, 1);
+    for (int panel = 1; panel <= 2; ++panel) {
+        InfoPanel& info = p.infoPanel(panel);
+        EXPECT_EQ(info.text(home ? kPanelHomeRedCount : kPanelAwayRedCount).text(), home ? "x1" : "1x");
+        EXPECT_EQ(static_cast<engine::Shape*>(info.child(home ? kPanelHomeRed : kPanelAwayRed))->fill.color,
+                  (engine::Color{1, 0, 0, 1}));
+    }
+    EXPECT_EQ(p.infoPanel(booked).text(kPanelPowerPlay).text(), "POWER PLAY: -1");
+    EXPECT_EQ(p.infoPanel(3 - booked).text(kPanelPowerPlay).text(), "POWER PLAY: 1");
+    EXPECT_EQ(s().gamePhase, kRegularTime);
+}
+
+// A rally between two chasers on the plastic pitch fills the gauge: at the threshold both
+// goals widen to 308, the letters come up and four bumpers stand in the middle; a bumper hit
+// takes only that one away until the next restart.
+TEST_F(CardsPlay, ALongRallyStartsTheGoalRush) {
+    MatchSetup setup;
+    setup.pitch = "plastic";
+    PlayScene& p = open(setup, false);
+    kickOff(h, p);
+    BallChaser p1(h, p, 1, 1), p2(h, p, 2, 2);
+    BallChaser::run(h, {&p1, &p2}, 60 * 200, [&] { return s().goalRushIsOn; });
+    ASSERT_TRUE(s().goalRushIsOn);
+    EXPECT_GE(s().goalRushValue, 7500);
+    EXPECT_EQ(x().gaugeText->text(), "100%");
+    h.driver().frames(2);  // the rush is set 10 ms later
+    EXPECT_FLOAT_EQ(s().goalWidthP1, 308);
+    EXPECT_FLOAT_EQ(s().goalWidthP2, 308);
+    auto standing = [&] {
+        int n = 0;
+        for (const auto& bumper : x().bumpers) n += bumper->isVisible ? 1 : 0;
+        return n;
+    };
+    // Four come up; the ball in the middle of the rally may take one at once.
+    EXPECT_GE(standing(), 3);
+    EXPECT_TRUE(x().letters[0]->isVisible);
+    EXPECT_EQ(x().letters[0]->text(), "G");
+    h.driver().wait(400);
+    h.shot("goal_rush_letters");
+    // Play on until a bumper is hit.
+    BallChaser::run(h, {&p1, &p2}, 60 * 60, [&] { return standing() < 4 || s().areaChangeInProgress; });
+    p1.lift();
+    p2.lift();
+    if (standing() < 4 && !s().areaChangeInProgress) {
+        EXPECT_EQ(standing(), 3);
+        h.shot("goal_rush_bumper_hit");
+    }
+}

@@ -1,0 +1,62 @@
+#pragma once
+// A match with extras on (or off), opened on a 320 x 480 screen, with a scripted random source
+// for the extras' draws and a few moves the extras tests make.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "tests/game/extras/scripted_random.h"
+#include "tests/support/match_support.h"
+
+namespace extras_play {
+
+using namespace testing_support;
+using namespace velmora;
+
+class ExtrasPlay : public ::testing::Test {
+protected:
+    PlayScene& open(const MatchSetup& setup = {}, bool extras = true) {
+        setHandOver(h.g(), setup);
+        h.g().globalExtras = extras;
+        EXPECT_TRUE(h.driver().open("play"));
+        play = dynamic_cast<PlayScene*>(h.game().scenes().find("play"));
+        EXPECT_NE(play, nullptr);
+        return *play;
+    }
+    // From here on the extras draw from `script`.
+    void scriptDraws() {
+        script = std::make_shared<velmora::testing::ScriptedRandom>();
+        play->extras().useRandomSource(script);
+    }
+    const MatchState& s() const { return play->state(); }
+    PlayExtras& x() { return play->extras(); }
+    float cx() { return static_cast<float>(h.g().centreX); }
+    float cy() { return static_cast<float>(h.g().centreY); }
+    engine::Vec2 ballAt() { return {play->ball().image->x, play->ball().image->y}; }
+
+    // The token laid where the test wants it, shown.
+    void putToken(float tx, float ty) {
+        ExtrasToken& t = x_().extrasToken;
+        t.x = tx, t.y = ty, t.alpha = 0.7f;
+        x().applyAll();
+    }
+    // The side's finger moves its stick gently at the ball: the clock starts and the ball
+    // rolls slowly towards the other stick.
+    void nudge(int side) {
+        const engine::Bounds area = play->swipeRect(side).contentBounds();
+        const float y = side == 1 ? area.yMax - 40 : area.yMin + 40;
+        fingerDrag(h, side, cx(), y, 0, side == 1 ? -3.0f : 3.0f, 20);
+    }
+    bool waitFor(const std::function<bool()>& done, double ms) { return h.driver().waitUntil(done, ms); }
+
+    GameHarness h;
+    PlayScene* play = nullptr;
+    std::shared_ptr<velmora::testing::ScriptedRandom> script;
+
+private:
+    ExtrasState& x_() { return play->extras().extras(); }
+};
+
+}  // namespace extras_play
