@@ -128,6 +128,8 @@ void PlayScene::prepareRestart(bool freezeComputer) {
     stopEverything();
     layOutZone(s_.area);
     s_.player1TimeMin = s_.player2TimeMin = 0;
+    // A count saved by an earlier pause would come back on top of the next stay.
+    s_.player1TimeMinSavedForPause = s_.player2TimeMinSavedForPause = 0;
     s_.areaChangeInProgress = false;
     if (s_.versusCPU && freezeComputer) {
         p2_.delayedCPU = true;

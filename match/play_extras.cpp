@@ -456,6 +456,7 @@ void PlayExtras::rematchAfter() {
 
 void PlayExtras::periodEnd() {
     goalRushAtPeriodEnd(gr_);
+    p_.s_.player1TimeMinSavedForPause = p_.s_.player2TimeMinSavedForPause = 0;
     mirror();
 }
 
