@@ -212,4 +212,5 @@ TEST(ExtrasDeterminism, SameSeedAndTouchesDrawTheSameExtras) {
     const Record second = playWithExtras();
     EXPECT_EQ(first, second);
     EXPECT_GE(first.tokenSpots.size(), 6u);  // kick-off and every 600 frames at least
+    EXPECT_GE(first.drawn.size(), 3u);       // the chasers run over the token now and then
 }
