@@ -119,7 +119,9 @@ TEST_F(ExtrasPlay, EveryExtraShowsItsLook) {
         putToken(b.x, b.y);
         ASSERT_TRUE(waitFor([&] { return s().extraIsActivated && s().extraID == look.id; }, 1000));
         x().useRandomSource(nullptr);
-        if (!portals) EXPECT_EQ(script->left(), 0u);
+        if (!portals) {
+            EXPECT_EQ(script->left(), 0u);
+        }
         h.driver().wait(400);
         h.shot(std::string("extras_look_") + look.shot);
         if (&look != &looks.back()) x().reset();
