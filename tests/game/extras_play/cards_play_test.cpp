@@ -122,3 +122,23 @@ TEST_F(CardsPlay, ALongRallyStartsTheGoalRush) {
         h.shot("goal_rush_bumper_hit");
     }
 }
+
+// A ball lying still in the strip between the halves is jolted out after 30 counted frames,
+// to the left and up the screen, under the electric band.
+TEST_F(CardsPlay, ABallStuckBetweenTheHalvesIsJoltedLoose) {
+    PlayScene& p = open({}, false);
+    kickOff(h, p);
+    h.driver().wait(1500);
+    touchSoftly(1);
+    ASSERT_TRUE(s().gameIsOn);
+    h.driver().frames(1);
+    p.ball().body->setPosition(cx() + 80, cy());
+    p.ball().body->setLinearVelocity(0, 0);
+    ASSERT_TRUE(waitFor([&] { return p.ball().velocity().x != 0; }, 1000));
+    EXPECT_NEAR(p.ball().velocity().x, -200, 1);
+    EXPECT_NEAR(p.ball().velocity().y, -125, 1);
+    EXPECT_TRUE(x().electricity->isVisible);
+    EXPECT_NEAR(x().electricity->y, cy(), 1);
+    EXPECT_EQ(s().neutralZoneTime, 0);
+    h.shot("time_wasting_jolt");
+}
