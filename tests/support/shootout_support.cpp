@@ -1,5 +1,6 @@
 #include "tests/support/shootout_support.h"
 
+#include "match/play_extras.h"
 #include "match/play_shootout.h"
 
 namespace testing_support {
@@ -12,6 +13,8 @@ bool playToShootOut(GameHarness& h, PlayScene& play, int minutes) {
     const engine::Bounds area = play.swipeRect(1).contentBounds();
     fingerDrag(h, 1, h.g().centreX, area.yMax - 40, 0, -3.0f, 20);
     if (minutes > 0) play.state().matchLength = minutes;
+    // The ball is left alone: bookings and jolts would turn the level match into goals.
+    play.extras().timeWastingOn = false;
     const bool over = h.driver().waitUntil(
         [&] { return s.gamePhase == velmora::kExtraTimeOver && play.phaseButton().isVisible; }, 200000);
     return over && play.phaseButton().getLabel() == "PENALTY SHOOTOUT" &&
