@@ -28,9 +28,12 @@ struct Renderer::Impl {
     float pixelScale = 1;  // target pixels per content unit
     int targetW = 0, targetH = 0;
     SDL_Window* window = nullptr;
-    SDL_Renderer* renderer = nullptr;
-    SDL_Surface* surface = nullptr;     // headless target
-    SDL_Texture* contentTex = nullptr;  // windowed target
+    // Every frame is drawn by software into `surface`, headless or not, so a window shows exactly
+    // what the headless runs test; a window's own renderer only presents the finished frame.
+    SDL_Surface* surface = nullptr;
+    SDL_Renderer* renderer = nullptr;  // draws into `surface`
+    SDL_Renderer* presenter = nullptr;
+    SDL_Texture* windowTex = nullptr;  // the frame, uploaded for the presenter
     std::unique_ptr<SdlContext> ctx;
     bool ownsVideo = false;
 
@@ -42,13 +45,28 @@ struct Renderer::Impl {
         offsetY = (windowH - content.height * windowScale) / 2;
     }
 
-    void makeWindowTarget() {
-        if (contentTex) SDL_DestroyTexture(contentTex);
-        pixelScale = windowScale;
+    // The drawing target at `pixelScale`, and the window's copy of it. False when it cannot be
+    // made; the renderer then draws nothing.
+    bool makeTarget() {
+        dropTarget();
         targetW = std::max(1, static_cast<int>(std::lround(content.width * pixelScale)));
         targetH = std::max(1, static_cast<int>(std::lround(content.height * pixelScale)));
-        contentTex =
-            SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, targetW, targetH);
+        surface = SDL_CreateRGBSurfaceWithFormat(0, targetW, targetH, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (surface) renderer = SDL_CreateSoftwareRenderer(surface);
+        if (presenter)
+            windowTex = SDL_CreateTexture(presenter, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                          targetW, targetH);
+        if (!renderer || (presenter && !windowTex)) return false;
+        ctx = std::make_unique<SdlContext>(renderer);
+        return true;
+    }
+
+    void dropTarget() {
+        ctx.reset();
+        if (windowTex) SDL_DestroyTexture(windowTex);
+        if (renderer) SDL_DestroyRenderer(renderer);
+        if (surface) SDL_FreeSurface(surface);
+        windowTex = nullptr, renderer = nullptr, surface = nullptr;
     }
 };
 
@@ -60,10 +78,6 @@ Renderer::Renderer(const RendererConfig& config) : impl_(std::make_unique<Impl>(
     m.fit(config.windowWidth, config.windowHeight);
     if (config.headless) {
         m.pixelScale = config.pixelScale > 0 ? config.pixelScale : m.windowScale;
-        m.targetW = std::max(1, static_cast<int>(std::lround(m.content.width * m.pixelScale)));
-        m.targetH = std::max(1, static_cast<int>(std::lround(m.content.height * m.pixelScale)));
-        m.surface = SDL_CreateRGBSurfaceWithFormat(0, m.targetW, m.targetH, 32, SDL_PIXELFORMAT_ARGB8888);
-        if (m.surface) m.renderer = SDL_CreateSoftwareRenderer(m.surface);
     } else {
         if (!SDL_WasInit(SDL_INIT_VIDEO)) {
             if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) m.ownsVideo = true;
@@ -71,25 +85,22 @@ Renderer::Renderer(const RendererConfig& config) : impl_(std::make_unique<Impl>(
         m.window = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                     config.windowWidth, config.windowHeight, SDL_WINDOW_RESIZABLE);
         if (m.window) {
-            m.renderer =
-                SDL_CreateRenderer(m.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
-            if (!m.renderer) m.renderer = SDL_CreateRenderer(m.window, -1, SDL_RENDERER_SOFTWARE);
+            m.presenter = SDL_CreateRenderer(m.window, -1, SDL_RENDERER_ACCELERATED);
+            if (!m.presenter) m.presenter = SDL_CreateRenderer(m.window, -1, SDL_RENDERER_SOFTWARE);
         }
-        if (m.renderer) m.makeWindowTarget();
+        m.pixelScale = m.windowScale;
+        if (!m.presenter) {
+            log(LogLevel::Error, "window could not start: ", SDL_GetError());
+            return;
+        }
     }
-    if (!m.renderer) {
-        log(LogLevel::Error, "renderer could not start: ", SDL_GetError());
-        return;
-    }
-    m.ctx = std::make_unique<SdlContext>(m.renderer);
+    if (!m.makeTarget()) log(LogLevel::Error, "renderer could not start: ", SDL_GetError());
 }
 
 Renderer::~Renderer() {
     Impl& m = *impl_;
-    m.ctx.reset();
-    if (m.contentTex) SDL_DestroyTexture(m.contentTex);
-    if (m.renderer) SDL_DestroyRenderer(m.renderer);
-    if (m.surface) SDL_FreeSurface(m.surface);
+    m.dropTarget();
+    if (m.presenter) SDL_DestroyRenderer(m.presenter);
     if (m.window) SDL_DestroyWindow(m.window);
     if (m.ownsVideo) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
@@ -118,23 +129,26 @@ Vec2 Renderer::windowToContent(float wx, float wy) const {
 void Renderer::onWindowResized(int pixelWidth, int pixelHeight) {
     Impl& m = *impl_;
     m.fit(pixelWidth, pixelHeight);
-    if (!m.config.headless && m.renderer) m.makeWindowTarget();
+    if (m.config.headless || !m.presenter) return;
+    m.pixelScale = m.windowScale;
+    if (!m.makeTarget()) log(LogLevel::Error, "renderer could not follow the window: ", SDL_GetError());
 }
 
 void Renderer::render(const Group& stage) {
     Impl& m = *impl_;
     if (!m.ctx) return;
-    m.ctx->beginFrame(m.contentTex, m.surface, m.targetW, m.targetH, m.pixelScale);
+    m.ctx->beginFrame(nullptr, m.surface, m.targetW, m.targetH, m.pixelScale);
     stage.render(*m.ctx);
     m.ctx->endFrame();
-    if (!m.config.headless) {
-        SDL_SetRenderTarget(m.renderer, nullptr);
-        SDL_SetRenderDrawColor(m.renderer, 0, 0, 0, 255);
-        SDL_RenderClear(m.renderer);
+    if (m.presenter && m.windowTex) {
+        SDL_RenderFlush(m.renderer);  // the surface holds every queued draw before it is shown
+        SDL_UpdateTexture(m.windowTex, nullptr, m.surface->pixels, m.surface->pitch);
+        SDL_SetRenderDrawColor(m.presenter, 0, 0, 0, 255);
+        SDL_RenderClear(m.presenter);
         SDL_Rect dst{static_cast<int>(std::lround(m.offsetX)), static_cast<int>(std::lround(m.offsetY)),
                      m.targetW, m.targetH};
-        SDL_RenderCopy(m.renderer, m.contentTex, nullptr, &dst);
-        SDL_RenderPresent(m.renderer);
+        SDL_RenderCopy(m.presenter, m.windowTex, nullptr, &dst);
+        SDL_RenderPresent(m.presenter);
     }
 }
 
@@ -174,7 +188,7 @@ bool Renderer::screenshot(const std::filesystem::path& png, std::string* why) {
         reason = "no renderer";
     } else if (SDL_Surface* shot =
                    SDL_CreateRGBSurfaceWithFormat(0, m.targetW, m.targetH, 32, SDL_PIXELFORMAT_ARGB8888)) {
-        SDL_SetRenderTarget(m.renderer, m.contentTex);
+        SDL_SetRenderTarget(m.renderer, nullptr);
         ok = SDL_RenderReadPixels(m.renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) ==
              0;
         if (!ok) reason = SDL_GetError();
@@ -206,7 +220,7 @@ Color Renderer::probe(float cx, float cy) {
     int px = static_cast<int>(std::floor(cx * m.pixelScale)),
         py = static_cast<int>(std::floor(cy * m.pixelScale));
     if (px < 0 || py < 0 || px >= m.targetW || py >= m.targetH) return {0, 0, 0, 0};
-    SDL_SetRenderTarget(m.renderer, m.contentTex);
+    SDL_SetRenderTarget(m.renderer, nullptr);
     Uint32 pixel = 0;
     SDL_Rect r{px, py, 1, 1};
     if (SDL_RenderReadPixels(m.renderer, &r, SDL_PIXELFORMAT_ARGB8888, &pixel, 4) != 0) return {0, 0, 0, 0};
