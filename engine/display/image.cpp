@@ -46,6 +46,7 @@ void Image::setFrame(int index) {
 
 void Image::draw(RenderContext& ctx) const {
     ImageFrame fr = sheet_ ? sheet_->frame(frameIndex_) : ImageFrame{};
+    if (vignette && ctx.drawVignettedImage(file_, fr, localBox(), tint, blendMode, *vignette)) return;
     imageQuad(ctx, file_, fr, localBox(), tint, blendMode);
     if (vignette) vignetteOverlay(ctx, localBox(), *vignette);
 }

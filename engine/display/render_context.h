@@ -63,6 +63,13 @@ public:
     // shade of vignetteShade(). False leaves it to a triangle overlay.
     virtual bool darkenVignette(const Bounds& /*localBox*/, float /*radius*/) { return false; }
 
+    // Fast path for an image with a vignette over it (a screen's background), drawn both at
+    // once as the image followed by darkenVignette() would draw them. False leaves it to those.
+    virtual bool drawVignettedImage(const std::string& /*file*/, const ImageFrame& /*frame*/,
+                                    const Bounds& /*localBox*/, Color /*tint*/, BlendMode, float /*radius*/) {
+        return false;
+    }
+
     // Clips to the target-pixel box around a local box (exact while the box is not rotated).
     virtual void pushClip(const Bounds& localBox) = 0;
     virtual void popClip() = 0;

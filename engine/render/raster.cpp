@@ -133,34 +133,84 @@ void multiplyFill(SDL_Surface* dst, const SDL_Rect& area, const SDL_Rect& box, S
     }
 }
 
-void copyPixels(SDL_Surface* dst, const SDL_Rect& area, const SDL_Surface* src, int x, int y, bool blend) {
+namespace {
+
+// One pixel laid over another: each channel as source times alpha plus what is beneath times
+// the rest, both shifted down by 8 (the renderer's own vector blend); alpha counts as 255.
+inline Uint32 over(Uint32 sp, Uint32 dp) {
+    const Uint32 alpha = sp >> 24, inv = 255 - alpha;
+    const Uint32 rb =
+        ((((sp & 0xff00ff) * alpha) >> 8) & 0xff00ff) + ((((dp & 0xff00ff) * inv) >> 8) & 0xff00ff);
+    const Uint32 g = ((((sp & 0xff00) * alpha) >> 8) & 0xff00) + ((((dp & 0xff00) * inv) >> 8) & 0xff00);
+    const Uint32 a = ((255 * alpha) >> 8) + (((dp >> 24) * inv) >> 8);
+    return (a << 24) | rb | g;
+}
+
+inline void blendSpan(Uint32* d, const Uint32* s, int n) {
+    for (int i = 0; i < n; ++i) {
+        const Uint32 sp = s[i], alpha = sp >> 24;
+        if (alpha == 0) continue;
+        d[i] = alpha == 255 ? sp : over(sp, d[i]);
+    }
+}
+
+}  // namespace
+
+AlphaRuns alphaRuns(const SDL_Surface* src) {
+    AlphaRuns out;
+    if (!src || src->w > 65535) return out;
+    out.rowStart.reserve(static_cast<size_t>(src->h) + 1);
+    for (int yy = 0; yy < src->h; ++yy) {
+        out.rowStart.push_back(static_cast<std::uint32_t>(out.runs.size()));
+        const Uint32* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(src->pixels) + yy * src->pitch);
+        for (int xx = 0; xx < src->w;) {
+            const Uint32 a = row[xx] >> 24;
+            const auto kind = a == 0 ? AlphaRuns::Clear : a == 255 ? AlphaRuns::Solid : AlphaRuns::Blend;
+            int end = xx + 1;
+            while (end < src->w) {
+                const Uint32 b = row[end] >> 24;
+                const auto k = b == 0 ? AlphaRuns::Clear : b == 255 ? AlphaRuns::Solid : AlphaRuns::Blend;
+                if (k != kind) break;
+                ++end;
+            }
+            out.runs.push_back({static_cast<std::uint16_t>(xx), static_cast<std::uint16_t>(end - xx), kind});
+            xx = end;
+        }
+    }
+    out.rowStart.push_back(static_cast<std::uint32_t>(out.runs.size()));
+    return out;
+}
+
+void copyPixels(SDL_Surface* dst, const SDL_Rect& area, const SDL_Surface* src, int x, int y, bool blend,
+                const AlphaRuns* runs) {
     SDL_Rect box{x, y, src->w, src->h}, r;
     if (!SDL_IntersectRect(&area, &box, &r)) return;
+    if (runs && runs->rowStart.size() != static_cast<size_t>(src->h) + 1) runs = nullptr;
+    const int from = r.x - x, to = from + r.w;  // the source columns in view
     for (int yy = r.y; yy < r.y + r.h; ++yy) {
         Uint32* d = rowOf(dst, yy) + r.x;
         const Uint32* s = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(src->pixels) +
                                                           static_cast<size_t>(yy - y) * src->pitch) +
-                          (r.x - x);
+                          from;
         if (!blend) {
             std::memcpy(d, s, static_cast<size_t>(r.w) * sizeof(Uint32));
             continue;
         }
-        for (int i = 0; i < r.w; ++i) {
-            const Uint32 sp = s[i], alpha = sp >> 24;
-            if (alpha == 0) continue;
-            if (alpha == 255) {
-                d[i] = sp;
-                continue;
+        if (!runs) {
+            blendSpan(d, s, r.w);
+            continue;
+        }
+        const int row = yy - y;
+        for (std::uint32_t i = runs->rowStart[row]; i < runs->rowStart[row + 1]; ++i) {
+            const AlphaRuns::Run& run = runs->runs[i];
+            const int a = std::max<int>(run.x, from), b = std::min<int>(run.x + run.length, to);
+            if (a >= b || run.kind == AlphaRuns::Clear) continue;
+            if (run.kind == AlphaRuns::Solid) {
+                std::memcpy(d + (a - from), s + (a - from), static_cast<size_t>(b - a) * sizeof(Uint32));
+            } else {
+                for (int k = a; k < b; ++k) d[k - from] = over(s[k - from], d[k - from]);
             }
-            // Each channel as source times alpha plus what is beneath times the rest, both
-            // shifted down by 8 (the renderer's own vector blend); alpha counts as 255.
-            const Uint32 dp = d[i], inv = 255 - alpha;
-            const Uint32 rb =
-                ((((sp & 0xff00ff) * alpha) >> 8) & 0xff00ff) + ((((dp & 0xff00ff) * inv) >> 8) & 0xff00ff);
-            const Uint32 g =
-                ((((sp & 0xff00) * alpha) >> 8) & 0xff00) + ((((dp & 0xff00) * inv) >> 8) & 0xff00);
-            const Uint32 a = ((255 * alpha) >> 8) + (((dp >> 24) * inv) >> 8);
-            d[i] = (a << 24) | rb | g;
         }
     }
 }

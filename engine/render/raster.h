@@ -4,6 +4,9 @@
 
 #include <SDL.h>
 
+#include <cstdint>
+#include <vector>
+
 namespace engine {
 
 struct UvCorners {
@@ -29,9 +32,24 @@ void blendFill(SDL_Surface* dst, const SDL_Rect& area, const SDL_Rect& box, SDL_
 // 255.
 void multiplyFill(SDL_Surface* dst, const SDL_Rect& area, const SDL_Rect& box, SDL_Color color);
 
+// Each row of an ARGB8888 surface cut into runs of clear (alpha 0), solid (alpha 255) and
+// part-transparent pixels, worked out once per cached image: laying it over then copies its
+// solid runs whole and skips its clear ones instead of testing every pixel.
+struct AlphaRuns {
+    enum Kind : std::uint8_t { Clear, Solid, Blend };
+    struct Run {
+        std::uint16_t x, length;
+        Kind kind;
+    };
+    std::vector<Run> runs;
+    std::vector<std::uint32_t> rowStart;  // index of each row's first run; one more at the end
+};
+AlphaRuns alphaRuns(const SDL_Surface* src);
+
 // Puts src (ARGB8888) with its top-left at (x, y): copied as it is when blend is false,
-// else laid over by its own alpha.
-void copyPixels(SDL_Surface* dst, const SDL_Rect& area, const SDL_Surface* src, int x, int y, bool blend);
+// else laid over by its own alpha (faster with the source's runs, when given).
+void copyPixels(SDL_Surface* dst, const SDL_Rect& area, const SDL_Surface* src, int x, int y, bool blend,
+                const AlphaRuns* runs = nullptr);
 
 // Multiplies what is there by src (ARGB8888) with its top-left at (x, y), as the renderer's
 // multiply mode does: each channel times src's plus what src's alpha leaves of it, at most 255;

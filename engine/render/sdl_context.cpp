@@ -102,12 +102,20 @@ void SdlContext::beginFrame(SDL_Texture* target, SDL_Surface* surface, int targe
     transform = Affine::scale(pixelScale, pixelScale);
     alpha = 1;
     applyTarget(baseTarget_);
+    // Cleared only when something draws: a screen whose background covers it all need not be.
+    clearPending_ = true;
+}
+
+void SdlContext::clearIfPending() {
+    if (!clearPending_) return;
+    clearPending_ = false;
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
 }
 
 void SdlContext::endFrame() {
+    clearIfPending();
     while (depth_ > 0) endMask(BlendMode::Normal);
     if (frame_ % 60 == 0) {
         dropStale(texts_, frame_);
@@ -139,10 +147,12 @@ const SdlContext::Tex& SdlContext::cachedPixels(const std::string& key,
             t.texture = SDL_CreateTextureFromSurface(renderer_, out);
             t.w = out->w, t.h = out->h;
             // Kept for copying straight into a headless target.
-            if (software_ && out->format->format == SDL_PIXELFORMAT_ARGB8888)
+            if (software_ && out->format->format == SDL_PIXELFORMAT_ARGB8888) {
                 t.surface = out;
-            else
+                t.runs = std::make_shared<const AlphaRuns>(alphaRuns(out));
+            } else {
                 SDL_FreeSurface(out);
+            }
         }
         // A size tween makes a new entry every frame; past the budget, whatever this frame
         // has not drawn goes at once instead of waiting to grow stale.
@@ -166,6 +176,7 @@ const SdlContext::Tex& SdlContext::cachedPixels(const std::string& key,
 }
 
 SDL_Surface* SdlContext::directTarget() {
+    clearIfPending();
     if (!software_ || depth_ > 0 || baseTarget_ || !baseSurface_ ||
         baseSurface_->format->format != SDL_PIXELFORMAT_ARGB8888 || SDL_MUSTLOCK(baseSurface_))
         return nullptr;
@@ -190,7 +201,7 @@ bool SdlContext::copyDirect(const Tex& t, const SDL_FRect& dst, SDL_Color color,
     if (multiply) {
         multiplyPixels(target, drawableArea(), t.surface, x, y);
     } else {
-        copyPixels(target, drawableArea(), t.surface, x, y, mode == SDL_BLENDMODE_BLEND);
+        copyPixels(target, drawableArea(), t.surface, x, y, mode == SDL_BLENDMODE_BLEND, t.runs.get());
     }
     return true;
 }
@@ -245,6 +256,7 @@ void SdlContext::markDirty(const std::vector<SDL_Vertex>& verts) {
 void SdlContext::submit(SDL_Texture* texture, const Mesh& mesh, BlendMode blend, const Tex* tex,
                         const ImageFrame* frame) {
     if (mesh.vertices.empty() || mesh.indices.empty()) return;
+    clearIfPending();
     SDL_BlendMode mode = sdlBlend(blend, texture != nullptr);
     const bool premultiply = mode == screenMode_ && blend == BlendMode::Screen && mode != SDL_BLENDMODE_ADD;
     scratch_.clear();
@@ -279,6 +291,7 @@ void SdlContext::submit(SDL_Texture* texture, const Mesh& mesh, BlendMode blend,
 
 void SdlContext::copyRect(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, SDL_Color color,
                           SDL_BlendMode mode, SDL_RendererFlip flip) {
+    clearIfPending();
     SDL_FRect to = dst;
     // The software renderer truncates a float box; one a hair short of whole pixels would be
     // stretched by a pixel, the slow way.
@@ -412,7 +425,40 @@ bool SdlContext::fillEllipse(const Bounds& localBox, int quarter, float innerRat
     return true;
 }
 
+void SdlContext::shadeVignette(VignetteShades& vs, const SDL_Rect& area, const Bounds& b, float radius,
+                               float strength) {
+    constexpr int kSteps = 1024;
+    int factor[kSteps];
+    for (int i = 0; i < kSteps; ++i) {
+        float d = std::sqrt(static_cast<float>(i) / (kSteps - 1));
+        factor[i] = static_cast<int>(std::lround((1 - vignetteShade(d, radius) * strength) * 256));
+    }
+    // Squared distance from the centre, half of it from each axis, 1 at the corners.
+    std::vector<float> across(area.w);
+    for (int x = 0; x < area.w; ++x) {
+        float u = ((area.x + x + 0.5f) - b.xMin) / b.width() * 2 - 1;
+        across[x] = u * u / 2;
+    }
+    vs.area = area, vs.box = b, vs.radius = radius, vs.strength = strength;
+    vs.factors.assign(static_cast<size_t>(area.w) * area.h, 256);
+    vs.rows.assign(area.h, {0, area.w});
+    for (int y = 0; y < area.h; ++y) {
+        float v = ((area.y + y + 0.5f) - b.yMin) / b.height() * 2 - 1;
+        float down = v * v / 2;
+        std::uint16_t* row = vs.factors.data() + static_cast<size_t>(y) * area.w;
+        int first = area.w, last = -1;
+        for (int x = 0; x < area.w; ++x) {
+            float d2 = std::min(across[x] + down, 1.0f);
+            int f = factor[static_cast<int>(d2 * (kSteps - 1))];
+            row[x] = static_cast<std::uint16_t>(std::min(f, 256));
+            if (f < 256) first = std::min(first, x), last = x;
+        }
+        vs.rows[y] = {first, last + 1};
+    }
+}
+
 bool SdlContext::darkenVignette(const Bounds& localBox, float radius) {
+    clearIfPending();
     if (!baseSurface_ || depth_ > 0 || std::fabs(transform.b) > 1e-6f || std::fabs(transform.c) > 1e-6f)
         return false;
     Bounds b = transformBounds(transform, localBox);
@@ -435,36 +481,7 @@ bool SdlContext::darkenVignette(const Bounds& localBox, float radius) {
                        vs.area.w != area.w || vs.area.h != area.h || vs.box.xMin != b.xMin ||
                        vs.box.yMin != b.yMin || vs.box.xMax != b.xMax || vs.box.yMax != b.yMax ||
                        vs.radius != radius || vs.strength != strength;
-    if (fresh) {
-        constexpr int kSteps = 1024;
-        int factor[kSteps];
-        for (int i = 0; i < kSteps; ++i) {
-            float d = std::sqrt(static_cast<float>(i) / (kSteps - 1));
-            factor[i] = static_cast<int>(std::lround((1 - vignetteShade(d, radius) * strength) * 256));
-        }
-        // Squared distance from the centre, half of it from each axis, 1 at the corners.
-        std::vector<float> across(area.w);
-        for (int x = 0; x < area.w; ++x) {
-            float u = ((area.x + x + 0.5f) - b.xMin) / b.width() * 2 - 1;
-            across[x] = u * u / 2;
-        }
-        vs.area = area, vs.box = b, vs.radius = radius, vs.strength = strength;
-        vs.factors.assign(static_cast<size_t>(area.w) * area.h, 256);
-        vs.rows.assign(area.h, {0, area.w});
-        for (int y = 0; y < area.h; ++y) {
-            float v = ((area.y + y + 0.5f) - b.yMin) / b.height() * 2 - 1;
-            float down = v * v / 2;
-            std::uint16_t* row = vs.factors.data() + static_cast<size_t>(y) * area.w;
-            int first = area.w, last = -1;
-            for (int x = 0; x < area.w; ++x) {
-                float d2 = std::min(across[x] + down, 1.0f);
-                int f = factor[static_cast<int>(d2 * (kSteps - 1))];
-                row[x] = static_cast<std::uint16_t>(std::min(f, 256));
-                if (f < 256) first = std::min(first, x), last = x;
-            }
-            vs.rows[y] = {first, last + 1};
-        }
-    }
+    if (fresh) shadeVignette(vs, area, b, radius, strength);
     SDL_LockSurface(baseSurface_);
     auto rowAt = [&](int y) {
         return reinterpret_cast<Uint32*>(static_cast<Uint8*>(baseSurface_->pixels) +
@@ -508,6 +525,68 @@ bool SdlContext::darkenVignette(const Bounds& localBox, float radius) {
             std::memcpy(vs.after.data() + static_cast<size_t>(y) * area.w, rowAt(y), rowBytes);
     }
     SDL_UnlockSurface(baseSurface_);
+    return true;
+}
+
+bool SdlContext::drawVignettedImage(const std::string& file, const ImageFrame& frame, const Bounds& localBox,
+                                    Color tint, BlendMode blend, float radius) {
+    // Only the plain case: a whole opaque image, untinted, unturned, at full strength, drawn
+    // straight into the headless target.
+    if (!software_ || blend != BlendMode::Normal || frame.w != 0 || alpha < 1 || tint.r != 1 || tint.g != 1 ||
+        tint.b != 1 || tint.a != 1)
+        return false;
+    if (std::fabs(transform.b) > 1e-6f || std::fabs(transform.c) > 1e-6f || transform.a <= 0 ||
+        transform.d <= 0)
+        return false;
+    const Tex& tex = image(file);
+    if (&tex == &placeholder_ || !tex.surface || !tex.opaque) return false;
+    const Bounds b = transformBounds(transform, localBox);
+    const int x = static_cast<int>(std::round(b.xMin)), y = static_cast<int>(std::round(b.yMin));
+    const int dw = static_cast<int>(std::lround(b.width())), dh = static_cast<int>(std::lround(b.height()));
+    if (dw <= 0 || dh <= 0 || dw > 4096 || dh > 4096) return false;
+    // Whole-pixel boxes only, so the shading lands on exactly the pixels it would otherwise.
+    if (b.xMin != x || b.yMin != y || b.width() != dw || b.height() != dh) return false;
+    struct {
+        const void* surface;
+        int x, y, w, h;
+        float radius;
+    } id{tex.surface, x, y, dw, dh, radius};
+    const std::string key(reinterpret_cast<const char*>(&id), sizeof id);
+    // A vignette that changes (the title screen's pulse) would make a new copy each frame: it
+    // takes the usual way until it has held still for a frame.
+    if (key != stillVignette_) {
+        stillVignette_ = key;
+        return false;
+    }
+    // Covering the whole target, this copy is the frame's clear as well (and should it fail
+    // below, the image drawn the usual way covers it just the same).
+    const SDL_Rect whole{0, 0, std::min(targetW_, baseSurface_ ? baseSurface_->w : 0),
+                         std::min(targetH_, baseSurface_ ? baseSurface_->h : 0)};
+    if (clearPending_ && clips_.empty() && depth_ == 0 && x <= 0 && y <= 0 && x + dw >= whole.w &&
+        y + dh >= whole.h)
+        clearPending_ = false;
+    SDL_Surface* target = directTarget();
+    if (!target) return false;
+    SDL_Surface* source = tex.surface;
+    const Tex& shaded = cachedPixels("vignetted" + key, [&]() -> SDL_Surface* {
+        SDL_Surface* out = resample(source, UvCorners{{0, 0}, {1, 0}, {0, 1}}, dw, dh);
+        if (!out) return nullptr;
+        VignetteShades vs;
+        shadeVignette(vs, SDL_Rect{x, y, dw, dh}, b, radius, 1);
+        for (int yy = 0; yy < dh; ++yy) {
+            Uint32* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(out->pixels) + yy * out->pitch);
+            const std::uint16_t* f = vs.factors.data() + static_cast<size_t>(yy) * dw;
+            for (int xx = vs.rows[yy].first; xx < vs.rows[yy].second; ++xx) {
+                const Uint32 p = row[xx], k = f[xx];
+                const Uint32 rb = (((p & 0x00FF00FFu) * k) >> 8) & 0x00FF00FFu;
+                const Uint32 g = (((p & 0x0000FF00u) * k) >> 8) & 0x0000FF00u;
+                row[xx] = (p & 0xFF000000u) | rb | g;
+            }
+        }
+        return out;
+    });
+    if (!shaded.surface) return false;
+    copyPixels(target, drawableArea(), shaded.surface, x, y, false);
     return true;
 }
 
@@ -616,6 +695,7 @@ void SdlContext::popClip() {
 }
 
 void SdlContext::beginMaskedContent() {
+    clearIfPending();
     if (static_cast<int>(layers_.size()) <= depth_) {
         Layer l;
         l.content = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, targetW_,

@@ -7,11 +7,13 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "engine/display/render_context.h"
+#include "engine/render/raster.h"
 
 namespace engine {
 
@@ -32,6 +34,8 @@ public:
                        BlendMode blend) override;
     void drawText(const TextRun& run, float boxW, float boxH, Color color, BlendMode blend) override;
     bool darkenVignette(const Bounds& localBox, float radius) override;
+    bool drawVignettedImage(const std::string& file, const ImageFrame& frame, const Bounds& localBox,
+                            Color tint, BlendMode blend, float radius) override;
     bool fillEllipse(const Bounds& localBox, int quarter, float innerRatio, Color color,
                      BlendMode blend) override;
     void pushClip(const Bounds& localBox) override;
@@ -45,8 +49,9 @@ private:
         SDL_Texture* texture = nullptr;
         int w = 0, h = 0;
         long lastUsed = 0;
-        SDL_Surface* surface = nullptr;  // pixels kept for pre-scaling (software only)
-        bool opaque = false;             // every pixel fully opaque: copies need not blend
+        SDL_Surface* surface = nullptr;         // pixels kept for pre-scaling (software only)
+        bool opaque = false;                    // every pixel fully opaque: copies need not blend
+        std::shared_ptr<const AlphaRuns> runs;  // of `surface`, for laying it over quickly
     };
     struct Layer {
         SDL_Texture* content = nullptr;
@@ -60,6 +65,8 @@ private:
     void submit(SDL_Texture* texture, const Mesh& mesh, BlendMode blend, const Tex* tex,
                 const ImageFrame* frame);
     void applyTarget(SDL_Texture* target);
+    // The frame's clear, done before the first thing that draws unless that covers it all.
+    void clearIfPending();
     SDL_Texture* currentTarget() const;
     void markDirty(const std::vector<SDL_Vertex>& verts);
     // Draws an axis-aligned one-colour quad as a rect fill or a blit; false when it is not one.
@@ -106,7 +113,13 @@ private:
         // The pixels beneath when last drawn with these shades, and what they became.
         std::vector<Uint32> before, after;
     };
+    // Works out the vignette's darkening of each pixel of `area` for a box, radius and alpha.
+    static void shadeVignette(VignetteShades& vs, const SDL_Rect& area, const Bounds& box, float radius,
+                              float strength);
     VignetteShades vignette_;
+    // The vignetted image drawn last frame; a still one is shaded once and copied from then on.
+    std::string stillVignette_;
+    bool clearPending_ = false;
 };
 
 }  // namespace engine

@@ -97,6 +97,8 @@ TEST_F(RasterMatchTest, CopiesMatchTheRenderersOwn) {
     ASSERT_NE(texture, nullptr);
     const SDL_Rect area{0, 0, 50, 40};
     const SDL_Rect at[] = {{-5, 10, 30, 20}, {20, 3, 30, 20}, {40, 30, 30, 20}, {100, 5, 30, 20}};
+    const AlphaRuns runs = alphaRuns(picture);
+    SDL_Surface* byRuns = duplicate(target);
     for (bool blend : {true, false}) {
         SDL_SetTextureBlendMode(texture, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
         for (const SDL_Rect& dst : at) {
@@ -104,13 +106,18 @@ TEST_F(RasterMatchTest, CopiesMatchTheRenderersOwn) {
             SDL_RenderSetClipRect(renderer, &area);
             SDL_RenderCopy(renderer, texture, nullptr, &dst);
             SDL_RenderFlush(renderer);
+            std::memcpy(byRuns->pixels, ours->pixels, static_cast<size_t>(ours->pitch) * ours->h);
             copyPixels(ours, area, picture, dst.x, dst.y, blend);
             // The renderer blends with whichever vector path the processor has; any of them
             // lands within a level or two of ours.
             EXPECT_LE(largestDifference(target, ours), blend ? 2 : 0)
                 << blend << " at " << dst.x << "," << dst.y;
+            // Going by the picture's clear, solid and part-clear runs changes no pixel.
+            copyPixels(byRuns, area, picture, dst.x, dst.y, blend, &runs);
+            EXPECT_EQ(largestDifference(byRuns, ours), 0) << blend << " at " << dst.x << "," << dst.y;
         }
     }
+    SDL_FreeSurface(byRuns);
     SDL_DestroyTexture(texture);
     SDL_FreeSurface(picture);
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <vector>
 
 #include "engine/display/assets.h"
 #include "engine/display/container.h"
@@ -324,6 +325,30 @@ TEST_F(RenderTest, VignetteDarkensTheEdgesMoreAsTheRadiusShrinks) {
     EXPECT_NEAR(centre[1], 1, 0.02);
     EXPECT_LT(corner[1], corner[0]);
     EXPECT_LT(corner[1], 0.5f);
+}
+
+// A still vignetted background is shaded once and copied from then on: every frame after the
+// first shows the very pixels the first did, and a change of radius is followed at once.
+TEST_F(RenderTest, AStillVignettedImageLooksTheSameEveryFrame) {
+    auto bg = stage.insert(std::make_shared<Image>(writeTestImage(screens()).filename().string(), 320, 480));
+    bg->x = 160, bg->y = 240;
+    bg->vignette = 0.2f;
+    auto probes = [&] {
+        std::vector<Color> out;
+        for (float y = 1; y < 480; y += 37)
+            for (float x = 1; x < 320; x += 23) out.push_back(renderer.probe(x, y));
+        return out;
+    };
+    renderer.render(stage);
+    const auto first = probes();
+    EXPECT_LT(first.front().r, 0.5f) << "the corner is darkened";
+    for (int frame = 0; frame < 3; ++frame) {
+        renderer.render(stage);
+        EXPECT_EQ(probes(), first) << "frame " << frame;
+    }
+    bg->vignette = 0.9f;
+    renderer.render(stage);
+    EXPECT_GT(renderer.probe(1, 1).r, first.front().r);
 }
 
 TEST_F(RenderTest, VignetteFollowsWhatIsBeneathFromFrameToFrame) {
