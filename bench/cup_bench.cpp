@@ -5,35 +5,16 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
-#include <filesystem>
-#include <functional>
-#include <string>
 
-#include "core/game.h"
-#include "engine/device/date.h"
+#include "bench/bench_support.h"
 #include "engine/input/input.h"
-#include "engine/runtime/runtime.h"
 #include "tournament/cup.h"
 
 namespace {
 
-std::filesystem::path freshSaveDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "velmora_bench_XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) std::abort();
-    return pattern;
-}
-
-engine::RuntimeConfig benchConfig(const std::filesystem::path& saveDir) {
-    engine::RuntimeConfig config;
-    config.renderer.windowWidth = 640;  // 2 pixels per content unit
-    config.renderer.windowHeight = 960;
-    config.renderer.headless = true;
-    config.renderer.assetDir = VELMORA_ASSET_DIR;
-    config.saveDir = saveDir;
-    config.seed = 1;
-    config.date = engine::parseDate("2026-12-27");
-    return config;
-}
+using bench_support::BenchGame;
+using bench_support::buttonPoint;
+using bench_support::pressAndDraw;
 
 // Teams 1..32, all computer teams, as the menu and team selection leave them; then the screen.
 velmora::CupScene& openCup(velmora::Game& game, engine::Runtime& runtime, bool groups) {
@@ -57,85 +38,53 @@ velmora::CupScene& openCup(velmora::Game& game, engine::Runtime& runtime, bool g
     return *cup;
 }
 
-engine::Vec2 buttonPoint(engine::Runtime& runtime, const std::string& name) {
-    std::function<engine::DisplayObject*(engine::DisplayObject&)> find = [&](engine::DisplayObject& o) {
-        if (o.myName == name && o.isVisible) return &o;
-        if (auto* group = dynamic_cast<engine::Group*>(&o))
-            for (const auto& child : group->children())
-                if (engine::DisplayObject* hit = find(*child)) return hit;
-        return static_cast<engine::DisplayObject*>(nullptr);
-    };
-    engine::DisplayObject* o = find(*runtime.stage());
-    if (!o) std::abort();
-    const engine::Bounds b = o->contentBounds();
-    return {(b.xMin + b.xMax) / 2, (b.yMin + b.yMax) / 2};
-}
-
-// Press and release in one frame: the release acts, the frame draws it.
-void pressAndDraw(engine::Runtime& runtime, engine::Vec2 at) {
-    runtime.input().pushTouch(engine::TouchPhase::Began, engine::Input::kMouseTouch, at.x, at.y);
-    runtime.input().pushTouch(engine::TouchPhase::Ended, engine::Input::kMouseTouch, at.x, at.y);
-    runtime.step(1);
-    runtime.render();
-}
-
 void BM_Cup32KnockoutFrame(benchmark::State& state) {
-    const auto dir = freshSaveDir();
-    {
-        engine::Runtime runtime(benchConfig(dir));
-        velmora::Game game(runtime);
-        game.start();
-        runtime.step(2);
-        openCup(game, runtime, false);
-        const engine::Vec2 play = buttonPoint(runtime, "submenu_buttons_play next match");
-        for (int m = 0; m < 31; ++m) pressAndDraw(runtime, play);
-        pressAndDraw(runtime, buttonPoint(runtime, "submenu_buttons_knockout chart"));
-        runtime.step(60);
-        for (auto _ : state) {
-            runtime.step(1);
-            runtime.render();
-        }
-    }
-    std::filesystem::remove_all(dir);
+    BenchGame b;
+    engine::Runtime& runtime = b.runtime();
+    b.game().start();
+    runtime.step(2);
+    openCup(b.game(), runtime, false);
+    const engine::Vec2 play = buttonPoint(runtime, "submenu_buttons_play next match");
+    for (int m = 0; m < 31; ++m) pressAndDraw(runtime, play);
+    pressAndDraw(runtime, buttonPoint(runtime, "submenu_buttons_knockout chart"));
+    runtime.step(60);
+    bench_support::settle(runtime);
+    for (auto _ : state) bench_support::stepAndDraw(runtime);
 }
 BENCHMARK(BM_Cup32KnockoutFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 // A finger's flick keeps the 32-team list gliding; each frame re-lays the window and draws.
 void BM_Cup32ManagersGlideFrame(benchmark::State& state) {
-    const auto dir = freshSaveDir();
-    {
-        engine::Runtime runtime(benchConfig(dir));
-        velmora::Game game(runtime);
-        game.start();
-        runtime.step(2);
-        velmora::CupScene& cup = openCup(game, runtime, false);
-        const engine::Vec2 play = buttonPoint(runtime, "submenu_buttons_play next match");
-        for (int m = 0; m < 16; ++m) pressAndDraw(runtime, play);
-        pressAndDraw(runtime, buttonPoint(runtime, "submenu_buttons_manager points"));
-        runtime.step(60);
-        float dy = -20;
-        auto flick = [&] {
-            engine::Input& input = runtime.input();
-            input.pushTouch(engine::TouchPhase::Began, engine::Input::kMouseTouch, 150, 250);
-            runtime.step(1);
-            input.pushTouch(engine::TouchPhase::Moved, engine::Input::kMouseTouch, 150, 250 + dy);
-            runtime.step(1);
-            input.pushTouch(engine::TouchPhase::Ended, engine::Input::kMouseTouch, 150, 250 + dy);
-            runtime.step(1);
-            dy = -dy;
-        };
-        flick();
-        for (auto _ : state) {
-            if (cup.scroll().count == 0) {
-                state.PauseTiming();
-                flick();
-                state.ResumeTiming();
-            }
-            runtime.step(1);
-            runtime.render();
+    BenchGame b;
+    engine::Runtime& runtime = b.runtime();
+    b.game().start();
+    runtime.step(2);
+    velmora::CupScene& cup = openCup(b.game(), runtime, false);
+    const engine::Vec2 play = buttonPoint(runtime, "submenu_buttons_play next match");
+    for (int m = 0; m < 16; ++m) pressAndDraw(runtime, play);
+    pressAndDraw(runtime, buttonPoint(runtime, "submenu_buttons_manager points"));
+    runtime.step(60);
+    float dy = -20;
+    auto flick = [&] {
+        engine::Input& input = runtime.input();
+        input.pushTouch(engine::TouchPhase::Began, engine::Input::kMouseTouch, 150, 250);
+        runtime.step(1);
+        input.pushTouch(engine::TouchPhase::Moved, engine::Input::kMouseTouch, 150, 250 + dy);
+        runtime.step(1);
+        input.pushTouch(engine::TouchPhase::Ended, engine::Input::kMouseTouch, 150, 250 + dy);
+        runtime.step(1);
+        dy = -dy;
+    };
+    bench_support::settle(runtime);
+    flick();
+    for (auto _ : state) {
+        if (cup.scroll().count == 0) {
+            state.PauseTiming();
+            flick();
+            state.ResumeTiming();
         }
+        bench_support::stepAndDraw(runtime);
     }
-    std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_Cup32ManagersGlideFrame)
     ->Unit(benchmark::kMillisecond)
@@ -145,25 +94,21 @@ BENCHMARK(BM_Cup32ManagersGlideFrame)
 // Between computer teams: simulated, booked, the view on display refreshed, the result block
 // started, the frame drawn. A finished cup starts anew.
 void BM_Cup32PlayNextMatchPress(benchmark::State& state) {
-    const auto dir = freshSaveDir();
-    {
-        engine::Runtime runtime(benchConfig(dir));
-        velmora::Game game(runtime);
-        game.start();
-        runtime.step(2);
-        openCup(game, runtime, true);
-        engine::Vec2 play = buttonPoint(runtime, "submenu_buttons_play next match");
-        for (auto _ : state) {
-            if (velmora::cupIsOver(game.globals())) {
-                state.PauseTiming();
-                openCup(game, runtime, true);
-                play = buttonPoint(runtime, "submenu_buttons_play next match");
-                state.ResumeTiming();
-            }
-            pressAndDraw(runtime, play);
+    BenchGame b;
+    engine::Runtime& runtime = b.runtime();
+    b.game().start();
+    runtime.step(2);
+    openCup(b.game(), runtime, true);
+    engine::Vec2 play = buttonPoint(runtime, "submenu_buttons_play next match");
+    for (auto _ : state) {
+        if (velmora::cupIsOver(b.globals())) {
+            state.PauseTiming();
+            openCup(b.game(), runtime, true);
+            play = buttonPoint(runtime, "submenu_buttons_play next match");
+            state.ResumeTiming();
         }
+        bench_support::timedFrame([&] { pressAndDraw(runtime, play); });
     }
-    std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_Cup32PlayNextMatchPress)
     ->Unit(benchmark::kMillisecond)

@@ -4,34 +4,12 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <memory>
-
-#include "core/game.h"
-#include "engine/device/date.h"
+#include "bench/bench_support.h"
 #include "engine/input/input.h"
-#include "engine/runtime/runtime.h"
 
 namespace {
 
-std::filesystem::path freshSaveDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "velmora_bench_XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) std::abort();
-    return pattern;
-}
-
-engine::RuntimeConfig benchConfig(const std::filesystem::path& saveDir) {
-    engine::RuntimeConfig config;
-    config.renderer.windowWidth = 640;  // 2 pixels per content unit
-    config.renderer.windowHeight = 960;
-    config.renderer.headless = true;
-    config.renderer.assetDir = VELMORA_ASSET_DIR;
-    config.saveDir = saveDir;
-    config.seed = 1;
-    config.date = engine::parseDate("2026-12-27");
-    return config;
-}
+using bench_support::BenchGame;
 
 // Team selection of a cup with `slots` slots, each filled by the random draw.
 void openTeamSelection(velmora::Game& game, engine::Runtime& runtime, int slots) {
@@ -64,21 +42,16 @@ private:
 };
 
 void BM_TeamSelection32SlotsFlingFrame(benchmark::State& state) {
-    const auto dir = freshSaveDir();
-    {
-        engine::Runtime runtime(benchConfig(dir));
-        velmora::Game game(runtime);
-        game.start();
-        runtime.step(2);
-        openTeamSelection(game, runtime, 32);
-        SteadyDrag drag(runtime, 40);
-        for (auto _ : state) {
-            drag.next();
-            runtime.step(1);
-            runtime.render();
-        }
+    BenchGame b;
+    b.game().start();
+    b.runtime().step(2);
+    openTeamSelection(b.game(), b.runtime(), 32);
+    bench_support::settle(b.runtime());
+    SteadyDrag drag(b.runtime(), 40);
+    for (auto _ : state) {
+        drag.next();
+        bench_support::stepAndDraw(b.runtime());
     }
-    std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_TeamSelection32SlotsFlingFrame)
     ->Unit(benchmark::kMillisecond)
@@ -86,47 +59,39 @@ BENCHMARK(BM_TeamSelection32SlotsFlingFrame)
     ->ReportAggregatesOnly(true);
 
 void BM_PickerFlingFrame(benchmark::State& state) {
-    const auto dir = freshSaveDir();
-    {
-        engine::Runtime runtime(benchConfig(dir));
-        velmora::Game game(runtime);
-        game.start();
-        runtime.step(2);
-        openTeamSelection(game, runtime, 2);
-        game.openOverlay("selectoneteam", 0);
-        runtime.step(2);
-        SteadyDrag drag(runtime, 30);
-        for (auto _ : state) {
-            drag.next();
-            runtime.step(1);
-            runtime.render();
-        }
+    BenchGame b;
+    b.game().start();
+    b.runtime().step(2);
+    openTeamSelection(b.game(), b.runtime(), 2);
+    b.game().openOverlay("selectoneteam", 0);
+    b.runtime().step(2);
+    bench_support::settle(b.runtime());
+    SteadyDrag drag(b.runtime(), 30);
+    for (auto _ : state) {
+        drag.next();
+        bench_support::stepAndDraw(b.runtime());
     }
-    std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_PickerFlingFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 // The frame in which the picker is built, shown and drawn; the world cup's has 80 rows.
 void BM_PickerOpening(benchmark::State& state) {
-    const auto dir = freshSaveDir();
-    {
-        engine::Runtime runtime(benchConfig(dir));
-        velmora::Game game(runtime);
-        game.start();
-        runtime.step(2);
-        game.globals().global_worldCup = state.range(0) == 80;
-        openTeamSelection(game, runtime, 2);
-        for (auto _ : state) {
-            game.openOverlay("selectoneteam", 0);
-            runtime.step(1);
-            runtime.render();
-            state.PauseTiming();
-            game.closeOverlay(0);
-            runtime.step(2);
-            state.ResumeTiming();
-        }
+    BenchGame b;
+    b.game().start();
+    b.runtime().step(2);
+    b.globals().global_worldCup = state.range(0) == 80;
+    openTeamSelection(b.game(), b.runtime(), 2);
+    for (auto _ : state) {
+        bench_support::timedFrame([&] {
+            b.game().openOverlay("selectoneteam", 0);
+            b.runtime().step(1);
+            b.runtime().render();
+        });
+        state.PauseTiming();
+        b.game().closeOverlay(0);
+        b.runtime().step(2);
+        state.ResumeTiming();
     }
-    std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_PickerOpening)
     ->Arg(72)

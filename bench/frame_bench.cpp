@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 
+#include "bench/bench_support.h"
 #include "engine/display/image.h"
 #include "engine/display/shapes.h"
 #include "engine/display/text.h"
@@ -75,7 +76,7 @@ void BM_Frame300Objects(benchmark::State& state) {
     fillStage(stage);
     renderer.render(stage);  // first frame loads textures and rasterises texts
     for (auto _ : state) {
-        renderer.render(stage);
+        bench_support::timedFrame([&] { renderer.render(stage); });
         engine::sweepRemoved();
     }
     state.counters["objects"] = static_cast<double>(stage.numChildren());

@@ -4,35 +4,13 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <functional>
-#include <string>
-
-#include "core/game.h"
-#include "engine/device/date.h"
-#include "engine/input/input.h"
-#include "engine/runtime/runtime.h"
+#include "bench/bench_support.h"
 
 namespace {
 
-std::filesystem::path freshSaveDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "velmora_bench_XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) std::abort();
-    return pattern;
-}
-
-engine::RuntimeConfig benchConfig(const std::filesystem::path& saveDir) {
-    engine::RuntimeConfig config;
-    config.renderer.windowWidth = 640;  // 2 pixels per content unit
-    config.renderer.windowHeight = 960;
-    config.renderer.headless = true;
-    config.renderer.assetDir = VELMORA_ASSET_DIR;
-    config.saveDir = saveDir;
-    config.seed = 1;
-    config.date = engine::parseDate("2026-12-27");
-    return config;
-}
+using bench_support::BenchGame;
+using bench_support::buttonPoint;
+using bench_support::pressAndDraw;
 
 // Teams 1..16, all computer teams, as the menu and team selection leave them; then the screen.
 void openLeague(velmora::Game& game, engine::Runtime& runtime) {
@@ -55,47 +33,18 @@ void openLeague(velmora::Game& game, engine::Runtime& runtime) {
     runtime.step(60);
 }
 
-// The middle of the button with this name.
-engine::Vec2 buttonPoint(engine::Runtime& runtime, const std::string& name) {
-    std::function<engine::DisplayObject*(engine::DisplayObject&)> find = [&](engine::DisplayObject& o) {
-        if (o.myName == name && o.isVisible) return &o;
-        if (auto* group = dynamic_cast<engine::Group*>(&o))
-            for (const auto& child : group->children())
-                if (engine::DisplayObject* hit = find(*child)) return hit;
-        return static_cast<engine::DisplayObject*>(nullptr);
-    };
-    engine::DisplayObject* o = find(*runtime.stage());
-    if (!o) std::abort();
-    const engine::Bounds b = o->contentBounds();
-    return {(b.xMin + b.xMax) / 2, (b.yMin + b.yMax) / 2};
-}
-
-// Press and release in one frame: the release books the next match, the frame draws it.
-void pressAndDraw(engine::Runtime& runtime, engine::Vec2 at) {
-    runtime.input().pushTouch(engine::TouchPhase::Began, engine::Input::kMouseTouch, at.x, at.y);
-    runtime.input().pushTouch(engine::TouchPhase::Ended, engine::Input::kMouseTouch, at.x, at.y);
-    runtime.step(1);
-    runtime.render();
-}
-
 void viewFrame(benchmark::State& state, const char* viewButton) {
-    const auto dir = freshSaveDir();
-    {
-        engine::Runtime runtime(benchConfig(dir));
-        velmora::Game game(runtime);
-        game.start();
-        runtime.step(2);
-        openLeague(game, runtime);
-        const engine::Vec2 play = buttonPoint(runtime, "submenu_buttons_play next match");
-        for (int m = 0; m < 16; ++m) pressAndDraw(runtime, play);
-        pressAndDraw(runtime, buttonPoint(runtime, viewButton));
-        runtime.step(60);
-        for (auto _ : state) {
-            runtime.step(1);
-            runtime.render();
-        }
-    }
-    std::filesystem::remove_all(dir);
+    BenchGame b;
+    engine::Runtime& runtime = b.runtime();
+    b.game().start();
+    runtime.step(2);
+    openLeague(b.game(), runtime);
+    const engine::Vec2 play = buttonPoint(runtime, "submenu_buttons_play next match");
+    for (int m = 0; m < 16; ++m) pressAndDraw(runtime, play);
+    pressAndDraw(runtime, buttonPoint(runtime, viewButton));
+    runtime.step(60);
+    bench_support::settle(runtime);
+    for (auto _ : state) bench_support::stepAndDraw(runtime);
 }
 
 void BM_League16TableFrame(benchmark::State& state) {
@@ -114,27 +63,23 @@ BENCHMARK(BM_League16ManagersFrame)
 // Between computer teams: simulated, booked, the table (and at a round's end the manager
 // table) refreshed, the result block started, the frame drawn. A finished league starts anew.
 void BM_League16PlayNextMatchPress(benchmark::State& state) {
-    const auto dir = freshSaveDir();
-    {
-        engine::Runtime runtime(benchConfig(dir));
-        velmora::Game game(runtime);
-        game.start();
-        runtime.step(2);
-        openLeague(game, runtime);
-        engine::Vec2 play = buttonPoint(runtime, "submenu_buttons_play next match");
-        for (auto _ : state) {
-            if (game.globals().globalMatchID > 240) {
-                state.PauseTiming();
-                game.changeScene("menu");
-                runtime.step(60);
-                openLeague(game, runtime);
-                play = buttonPoint(runtime, "submenu_buttons_play next match");
-                state.ResumeTiming();
-            }
-            pressAndDraw(runtime, play);
+    BenchGame b;
+    engine::Runtime& runtime = b.runtime();
+    b.game().start();
+    runtime.step(2);
+    openLeague(b.game(), runtime);
+    engine::Vec2 play = buttonPoint(runtime, "submenu_buttons_play next match");
+    for (auto _ : state) {
+        if (b.globals().globalMatchID > 240) {
+            state.PauseTiming();
+            b.game().changeScene("menu");
+            runtime.step(60);
+            openLeague(b.game(), runtime);
+            play = buttonPoint(runtime, "submenu_buttons_play next match");
+            state.ResumeTiming();
         }
+        bench_support::timedFrame([&] { pressAndDraw(runtime, play); });
     }
-    std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_League16PlayNextMatchPress)
     ->Unit(benchmark::kMillisecond)

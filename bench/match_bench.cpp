@@ -14,6 +14,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/bench_support.h"
 #include "tests/support/match_support.h"
 
 namespace {
@@ -73,6 +74,7 @@ BENCHMARK(BM_MatchFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_MatchFrameDrawn(benchmark::State& state) {
     auto m = std::make_unique<RunningMatch>();
+    bench_support::settle(m->h.runtime());
     std::vector<double> times, cpu;
     for (auto _ : state) {
         m->frame();
@@ -84,7 +86,7 @@ void BM_MatchFrameDrawn(benchmark::State& state) {
         }
         const auto t0 = std::chrono::steady_clock::now();
         const double c0 = threadCpuMs();
-        m->h.runtime().render();
+        bench_support::timedFrame([&] { m->h.runtime().render(); });
         cpu.push_back(threadCpuMs() - c0);
         times.push_back(
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());

@@ -4,35 +4,15 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <memory>
 
-#include "core/game.h"
+#include "bench/bench_support.h"
 #include "core/slot_files.h"
-#include "engine/device/date.h"
-#include "engine/runtime/runtime.h"
 #include "tests/support/saved_events.h"
 
 namespace {
 
-std::filesystem::path freshSaveDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "velmora_bench_XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) std::abort();
-    return pattern;
-}
-
-engine::RuntimeConfig benchConfig(const std::filesystem::path& saveDir) {
-    engine::RuntimeConfig config;
-    config.renderer.windowWidth = 640;
-    config.renderer.windowHeight = 960;
-    config.renderer.headless = true;
-    config.renderer.assetDir = VELMORA_ASSET_DIR;
-    config.saveDir = saveDir;
-    config.seed = 1;
-    config.date = engine::parseDate("2026-12-27");
-    return config;
-}
+using bench_support::BenchGame;
 
 // The game in a 16-team double league half way through, with six such leagues saved.
 void enterSixSavedLeagues(velmora::Game& game, engine::Runtime& runtime) {
@@ -48,25 +28,23 @@ void enterSixSavedLeagues(velmora::Game& game, engine::Runtime& runtime) {
 }
 
 void BM_SaveLoadOverlayOpeningOverSixLeagues(benchmark::State& state) {
-    const auto dir = freshSaveDir();
-    {
-        engine::Runtime runtime(benchConfig(dir));
-        velmora::Game game(runtime);
-        enterSixSavedLeagues(game, runtime);
-        for (auto _ : state) {
+    BenchGame b;
+    velmora::Game& game = b.game();
+    engine::Runtime& runtime = b.runtime();
+    enterSixSavedLeagues(game, runtime);
+    for (auto _ : state) {
+        bench_support::timedFrame([&] {
             game.globals().global_DataSaveLoadType = "leagueLoad";
             game.openOverlay("data_save_load", 0);
             runtime.step(1);
             runtime.render();
-            state.PauseTiming();
-            if (game.scenes().overlayName() != "data_save_load")
-                state.SkipWithError("the overlay did not open");
-            game.closeOverlay(0);
-            runtime.step(2);
-            state.ResumeTiming();
-        }
+        });
+        state.PauseTiming();
+        if (game.scenes().overlayName() != "data_save_load") state.SkipWithError("the overlay did not open");
+        game.closeOverlay(0);
+        runtime.step(2);
+        state.ResumeTiming();
     }
-    std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_SaveLoadOverlayOpeningOverSixLeagues)
     ->Unit(benchmark::kMillisecond)
@@ -74,19 +52,14 @@ BENCHMARK(BM_SaveLoadOverlayOpeningOverSixLeagues)
     ->ReportAggregatesOnly(true);
 
 void BM_SaveOneOfSixLeagues(benchmark::State& state) {
-    const auto dir = freshSaveDir();
-    {
-        engine::Runtime runtime(benchConfig(dir));
-        velmora::Game game(runtime);
-        enterSixSavedLeagues(game, runtime);
-        for (auto _ : state) {
-            if (!velmora::saveEventSlot(game.globals(), game.storage(), velmora::EventKind::league, 3))
-                state.SkipWithError("the save failed");
-        }
-        state.counters["file_kB"] =
-            static_cast<double>(std::filesystem::file_size(dir / "data_leagues.json")) / 1024;
+    BenchGame b;
+    enterSixSavedLeagues(b.game(), b.runtime());
+    for (auto _ : state) {
+        if (!velmora::saveEventSlot(b.globals(), b.game().storage(), velmora::EventKind::league, 3))
+            state.SkipWithError("the save failed");
     }
-    std::filesystem::remove_all(dir);
+    state.counters["file_kB"] =
+        static_cast<double>(std::filesystem::file_size(b.saveDir() / "data_leagues.json")) / 1024;
 }
 BENCHMARK(BM_SaveOneOfSixLeagues)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
 

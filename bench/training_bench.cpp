@@ -4,62 +4,35 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 
-#include "core/game.h"
-#include "engine/device/date.h"
+#include "bench/bench_support.h"
 #include "engine/harness/driver.h"
-#include "engine/runtime/runtime.h"
 #include "tests/support/keeper_helper.h"
 #include "training/playimproveskills.h"
 
 namespace {
 
-std::filesystem::path freshSaveDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "velmora_training_bench_XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) std::abort();
-    return pattern;
-}
-
 // A game brought straight to the training with the hub's hand-over and the easy level.
 class Training {
 public:
-    Training() : dir_(freshSaveDir()) {
-        engine::RuntimeConfig config;
-        config.renderer.windowWidth = 640;  // 2 pixels per content unit
-        config.renderer.windowHeight = 960;
-        config.renderer.headless = true;
-        config.renderer.assetDir = VELMORA_ASSET_DIR;
-        config.saveDir = dir_;
-        config.seed = 1;
-        config.date = engine::parseDate("2026-12-27");
-        runtime_ = std::make_unique<engine::Runtime>(config);
-        game_ = std::make_unique<velmora::Game>(*runtime_);
-        driver_ = std::make_unique<engine::Driver>(*runtime_);
-        game_->start();
-        velmora::Globals& g = game_->globals();
+    Training() : driver_(std::make_unique<engine::Driver>(game_.runtime())) {
+        game_.game().start();
+        velmora::Globals& g = game_.globals();
         g.globalChallengeType = "improveskillsGK";
         g.globalNumberOfTeams = 2;
         g.globalHomeTeam = g.globalTeamArray[1] = 7;
         g.globalAwayTeam = g.globalTeamArray[2] = 6;
         g.globalPlayerDifficulty[1] = g.globalPlayerDifficulty[2] = "EASY";
         g.globalIsAgainstCPU = true;
-        game_->changeScene("playimproveskills");
+        game_.game().changeScene("playimproveskills");
         driver_->wait(600);
-    }
-    ~Training() {
-        driver_.reset();
-        game_.reset();
-        runtime_.reset();
-        std::filesystem::remove_all(dir_);
     }
 
     velmora::playimproveskills& scene() {
-        return *dynamic_cast<velmora::playimproveskills*>(game_->scenes().find("playimproveskills"));
+        return *dynamic_cast<velmora::playimproveskills*>(game_.game().scenes().find("playimproveskills"));
     }
-    engine::Runtime& runtime() { return *runtime_; }
+    engine::Runtime& runtime() { return game_.runtime(); }
     engine::Driver& driver() { return *driver_; }
 
     // START STAGE as the player presses it once it is back in the middle, then the countdown.
@@ -67,7 +40,7 @@ public:
         const std::string label = velmora::training::startStageLabel(scene().state().trainingBallStage);
         for (int i = 0; i < 600; ++i) {
             engine::DisplayObject* text = driver_->findByLabel(label);
-            if (text && text->parent() && text->parent()->x == game_->globals().centreX) break;
+            if (text && text->parent() && text->parent()->x == game_.globals().centreX) break;
             driver_->frames(1);
         }
         driver_->tapLabel(label);
@@ -82,9 +55,8 @@ public:
     }
 
 private:
-    std::filesystem::path dir_;
-    std::unique_ptr<engine::Runtime> runtime_;
-    std::unique_ptr<velmora::Game> game_;
+    bench_support::BenchGame game_;
+    // Declared after the game, so it goes first.
     std::unique_ptr<engine::Driver> driver_;
 };
 
@@ -93,6 +65,7 @@ void frames(benchmark::State& state, bool draw) {
     const int stage = static_cast<int>(state.range(0));
     Training t;
     t.playStage(stage);
+    if (draw) bench_support::settle(t.runtime());
     for (auto _ : state) {
         const auto& s = t.scene().state();
         if (s.stageBreak || s.runIsOver) {
@@ -100,8 +73,10 @@ void frames(benchmark::State& state, bool draw) {
             t.playStage(stage);
             state.ResumeTiming();
         }
-        t.runtime().step(1);
-        if (draw) t.runtime().render();
+        bench_support::timedFrame([&] {
+            t.runtime().step(1);
+            if (draw) t.runtime().render();
+        });
     }
 }
 
