@@ -11,8 +11,7 @@ void Container::draw(RenderContext& ctx) const {
 }
 
 bool Container::passesToChildren(float cx, float cy) const {
-    Vec2 p = contentToLocal(cx, cy);
-    return localBox().contains(p.x, p.y);
+    return passesToChildrenLocal(contentToLocal(cx, cy));
 }
 
 }  // namespace engine

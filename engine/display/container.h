@@ -17,9 +17,13 @@ public:
     Bounds contentBounds() const override { return transformBounds(contentTransform(), localBox()); }
     void draw(RenderContext& ctx) const override;
     bool passesToChildren(float cx, float cy) const override;
+    bool passesToChildrenLocal(Vec2 local) const override { return localBox().contains(local.x, local.y); }
+    // Nothing of its children shows beyond its box.
+    Bounds drawBox() const override { return localBox(); }
 
 protected:
     Vec2 pivot() const override { return {(anchorX - 0.5f) * width_, (anchorY - 0.5f) * height_}; }
+    bool cullsByDrawBox() const override { return true; }
 };
 
 using ContainerRef = std::shared_ptr<Container>;

@@ -1,6 +1,7 @@
 #include "engine/display/display_object.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 #include "engine/display/display_context.h"
 #include "engine/display/render_context.h"
@@ -66,8 +67,76 @@ bool DisplayObject::dispatchTouch(const TouchEvent& event) {
 void DisplayObject::draw(RenderContext&) const {}
 
 bool DisplayObject::hitsSelf(float cx, float cy) const {
-    Vec2 p = contentToLocal(cx, cy);
-    return localBox().contains(p.x, p.y);
+    return hitsLocal(contentToLocal(cx, cy));
+}
+
+bool DisplayObject::addDrawSignature(DrawSignature& sig) const {
+    sig.add(width_);
+    sig.add(height_);
+    return true;
+}
+
+bool DisplayObject::addSignature(DrawSignature& sig) const {
+    const bool shown = !dead_ && isVisible && alpha > 0;
+    sig.add(shown);
+    if (!shown) return true;
+    sig.add(typeid(*this).hash_code());
+    const float place[] = {x, y, anchorX, anchorY, xScale, yScale, rotation, std::min(alpha, 1.0f)};
+    sig.add(place);
+    sig.add(blendMode);
+    if (blendMode != BlendMode::Normal) sig.blendsOnlyNormally = false;
+    const bool masked = mask && !mask->isDead();
+    sig.add(masked);
+    if (masked && !mask->addSignature(sig)) return false;
+    return addDrawSignature(sig);
+}
+
+void DisplayObject::renderMasked(RenderContext& ctx) const {
+    ctx.beginMaskedContent();
+    draw(ctx);
+    ctx.beginMaskShape();
+    const float contentAlpha = ctx.alpha;
+    ctx.alpha = 1;
+    mask->render(ctx);
+    ctx.alpha = contentAlpha;
+    ctx.endMask(BlendMode::Normal);
+}
+
+bool DisplayObject::renderKept(RenderContext& ctx, bool masked) const {
+    DrawSignature sig;
+    sig.add(typeid(*this).hash_code());
+    sig.add(blendMode);
+    if (blendMode != BlendMode::Normal) sig.blendsOnlyNormally = false;
+    if (!addDrawSignature(sig)) return false;
+    if (masked && !mask->addSignature(sig)) return false;
+    // A mask's layer composites its content on its own, whatever the blending within; without
+    // one, only normal blending looks the same over a copy as drawn straight over the screen.
+    if (!masked && !sig.blendsOnlyNormally) return false;
+    switch (ctx.drawKeptImage(this, sig.value())) {
+        case RenderContext::Kept::Unavailable:
+            return false;
+        case RenderContext::Kept::Drawn:
+            return true;
+        case RenderContext::Kept::Missing:
+            break;
+    }
+    Bounds box = drawBox();
+    if (masked) {
+        const Bounds maskBox = transformBounds(mask->localTransform(), mask->drawBox());
+        box = {std::max(box.xMin, maskBox.xMin), std::max(box.yMin, maskBox.yMin),
+               std::min(box.xMax, maskBox.xMax), std::min(box.yMax, maskBox.yMax)};
+    }
+    if (!ctx.beginKeptImage(box, masked)) return false;
+    draw(ctx);
+    if (masked) {
+        ctx.beginKeptMask();
+        const float contentAlpha = ctx.alpha;
+        ctx.alpha = 1;
+        mask->render(ctx);
+        ctx.alpha = contentAlpha;
+    }
+    ctx.endKeptImage();
+    return true;
 }
 
 void DisplayObject::render(RenderContext& ctx) const {
@@ -76,16 +145,15 @@ void DisplayObject::render(RenderContext& ctx) const {
     const float savedAlpha = ctx.alpha;
     ctx.transform = ctx.transform * localTransform();
     ctx.alpha *= std::min(alpha, 1.0f);
-    if (mask && !mask->isDead()) {
-        ctx.beginMaskedContent();
-        draw(ctx);
-        ctx.beginMaskShape();
-        const float contentAlpha = ctx.alpha;
-        ctx.alpha = 1;
-        mask->render(ctx);
-        ctx.alpha = contentAlpha;
-        ctx.endMask(BlendMode::Normal);
-    } else {
+    const bool masked = mask && !mask->isDead();
+    if (masked || cacheAsImage) {
+        if (!renderKept(ctx, masked)) {
+            if (masked)
+                renderMasked(ctx);
+            else
+                draw(ctx);
+        }
+    } else if (!cullsByDrawBox() || !ctx.isClippedAway(drawBox())) {
         draw(ctx);
     }
     ctx.transform = savedTransform;
@@ -168,6 +236,31 @@ Bounds Group::contentBounds() const {
 
 void Group::draw(RenderContext& ctx) const {
     for (const DisplayRef& c : children_) c->render(ctx);
+}
+
+Bounds Group::drawBox() const {
+    Bounds box = kNoBounds;
+    for (const DisplayRef& c : children_) {
+        if (c->dead_ || !c->isVisible || c->alpha <= 0) continue;
+        Bounds b = c->drawBox();
+        if (c->mask && !c->mask->isDead()) {
+            const Bounds m = transformBounds(c->mask->localTransform(), c->mask->drawBox());
+            b = {std::max(b.xMin, m.xMin), std::max(b.yMin, m.yMin), std::min(b.xMax, m.xMax),
+                 std::min(b.yMax, m.yMax)};
+            if (b.empty()) continue;
+        }
+        box = unite(box, transformBounds(c->localTransform(), b));
+    }
+    return box.empty() ? Bounds{} : box;
+}
+
+bool Group::addDrawSignature(DrawSignature& sig) const {
+    DisplayObject::addDrawSignature(sig);
+    sig.add(anchorChildren);
+    sig.add(children_.size());
+    for (const DisplayRef& c : children_)
+        if (!c->addSignature(sig)) return false;
+    return true;
 }
 
 }  // namespace engine

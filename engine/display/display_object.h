@@ -5,9 +5,13 @@
 // detaches it from its parent; the tree keeps a reference until sweepRemoved() runs at the
 // end of the frame, so memory goes when the last reference does, never mid-callback.
 
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/types.h"
@@ -23,6 +27,31 @@ enum class BlendMode { Normal, Add, Multiply, Screen };
 
 // A touch listener returns true to consume the touch, false to pass it to the object beneath.
 using TouchListener = std::function<bool(const TouchEvent&)>;
+
+// A 64-bit digest of everything a piece of the tree draws, so a drawing kept as an image can tell
+// whether it still shows what the tree would draw now.
+class DrawSignature {
+public:
+    void add(const void* data, std::size_t size) {
+        const auto* p = static_cast<const unsigned char*>(data);
+        for (std::size_t i = 0; i < size; ++i) hash_ = (hash_ ^ p[i]) * 0x100000001b3ull;
+    }
+    template <class T>
+    void add(const T& value) {
+        static_assert(std::is_trivially_copyable_v<T>);
+        add(&value, sizeof value);
+    }
+    void add(const std::string& text) {
+        add(text.size());
+        add(text.data(), text.size());
+    }
+    std::uint64_t value() const { return hash_; }
+    // Cleared when anything added blends other than normally.
+    bool blendsOnlyNormally = true;
+
+private:
+    std::uint64_t hash_ = 0xcbf29ce484222325ull;
+};
 
 class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
 public:
@@ -42,8 +71,14 @@ public:
     std::string myName;
     // Clips what this object draws to the mask's opaque, light parts (an Image by its alpha
     // and brightness, or any shape). The mask is placed in this object's local coordinates by
-    // its own x, y, scale and rotation. Masks change drawing only, never hit tests.
+    // its own x, y, scale and rotation. Masks change drawing only, never hit tests. A masked
+    // object is drawn once into an image of its own with its mask applied, and that image is
+    // copied on later frames until something it shows changes (moving it changes nothing).
     std::shared_ptr<DisplayObject> mask;
+    // Drawn like a masked object (once into an image, copied while unchanged) without a mask:
+    // for a still piece of many parts, such as a panel's backdrop of LED cells. It takes only
+    // normal blending; anything else in it is drawn the usual way every frame.
+    bool cacheAsImage = false;
 
     // Box size in content units before scale; groups report their contents instead.
     virtual float width() const { return width_; }
@@ -78,6 +113,20 @@ public:
     virtual void draw(RenderContext& ctx) const;
     // Whether a content point lies on this object's own shape (not its children).
     virtual bool hitsSelf(float cx, float cy) const;
+    // Whether a local point lies on this object's own shape; hitsSelf() with the point already
+    // brought into local coordinates.
+    virtual bool hitsLocal(Vec2 local) const { return localBox().contains(local.x, local.y); }
+
+    // The local box all of this object's own drawing stays within (strokes and text rasters
+    // may reach past localBox()). Nothing is drawn for an object whose box lies outside the
+    // clip.
+    virtual Bounds drawBox() const { return localBox(); }
+    // Adds to sig what this object's own drawing depends on, besides its place, alpha and mask.
+    // False when it cannot tell (nothing holding it is then kept as an image). A class that
+    // draws in a way of its own overrides both this and draw().
+    virtual bool addDrawSignature(DrawSignature& sig) const;
+    // The object as its parent draws it: its place, size, alpha, blend, mask and drawing.
+    bool addSignature(DrawSignature& sig) const;
 
     // The tree walk: skips dead and invisible objects, applies this object's transform,
     // alpha and mask, then calls draw().
@@ -87,6 +136,13 @@ protected:
     // The local point that sits at (x, y) in the parent: the anchor within the box.
     virtual Vec2 pivot() const { return {anchorX * width(), anchorY * height()}; }
     void markDead();
+    // Draws the object with its mask applied (if any) through the context's kept images; false
+    // when it cannot be kept, and nothing was drawn.
+    bool renderKept(RenderContext& ctx, bool masked) const;
+    void renderMasked(RenderContext& ctx) const;
+    // Whether drawBox() is cheap enough to test against the clip before drawing (not for a
+    // group, whose box is its children's).
+    virtual bool cullsByDrawBox() const { return true; }
 
     float width_ = 0, height_ = 0;
 
@@ -129,11 +185,17 @@ public:
     Bounds contentBounds() const override;
     void draw(RenderContext& ctx) const override;
     bool hitsSelf(float, float) const override { return false; }
+    bool hitsLocal(Vec2) const override { return false; }
+    Bounds drawBox() const override;
+    bool addDrawSignature(DrawSignature& sig) const override;
     // Whether a content point may reach the children (containers clip it).
     virtual bool passesToChildren(float, float) const { return true; }
+    // The same with the point already in this group's local coordinates.
+    virtual bool passesToChildrenLocal(Vec2) const { return true; }
 
 protected:
     Vec2 pivot() const override;
+    bool cullsByDrawBox() const override { return false; }
     // Union of the live children's boxes in this group's local coordinates.
     Bounds childrenBox() const;
 

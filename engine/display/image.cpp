@@ -44,6 +44,25 @@ void Image::setFrame(int index) {
     frameIndex_ = std::clamp(index, 1, numFrames());
 }
 
+bool Image::addDrawSignature(DrawSignature& sig) const {
+    DisplayObject::addDrawSignature(sig);
+    sig.add(file_);
+    sig.add(frameIndex_);
+    if (sheet_) {
+        sig.add(sheet_->frameWidth);
+        sig.add(sheet_->frameHeight);
+        sig.add(sheet_->numFrames);
+    }
+    sig.add(tint);
+    sig.add(vignette.has_value());
+    if (vignette) {
+        sig.add(*vignette);
+        // Shaded straight on the screen, which a copy of it cannot be.
+        sig.blendsOnlyNormally = false;
+    }
+    return true;
+}
+
 void Image::draw(RenderContext& ctx) const {
     ImageFrame fr = sheet_ ? sheet_->frame(frameIndex_) : ImageFrame{};
     if (vignette && ctx.drawVignettedImage(file_, fr, localBox(), tint, blendMode, *vignette)) return;

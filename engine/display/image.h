@@ -38,6 +38,7 @@ public:
     int numFrames() const { return sheet_ ? sheet_->frameCount() : 1; }
 
     void draw(RenderContext& ctx) const override;
+    bool addDrawSignature(DrawSignature& sig) const override;
 
 private:
     std::string file_;

@@ -32,8 +32,16 @@ void Line::draw(RenderContext& ctx) const {
     strokePolyline(ctx, points_, strokeWidth, strokeColor, blendMode);
 }
 
-bool Line::hitsSelf(float cx, float cy) const {
-    Vec2 p = contentToLocal(cx, cy);
+bool Line::addDrawSignature(DrawSignature& sig) const {
+    DisplayObject::addDrawSignature(sig);
+    sig.add(points_.size());
+    if (!points_.empty()) sig.add(points_.data(), points_.size() * sizeof(Vec2));
+    sig.add(strokeColor);
+    sig.add(strokeWidth);
+    return true;
+}
+
+bool Line::hitsLocal(Vec2 p) const {
     float reach = std::max(strokeWidth / 2, 1.0f);
     for (size_t i = 0; i + 1 < points_.size(); ++i) {
         Vec2 a = points_[i], b = points_[i + 1];

@@ -26,7 +26,8 @@ public:
     float height() const override { return localBox().height(); }
     Bounds localBox() const override;
     void draw(RenderContext& ctx) const override;
-    bool hitsSelf(float cx, float cy) const override;
+    bool hitsLocal(Vec2 local) const override;
+    bool addDrawSignature(DrawSignature& sig) const override;
 
 protected:
     Vec2 pivot() const override { return {0, 0}; }

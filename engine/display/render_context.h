@@ -2,6 +2,7 @@
 // What a display object draws through: flat and textured triangles, text runs, clip boxes
 // and mask layers. The renderer implements it; the tree walk keeps the transform and alpha.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -79,6 +80,22 @@ public:
     virtual void beginMaskedContent() = 0;
     virtual void beginMaskShape() = 0;
     virtual void endMask(BlendMode blend) = 0;
+
+    // Whether nothing drawn within a local box can show: it lies wholly outside the clip.
+    virtual bool isClippedAway(const Bounds& /*localBox*/) const { return false; }
+
+    // Kept images: an object drawn once into an image of its own (with its mask, if it has one)
+    // and copied from it while its signature and its scale, turn and alpha stay the same.
+    enum class Kept { Unavailable, Drawn, Missing };
+    // Drawn: the kept image of `id` was copied where the transform puts it. Missing: it must be
+    // recorded (beginKeptImage). Unavailable: the context keeps no images; draw as usual.
+    virtual Kept drawKeptImage(const void* /*id*/, std::uint64_t /*signature*/) { return Kept::Unavailable; }
+    // Records what is drawn next, within the local box, into the image of the id last asked
+    // about: the content, then (masked) beginKeptMask and the mask, then endKeptImage, which keeps
+    // the image and copies it in. False when it cannot; nothing was begun then.
+    virtual bool beginKeptImage(const Bounds& /*localBox*/, bool /*masked*/) { return false; }
+    virtual void beginKeptMask() {}
+    virtual void endKeptImage() {}
 };
 
 }  // namespace engine

@@ -61,6 +61,43 @@ void band(RenderContext& ctx, int x0, int y0, int x1, int y1, const Paint& paint
 }
 }  // namespace
 
+Bounds Shape::drawBox() const {
+    const float h = strokeWidth > 0 ? strokeWidth / 2 : 0;
+    const Bounds b = localBox();
+    return {b.xMin - h, b.yMin - h, b.xMax + h, b.yMax + h};
+}
+
+bool Shape::addDrawSignature(DrawSignature& sig) const {
+    DisplayObject::addDrawSignature(sig);
+    sig.add(fill.kind);
+    sig.add(fill.color);
+    sig.add(fill.color2);
+    sig.add(fill.direction);
+    sig.add(fill.image);
+    sig.add(fill.scaleX);
+    sig.add(fill.scaleY);
+    sig.add(strokeColor);
+    sig.add(strokeWidth);
+    return true;
+}
+
+bool Rect::addDrawSignature(DrawSignature& sig) const {
+    Shape::addDrawSignature(sig);
+    sig.add(vignette.has_value());
+    if (vignette) {
+        sig.add(*vignette);
+        // Shaded straight on the screen, which a copy of it cannot be.
+        sig.blendsOnlyNormally = false;
+    }
+    return true;
+}
+
+bool RoundedRect::addDrawSignature(DrawSignature& sig) const {
+    Shape::addDrawSignature(sig);
+    sig.add(cornerRadius);
+    return true;
+}
+
 void Shape::draw(RenderContext& ctx) const {
     std::vector<Vec2> poly = outline();
     if (fill.kind != Paint::Kind::Solid || !fastFill(ctx))
@@ -180,8 +217,7 @@ bool RoundedRect::fastStroke(RenderContext& ctx) const {
     return true;
 }
 
-bool Circle::hitsSelf(float cx, float cy) const {
-    Vec2 p = contentToLocal(cx, cy);
+bool Circle::hitsLocal(Vec2 p) const {
     float r = radius(), dx = p.x - r, dy = p.y - r;
     return dx * dx + dy * dy <= r * r;
 }

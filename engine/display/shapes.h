@@ -19,6 +19,8 @@ public:
     void setFillColor(Color c) { fill = Paint::solid(c); }
     void setStrokeColor(Color c) { strokeColor = c; }
     void draw(RenderContext& ctx) const override;
+    Bounds drawBox() const override;
+    bool addDrawSignature(DrawSignature& sig) const override;
 
     // The closed outline in local coordinates, convex, clockwise on screen.
     virtual std::vector<Vec2> outline() const = 0;
@@ -38,6 +40,7 @@ public:
 
     std::vector<Vec2> outline() const override;
     void draw(RenderContext& ctx) const override;
+    bool addDrawSignature(DrawSignature& sig) const override;
 };
 
 class RoundedRect : public Shape {
@@ -45,6 +48,7 @@ public:
     RoundedRect(float w, float h, float radius) : cornerRadius(radius) { width_ = w, height_ = h; }
     float cornerRadius;
     std::vector<Vec2> outline() const override;
+    bool addDrawSignature(DrawSignature& sig) const override;
 
 protected:
     bool fastFill(RenderContext& ctx) const override;
@@ -58,7 +62,7 @@ public:
     void setRadius(float r) { width_ = height_ = 2 * r; }
     void setSize(float w, float h) override { width_ = height_ = (w + h) / 2; }
     std::vector<Vec2> outline() const override;
-    bool hitsSelf(float cx, float cy) const override;
+    bool hitsLocal(Vec2 local) const override;
 
 protected:
     bool fastFill(RenderContext& ctx) const override;

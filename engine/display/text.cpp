@@ -74,6 +74,31 @@ void Text::drawLines(RenderContext& ctx, Color c, float dx, float dy) const {
     ctx.transform = saved;
 }
 
+Bounds Text::drawBox() const {
+    // The raster is centred on the measured box and may be a little wider or taller than it;
+    // the embossed copies sit a unit off.
+    const float m = 2 + size_ * 0.25f;
+    const Bounds b = localBox();
+    return {b.xMin - m, b.yMin - m, b.xMax + m, b.yMax + m};
+}
+
+bool Text::addDrawSignature(DrawSignature& sig) const {
+    DisplayObject::addDrawSignature(sig);
+    sig.add(text_);
+    sig.add(font_);
+    sig.add(size_);
+    sig.add(color);
+    sig.add(align);
+    return true;
+}
+
+bool EmbossedText::addDrawSignature(DrawSignature& sig) const {
+    Text::addDrawSignature(sig);
+    sig.add(highlight);
+    sig.add(shadow);
+    return true;
+}
+
 void Text::draw(RenderContext& ctx) const {
     drawLines(ctx, color, 0, 0);
 }

@@ -30,6 +30,8 @@ public:
     void setSize(float w, float h) override;
 
     void draw(RenderContext& ctx) const override;
+    Bounds drawBox() const override;
+    bool addDrawSignature(DrawSignature& sig) const override;
 
 protected:
     void drawLines(RenderContext& ctx, Color c, float dx, float dy) const;
@@ -51,6 +53,7 @@ public:
     Color highlight{1, 1, 1, 0.45f};
     Color shadow{0, 0, 0, 0.6f};
     void draw(RenderContext& ctx) const override;
+    bool addDrawSignature(DrawSignature& sig) const override;
 };
 
 using TextRef = std::shared_ptr<Text>;

@@ -38,7 +38,11 @@ public:
     Bounds localBox() const override { return {0, 0, 0, 0}; }
     Bounds contentBounds() const override;
     bool hitsSelf(float, float) const override { return false; }
+    bool hitsLocal(Vec2) const override { return false; }
     void draw(RenderContext& ctx) const override;
+    // Particles fly anywhere and change every frame: never culled by a box, never kept.
+    Bounds drawBox() const override { return {-1e9f, -1e9f, 1e9f, 1e9f}; }
+    bool addDrawSignature(DrawSignature&) const override { return false; }
 
 protected:
     Vec2 pivot() const override { return {0, 0}; }

@@ -27,6 +27,35 @@ SDL_Rect intersect(const SDL_Rect& a, const SDL_Rect& b) {
     return out;
 }
 
+// A pixel of a layer drawn over clear (its colour multiplied by its alpha) under a mask drawn
+// likewise, whose brightness is its coverage: the pixel with plain colour, as it shows.
+Uint32 maskedPixel(Uint32 c, Uint32 m) {
+    float coverage = (((m >> 16) & 255) + ((m >> 8) & 255) + (m & 255)) / (3.0f * 255.0f);
+    float a = ((c >> 24) & 255) / 255.0f;
+    if (a <= 0 || coverage <= 0) return 0;
+    auto unmul = [a](Uint32 v) { return std::min(255u, static_cast<Uint32>(std::lround(v / a))); };
+    Uint32 outA = static_cast<Uint32>(std::lround(a * coverage * 255));
+    return (outA << 24) | (unmul((c >> 16) & 255) << 16) | (unmul((c >> 8) & 255) << 8) | unmul(c & 255);
+}
+
+// The same pixel with no mask over it.
+Uint32 unmultiplied(Uint32 c) {
+    const Uint32 a = c >> 24;
+    if (a == 0) return 0;
+    if (a == 255) return c;
+    auto unmul = [a](Uint32 v) { return std::min(255u, (v * 255 + a / 2) / a); };
+    return (a << 24) | (unmul((c >> 16) & 255) << 16) | (unmul((c >> 8) & 255) << 8) | unmul(c & 255);
+}
+
+// A cache key of the bytes of each value in turn (a struct's would take in its padding too,
+// whose bytes are anything).
+template <class... T>
+std::string keyOf(const T&... values) {
+    std::string key;
+    (key.append(reinterpret_cast<const char*>(&values), sizeof values), ...);
+    return key;
+}
+
 // Text textures not drawn for this many frames are dropped, so changing texts (clocks,
 // scores) do not pile up.
 constexpr long kTextKeepFrames = 120;
@@ -77,8 +106,25 @@ SdlContext::~SdlContext() {
         if (l.content) SDL_DestroyTexture(l.content);
         if (l.mask) SDL_DestroyTexture(l.mask);
     }
+    for (auto& [id, k] : kept_) release(k.tex);
+    for (Recording& r : recordings_) {
+        release(r.image.tex);
+        if (r.content) SDL_DestroyTexture(r.content);
+        if (r.mask) SDL_DestroyTexture(r.mask);
+    }
     if (composite_) SDL_DestroyTexture(composite_);
     if (placeholder_.texture) SDL_DestroyTexture(placeholder_.texture);
+}
+
+void SdlContext::release(Tex& t) {
+    if (t.texture) SDL_DestroyTexture(t.texture);
+    if (t.surface) SDL_FreeSurface(t.surface);
+    t.texture = nullptr, t.surface = nullptr, t.runs.reset();
+}
+
+void SdlContext::keepPixels(Tex& t, SDL_Surface* argb) {
+    t.surface = argb;
+    t.runs = std::make_shared<const AlphaRuns>(alphaRuns(argb));
 }
 
 void SdlContext::beginFrame(SDL_Texture* target, SDL_Surface* surface, int targetW, int targetH,
@@ -99,6 +145,12 @@ void SdlContext::beginFrame(SDL_Texture* target, SDL_Surface* surface, int targe
     ++frame_;
     clips_.clear();
     depth_ = 0;
+    for (Recording& r : recordings_) {
+        release(r.image.tex);
+        if (r.content) SDL_DestroyTexture(r.content);
+        if (r.mask) SDL_DestroyTexture(r.mask);
+    }
+    recordings_.clear();
     transform = Affine::scale(pixelScale, pixelScale);
     alpha = 1;
     applyTarget(baseTarget_);
@@ -122,6 +174,14 @@ void SdlContext::endFrame() {
         for (const auto& [k, t] : scaled_)
             if (frame_ - t.lastUsed > kTextKeepFrames) cachedBytes_ -= cachedSize(t);
         dropStale(scaled_, frame_);
+        for (auto it = kept_.begin(); it != kept_.end();) {
+            if (frame_ - it->second.tex.lastUsed > kTextKeepFrames) {
+                release(it->second.tex);
+                it = kept_.erase(it);
+            } else {
+                ++it;
+            }
+        }
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
 }
@@ -143,13 +203,13 @@ const SdlContext::Tex& SdlContext::cachedPixels(const std::string& key,
     auto it = scaled_.find(key);
     if (it == scaled_.end()) {
         Tex t;
+        t.serial = nextSerial_++;
         if (SDL_Surface* out = make()) {
             t.texture = SDL_CreateTextureFromSurface(renderer_, out);
             t.w = out->w, t.h = out->h;
             // Kept for copying straight into a headless target.
             if (software_ && out->format->format == SDL_PIXELFORMAT_ARGB8888) {
-                t.surface = out;
-                t.runs = std::make_shared<const AlphaRuns>(alphaRuns(out));
+                keepPixels(t, out);
             } else {
                 SDL_FreeSurface(out);
             }
@@ -177,7 +237,7 @@ const SdlContext::Tex& SdlContext::cachedPixels(const std::string& key,
 
 SDL_Surface* SdlContext::directTarget() {
     clearIfPending();
-    if (!software_ || depth_ > 0 || baseTarget_ || !baseSurface_ ||
+    if (!software_ || depth_ > 0 || !recordings_.empty() || baseTarget_ || !baseSurface_ ||
         baseSurface_->format->format != SDL_PIXELFORMAT_ARGB8888 || SDL_MUSTLOCK(baseSurface_))
         return nullptr;
     SDL_RenderFlush(renderer_);
@@ -207,6 +267,10 @@ bool SdlContext::copyDirect(const Tex& t, const SDL_FRect& dst, SDL_Color color,
 }
 
 SDL_Texture* SdlContext::currentTarget() const {
+    if (!recordings_.empty() && recordings_.back().depth == depth_) {
+        const Recording& r = recordings_.back();
+        return r.drawingMask ? r.mask : r.content;
+    }
     if (depth_ == 0) return baseTarget_;
     const Layer& l = layers_[depth_ - 1];
     return l.drawingMask ? l.mask : l.content;
@@ -357,14 +421,14 @@ bool SdlContext::drawAsRect(SDL_Texture* texture, const Tex* tex, SDL_BlendMode 
         if (dw <= 0 || dh <= 0) return true;
         if (dw > 4096 || dh > 4096) return false;
         UvCorners uv{v[tl].tex_coord, v[tr].tex_coord, v[bl].tex_coord};
-        struct {
-            const void* surface;
-            UvCorners uv;
-            int w, h;
-        } id{tex->surface, uv, dw, dh};
-        std::string key(reinterpret_cast<const char*>(&id), sizeof id);
+        // Drawn at its own size, unturned: the pixels are already the ones it covers.
+        const bool asItIs = dw == tex->surface->w && dh == tex->surface->h && uv.topLeft.x == 0 &&
+                            uv.topLeft.y == 0 && uv.topRight.x == 1 && uv.topRight.y == 0 &&
+                            uv.bottomLeft.x == 0 && uv.bottomLeft.y == 1;
         SDL_Surface* source = tex->surface;
-        const Tex& exact = cachedPixels(key, [&] { return resample(source, uv, dw, dh); });
+        const Tex& exact = asItIs ? *tex : cachedPixels(keyOf(tex->serial, uv, dw, dh), [&] {
+            return resample(source, uv, dw, dh);
+        });
         if (!exact.texture) return false;
         // An opaque image at full strength covers what is beneath: a straight copy will do.
         if (tex->opaque && mode == SDL_BLENDMODE_BLEND && v[0].color.a == 255) mode = SDL_BLENDMODE_NONE;
@@ -407,12 +471,7 @@ bool SdlContext::fillEllipse(const Bounds& localBox, int quarter, float innerRat
     SDL_Color c = premultiply
                       ? SDL_Color{channel(color.r * a), channel(color.g * a), channel(color.b * a), 255}
                       : SDL_Color{channel(color.r), channel(color.g), channel(color.b), channel(a)};
-    struct {
-        int w, h, ratio;
-        SDL_Color color;
-    } id{fw, fh, static_cast<int>(std::lround(ratio * 1000)), c};
-    std::string key(reinterpret_cast<const char*>(&id), sizeof id);
-    key.insert(0, "ring");
+    const std::string key = "ring" + keyOf(fw, fh, static_cast<int>(std::lround(ratio * 1000)), c);
     const Tex& ringTex = cachedPixels(key, [&] { return ringSurface(fw, fh, ratio, c); });
     SDL_Texture* ring = ringTex.texture;
     if (!ring) return false;
@@ -421,6 +480,17 @@ bool SdlContext::fillEllipse(const Bounds& localBox, int quarter, float innerRat
     SDL_FRect dst{b.xMin, b.yMin, static_cast<float>(dw), static_cast<float>(dh)};
     scratch_.assign({SDL_Vertex{{dst.x, dst.y}, c, {}}, SDL_Vertex{{dst.x + dst.w, dst.y + dst.h}, c, {}}});
     markDirty(scratch_);
+    if (ringTex.surface && (mode == SDL_BLENDMODE_BLEND || mode == SDL_BLENDMODE_NONE)) {
+        if (SDL_Surface* target = directTarget()) {
+            // Laid over straight, clear runs skipped; a quarter by keeping to its box.
+            const int x = static_cast<int>(std::round(dst.x)), y = static_cast<int>(std::round(dst.y));
+            const SDL_Rect area = intersect(drawableArea(), SDL_Rect{x, y, dw, dh});
+            if (area.w > 0 && area.h > 0)
+                copyPixels(target, area, ringTex.surface, x - src.x, y - src.y, mode == SDL_BLENDMODE_BLEND,
+                           ringTex.runs.get());
+            return true;
+        }
+    }
     copyRect(ring, src, dst, SDL_Color{255, 255, 255, 255}, mode, SDL_FLIP_NONE);
     return true;
 }
@@ -459,7 +529,8 @@ void SdlContext::shadeVignette(VignetteShades& vs, const SDL_Rect& area, const B
 
 bool SdlContext::darkenVignette(const Bounds& localBox, float radius) {
     clearIfPending();
-    if (!baseSurface_ || depth_ > 0 || std::fabs(transform.b) > 1e-6f || std::fabs(transform.c) > 1e-6f)
+    if (!baseSurface_ || depth_ > 0 || !recordings_.empty() || std::fabs(transform.b) > 1e-6f ||
+        std::fabs(transform.c) > 1e-6f)
         return false;
     Bounds b = transformBounds(transform, localBox);
     if (b.width() < 1 || b.height() < 1) return true;
@@ -546,12 +617,7 @@ bool SdlContext::drawVignettedImage(const std::string& file, const ImageFrame& f
     if (dw <= 0 || dh <= 0 || dw > 4096 || dh > 4096) return false;
     // Whole-pixel boxes only, so the shading lands on exactly the pixels it would otherwise.
     if (b.xMin != x || b.yMin != y || b.width() != dw || b.height() != dh) return false;
-    struct {
-        const void* surface;
-        int x, y, w, h;
-        float radius;
-    } id{tex.surface, x, y, dw, dh, radius};
-    const std::string key(reinterpret_cast<const char*>(&id), sizeof id);
+    const std::string key = keyOf(tex.serial, x, y, dw, dh, radius);
     // A vignette that changes (the title screen's pulse) would make a new copy each frame: it
     // takes the usual way until it has held still for a frame.
     if (key != stillVignette_) {
@@ -598,6 +664,7 @@ const SdlContext::Tex& SdlContext::image(const std::string& file) {
     auto it = images_.find(file);
     if (it != images_.end()) return it->second.texture ? it->second : placeholder_;
     Tex t;
+    t.serial = nextSerial_++;
     auto path = resolveAsset(file);
     if (SDL_Surface* s = path.empty() ? nullptr : IMG_Load(path.c_str())) {
         t.texture = SDL_CreateTextureFromSurface(renderer_, s);
@@ -615,6 +682,7 @@ const SdlContext::Tex& SdlContext::image(const std::string& file) {
                             break;
                         }
                 }
+                keepPixels(t, t.surface);
             }
         }
         SDL_FreeSurface(s);
@@ -648,10 +716,16 @@ void SdlContext::drawText(const TextRun& run, float boxW, float, Color color, Bl
     auto it = texts_.find(key);
     if (it == texts_.end()) {
         Tex t;
+        t.serial = nextSerial_++;
         if (TTF_Font* font = openFont(run.font, static_cast<float>(points))) {
             if (SDL_Surface* surf = TTF_RenderUTF8_Blended(font, run.text.c_str(), rgb)) {
                 t.texture = SDL_CreateTextureFromSurface(renderer_, surf);
                 t.w = surf->w, t.h = surf->h;
+                // The software renderer's own blit of a text is slow; its pixels are kept to be
+                // laid over directly, clear runs skipped.
+                SDL_Surface* argb =
+                    software_ ? SDL_ConvertSurfaceFormat(surf, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+                if (argb) keepPixels(t, argb);
                 SDL_FreeSurface(surf);
             }
         }
@@ -670,7 +744,7 @@ void SdlContext::drawText(const TextRun& run, float boxW, float, Color color, Bl
     };
     Mesh mesh;
     mesh.quad(vert(0, 0, 0, 0), vert(w, 0, 1, 0), vert(w, h, 1, 1), vert(0, h, 0, 1));
-    submit(t.texture, mesh, blend, nullptr, nullptr);
+    submit(t.texture, mesh, blend, &t, nullptr);
 }
 
 void SdlContext::pushClip(const Bounds& localBox) {
@@ -678,8 +752,7 @@ void SdlContext::pushClip(const Bounds& localBox) {
     SDL_Rect r{static_cast<int>(std::lround(b.xMin)), static_cast<int>(std::lround(b.yMin)), 0, 0};
     r.w = std::max(0, static_cast<int>(std::lround(b.xMax)) - r.x);
     r.h = std::max(0, static_cast<int>(std::lround(b.yMax)) - r.y);
-    SDL_Rect whole{0, 0, targetW_, targetH_};
-    r = intersect(r, clips_.empty() ? whole : clips_.back());
+    r = intersect(r, clips_.empty() ? currentBounds() : clips_.back());
     // SDL treats an empty clip rect as no clip at all; keep a one-pixel box off the target instead.
     if (r.w <= 0 || r.h <= 0) r = {-2, -2, 1, 1};
     clips_.push_back(r);
@@ -736,21 +809,7 @@ void SdlContext::endMask(BlendMode) {
         SDL_RenderReadPixels(renderer_, &region, SDL_PIXELFORMAT_ARGB8888, content.data(), region.w * 4);
         SDL_SetRenderTarget(renderer_, l.mask);
         SDL_RenderReadPixels(renderer_, &region, SDL_PIXELFORMAT_ARGB8888, mask.data(), region.w * 4);
-        for (size_t i = 0; i < content.size(); ++i) {
-            Uint32 c = content[i], m = mask[i];
-            // Both layers hold colour already multiplied by alpha (drawn over clear), so the
-            // mask's brightness is its coverage.
-            float coverage = (((m >> 16) & 255) + ((m >> 8) & 255) + (m & 255)) / (3.0f * 255.0f);
-            float a = ((c >> 24) & 255) / 255.0f;
-            if (a <= 0 || coverage <= 0) {
-                content[i] = 0;
-                continue;
-            }
-            auto unmul = [a](Uint32 v) { return std::min(255u, static_cast<Uint32>(std::lround(v / a))); };
-            Uint32 outA = static_cast<Uint32>(std::lround(a * coverage * 255));
-            content[i] =
-                (outA << 24) | (unmul((c >> 16) & 255) << 16) | (unmul((c >> 8) & 255) << 8) | unmul(c & 255);
-        }
+        for (size_t i = 0; i < content.size(); ++i) content[i] = maskedPixel(content[i], mask[i]);
     }
     --depth_;
     applyTarget(currentTarget());
@@ -770,6 +829,162 @@ void SdlContext::endMask(BlendMode) {
         else
             SDL_UnionRect(&parent.dirty, &region, &parent.dirty);
     }
+}
+
+SDL_Rect SdlContext::currentBounds() const {
+    if (!recordings_.empty() && recordings_.back().depth == depth_)
+        return {0, 0, recordings_.back().w, recordings_.back().h};
+    return {0, 0, targetW_, targetH_};
+}
+
+bool SdlContext::isClippedAway(const Bounds& localBox) const {
+    const Bounds b = transformBounds(transform, localBox);
+    const SDL_Rect r = clips_.empty() ? currentBounds() : clips_.back();
+    // A pixel of slack for the renderer's own rounding.
+    return b.xMax < r.x - 1 || b.yMax < r.y - 1 || b.xMin > r.x + r.w + 1 || b.yMin > r.y + r.h + 1;
+}
+
+SdlContext::Kept SdlContext::drawKeptImage(const void* id, std::uint64_t signature) {
+    askedId_ = nullptr;
+    if (!std::isfinite(transform.tx) || !std::isfinite(transform.ty) || std::fabs(transform.tx) > 1e6f ||
+        std::fabs(transform.ty) > 1e6f)
+        return Kept::Unavailable;
+    askedId_ = id, askedSignature_ = signature;
+    auto it = kept_.find(id);
+    if (it == kept_.end()) return Kept::Missing;
+    KeptImage& k = it->second;
+    if (k.signature != signature || k.a != transform.a || k.b != transform.b || k.c != transform.c ||
+        k.d != transform.d || k.alpha != alpha)
+        return Kept::Missing;
+    k.tex.lastUsed = frame_;
+    blitKept(k, static_cast<int>(std::lround(transform.tx)), static_cast<int>(std::lround(transform.ty)));
+    return Kept::Drawn;
+}
+
+bool SdlContext::beginKeptImage(const Bounds& localBox, bool masked) {
+    if (!askedId_) return false;
+    Recording r;
+    r.id = askedId_;
+    askedId_ = nullptr;
+    KeptImage& k = r.image;
+    k.signature = askedSignature_;
+    k.a = transform.a, k.b = transform.b, k.c = transform.c, k.d = transform.d, k.alpha = alpha;
+    k.tex.lastUsed = frame_;
+    // The object's origin lands on a whole pixel, so the image is the same wherever it stands
+    // and moving it is a plain copy.
+    const Bounds b = transformBounds(Affine{k.a, k.b, k.c, k.d, 0, 0}, localBox);
+    if (b.empty() || !std::isfinite(b.xMin) || !std::isfinite(b.yMin) || !std::isfinite(b.xMax) ||
+        !std::isfinite(b.yMax) || b.xMax - b.xMin > 4096 || b.yMax - b.yMin > 4096) {
+        if (!b.empty()) return false;
+        // Nothing of it can show: kept as nothing.
+        release(kept_[r.id].tex);
+        kept_[r.id] = k;
+        return false;
+    }
+    // Two pixels of slack for soft edges and the rounding of what is drawn within.
+    k.x = static_cast<int>(std::floor(b.xMin)) - 2, k.y = static_cast<int>(std::floor(b.yMin)) - 2;
+    r.w = static_cast<int>(std::ceil(b.xMax)) + 2 - k.x, r.h = static_cast<int>(std::ceil(b.yMax)) + 2 - k.y;
+    clearIfPending();
+    r.content = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, r.w, r.h);
+    if (masked)
+        r.mask = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, r.w, r.h);
+    if (!r.content || (masked && !r.mask)) {
+        if (r.content) SDL_DestroyTexture(r.content);
+        if (r.mask) SDL_DestroyTexture(r.mask);
+        return false;
+    }
+    r.masked = masked;
+    r.depth = depth_;
+    r.originX = static_cast<int>(std::lround(transform.tx)),
+    r.originY = static_cast<int>(std::lround(transform.ty));
+    r.savedTransform = transform;
+    r.savedClips = std::move(clips_);
+    clips_.clear();
+    transform = Affine{k.a, k.b, k.c, k.d, static_cast<float>(-k.x), static_cast<float>(-k.y)};
+    recordings_.push_back(std::move(r));
+    applyTarget(recordings_.back().content);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(renderer_);
+    return true;
+}
+
+void SdlContext::beginKeptMask() {
+    if (recordings_.empty() || !recordings_.back().masked) return;
+    Recording& r = recordings_.back();
+    while (depth_ > r.depth) endMask(BlendMode::Normal);
+    r.drawingMask = true;
+    clips_.clear();
+    applyTarget(r.mask);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(renderer_);
+}
+
+void SdlContext::endKeptImage() {
+    if (recordings_.empty()) return;
+    while (depth_ > recordings_.back().depth) endMask(BlendMode::Normal);
+    Recording r = std::move(recordings_.back());
+    recordings_.pop_back();
+    const SDL_Rect all{0, 0, r.w, r.h};
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, r.w, r.h, 32, SDL_PIXELFORMAT_ARGB8888);
+    bool ok = out != nullptr;
+    if (ok) {
+        SDL_SetRenderTarget(renderer_, r.content);
+        ok = SDL_RenderReadPixels(renderer_, &all, SDL_PIXELFORMAT_ARGB8888, out->pixels, out->pitch) == 0;
+    }
+    std::vector<Uint32> mask;
+    if (ok && r.masked) {
+        mask.resize(static_cast<size_t>(r.w) * r.h);
+        SDL_SetRenderTarget(renderer_, r.mask);
+        ok = SDL_RenderReadPixels(renderer_, &all, SDL_PIXELFORMAT_ARGB8888, mask.data(), r.w * 4) == 0;
+    }
+    if (ok) {
+        bool any = false;
+        for (int y = 0; y < r.h; ++y) {
+            Uint32* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(out->pixels) +
+                                                    static_cast<size_t>(y) * out->pitch);
+            for (int x = 0; x < r.w; ++x) {
+                row[x] = r.masked ? maskedPixel(row[x], mask[static_cast<size_t>(y) * r.w + x])
+                                  : unmultiplied(row[x]);
+                any = any || row[x] != 0;
+            }
+        }
+        if (any) {
+            r.image.tex.texture = SDL_CreateTextureFromSurface(renderer_, out);
+            r.image.tex.w = r.w, r.image.tex.h = r.h;
+            r.image.tex.serial = nextSerial_++;
+            if (r.image.tex.texture) SDL_SetTextureBlendMode(r.image.tex.texture, SDL_BLENDMODE_BLEND);
+            if (software_) {
+                keepPixels(r.image.tex, out);
+                out = nullptr;
+            }
+        }
+    }
+    if (out) SDL_FreeSurface(out);
+    SDL_DestroyTexture(r.content);
+    if (r.mask) SDL_DestroyTexture(r.mask);
+    transform = r.savedTransform;
+    clips_ = std::move(r.savedClips);
+    applyTarget(currentTarget());
+    if (!ok) return;
+    KeptImage& k = kept_[r.id];
+    release(k.tex);
+    k = r.image;
+    r.image.tex = Tex{};  // now k's
+    blitKept(k, r.originX, r.originY);
+}
+
+void SdlContext::blitKept(const KeptImage& k, int originX, int originY) {
+    if (!k.tex.texture) return;
+    const SDL_FRect dst{static_cast<float>(originX + k.x), static_cast<float>(originY + k.y),
+                        static_cast<float>(k.tex.w), static_cast<float>(k.tex.h)};
+    const SDL_Color white{255, 255, 255, 255};
+    if (copyDirect(k.tex, dst, white, SDL_BLENDMODE_BLEND)) return;
+    scratch_.assign(
+        {SDL_Vertex{{dst.x, dst.y}, white, {}}, SDL_Vertex{{dst.x + dst.w, dst.y + dst.h}, white, {}}});
+    markDirty(scratch_);
+    copyRect(k.tex.texture, SDL_Rect{0, 0, k.tex.w, k.tex.h}, dst, white, SDL_BLENDMODE_BLEND, SDL_FLIP_NONE);
 }
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -43,6 +44,11 @@ public:
     void beginMaskedContent() override;
     void beginMaskShape() override;
     void endMask(BlendMode blend) override;
+    bool isClippedAway(const Bounds& localBox) const override;
+    Kept drawKeptImage(const void* id, std::uint64_t signature) override;
+    bool beginKeptImage(const Bounds& localBox, bool masked) override;
+    void beginKeptMask() override;
+    void endKeptImage() override;
 
 private:
     struct Tex {
@@ -52,6 +58,26 @@ private:
         SDL_Surface* surface = nullptr;         // pixels kept for pre-scaling (software only)
         bool opaque = false;                    // every pixel fully opaque: copies need not blend
         std::shared_ptr<const AlphaRuns> runs;  // of `surface`, for laying it over quickly
+        std::uint64_t serial = 0;               // names the pixels in cache keys (pointers get reused)
+    };
+    // An object's drawing kept as an image: for which signature, scale, turn and alpha, and
+    // where its top-left lies from the object's origin rounded to a whole pixel.
+    struct KeptImage {
+        std::uint64_t signature = 0;
+        float a = 0, b = 0, c = 0, d = 0, alpha = -1;
+        int x = 0, y = 0;
+        Tex tex;  // no texture when nothing of it shows
+    };
+    // A kept image being drawn: its offscreen targets and what to restore afterwards.
+    struct Recording {
+        const void* id = nullptr;
+        KeptImage image;
+        int w = 0, h = 0, originX = 0, originY = 0, depth = 0;
+        SDL_Texture* content = nullptr;
+        SDL_Texture* mask = nullptr;
+        bool masked = false, drawingMask = false;
+        Affine savedTransform;
+        std::vector<SDL_Rect> savedClips;
     };
     struct Layer {
         SDL_Texture* content = nullptr;
@@ -83,6 +109,12 @@ private:
     // Copies cached pixels 1:1 into the direct target; false when it cannot.
     bool copyDirect(const Tex& t, const SDL_FRect& dst, SDL_Color color, SDL_BlendMode mode);
     static void dropStale(std::map<std::string, Tex>& cache, long frame);
+    static void release(Tex& t);
+    // Surface and runs kept beside a texture for copying straight into a headless target.
+    void keepPixels(Tex& t, SDL_Surface* argb);
+    // The size of what is drawn into now: the target, or the kept image being recorded.
+    SDL_Rect currentBounds() const;
+    void blitKept(const KeptImage& k, int originX, int originY);
 
     SDL_Renderer* renderer_;
     SDL_Texture* baseTarget_ = nullptr;
@@ -120,6 +152,12 @@ private:
     // The vignetted image drawn last frame; a still one is shaded once and copied from then on.
     std::string stillVignette_;
     bool clearPending_ = false;
+    std::uint64_t nextSerial_ = 1;
+    std::unordered_map<const void*, KeptImage> kept_;
+    std::vector<Recording> recordings_;
+    // The object last asked about by drawKeptImage, which beginKeptImage records.
+    const void* askedId_ = nullptr;
+    std::uint64_t askedSignature_ = 0;
 };
 
 }  // namespace engine

@@ -15,6 +15,7 @@ public:
         addTouchListener([](const TouchEvent&) { return true; });
     }
     bool hitsSelf(float, float) const override { return true; }
+    bool hitsLocal(Vec2) const override { return true; }
 };
 
 // A queue that keeps growing (two scenes sending each other on in their show steps) must

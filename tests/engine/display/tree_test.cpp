@@ -191,6 +191,20 @@ TEST_F(TreeTest, HitTestIsTopDownAndHonoursVisibilityAndContainers) {
     auto wide = box->insert(rect(200, 10, 0, 0, "wide"));
     EXPECT_EQ(names(210, 200), "wide box ");
     EXPECT_EQ(names(260, 200), "");
+
+    // Rows of a centred group, turned and scaled within a moved parent: each child is hit
+    // where it is drawn (then the unnamed row and its parent).
+    auto outer = stage.insert(std::make_shared<Group>());
+    outer->x = 400, outer->y = 100, outer->rotation = 90, outer->xScale = outer->yScale = 2;
+    auto row = outer->insert(std::make_shared<Group>());
+    row->anchorChildren = true;
+    row->x = 10;
+    for (int i = 0; i < 5; ++i) row->insert(rect(8, 8, 10.0f * i, 0))->myName = "cell" + std::to_string(i);
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE(i);
+        const Bounds b = row->child(i + 1)->contentBounds();
+        EXPECT_EQ(names((b.xMin + b.xMax) / 2, (b.yMin + b.yMax) / 2), "cell" + std::to_string(i) + "   ");
+    }
 }
 
 TEST_F(TreeTest, LineHitsNearItsSegments) {

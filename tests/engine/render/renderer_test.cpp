@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <vector>
 
 #include "engine/display/assets.h"
@@ -276,6 +277,110 @@ TEST_F(RenderTest, MaskTurnsWithItsRotatedGroup) {
     expectColor(260 - 15 * c30, 100 - 15 * s30, kRed);
     expectColor(260 + 15, 100 - 2, kBlack);
     expectColor(260 - 15, 100 + 2, kBlack);
+}
+
+// A masked group is drawn once into an image and copied from then on: moved, it shows the same
+// pixels at its new place; a change inside it, or a new mask, shows at once.
+TEST_F(RenderTest, AKeptMaskedGroupFollowsItsMovesAndChanges) {
+    auto g = stage.insert(std::make_shared<Group>());
+    g->x = 100, g->y = 100;
+    auto r = g->insert(std::make_shared<Rect>(80, 80));
+    r->setFillColor(kRed);
+    auto disc = std::make_shared<Circle>(20);
+    disc->setFillColor(kWhite);
+    g->mask = disc;
+    auto around = [&](float cx, float cy) {
+        std::vector<Color> out;
+        for (float dy = -24; dy <= 24; dy += 3)
+            for (float dx = -24; dx <= 24; dx += 3) out.push_back(renderer.probe(cx + dx, cy + dy));
+        return out;
+    };
+    renderer.render(stage);
+    const auto first = around(100, 100);
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        float cx, cy;
+        Color centre;
+    } steps[] = {
+        {"the same again", [] {}, 100, 100, kRed},
+        {"moved by whole units", [&] { g->x = 160, g->y = 230; }, 160, 230, kRed},
+        {"a child recoloured", [&] { r->setFillColor(kBlue); }, 160, 230, kBlue},
+        {"the mask moved off the child", [&] { disc->x = 200; }, 160, 230, kBlack},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.change();
+        renderer.render(stage);
+        expectColor(step.cx, step.cy, step.centre);
+        if (step.centre == kRed) {
+            EXPECT_EQ(around(step.cx, step.cy), first);
+        }
+        expectColor(step.cx + 25, step.cy, kBlack);  // outside the disc
+    }
+    // Nothing is left where it stood before.
+    expectColor(100, 100, kBlack);
+}
+
+// An object marked to be kept as an image looks as it does drawn straight, follows changes
+// inside it, and is copied whole (clipped by the container it stands in).
+TEST_F(RenderTest, AGroupKeptAsAnImageLooksAsDrawnStraight) {
+    rect(320, 480, 160, 240, {0.2f, 0.4f, 0.6f, 1});
+    auto build = [&](float x, bool keep) {
+        auto box = stage.insert(std::make_shared<Container>(60, 400));
+        box->x = x, box->y = 240;
+        auto g = box->insert(std::make_shared<Group>());
+        g->cacheAsImage = keep;
+        for (int i = 0; i < 12; ++i) {
+            auto cell = g->insert(std::make_shared<RoundedRect>(20, 30, 4));
+            cell->y = -220 + 40 * i;
+            cell->setFillColor({0.1f * i, 1 - 0.05f * i, 0.5f, i % 3 == 0 ? 0.6f : 1.0f});
+            cell->strokeWidth = 2;
+            cell->strokeColor = kWhite;
+        }
+        auto label = g->insert(std::make_shared<Text>("KEPT 12", kFont, 12, kWhite));
+        label->y = 10;
+        return g;
+    };
+    auto straight = build(80, false), kept = build(240, true);
+    for (int frame = 0; frame < 3; ++frame) {
+        SCOPED_TRACE(frame);
+        if (frame == 2) {
+            for (auto& g : {straight, kept}) dynamic_cast<Shape*>(g->child(3))->setFillColor(kRed);
+        }
+        renderer.render(stage);
+        for (float y = 20; y < 470; y += 7)
+            for (float dx = -28; dx <= 28; dx += 3.5f) {
+                const Color a = renderer.probe(80 + dx, y), b = renderer.probe(240 + dx, y);
+                ASSERT_NEAR(a.r, b.r, 0.02f) << dx << "," << y;
+                ASSERT_NEAR(a.g, b.g, 0.02f) << dx << "," << y;
+                ASSERT_NEAR(a.b, b.b, 0.02f) << dx << "," << y;
+            }
+    }
+    renderer.screenshot(screens() / "engine_render_kept_group.png");
+    expectColor(240, 240 - 220 + 40 * 2, kRed);
+}
+
+// What lies wholly outside a clipping container is passed over, and what reaches into it
+// still shows.
+TEST_F(RenderTest, ClippedAwayChildrenAreSkippedAndEdgesStillShow) {
+    auto box = stage.insert(std::make_shared<Container>(100, 100));
+    box->x = 160, box->y = 240;
+    auto outside = box->insert(std::make_shared<Rect>(40, 40));
+    outside->x = 0, outside->y = -200;
+    outside->setFillColor(kRed);
+    auto edge = box->insert(std::make_shared<Rect>(40, 40));
+    edge->x = 60, edge->y = 0;  // 40..80 of a box reaching to 50
+    edge->setFillColor(kBlue);
+    auto ring = box->insert(std::make_shared<Circle>(10));
+    ring->x = -62, ring->y = -10;  // its fill ends 2 short of the box; its stroke reaches in
+    ring->fill = Paint::none();
+    ring->strokeWidth = 24;
+    ring->strokeColor = kWhite;
+    renderer.render(stage);
+    expectColor(160, 40, kBlack);
+    expectColor(160 + 45, 240, kBlue);
+    expectColor(160 - 48, 240, kWhite);
 }
 
 TEST(WindowRenderTest, DrawsIntoAWindowAndScreenshotsTheContentOnly) {
