@@ -158,6 +158,19 @@ inline Uint32 over(Uint32 sp, Uint32 dp) {
     return (a << 24) | rb | g;
 }
 
+// Laid over with its alpha scaled by mod / 255 first, each part divided by 255 exactly, as the
+// renderer's own modulated blend does.
+inline Uint32 overModulated(Uint32 sp, Uint32 dp, Uint32 mod) {
+    const Uint32 a = div255((sp >> 24) * mod);
+    if (a == 0) return dp;
+    const Uint32 inv = 255 - a;
+    auto ch = [&](int shift) {
+        const Uint32 s = (sp >> shift) & 255, d = (dp >> shift) & 255;
+        return (div255(s * a) + div255(inv * d)) << shift;
+    };
+    return ((a + div255(inv * (dp >> 24))) << 24) | ch(16) | ch(8) | ch(0);
+}
+
 inline void blendSpan(Uint32* d, const Uint32* s, int n) {
     for (int i = 0; i < n; ++i) {
         const Uint32 sp = s[i], alpha = sp >> 24;
@@ -195,7 +208,7 @@ AlphaRuns alphaRuns(const SDL_Surface* src) {
 }
 
 void copyPixels(SDL_Surface* dst, const SDL_Rect& area, const SDL_Surface* src, int x, int y, bool blend,
-                const AlphaRuns* runs) {
+                const AlphaRuns* runs, unsigned alphaMod) {
     SDL_Rect box{x, y, src->w, src->h}, r;
     if (!SDL_IntersectRect(&area, &box, &r)) return;
     if (runs && runs->rowStart.size() != static_cast<size_t>(src->h) + 1) runs = nullptr;
@@ -207,6 +220,20 @@ void copyPixels(SDL_Surface* dst, const SDL_Rect& area, const SDL_Surface* src, 
                           from;
         if (!blend) {
             std::memcpy(d, s, static_cast<size_t>(r.w) * sizeof(Uint32));
+            continue;
+        }
+        if (alphaMod < 255) {
+            const int row = yy - y;
+            if (!runs) {
+                for (int i = 0; i < r.w; ++i) d[i] = overModulated(s[i], d[i], alphaMod);
+                continue;
+            }
+            for (std::uint32_t i = runs->rowStart[row]; i < runs->rowStart[row + 1]; ++i) {
+                const AlphaRuns::Run& run = runs->runs[i];
+                const int a = std::max<int>(run.x, from), b = std::min<int>(run.x + run.length, to);
+                if (a >= b || run.kind == AlphaRuns::Clear) continue;
+                for (int k = a; k < b; ++k) d[k - from] = overModulated(s[k - from], d[k - from], alphaMod);
+            }
             continue;
         }
         if (!runs) {

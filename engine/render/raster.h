@@ -47,9 +47,10 @@ struct AlphaRuns {
 AlphaRuns alphaRuns(const SDL_Surface* src);
 
 // Puts src (ARGB8888) with its top-left at (x, y): copied as it is when blend is false,
-// else laid over by its own alpha (faster with the source's runs, when given).
+// else laid over by its own alpha (faster with the source's runs, when given), that alpha
+// first scaled by alphaMod / 255 as the renderer's alpha modulation does.
 void copyPixels(SDL_Surface* dst, const SDL_Rect& area, const SDL_Surface* src, int x, int y, bool blend,
-                const AlphaRuns* runs = nullptr);
+                const AlphaRuns* runs = nullptr, unsigned alphaMod = 255);
 
 // Multiplies what is there by src (ARGB8888) with its top-left at (x, y), as the renderer's
 // multiply mode does: each channel times src's plus what src's alpha leaves of it, at most 255;

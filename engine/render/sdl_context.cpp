@@ -252,7 +252,9 @@ SDL_Rect SdlContext::drawableArea() const {
 bool SdlContext::copyDirect(const Tex& t, const SDL_FRect& dst, SDL_Color color, SDL_BlendMode mode) {
     const bool multiply = mode == SDL_BLENDMODE_MUL;
     if (!t.surface || (mode != SDL_BLENDMODE_NONE && mode != SDL_BLENDMODE_BLEND && !multiply)) return false;
-    if (color.r != 255 || color.g != 255 || color.b != 255 || color.a != 255) return false;
+    // A fading copy (alpha below 255) is laid over likewise; a tinted one is left to the renderer.
+    if (color.r != 255 || color.g != 255 || color.b != 255) return false;
+    if (color.a != 255 && mode != SDL_BLENDMODE_BLEND) return false;
     // Whole pixels, as the renderer itself would place them; only an unscaled copy.
     const int x = static_cast<int>(std::round(dst.x)), y = static_cast<int>(std::round(dst.y));
     if (std::lround(dst.w) != t.surface->w || std::lround(dst.h) != t.surface->h) return false;
@@ -261,7 +263,8 @@ bool SdlContext::copyDirect(const Tex& t, const SDL_FRect& dst, SDL_Color color,
     if (multiply) {
         multiplyPixels(target, drawableArea(), t.surface, x, y);
     } else {
-        copyPixels(target, drawableArea(), t.surface, x, y, mode == SDL_BLENDMODE_BLEND, t.runs.get());
+        copyPixels(target, drawableArea(), t.surface, x, y, mode == SDL_BLENDMODE_BLEND, t.runs.get(),
+                   color.a);
     }
     return true;
 }
@@ -414,10 +417,13 @@ bool SdlContext::drawAsRect(SDL_Texture* texture, const Tex* tex, SDL_BlendMode 
     int bl = 0;
     for (int i = 0; i < 4; ++i)
         if (i != tl && i != br && i != tr) bl = i;
-    if (software_ && tex && tex->surface) {
+    const int dw = static_cast<int>(std::lround(dst.w)), dh = static_cast<int>(std::lround(dst.h));
+    if (software_ && tex && tex->surface &&
+        (!tex->nearest || (dw == tex->surface->w && dh == tex->surface->h) ||
+         (dw == tex->surface->h && dh == tex->surface->w))) {
         // Resampled once to exactly the pixels it covers, then copied pixel for pixel:
-        // scaling, flips and quarter turns all become a plain blit.
-        int dw = static_cast<int>(std::lround(dst.w)), dh = static_cast<int>(std::lround(dst.h));
+        // scaling, flips and quarter turns all become a plain blit. (A text is stretched by the
+        // renderer's nearest pixels, as it always was: only its unscaled copies come here.)
         if (dw <= 0 || dh <= 0) return true;
         if (dw > 4096 || dh > 4096) return false;
         UvCorners uv{v[tl].tex_coord, v[tr].tex_coord, v[bl].tex_coord};
@@ -726,6 +732,7 @@ void SdlContext::drawText(const TextRun& run, float boxW, float, Color color, Bl
                 SDL_Surface* argb =
                     software_ ? SDL_ConvertSurfaceFormat(surf, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
                 if (argb) keepPixels(t, argb);
+                t.nearest = true;
                 SDL_FreeSurface(surf);
             }
         }
@@ -900,7 +907,11 @@ bool SdlContext::beginKeptImage(const Bounds& localBox, bool masked) {
     r.savedTransform = transform;
     r.savedClips = std::move(clips_);
     clips_.clear();
-    transform = Affine{k.a, k.b, k.c, k.d, static_cast<float>(-k.x), static_cast<float>(-k.y)};
+    // A quarter turn leaves a cosine of a few 1e-8 that the screen's large offsets round away;
+    // near the image's own origin it would not, and a box a hair short of a whole pixel loses it.
+    auto clean = [](float v) { return std::fabs(v) < 1e-5f ? 0.0f : v; };
+    transform = Affine{
+        clean(k.a), clean(k.b), clean(k.c), clean(k.d), static_cast<float>(-k.x), static_cast<float>(-k.y)};
     recordings_.push_back(std::move(r));
     applyTarget(recordings_.back().content);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);

@@ -59,6 +59,7 @@ private:
         bool opaque = false;                    // every pixel fully opaque: copies need not blend
         std::shared_ptr<const AlphaRuns> runs;  // of `surface`, for laying it over quickly
         std::uint64_t serial = 0;               // names the pixels in cache keys (pointers get reused)
+        bool nearest = false;                   // scaled by the renderer's nearest-pixel stretch
     };
     // An object's drawing kept as an image: for which signature, scale, turn and alpha, and
     // where its top-left lies from the object's origin rounded to a whole pixel.

@@ -117,6 +117,22 @@ TEST_F(RasterMatchTest, CopiesMatchTheRenderersOwn) {
             EXPECT_EQ(largestDifference(byRuns, ours), 0) << blend << " at " << dst.x << "," << dst.y;
         }
     }
+    // A fading copy: the alpha scaled down first, with and without the runs.
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    for (Uint8 mod : {Uint8{1}, Uint8{77}, Uint8{128}, Uint8{254}}) {
+        SDL_SetTextureAlphaMod(texture, mod);
+        for (const SDL_Rect& dst : at) {
+            std::memcpy(ours->pixels, target->pixels, static_cast<size_t>(target->pitch) * target->h);
+            SDL_RenderSetClipRect(renderer, &area);
+            SDL_RenderCopy(renderer, texture, nullptr, &dst);
+            SDL_RenderFlush(renderer);
+            std::memcpy(byRuns->pixels, ours->pixels, static_cast<size_t>(ours->pitch) * ours->h);
+            copyPixels(ours, area, picture, dst.x, dst.y, true, nullptr, mod);
+            EXPECT_LE(largestDifference(target, ours), 1) << int{mod} << " at " << dst.x << "," << dst.y;
+            copyPixels(byRuns, area, picture, dst.x, dst.y, true, &runs, mod);
+            EXPECT_EQ(largestDifference(byRuns, ours), 0) << int{mod} << " at " << dst.x << "," << dst.y;
+        }
+    }
     SDL_FreeSurface(byRuns);
     SDL_DestroyTexture(texture);
     SDL_FreeSurface(picture);
