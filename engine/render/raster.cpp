@@ -91,11 +91,6 @@ Uint32* rowOf(SDL_Surface* s, int y) {
 
 namespace {
 
-// t / 255, exactly, for each of the two 16-bit lanes of t (each at most 65534).
-inline Uint32 div255Lanes(Uint32 t) {
-    return ((t + 0x00010001u + ((t >> 8) & 0x00ff00ffu)) >> 8) & 0x00ff00ffu;
-}
-
 // t / 255, exactly, for t up to 65534.
 inline Uint32 div255(Uint32 t) {
     return (t + 1 + (t >> 8)) >> 8;
@@ -106,18 +101,20 @@ inline Uint32 div255(Uint32 t) {
 void blendFill(SDL_Surface* dst, const SDL_Rect& area, const SDL_Rect& box, SDL_Color color) {
     SDL_Rect r;
     if (!SDL_IntersectRect(&area, &box, &r)) return;
-    // Colour multiplied by its alpha, then each channel of what is beneath scaled by the rest,
-    // each divided by 255 exactly; two channels at a time in the halves of one word.
-    const Uint32 a = color.a, inva = 255 - a;
-    const Uint32 pr = color.r * a / 255, pg = color.g * a / 255, pb = color.b * a / 255;
-    const Uint32 addRB = (pr << 16) | pb, addAG = (a << 24) | (pg << 8);
+    // Colour multiplied by its alpha, then each channel of what is beneath scaled by the rest:
+    // a table per channel keeps the exact division by 255 off the per-pixel path.
+    const unsigned a = color.a, inva = 255 - a;
+    Uint32 tr[256], tg[256], tb[256], ta[256];
+    const unsigned pr = color.r * a / 255, pg = color.g * a / 255, pb = color.b * a / 255;
+    for (unsigned v = 0; v < 256; ++v) {
+        const unsigned k = inva * v / 255;
+        tr[v] = (k + pr) << 16, tg[v] = (k + pg) << 8, tb[v] = k + pb, ta[v] = (k + a) << 24;
+    }
     for (int y = r.y; y < r.y + r.h; ++y) {
         Uint32* p = rowOf(dst, y) + r.x;
         for (int x = 0; x < r.w; ++x) {
             const Uint32 d = p[x];
-            const Uint32 rb = div255Lanes((d & 0x00ff00ffu) * inva);
-            const Uint32 ag = div255Lanes(((d >> 8) & 0x00ff00ffu) * inva);
-            p[x] = (rb + addRB) + ((ag << 8) + addAG);
+            p[x] = ta[d >> 24] | tr[(d >> 16) & 255] | tg[(d >> 8) & 255] | tb[d & 255];
         }
     }
 }
@@ -127,20 +124,20 @@ void multiplyFill(SDL_Surface* dst, const SDL_Rect& area, const SDL_Rect& box, S
     if (!SDL_IntersectRect(&area, &box, &r)) return;
     // Each channel times the colour's own plus what the alpha leaves of it, each part divided
     // by 255 on its own, at most 255; the alpha beneath likewise by the fill's alpha.
-    const Uint32 a = color.a, inva = 255 - a, cr = color.r, cg = color.g, cb = color.b;
-    if (cr == 255 && cg == 255 && cb == 255 && a == 255) return;  // opaque white changes nothing
-    // Without the tables' lookups the loop runs several pixels at a time; every part is still
-    // divided by 255 exactly.
+    const unsigned a = color.a, inva = 255 - a;
+    Uint32 tr[256], tg[256], tb[256], ta[256];
+    for (unsigned v = 0; v < 256; ++v) {
+        const unsigned kept = v * inva / 255;
+        tr[v] = std::min(255u, v * color.r / 255 + kept) << 16;
+        tg[v] = std::min(255u, v * color.g / 255 + kept) << 8;
+        tb[v] = std::min(255u, v * color.b / 255 + kept);
+        ta[v] = (v * a / 255 + kept) << 24;
+    }
     for (int y = r.y; y < r.y + r.h; ++y) {
         Uint32* p = rowOf(dst, y) + r.x;
         for (int x = 0; x < r.w; ++x) {
             const Uint32 d = p[x];
-            const Uint32 vr = (d >> 16) & 255, vg = (d >> 8) & 255, vb = d & 255, va = d >> 24;
-            const Uint32 outR = std::min(255u, div255(vr * cr) + div255(vr * inva));
-            const Uint32 outG = std::min(255u, div255(vg * cg) + div255(vg * inva));
-            const Uint32 outB = std::min(255u, div255(vb * cb) + div255(vb * inva));
-            const Uint32 outA = div255(va * a) + div255(va * inva);
-            p[x] = (outA << 24) | (outR << 16) | (outG << 8) | outB;
+            p[x] = ta[d >> 24] | tr[(d >> 16) & 255] | tg[(d >> 8) & 255] | tb[d & 255];
         }
     }
 }

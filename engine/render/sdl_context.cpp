@@ -402,10 +402,7 @@ bool SdlContext::drawAsRect(SDL_Texture* texture, const Tex* tex, SDL_BlendMode 
                 // Whole pixels the way the renderer cuts a float box: truncated, at least one.
                 SDL_Rect box{static_cast<int>(dst.x), static_cast<int>(dst.y),
                              std::max(static_cast<int>(dst.w), 1), std::max(static_cast<int>(dst.h), 1)};
-                if (mode == SDL_BLENDMODE_MUL)
-                    multiplyFill(target, drawableArea(), box, v[0].color);
-                else
-                    blendFill(target, drawableArea(), box, v[0].color);
+                fillOnce(target, box, v[0].color, mode == SDL_BLENDMODE_MUL);
                 return true;
             }
         }
@@ -984,6 +981,63 @@ void SdlContext::endKeptImage() {
     k = r.image;
     r.image.tex = Tex{};  // now k's
     blitKept(k, r.originX, r.originY);
+}
+
+void SdlContext::fillOnce(SDL_Surface* target, const SDL_Rect& box, SDL_Color color, bool multiply) {
+    const SDL_Rect area = intersect(drawableArea(), box);
+    if (area.w <= 0 || area.h <= 0) return;
+    auto fill = [&] {
+        if (multiply)
+            multiplyFill(target, area, area, color);
+        else
+            blendFill(target, area, area, color);
+    };
+    // Small fills are cheap; only a large one (a screen's dimming backdrop) is worth comparing.
+    constexpr long kLargeFill = 64 * 1024;
+    if (static_cast<long>(area.w) * area.h < kLargeFill) return fill();
+    auto rowAt = [&](int y) {
+        return reinterpret_cast<Uint32*>(static_cast<Uint8*>(target->pixels) +
+                                         static_cast<size_t>(area.y + y) * target->pitch) +
+               area.x;
+    };
+    const size_t rowBytes = static_cast<size_t>(area.w) * sizeof(Uint32);
+    auto same = [](const SDL_Rect& a, const SDL_Rect& b) {
+        return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
+    };
+    LargeFill* slot = nullptr;
+    for (LargeFill& f : largeFills_)
+        if (same(f.area, area) && f.color.r == color.r && f.color.g == color.g && f.color.b == color.b &&
+            f.color.a == color.a && f.multiply == multiply)
+            slot = &f;
+    // The same pixels beneath as when last filled: what they became then.
+    bool hit = slot != nullptr;
+    for (int y = 0; y < area.h && hit; ++y)
+        hit = std::memcmp(rowAt(y), slot->before.data() + static_cast<size_t>(y) * area.w, rowBytes) == 0;
+    if (hit) {
+        for (int y = 0; y < area.h; ++y)
+            std::memcpy(rowAt(y), slot->after.data() + static_cast<size_t>(y) * area.w, rowBytes);
+        slot->lastUsed = frame_;
+        return;
+    }
+    if (!slot) {
+        // Two remembered: a backdrop and one more; the one least lately used makes room.
+        if (largeFills_.size() < 2) {
+            slot = &largeFills_.emplace_back();
+        } else {
+            slot = &largeFills_[0];
+            for (LargeFill& f : largeFills_)
+                if (f.lastUsed < slot->lastUsed) slot = &f;
+        }
+        slot->area = area, slot->color = color, slot->multiply = multiply;
+    }
+    slot->lastUsed = frame_;
+    slot->before.resize(static_cast<size_t>(area.w) * area.h);
+    for (int y = 0; y < area.h; ++y)
+        std::memcpy(slot->before.data() + static_cast<size_t>(y) * area.w, rowAt(y), rowBytes);
+    fill();
+    slot->after.resize(slot->before.size());
+    for (int y = 0; y < area.h; ++y)
+        std::memcpy(slot->after.data() + static_cast<size_t>(y) * area.w, rowAt(y), rowBytes);
 }
 
 void SdlContext::blitKept(const KeptImage& k, int originX, int originY) {

@@ -116,6 +116,17 @@ private:
     // The size of what is drawn into now: the target, or the kept image being recorded.
     SDL_Rect currentBounds() const;
     void blitKept(const KeptImage& k, int originX, int originY);
+    // A translucent or multiplying fill straight into the target. A large one over the very
+    // pixels it last covered puts back what it made of them then.
+    void fillOnce(SDL_Surface* target, const SDL_Rect& box, SDL_Color color, bool multiply);
+    struct LargeFill {
+        SDL_Rect area{0, 0, 0, 0};
+        SDL_Color color{0, 0, 0, 0};
+        bool multiply = false;
+        long lastUsed = 0;
+        std::vector<Uint32> before, after;
+    };
+    std::vector<LargeFill> largeFills_;
 
     SDL_Renderer* renderer_;
     SDL_Texture* baseTarget_ = nullptr;

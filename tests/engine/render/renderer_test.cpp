@@ -361,6 +361,24 @@ TEST_F(RenderTest, AGroupKeptAsAnImageLooksAsDrawnStraight) {
     expectColor(240, 240 - 220 + 40 * 2, kRed);
 }
 
+// A large translucent backdrop over a still screen is worked out once and put back after; a
+// change beneath it shows through at once.
+TEST_F(RenderTest, ALargeBackdropFollowsWhatIsBeneath) {
+    auto beneath = rect(100, 100, 100, 100, kRed);
+    auto backdrop = rect(320, 400, 160, 240, {0, 0, 1, 0.5f});
+    for (int frame = 0; frame < 3; ++frame) {
+        renderer.render(stage);
+        expectColor(100, 100, {0.5f, 0, 0.5f, 1}, 0.02f);
+        expectColor(250, 300, {0, 0, 0.5f, 1}, 0.02f);
+    }
+    beneath->setFillColor(kWhite);
+    renderer.render(stage);
+    expectColor(100, 100, {0.5f, 0.5f, 1, 1}, 0.02f);
+    backdrop->setFillColor({0, 1, 0, 0.5f});
+    renderer.render(stage);
+    expectColor(100, 100, {0.5f, 1, 0.5f, 1}, 0.02f);
+}
+
 // What lies wholly outside a clipping container is passed over, and what reaches into it
 // still shows.
 TEST_F(RenderTest, ClippedAwayChildrenAreSkippedAndEdgesStillShow) {
