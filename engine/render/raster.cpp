@@ -96,6 +96,11 @@ inline Uint32 div255(Uint32 t) {
     return (t + 1 + (t >> 8)) >> 8;
 }
 
+// The same for each of the two 16-bit halves of t.
+inline Uint32 div255Halves(Uint32 t) {
+    return ((t + 0x00010001u + ((t >> 8) & 0x00ff00ffu)) >> 8) & 0x00ff00ffu;
+}
+
 }  // namespace
 
 void blendFill(SDL_Surface* dst, const SDL_Rect& area, const SDL_Rect& box, SDL_Color color) {
@@ -267,6 +272,14 @@ void multiplyPixels(SDL_Surface* dst, const SDL_Rect& area, const SDL_Surface* s
             while (end < r.w && s[end] != 0xffffffffu) ++end;
             for (; i < end; ++i) {
                 const Uint32 sp = s[i], dp = d[i], inv = 255 - (sp >> 24);
+                const Uint32 k = sp & 255;
+                if (inv == 0 && ((sp >> 16) & 255) == k && ((sp >> 8) & 255) == k) {
+                    // Opaque grey (a vignette's shading): one factor for all three channels, red
+                    // and blue scaled together.
+                    d[i] = (dp & 0xff000000u) | div255Halves((dp & 0x00ff00ffu) * k) |
+                           (div255(((dp >> 8) & 255) * k) << 8);
+                    continue;
+                }
                 // Channel times (source channel plus what the source's alpha leaves), over 255,
                 // at most 255: a translucent light source brightens, as the renderer's own does,
                 // even where it is clear. From 255 x 255 up the quotient is 255 or more anyway.

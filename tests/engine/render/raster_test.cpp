@@ -140,6 +140,13 @@ TEST_F(RasterMatchTest, CopiesMatchTheRenderersOwn) {
 
 TEST_F(RasterMatchTest, MultipliesMatchTheRenderersOwn) {
     SDL_Surface* picture = noise(30, 20, 13);
+    // Every third row opaque grey, as a vignette's shading is, and some of them white.
+    for (int y = 0; y < 20; y += 3)
+        for (int x = 0; x < 30; ++x) {
+            const Uint32 k = x % 4 == 0 ? 255 : (x * 37 + y * 11) % 256;
+            static_cast<Uint32*>(picture->pixels)[y * (picture->pitch / 4) + x] =
+                0xFF000000u | k << 16 | k << 8 | k;
+        }
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, picture);
     ASSERT_NE(texture, nullptr);
     ASSERT_EQ(SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_MUL), 0);
