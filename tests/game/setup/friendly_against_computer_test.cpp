@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "match/play.h"
+#include "tests/support/friendly_setup.h"
 #include "tests/support/match_support.h"
 
 using testing_support::BallChaser;
@@ -15,53 +16,22 @@ using namespace velmora;
 
 namespace {
 
-constexpr float kEntryY = 195, kSliderAboveBottom = 42, kPickerDragX = 30;
-
-engine::Vec2 at(const engine::DisplayObject* o) {
-    return o->localToContent(0, 0);
-}
-
-// Opens the picker for a slot, flicks its list until the team's row is in view and taps it.
-void pick(GameHarness& h, int slot, int teamId) {
-    const engine::DisplayObject* block = h.driver().findByLabel("slot_" + std::to_string(slot));
-    ASSERT_NE(block, nullptr);
-    h.driver().tap(at(block).x, at(block).y);
-    h.driver().wait(500);
-    ASSERT_EQ(h.overlay(), "selectoneteam");
-    const std::string name = "pickerRow_" + std::to_string(teamId);
-    for (int flick = 0; flick < 40; ++flick) {
-        const engine::DisplayObject* row = h.driver().findByLabel(name);
-        if (row && at(row).y > 150 && at(row).y < 360) break;
-        h.driver().drag(kPickerDragX, 330, kPickerDragX, 270, 150);
-        h.driver().wait(1200);
-    }
-    const engine::DisplayObject* row = h.driver().findByLabel(name);
-    ASSERT_NE(row, nullptr);
-    h.driver().tap(at(row).x, at(row).y);
-    h.driver().wait(500);
-    ASSERT_EQ(h.overlay(), "");
-}
+using testing_support::contentPosition;
+using testing_support::pickTeam;
 
 }  // namespace
 
 TEST(FriendlyAgainstTheComputer, FromTheMenuToFullTimeAndBack) {
     GameHarness h;
     Globals& g = h.g();
-    h.game().changeScene("menu");
-    h.driver().wait(600);
-    h.driver().tap(g.width / 6, g.height - kSliderAboveBottom);
-    h.driver().tap(160, kEntryY);
-    h.driver().wait(600);
-    ASSERT_EQ(h.scene(), "leagueandcupsetup");
-    ASSERT_TRUE(h.driver().tapLabel("submenu_buttons_team selection"));
-    h.driver().wait(600);
-    ASSERT_EQ(h.scene(), "teamselection");
+    testing_support::openFriendlyTeamSelection(h);
+    ASSERT_FALSE(HasFatalFailure());
 
-    pick(h, 1, 20);
-    pick(h, 2, 33);
+    pickTeam(h, 1, 20);
+    pickTeam(h, 2, 33);
     const engine::DisplayObject* first = h.driver().findByLabel("slot_1");
     ASSERT_NE(first, nullptr);
-    h.driver().tap(at(first).x + 112, at(first).y);  // the control toggle: a player
+    h.driver().tap(contentPosition(first).x + 112, contentPosition(first).y);  // the control toggle: a player
     ASSERT_FALSE(g.globalTeamsData[20].computer);
     ASSERT_TRUE(g.globalTeamsData[33].computer);
     const int coinsBefore = g.global_SilverCoins;

@@ -7,6 +7,7 @@
 
 #include "core/coin_file.h"
 #include "match/play.h"
+#include "tests/support/friendly_setup.h"
 #include "tests/support/game_harness.h"
 #include "tests/support/match_support.h"
 
@@ -16,55 +17,25 @@ using namespace velmora;
 
 namespace {
 
-constexpr float kEntryY = 195, kSliderAboveBottom = 42, kPickerDragX = 30;
-
-engine::Vec2 at(const engine::DisplayObject* o) {
-    return o->localToContent(0, 0);
-}
-
-// Opens the picker for a slot, flicks its list until the team's row is well in view and taps it.
-void pick(GameHarness& h, int slot, int teamId) {
-    const engine::DisplayObject* block = h.driver().findByLabel("slot_" + std::to_string(slot));
-    ASSERT_NE(block, nullptr);
-    h.driver().tap(at(block).x, at(block).y);
-    h.driver().wait(500);
-    ASSERT_EQ(h.overlay(), "selectoneteam");
-    const std::string name = "pickerRow_" + std::to_string(teamId);
-    for (int flick = 0; flick < 40; ++flick) {
-        const engine::DisplayObject* row = h.driver().findByLabel(name);
-        if (row && at(row).y > 150 && at(row).y < 360) break;
-        h.driver().drag(kPickerDragX, 330, kPickerDragX, 270, 150);
-        h.driver().wait(1200);
-    }
-    const engine::DisplayObject* row = h.driver().findByLabel(name);
-    ASSERT_NE(row, nullptr);
-    h.driver().tap(at(row).x, at(row).y);
-    h.driver().wait(500);
-    ASSERT_EQ(h.overlay(), "");
-}
+using testing_support::contentPosition;
+using testing_support::pickTeam;
 
 TEST(FriendlyMatch, SetUpPickedPlayedToFullTimeAndBackAtTheMenu) {
     GameHarness h;
     Globals& g = h.g();
-    h.game().changeScene("menu");
-    h.driver().wait(600);
-    h.driver().tap(g.width / 6, g.height - kSliderAboveBottom);
-    h.driver().tap(160, kEntryY);
-    h.driver().wait(600);
-    ASSERT_EQ(h.scene(), "leagueandcupsetup");
-    ASSERT_TRUE(h.driver().tapLabel("submenu_buttons_team selection"));
-    h.driver().wait(600);
-    ASSERT_EQ(h.scene(), "teamselection");
+    testing_support::openFriendlyTeamSelection(h);
+    ASSERT_FALSE(HasFatalFailure());
 
-    pick(h, 1, 20);
-    pick(h, 2, 33);
+    pickTeam(h, 1, 20);
+    pickTeam(h, 2, 33);
     for (int slot : {1, 2}) {
         const engine::DisplayObject* block = h.driver().findByLabel("slot_" + std::to_string(slot));
         ASSERT_NE(block, nullptr);
-        h.driver().tap(at(block).x + 112, at(block).y);  // the control toggle: a player
+        h.driver().tap(contentPosition(block).x + 112,
+                       contentPosition(block).y);  // the control toggle: a player
     }
     const engine::DisplayObject* second = h.driver().findByLabel("slot_2");
-    h.driver().tap(at(second).x + 62, at(second).y);  // the difficulty: "MEDIUM"
+    h.driver().tap(contentPosition(second).x + 62, contentPosition(second).y);  // the difficulty: "MEDIUM"
     ASSERT_EQ(g.globalPlayerDifficulty[1], "EASY");
     ASSERT_EQ(g.globalPlayerDifficulty[2], "MEDIUM");
     ASSERT_FALSE(g.globalTeamsData[20].computer);

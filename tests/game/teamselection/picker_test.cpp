@@ -12,6 +12,7 @@
 #include "engine/storage/storage.h"
 #include "engine/widget/button.h"
 #include "event/slot_block.h"
+#include "tests/support/friendly_setup.h"
 #include "tests/support/game_harness.h"
 
 using testing_support::GameHarness;
@@ -25,27 +26,15 @@ engine::Vec2 at(const engine::DisplayObject* o) {
     return o->localToContent(0, 0);
 }
 
-constexpr float kEntryY = 195, kSliderAboveBottom = 42;
 constexpr float kRailX = 160 + 150 - 14;       // the picker's slider, 14 inside the box's right edge
 constexpr float kRailTop = 243 - 150 + 10;     // slidePosTop of the 300-unit rail
 constexpr float kRailBottom = 243 + 150 - 10;  // slidePosBottom
 
 // Opens the friendly's team selection and the picker for slot 1.
 void openPicker(GameHarness& h) {
-    h.game().changeScene("menu");
-    h.driver().wait(600);
-    h.driver().tap(h.g().width / 6, h.g().height - kSliderAboveBottom);
-    h.driver().tap(160, kEntryY);
-    h.driver().wait(600);
-    ASSERT_EQ(h.scene(), "leagueandcupsetup");
-    ASSERT_TRUE(h.driver().tapLabel("submenu_buttons_team selection"));
-    h.driver().wait(600);
-    ASSERT_EQ(h.scene(), "teamselection");
-    auto* slot = h.driver().findByLabel("slot_1");
-    ASSERT_NE(slot, nullptr);
-    h.driver().tap(at(slot).x, at(slot).y);
-    h.driver().wait(500);
-    ASSERT_EQ(h.overlay(), "selectoneteam");
+    testing_support::openFriendlyTeamSelection(h);
+    if (testing::Test::HasFatalFailure()) return;
+    testing_support::openPickerFor(h, 1);
 }
 
 engine::DisplayObject* row(GameHarness& h, int id) {

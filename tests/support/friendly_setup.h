@@ -1,0 +1,59 @@
+#pragma once
+// A friendly set up from the main menu as a player does it: the quick menu's friendly entry,
+// the setup's team selection, and teams picked slot by slot in the picker.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/support/game_harness.h"
+
+namespace testing_support {
+
+inline engine::Vec2 contentPosition(const engine::DisplayObject* o) {
+    return o->localToContent(0, 0);
+}
+
+// From the main menu to the friendly's team selection.
+inline void openFriendlyTeamSelection(GameHarness& h) {
+    constexpr float kEntryY = 195, kSliderAboveBottom = 42;
+    h.game().changeScene("menu");
+    h.driver().wait(600);
+    h.driver().tap(h.g().width / 6, h.g().height - kSliderAboveBottom);
+    h.driver().tap(160, kEntryY);
+    h.driver().wait(600);
+    ASSERT_EQ(h.scene(), "leagueandcupsetup");
+    ASSERT_TRUE(h.driver().tapLabel("submenu_buttons_team selection"));
+    h.driver().wait(600);
+    ASSERT_EQ(h.scene(), "teamselection");
+}
+
+// Opens the picker for a slot of team selection.
+inline void openPickerFor(GameHarness& h, int slot) {
+    const engine::DisplayObject* block = h.driver().findByLabel("slot_" + std::to_string(slot));
+    ASSERT_NE(block, nullptr);
+    h.driver().tap(contentPosition(block).x, contentPosition(block).y);
+    h.driver().wait(500);
+    ASSERT_EQ(h.overlay(), "selectoneteam");
+}
+
+// Opens the picker for a slot, flicks its list until the team's row is well in view and taps it.
+inline void pickTeam(GameHarness& h, int slot, int teamId) {
+    constexpr float kDragX = 30;
+    openPickerFor(h, slot);
+    if (testing::Test::HasFatalFailure()) return;
+    const std::string name = "pickerRow_" + std::to_string(teamId);
+    for (int flick = 0; flick < 40; ++flick) {
+        const engine::DisplayObject* row = h.driver().findByLabel(name);
+        if (row && contentPosition(row).y > 150 && contentPosition(row).y < 360) break;
+        h.driver().drag(kDragX, 330, kDragX, 270, 150);
+        h.driver().wait(1200);
+    }
+    const engine::DisplayObject* row = h.driver().findByLabel(name);
+    ASSERT_NE(row, nullptr);
+    h.driver().tap(contentPosition(row).x, contentPosition(row).y);
+    h.driver().wait(500);
+    ASSERT_EQ(h.overlay(), "");
+}
+
+}  // namespace testing_support
