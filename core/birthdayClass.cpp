@@ -63,7 +63,8 @@ void birthdayClass::setBirthday(int day, int month, int year) {
 std::string birthdayClass::printDate() const {
     std::string line = "date content: " + std::to_string(date_.day) + " " + std::to_string(date_.month) +
                        " " + std::to_string(date_.year);
-    engine::log(engine::LogLevel::Info, line);
+    // The player's birth date stays out of a normal run's output.
+    engine::log(engine::LogLevel::Debug, line);
     return line;
 }
 
