@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 #include "core/game.h"
 #include "engine/harness/temp_dir.h"
@@ -56,6 +57,12 @@ template <class F>
 void timedFrame(F&& work) {
     countFrameWork([](void* f) { (*static_cast<std::remove_reference_t<F>*>(f))(); }, &work);
 }
+
+// This thread's CPU time in ms, so a busy shared machine does not inflate a frame's figure.
+double threadCpuMs();
+
+// The middle value (sorts `values`); 0 for none.
+double medianOf(std::vector<double>& values);
 
 // One frame stepped and drawn, timed.
 inline void stepAndDraw(engine::Runtime& runtime) {

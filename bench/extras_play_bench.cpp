@@ -11,24 +11,15 @@
 #include <memory>
 #include <vector>
 
+#include "bench/bench_support.h"
 #include "tests/support/match_support.h"
 
 namespace {
 
+using bench_support::medianOf;
+using bench_support::threadCpuMs;
 using testing_support::BallChaser;
 using testing_support::GameHarness;
-
-double threadCpuMs() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
-}
-
-double medianOf(std::vector<double>& values) {
-    if (values.empty()) return 0;
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
 
 // A match with extras on, both sides chasing the ball, and `extraID` kept in force: whenever a
 // goal's reset ends it, the token is laid on the ball until the draw gives it again.

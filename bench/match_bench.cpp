@@ -19,21 +19,10 @@
 
 namespace {
 
+using bench_support::medianOf;
+using bench_support::threadCpuMs;
 using testing_support::BallChaser;
 using testing_support::GameHarness;
-
-// This thread's CPU time, so a busy shared machine does not inflate a frame's figure.
-double threadCpuMs() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
-}
-
-double medianOf(std::vector<double>& values) {
-    if (values.empty()) return 0;
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
 
 double peakMiB() {
     rusage usage{};
