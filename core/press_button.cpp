@@ -45,6 +45,17 @@ std::shared_ptr<PressButton> PressButton::create(Game& game, const Globals& g, c
     return std::make_shared<PressButton>(game, g, spec, std::move(action));
 }
 
+std::shared_ptr<PressButton> imageButton(Game& game, const Globals& g, const std::string& image, float width,
+                                         float height, PressForm form, std::function<void()> action) {
+    PressButtonSpec spec;
+    spec.defaultFile = image + ".png";
+    spec.overFile = image + "_over.png";
+    spec.width = width;
+    spec.height = height;
+    spec.form = form;
+    return PressButton::create(game, g, spec, std::move(action));
+}
+
 void PressButton::handle(const engine::ButtonEvent& e) {
     const bool flagged = spec_.form == PressForm::Flagged;
     bool act = false;

@@ -47,4 +47,8 @@ private:
     std::function<void()> action_;
 };
 
+// An image button: `image` without ".png", its pressed look image + "_over.png".
+std::shared_ptr<PressButton> imageButton(Game& game, const Globals& g, const std::string& image, float width,
+                                         float height, PressForm form, std::function<void()> action);
+
 }  // namespace velmora

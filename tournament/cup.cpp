@@ -43,12 +43,7 @@ CupScene::CupScene(engine::SceneEnv& env, Game& owner) : GameScene(env, owner) {
 
 std::shared_ptr<PressButton> CupScene::addButton(const std::string& image, float w, float h, float x, float y,
                                                  std::function<void()> action) {
-    PressButtonSpec spec;
-    spec.defaultFile = image + ".png";
-    spec.overFile = image + "_over.png";
-    spec.width = w;
-    spec.height = h;
-    auto button = view().insert(PressButton::create(game, g, spec, std::move(action)));
+    auto button = view().insert(imageButton(game, g, image, w, h, PressForm::Plain, std::move(action)));
     button->x = x;
     button->y = y;
     button->onPhase = [this](const engine::ButtonEvent& e) { stopGlide(e); };

@@ -93,13 +93,7 @@ void LeagueScene::buildPanels() {
 
 std::shared_ptr<PressButton> LeagueScene::addButton(const std::string& image, float w, float h, float x,
                                                     float y, std::function<void()> action) {
-    PressButtonSpec spec;
-    spec.defaultFile = image + ".png";
-    spec.overFile = image + "_over.png";
-    spec.width = w;
-    spec.height = h;
-    auto button = view().insert(PressButton::create(game, g, spec, std::move(action)));
-    button->myName = image;
+    auto button = view().insert(imageButton(game, g, image, w, h, PressForm::Plain, std::move(action)));
     button->x = x;
     button->y = y;
     return button;

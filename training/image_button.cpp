@@ -2,19 +2,6 @@
 
 namespace velmora::training {
 
-std::shared_ptr<PressButton> imageButton(Game& game, const Globals& g, const std::string& image, float width,
-                                         float height, PressForm form, std::function<void()> action) {
-    PressButtonSpec spec;
-    spec.defaultFile = image + ".png";
-    spec.overFile = image + "_over.png";
-    spec.width = width;
-    spec.height = height;
-    spec.form = form;
-    auto button = PressButton::create(game, g, spec, std::move(action));
-    button->myName = image;
-    return button;
-}
-
 std::shared_ptr<PressButton> labelButton(Game& game, const Globals& g, const std::string& base, float width,
                                          float height, const std::string& label, float labelSize,
                                          PressForm form, std::function<void()> action) {

@@ -1,6 +1,5 @@
 #pragma once
-// The training's image buttons: a picture and its "_over" twin, named after the picture so a
-// script or a test presses it by that name.
+// The training's labelled buttons and its show-and-hide; image buttons are core's `imageButton`.
 
 #include <functional>
 #include <memory>
@@ -9,10 +8,6 @@
 #include "core/press_button.h"
 
 namespace velmora::training {
-
-// `image` without ".png"; the pressed look is image + "_over.png".
-std::shared_ptr<PressButton> imageButton(Game& game, const Globals& g, const std::string& image, float width,
-                                         float height, PressForm form, std::function<void()> action);
 
 // A labelled button on one of the button bases.
 std::shared_ptr<PressButton> labelButton(Game& game, const Globals& g, const std::string& base, float width,

@@ -36,20 +36,18 @@ public:
         blocker_ = std::make_unique<TouchBlocker>(g, view());
 
         const float upper = g.global_extraVerticalPixels / 3, lower = 2 * g.global_extraVerticalPixels / 3;
-        auto menu = view().insert(training::imageButton(game, g, "submenu_buttons_main menu",
-                                                        kMenuButtonWidth, kMenuButtonHeight, PressForm::Plain,
-                                                        [this] { game.changeScene("menu"); }));
+        auto menu = view().insert(imageButton(game, g, "submenu_buttons_main menu", kMenuButtonWidth,
+                                              kMenuButtonHeight, PressForm::Plain,
+                                              [this] { game.changeScene("menu"); }));
         menu->x = g.centreX;
         menu->y = kMenuButtonY + lower;
 
-        auto keeper =
-            view().insert(training::imageButton(game, g, "improve_skills_goalkeeper", kCardWidth, kCardHeight,
+        auto keeper = view().insert(imageButton(game, g, "improve_skills_goalkeeper", kCardWidth, kCardHeight,
                                                 PressForm::Plain, [this] { openSetup(); }));
         keeper->x = g.centreX;
         keeper->y = kFirstCardY + upper;
 
-        auto online =
-            view().insert(training::imageButton(game, g, "improve_skills_highscores", kCardWidth, kCardHeight,
+        auto online = view().insert(imageButton(game, g, "improve_skills_highscores", kCardWidth, kCardHeight,
                                                 PressForm::Plain, [this] { showOnline(); }));
         online->x = g.centreX;
         online->y = kFirstCardY + kCardStep + upper;

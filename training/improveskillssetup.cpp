@@ -84,12 +84,10 @@ public:
         }
         row_ = view().insert(highscoreRectBlock::createBlock(g));
 
-        start_ = view().insert(training::imageButton(game, g, "submenu_buttons_start training", kBottomWidth,
-                                                     kBottomHeight, PressForm::Plain,
-                                                     [this] { startTraining(); }));
-        menu_ = view().insert(training::imageButton(game, g, "submenu_buttons_main menu", kBottomWidth,
-                                                    kBottomHeight, PressForm::Plain,
-                                                    [this] { game.changeScene("menu"); }));
+        start_ = view().insert(imageButton(game, g, "submenu_buttons_start training", kBottomWidth,
+                                           kBottomHeight, PressForm::Plain, [this] { startTraining(); }));
+        menu_ = view().insert(imageButton(game, g, "submenu_buttons_main menu", kBottomWidth, kBottomHeight,
+                                          PressForm::Plain, [this] { game.changeScene("menu"); }));
     }
 
     void show(engine::Phase phase, const engine::SceneParams&) override {

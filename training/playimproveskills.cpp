@@ -318,7 +318,7 @@ void playimproveskills::buildEndButtons() {
     const float cx = g.centreX, y = g.centreY + kEndBelowCentre;
     auto end = [&](const char* image, float x, std::function<void()> action) {
         auto b = buttons_->insert(
-            training::imageButton(game, g, image, kEndSize, kEndSize, PressForm::Plain, std::move(action)));
+            imageButton(game, g, image, kEndSize, kEndSize, PressForm::Plain, std::move(action)));
         b->x = x;
         b->y = y;
         training::setShown(*b, false);
