@@ -103,6 +103,13 @@ inline Uint32 div255Halves(Uint32 t) {
 
 }  // namespace
 
+void solidFill(SDL_Surface* dst, const SDL_Rect& area, const SDL_Rect& box, SDL_Color color) {
+    SDL_Rect r;
+    if (!SDL_IntersectRect(&area, &box, &r)) return;
+    const Uint32 pixel = (Uint32{color.a} << 24) | (Uint32{color.r} << 16) | (Uint32{color.g} << 8) | color.b;
+    for (int y = r.y; y < r.y + r.h; ++y) std::fill_n(rowOf(dst, y) + r.x, r.w, pixel);
+}
+
 void blendFill(SDL_Surface* dst, const SDL_Rect& area, const SDL_Rect& box, SDL_Color color) {
     SDL_Rect r;
     if (!SDL_IntersectRect(&area, &box, &r)) return;

@@ -24,6 +24,11 @@ SDL_Surface* ringSurface(int w, int h, float innerRatio, SDL_Color color);
 // Straight into ARGB8888 pixels, keeping to `area` (already inside dst), with the same
 // arithmetic as the software renderer's own blending, which does them several times slower.
 
+// Sets the part of the box within area to one colour as it is, alpha and all. Plain stores:
+// the library's own fill bypasses the cache, and the pixels it fills are read again at once by
+// whatever is drawn over them.
+void solidFill(SDL_Surface* dst, const SDL_Rect& area, const SDL_Rect& box, SDL_Color color);
+
 // Covers the part of a w x h box at (x, y) within area with one colour at alpha a over what is there.
 void blendFill(SDL_Surface* dst, const SDL_Rect& area, const SDL_Rect& box, SDL_Color color);
 

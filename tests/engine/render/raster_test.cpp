@@ -76,6 +76,22 @@ TEST_F(RasterMatchTest, BlendedFillMatchesTheRenderersOwn) {
     }
 }
 
+TEST_F(RasterMatchTest, SolidFillMatchesTheRenderersOwn) {
+    // Translucent colours too: without blending the renderer stores the alpha as it is.
+    const SDL_Color colours[] = {{200, 100, 30, 255}, {0, 0, 0, 255}, {12, 240, 99, 64}};
+    const SDL_Rect area{3, 2, 58, 40};
+    const SDL_Rect box{-5, 7, 40, 60};
+    for (SDL_Color c : colours) {
+        SDL_RenderSetClipRect(renderer, &area);
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
+        SDL_RenderFillRect(renderer, &box);
+        SDL_RenderFlush(renderer);
+        solidFill(ours, area, box, c);
+        EXPECT_EQ(largestDifference(target, ours), 0) << int(c.a);
+    }
+}
+
 TEST_F(RasterMatchTest, MultipliedFillMatchesTheRenderersOwn) {
     ASSERT_EQ(SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_MUL), 0);
     const SDL_Color colours[] = {{200, 100, 30, 179}, {255, 255, 255, 1}, {0, 0, 0, 254}, {12, 240, 99, 128}};
