@@ -11,14 +11,15 @@ namespace {
 
 using bench_support::BenchGame;
 
-// Team selection of a cup with `slots` slots, each filled by the random draw.
+// Team selection of a cup with `slots` slots, each filled by the random draw, its title
+// scrolled in: the screen as a player finds it once it has settled.
 void openTeamSelection(velmora::Game& game, engine::Runtime& runtime, int slots) {
     velmora::Globals& g = game.globals();
     g.globalChallengeType = slots == 2 ? "friendly" : "cup";
     g.globalNumberOfTeams = slots;
     g.globalGroupStage = false;
     game.changeScene("teamselection");
-    runtime.step(60);
+    runtime.step(120);
     game.scenes().current()->call("randomizeTeams");
     runtime.step(1);
 }

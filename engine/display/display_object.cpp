@@ -139,6 +139,17 @@ bool DisplayObject::renderKept(RenderContext& ctx, bool masked) const {
     return true;
 }
 
+void DisplayObject::renderKeptScreen(RenderContext& ctx) const {
+    DrawSignature sig;
+    sig.add(typeid(*this).hash_code());
+    sig.add(blendMode);
+    const RenderContext::Kept kept =
+        addDrawSignature(sig) ? ctx.drawKeptScreen(this, sig.value()) : RenderContext::Kept::Unavailable;
+    if (kept == RenderContext::Kept::Drawn) return;
+    draw(ctx);
+    if (kept == RenderContext::Kept::Missing) ctx.keepScreen();
+}
+
 void DisplayObject::render(RenderContext& ctx) const {
     if (dead_ || !isVisible || alpha <= 0) return;
     const Affine savedTransform = ctx.transform;
@@ -153,6 +164,8 @@ void DisplayObject::render(RenderContext& ctx) const {
             else
                 draw(ctx);
         }
+    } else if (cacheAsScreen) {
+        renderKeptScreen(ctx);
     } else if (!cullsByDrawBox() || !ctx.isClippedAway(drawBox())) {
         draw(ctx);
     }

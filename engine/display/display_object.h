@@ -79,6 +79,10 @@ public:
     // for a still piece of many parts, such as a panel's backdrop of LED cells. It takes only
     // normal blending; anything else in it is drawn the usual way every frame.
     bool cacheAsImage = false;
+    // For the first thing a frame draws (a scene's view beneath an open overlay): while nothing
+    // it shows changes, the whole screen it leaves is put back instead of drawing it again. Any
+    // blending within keeps, as the finished pixels are what is kept.
+    bool cacheAsScreen = false;
 
     // Box size in content units before scale; groups report their contents instead.
     virtual float width() const { return width_; }
@@ -140,6 +144,7 @@ protected:
     // when it cannot be kept, and nothing was drawn.
     bool renderKept(RenderContext& ctx, bool masked) const;
     void renderMasked(RenderContext& ctx) const;
+    void renderKeptScreen(RenderContext& ctx) const;
     // Whether drawBox() is cheap enough to test against the clip before drawing (not for a
     // group, whose box is its children's).
     virtual bool cullsByDrawBox() const { return true; }

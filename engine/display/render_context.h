@@ -96,6 +96,13 @@ public:
     virtual bool beginKeptImage(const Bounds& /*localBox*/, bool /*masked*/) { return false; }
     virtual void beginKeptMask() {}
     virtual void endKeptImage() {}
+
+    // A kept screen: the first thing a frame draws, kept as the whole screen it leaves and put
+    // back while its signature, transform and alpha stay the same. Drawn: put back. Missing: draw
+    // it, then keepScreen(). Unavailable: something was drawn before it, or the context keeps no
+    // screens; draw as usual.
+    virtual Kept drawKeptScreen(const void* /*id*/, std::uint64_t /*signature*/) { return Kept::Unavailable; }
+    virtual void keepScreen() {}
 };
 
 }  // namespace engine

@@ -107,7 +107,11 @@ void solidFill(SDL_Surface* dst, const SDL_Rect& area, const SDL_Rect& box, SDL_
     SDL_Rect r;
     if (!SDL_IntersectRect(&area, &box, &r)) return;
     const Uint32 pixel = (Uint32{color.a} << 24) | (Uint32{color.r} << 16) | (Uint32{color.g} << 8) | color.b;
-    for (int y = r.y; y < r.y + r.h; ++y) std::fill_n(rowOf(dst, y) + r.x, r.w, pixel);
+    // One row filled, the rest copied from it: the copy moves whole vectors at a time.
+    Uint32* first = rowOf(dst, r.y) + r.x;
+    std::fill_n(first, r.w, pixel);
+    for (int y = r.y + 1; y < r.y + r.h; ++y)
+        std::memcpy(rowOf(dst, y) + r.x, first, static_cast<size_t>(r.w) * sizeof(Uint32));
 }
 
 void blendFill(SDL_Surface* dst, const SDL_Rect& area, const SDL_Rect& box, SDL_Color color) {
@@ -263,20 +267,41 @@ void copyPixels(SDL_Surface* dst, const SDL_Rect& area, const SDL_Surface* src, 
     }
 }
 
-void multiplyPixels(SDL_Surface* dst, const SDL_Rect& area, const SDL_Surface* src, int x, int y) {
+MultiplySpans multiplySpans(const SDL_Surface* src) {
+    MultiplySpans out;
+    if (!src || src->w > 65535) return out;
+    out.rows.reserve(static_cast<size_t>(src->h));
+    for (int yy = 0; yy < src->h; ++yy) {
+        const Uint32* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(src->pixels) + yy * src->pitch);
+        int first = 0, last = src->w;
+        while (first < last && row[first] == 0xffffffffu) ++first;
+        while (last > first && row[last - 1] == 0xffffffffu) --last;
+        out.rows.emplace_back(static_cast<std::uint16_t>(first), static_cast<std::uint16_t>(last));
+    }
+    return out;
+}
+
+void multiplyPixels(SDL_Surface* dst, const SDL_Rect& area, const SDL_Surface* src, int x, int y,
+                    const MultiplySpans* spans) {
     SDL_Rect box{x, y, src->w, src->h}, r;
     if (!SDL_IntersectRect(&area, &box, &r)) return;
+    if (spans && spans->rows.size() != static_cast<size_t>(src->h)) spans = nullptr;
     for (int yy = r.y; yy < r.y + r.h; ++yy) {
         Uint32* d = rowOf(dst, yy) + r.x;
         const Uint32* s = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(src->pixels) +
                                                           static_cast<size_t>(yy - y) * src->pitch) +
                           (r.x - x);
-        int i = 0;
-        while (i < r.w) {
+        int i = 0, stop = r.w;
+        if (spans) {
+            const auto [first, last] = spans->rows[static_cast<size_t>(yy - y)];
+            i = std::max(0, first - (r.x - x)), stop = std::min(r.w, last - (r.x - x));
+        }
+        while (i < stop) {
             // Opaque white leaves what is beneath: whole stretches of it are passed over.
-            while (i < r.w && s[i] == 0xffffffffu) ++i;
+            while (i < stop && s[i] == 0xffffffffu) ++i;
             int end = i;
-            while (end < r.w && s[end] != 0xffffffffu) ++end;
+            while (end < stop && s[end] != 0xffffffffu) ++end;
             for (; i < end; ++i) {
                 const Uint32 sp = s[i], dp = d[i], inv = 255 - (sp >> 24);
                 const Uint32 k = sp & 255;

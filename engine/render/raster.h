@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -51,6 +52,14 @@ struct AlphaRuns {
 };
 AlphaRuns alphaRuns(const SDL_Surface* src);
 
+// Each row's stretch from its first pixel that is not opaque white to past its last (empty for
+// a white row): all that multiplying by the image can change. Worked out once per cached image,
+// so a vignette's white middle costs nothing.
+struct MultiplySpans {
+    std::vector<std::pair<std::uint16_t, std::uint16_t>> rows;
+};
+MultiplySpans multiplySpans(const SDL_Surface* src);
+
 // Puts src (ARGB8888) with its top-left at (x, y): copied as it is when blend is false,
 // else laid over by its own alpha (faster with the source's runs, when given), that alpha
 // first scaled by alphaMod / 255 as the renderer's alpha modulation does.
@@ -60,6 +69,7 @@ void copyPixels(SDL_Surface* dst, const SDL_Rect& area, const SDL_Surface* src, 
 // Multiplies what is there by src (ARGB8888) with its top-left at (x, y), as the renderer's
 // multiply mode does: each channel times src's plus what src's alpha leaves of it, at most 255;
 // the alpha beneath stays.
-void multiplyPixels(SDL_Surface* dst, const SDL_Rect& area, const SDL_Surface* src, int x, int y);
+void multiplyPixels(SDL_Surface* dst, const SDL_Rect& area, const SDL_Surface* src, int x, int y,
+                    const MultiplySpans* spans = nullptr);
 
 }  // namespace engine

@@ -119,12 +119,13 @@ SdlContext::~SdlContext() {
 void SdlContext::release(Tex& t) {
     if (t.texture) SDL_DestroyTexture(t.texture);
     if (t.surface) SDL_FreeSurface(t.surface);
-    t.texture = nullptr, t.surface = nullptr, t.runs.reset();
+    t.texture = nullptr, t.surface = nullptr, t.runs.reset(), t.spans.reset();
 }
 
 void SdlContext::keepPixels(Tex& t, SDL_Surface* argb) {
     t.surface = argb;
     t.runs = std::make_shared<const AlphaRuns>(alphaRuns(argb));
+    t.spans = std::make_shared<const MultiplySpans>(multiplySpans(argb));
 }
 
 void SdlContext::beginFrame(SDL_Texture* target, SDL_Surface* surface, int targetW, int targetH,
@@ -156,11 +157,25 @@ void SdlContext::beginFrame(SDL_Texture* target, SDL_Surface* surface, int targe
     applyTarget(baseTarget_);
     // Cleared only when something draws: a screen whose background covers it all need not be.
     clearPending_ = true;
+    restorePending_ = false;
 }
 
 void SdlContext::clearIfPending() {
     if (!clearPending_) return;
     clearPending_ = false;
+    if (restorePending_) {
+        restorePending_ = false;
+        SDL_RenderFlush(renderer_);
+        copyScreen(screen_.pixels, true);
+        return;
+    }
+    if (directReady()) {
+        // The whole surface, clip or not, as the renderer's clear does.
+        SDL_RenderFlush(renderer_);
+        const SDL_Rect all{0, 0, baseSurface_->w, baseSurface_->h};
+        solidFill(baseSurface_, all, all, {0, 0, 0, 255});
+        return;
+    }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
@@ -169,6 +184,8 @@ void SdlContext::clearIfPending() {
 void SdlContext::endFrame() {
     clearIfPending();
     while (depth_ > 0) endMask(BlendMode::Normal);
+    // A screen not asked for this frame is let go: what kept it has gone or changed.
+    if (screen_.lastUsed != frame_ && screen_.id) screen_ = KeptScreen{};
     if (frame_ % 60 == 0) {
         dropStale(texts_, frame_);
         for (const auto& [k, t] : scaled_)
@@ -235,11 +252,14 @@ const SdlContext::Tex& SdlContext::cachedPixels(const std::string& key,
     return it->second;
 }
 
+bool SdlContext::directReady() const {
+    return software_ && depth_ == 0 && recordings_.empty() && !baseTarget_ && baseSurface_ &&
+           baseSurface_->format->format == SDL_PIXELFORMAT_ARGB8888 && !SDL_MUSTLOCK(baseSurface_);
+}
+
 SDL_Surface* SdlContext::directTarget() {
     clearIfPending();
-    if (!software_ || depth_ > 0 || !recordings_.empty() || baseTarget_ || !baseSurface_ ||
-        baseSurface_->format->format != SDL_PIXELFORMAT_ARGB8888 || SDL_MUSTLOCK(baseSurface_))
-        return nullptr;
+    if (!directReady()) return nullptr;
     SDL_RenderFlush(renderer_);
     return baseSurface_;
 }
@@ -261,7 +281,7 @@ bool SdlContext::copyDirect(const Tex& t, const SDL_FRect& dst, SDL_Color color,
     SDL_Surface* target = directTarget();
     if (!target) return false;
     if (multiply) {
-        multiplyPixels(target, drawableArea(), t.surface, x, y);
+        multiplyPixels(target, drawableArea(), t.surface, x, y, t.spans.get());
     } else {
         copyPixels(target, drawableArea(), t.surface, x, y, mode == SDL_BLENDMODE_BLEND, t.runs.get(),
                    color.a);
@@ -323,7 +343,6 @@ void SdlContext::markDirty(const std::vector<SDL_Vertex>& verts) {
 void SdlContext::submit(SDL_Texture* texture, const Mesh& mesh, BlendMode blend, const Tex* tex,
                         const ImageFrame* frame) {
     if (mesh.vertices.empty() || mesh.indices.empty()) return;
-    clearIfPending();
     SDL_BlendMode mode = sdlBlend(blend, texture != nullptr);
     const bool premultiply = mode == screenMode_ && blend == BlendMode::Screen && mode != SDL_BLENDMODE_ADD;
     scratch_.clear();
@@ -344,7 +363,9 @@ void SdlContext::submit(SDL_Texture* texture, const Mesh& mesh, BlendMode blend,
         scratch_.push_back(out);
     }
     markDirty(scratch_);
+    // The frame's clear comes first; drawAsRect puts it down itself, as a fill may take its place.
     if (mesh.vertices.size() == 4 && drawAsRect(texture, tex, mode)) return;
+    clearIfPending();
     if (texture) {
         // Triangles carry their own colours; a blit may have left the texture modulated.
         SDL_SetTextureColorMod(texture, 255, 255, 255);
@@ -375,6 +396,7 @@ void SdlContext::copyRect(SDL_Texture* texture, const SDL_Rect& src, const SDL_F
 bool SdlContext::drawAsRect(SDL_Texture* texture, const Tex* tex, SDL_BlendMode mode) {
     // The software renderer fills and blits rectangles far faster than it rasterises
     // triangles, and most of a screen is unrotated rectangles and images.
+    if (texture || !restorePending_) clearIfPending();
     const SDL_Vertex* v = scratch_.data();
     auto same = [](SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; };
     if (!same(v[0].color, v[1].color) || !same(v[0].color, v[2].color) || !same(v[0].color, v[3].color))
@@ -398,10 +420,15 @@ bool SdlContext::drawAsRect(SDL_Texture* texture, const Tex* tex, SDL_BlendMode 
         // An opaque fill need not blend: a plain fill is many times quicker.
         if (mode == SDL_BLENDMODE_BLEND && v[0].color.a == 255) mode = SDL_BLENDMODE_NONE;
         if (mode == SDL_BLENDMODE_NONE || mode == SDL_BLENDMODE_BLEND || mode == SDL_BLENDMODE_MUL) {
+            // Whole pixels the way the renderer cuts a float box: truncated, at least one.
+            const SDL_Rect box{static_cast<int>(dst.x), static_cast<int>(dst.y),
+                               std::max(static_cast<int>(dst.w), 1), std::max(static_cast<int>(dst.h), 1)};
+            // An overlay's dimming backdrop straight over the kept screen beneath it.
+            if (restorePending_ && mode != SDL_BLENDMODE_NONE && directReady() &&
+                fillOverKeptScreen(box, v[0].color, mode == SDL_BLENDMODE_MUL))
+                return true;
+            clearIfPending();
             if (SDL_Surface* target = directTarget()) {
-                // Whole pixels the way the renderer cuts a float box: truncated, at least one.
-                SDL_Rect box{static_cast<int>(dst.x), static_cast<int>(dst.y),
-                             std::max(static_cast<int>(dst.w), 1), std::max(static_cast<int>(dst.h), 1)};
                 if (mode == SDL_BLENDMODE_NONE)
                     solidFill(target, drawableArea(), box, v[0].color);
                 else
@@ -409,6 +436,7 @@ bool SdlContext::drawAsRect(SDL_Texture* texture, const Tex* tex, SDL_BlendMode 
                 return true;
             }
         }
+        clearIfPending();
         SDL_SetRenderDrawBlendMode(renderer_, mode);
         SDL_SetRenderDrawColor(renderer_, v[0].color.r, v[0].color.g, v[0].color.b, v[0].color.a);
         SDL_RenderFillRectF(renderer_, &dst);
@@ -636,7 +664,7 @@ bool SdlContext::drawVignettedImage(const std::string& file, const ImageFrame& f
                          std::min(targetH_, baseSurface_ ? baseSurface_->h : 0)};
     if (clearPending_ && clips_.empty() && depth_ == 0 && x <= 0 && y <= 0 && x + dw >= whole.w &&
         y + dh >= whole.h)
-        clearPending_ = false;
+        clearPending_ = false, restorePending_ = false;
     SDL_Surface* target = directTarget();
     if (!target) return false;
     SDL_Surface* source = tex.surface;
@@ -986,17 +1014,91 @@ void SdlContext::endKeptImage() {
     blitKept(k, r.originX, r.originY);
 }
 
+SdlContext::Kept SdlContext::drawKeptScreen(const void* id, std::uint64_t signature) {
+    screenAsked_ = false;
+    if (!clearPending_ || !clips_.empty() || !directReady()) return Kept::Unavailable;
+    const bool same = screen_.id == id && screen_.signature == signature && screen_.transform == transform &&
+                      screen_.alpha == alpha && screen_.w == baseSurface_->w && screen_.h == baseSurface_->h;
+    if (same && !screen_.pixels.empty()) {
+        screen_.lastUsed = frame_;
+        // Put back by the first thing drawn next (clearIfPending), unless that is the backdrop
+        // kept with it.
+        restorePending_ = true;
+        return Kept::Drawn;
+    }
+    if (!same) screen_ = KeptScreen{id, signature, transform, alpha, baseSurface_->w, baseSurface_->h};
+    screen_.lastUsed = frame_;
+    screenAsked_ = true;
+    return Kept::Missing;
+}
+
+void SdlContext::keepScreen() {
+    if (!screenAsked_) return;
+    screenAsked_ = false;
+    // Anything left layered or clipped means the drawing did not finish as it began.
+    if (!clips_.empty() || !directReady()) return;
+    if (!screen_.seenOnce) {
+        screen_.seenOnce = true;
+        return;
+    }
+    clearIfPending();
+    SDL_RenderFlush(renderer_);
+    copyScreen(screen_.pixels, false);
+}
+
+void SdlContext::copyScreen(std::vector<Uint32>& pixels, bool toScreen) {
+    const int w = screen_.w, h = screen_.h;
+    const size_t rowBytes = static_cast<size_t>(w) * sizeof(Uint32);
+    if (!toScreen) pixels.resize(static_cast<size_t>(w) * h);
+    auto* base = static_cast<Uint8*>(baseSurface_->pixels);
+    for (int y = 0; y < h; ++y) {
+        Uint8* row = base + static_cast<size_t>(y) * baseSurface_->pitch;
+        Uint32* kept = pixels.data() + static_cast<size_t>(y) * w;
+        if (toScreen)
+            std::memcpy(row, kept, rowBytes);
+        else
+            std::memcpy(kept, row, rowBytes);
+    }
+}
+
+bool SdlContext::fillOverKeptScreen(const SDL_Rect& box, SDL_Color color, bool multiply) {
+    const SDL_Rect area = intersect(drawableArea(), box);
+    if (static_cast<long>(std::max(area.w, 0)) * std::max(area.h, 0) < kLargeFill) return false;
+    KeptScreen::Fill& f = screen_.fill;
+    const bool same = f.area.x == area.x && f.area.y == area.y && f.area.w == area.w && f.area.h == area.h &&
+                      f.color.r == color.r && f.color.g == color.g && f.color.b == color.b &&
+                      f.color.a == color.a && f.multiply == multiply;
+    restorePending_ = false;
+    clearPending_ = false;
+    SDL_RenderFlush(renderer_);
+    if (same && !f.pixels.empty()) {
+        copyScreen(f.pixels, true);
+        return true;
+    }
+    if (!same) f = KeptScreen::Fill{area, color, multiply};
+    copyScreen(screen_.pixels, true);
+    if (multiply)
+        multiplyFill(baseSurface_, area, area, color);
+    else
+        blendFill(baseSurface_, area, area, color);
+    // Taken the second frame running, like the screen itself: a fading backdrop costs no copies.
+    if (f.seenOnce)
+        copyScreen(f.pixels, false);
+    else
+        f.seenOnce = true;
+    return true;
+}
+
 void SdlContext::fillOnce(SDL_Surface* target, const SDL_Rect& box, SDL_Color color, bool multiply) {
     const SDL_Rect area = intersect(drawableArea(), box);
     if (area.w <= 0 || area.h <= 0) return;
+    // Small fills are cheap; only a large one (a screen's dimming backdrop) is worth comparing.
     auto fill = [&] {
         if (multiply)
             multiplyFill(target, area, area, color);
         else
             blendFill(target, area, area, color);
     };
-    // Small fills are cheap; only a large one (a screen's dimming backdrop) is worth comparing.
-    constexpr long kLargeFill = 64 * 1024;
     if (static_cast<long>(area.w) * area.h < kLargeFill) return fill();
     auto rowAt = [&](int y) {
         return reinterpret_cast<Uint32*>(static_cast<Uint8*>(target->pixels) +

@@ -49,17 +49,20 @@ public:
     bool beginKeptImage(const Bounds& localBox, bool masked) override;
     void beginKeptMask() override;
     void endKeptImage() override;
+    Kept drawKeptScreen(const void* id, std::uint64_t signature) override;
+    void keepScreen() override;
 
 private:
     struct Tex {
         SDL_Texture* texture = nullptr;
         int w = 0, h = 0;
         long lastUsed = 0;
-        SDL_Surface* surface = nullptr;         // pixels kept for pre-scaling (software only)
-        bool opaque = false;                    // every pixel fully opaque: copies need not blend
-        std::shared_ptr<const AlphaRuns> runs;  // of `surface`, for laying it over quickly
-        std::uint64_t serial = 0;               // names the pixels in cache keys (pointers get reused)
-        bool nearest = false;                   // scaled by the renderer's nearest-pixel stretch
+        SDL_Surface* surface = nullptr;              // pixels kept for pre-scaling (software only)
+        bool opaque = false;                         // every pixel fully opaque: copies need not blend
+        std::shared_ptr<const AlphaRuns> runs;       // of `surface`, for laying it over quickly
+        std::shared_ptr<const MultiplySpans> spans;  // of `surface`, for multiplying by it
+        std::uint64_t serial = 0;                    // names the pixels in cache keys (pointers get reused)
+        bool nearest = false;                        // scaled by the renderer's nearest-pixel stretch
     };
     // An object's drawing kept as an image: for which signature, scale, turn and alpha, and
     // where its top-left lies from the object's origin rounded to a whole pixel.
@@ -102,6 +105,8 @@ private:
                   SDL_BlendMode mode, SDL_RendererFlip flip);
     // Pixels made once per key and kept while they are drawn.
     const Tex& cachedPixels(const std::string& key, const std::function<SDL_Surface*()>& make);
+    // Whether draws may write straight into the target's pixels (nothing layered or recorded).
+    bool directReady() const;
     // The pixels draws may write straight into (headless, nothing layered), else nullptr;
     // queued draws are flushed first so the order holds.
     SDL_Surface* directTarget();
@@ -127,6 +132,8 @@ private:
         std::vector<Uint32> before, after;
     };
     std::vector<LargeFill> largeFills_;
+    // Fills of this many pixels or more are worth comparing with what they last covered.
+    static constexpr long kLargeFill = 64 * 1024;
 
     SDL_Renderer* renderer_;
     SDL_Texture* baseTarget_ = nullptr;
@@ -167,6 +174,36 @@ private:
     std::uint64_t nextSerial_ = 1;
     std::unordered_map<const void*, KeptImage> kept_;
     std::vector<Recording> recordings_;
+    // The screen as the first thing drawn left it: which object, signature, transform and
+    // size. Its pixels are taken the second frame running it draws the same, so a drawing
+    // that changes every frame costs no copies.
+    struct KeptScreen {
+        const void* id = nullptr;
+        std::uint64_t signature = 0;
+        Affine transform;
+        float alpha = -1;
+        int w = 0, h = 0;
+        bool seenOnce = false;
+        long lastUsed = 0;
+        std::vector<Uint32> pixels;
+        // The same screen with the large fill first drawn over it (an overlay's backdrop).
+        struct Fill {
+            SDL_Rect area{0, 0, 0, 0};
+            SDL_Color color{0, 0, 0, 0};
+            bool multiply = false;
+            bool seenOnce = false;
+            std::vector<Uint32> pixels;
+        } fill;
+    };
+    KeptScreen screen_;
+    bool screenAsked_ = false;
+    // The kept screen is to be put back in place of the frame's clear.
+    bool restorePending_ = false;
+    // Between the kept screen's pixels (sized w x h) and the target's.
+    void copyScreen(std::vector<Uint32>& pixels, bool toScreen);
+    // Puts back the kept screen with a large fill over it, as drawn or as kept; false for a
+    // small fill, left to the usual path.
+    bool fillOverKeptScreen(const SDL_Rect& box, SDL_Color color, bool multiply);
     // The object last asked about by drawKeptImage, which beginKeptImage records.
     const void* askedId_ = nullptr;
     std::uint64_t askedSignature_ = 0;

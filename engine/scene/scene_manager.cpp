@@ -252,6 +252,8 @@ void SceneManager::doOpenOverlay(OpenOverlay& request) {
     if (!built) return;
     overlay_ = std::move(built);
     overlay_->parent_ = current_;
+    // Mostly still while the overlay is up, and the first thing drawn: its screen is kept.
+    if (current_) current_->view().cacheAsScreen = true;
     overlayHolder_ = std::make_shared<Group>();
     if (request.options.isModal) overlayHolder_->insert(std::make_shared<TouchSwallower>());
     overlayHolder_->insert(overlay_->viewRef());
@@ -289,6 +291,7 @@ void SceneManager::doCloseOverlay(double timeMs) {
 void SceneManager::finishCloseOverlay() {
     if (!overlay_) return;
     auto overlay = std::move(overlay_);
+    if (overlay->parent_) overlay->parent_->view().cacheAsScreen = false;
     overlay->hide(Phase::Did);
     overlay->destroy();
     discard(std::move(overlay));

@@ -156,13 +156,23 @@ TEST_F(RasterMatchTest, CopiesMatchTheRenderersOwn) {
 
 TEST_F(RasterMatchTest, MultipliesMatchTheRenderersOwn) {
     SDL_Surface* picture = noise(30, 20, 13);
+    auto put = [&](int x, int y, Uint32 p) {
+        static_cast<Uint32*>(picture->pixels)[y * (picture->pitch / 4) + x] = p;
+    };
     // Every third row opaque grey, as a vignette's shading is, and some of them white.
     for (int y = 0; y < 20; y += 3)
         for (int x = 0; x < 30; ++x) {
             const Uint32 k = x % 4 == 0 ? 255 : (x * 37 + y * 11) % 256;
-            static_cast<Uint32*>(picture->pixels)[y * (picture->pitch / 4) + x] =
-                0xFF000000u | k << 16 | k << 8 | k;
+            put(x, y, 0xFF000000u | k << 16 | k << 8 | k);
         }
+    // Rows white throughout, and white at both ends, which the spans pass over.
+    for (int x = 0; x < 30; ++x) put(x, 1, 0xFFFFFFFFu), put(x, 19, 0xFFFFFFFFu);
+    for (int x = 0; x < 30; ++x)
+        if (x < 4 || x > 25) put(x, 2, 0xFFFFFFFFu);
+    const MultiplySpans spans = multiplySpans(picture);
+    ASSERT_EQ(spans.rows.size(), 20u);
+    EXPECT_EQ(spans.rows[1].first, spans.rows[1].second);
+    EXPECT_EQ(spans.rows[2], (std::pair<std::uint16_t, std::uint16_t>{4, 26}));
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, picture);
     ASSERT_NE(texture, nullptr);
     ASSERT_EQ(SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_MUL), 0);
@@ -173,8 +183,12 @@ TEST_F(RasterMatchTest, MultipliesMatchTheRenderersOwn) {
         SDL_RenderSetClipRect(renderer, &area);
         SDL_RenderCopy(renderer, texture, nullptr, &dst);
         SDL_RenderFlush(renderer);
+        SDL_Surface* spanned = duplicate(ours);
         multiplyPixels(ours, area, picture, dst.x, dst.y);
+        multiplyPixels(spanned, area, picture, dst.x, dst.y, &spans);
         EXPECT_LE(largestDifference(target, ours), 2) << "at " << dst.x << "," << dst.y;
+        EXPECT_EQ(largestDifference(spanned, ours), 0) << "at " << dst.x << "," << dst.y;
+        SDL_FreeSurface(spanned);
     }
     SDL_DestroyTexture(texture);
     SDL_FreeSurface(picture);

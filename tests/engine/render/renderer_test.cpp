@@ -2,6 +2,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <vector>
@@ -359,6 +360,75 @@ TEST_F(RenderTest, AGroupKeptAsAnImageLooksAsDrawnStraight) {
     }
     renderer.screenshot(screens() / "engine_render_kept_group.png");
     expectColor(240, 240 - 220 + 40 * 2, kRed);
+}
+
+// Whether two PNG files hold the same pixels.
+bool samePixels(const std::filesystem::path& a, const std::filesystem::path& b) {
+    SDL_Surface* p = IMG_Load(a.c_str());
+    SDL_Surface* q = IMG_Load(b.c_str());
+    bool same = p && q && p->w == q->w && p->h == q->h && p->format->format == q->format->format;
+    for (int y = 0; same && y < p->h; ++y)
+        same = std::memcmp(static_cast<Uint8*>(p->pixels) + y * p->pitch,
+                           static_cast<Uint8*>(q->pixels) + y * q->pitch,
+                           static_cast<size_t>(p->w) * p->format->BytesPerPixel) == 0;
+    SDL_FreeSurface(p);
+    SDL_FreeSurface(q);
+    return same;
+}
+
+// A scene kept as a screen beneath an overlay, multiplied parts and the overlay's dimming
+// backdrop included, looks frame for frame as drawn straight; a change beneath or to the
+// backdrop shows at once.
+TEST_F(RenderTest, AScreenKeptBeneathAnOverlayLooksAsDrawnStraight) {
+    const std::string picture = writeTestImage(screens()).filename().string();
+    struct Tree {
+        Group stage;
+        std::shared_ptr<Rect> background, backdrop, moving;
+    };
+    auto build = [&](Tree& t, bool keep) {
+        auto beneath = t.stage.insert(std::make_shared<Group>());
+        beneath->cacheAsScreen = keep;
+        auto bg = beneath->insert(std::make_shared<Rect>(320, 480));
+        bg->x = 160, bg->y = 240;
+        bg->setFillColor({0.2f, 0.5f, 0.3f, 1});
+        auto list = beneath->insert(std::make_shared<Container>(200, 300));
+        list->x = 160, list->y = 240;
+        for (int i = 0; i < 6; ++i) {
+            auto row = list->insert(std::make_shared<RoundedRect>(180, 40, 6));
+            row->y = -125 + 50 * i;
+            row->setFillColor({0.1f * i, 0.8f, 1 - 0.1f * i, i % 2 ? 0.7f : 1.0f});
+        }
+        auto shade = list->insert(std::make_shared<Image>(picture, 200, 300));
+        shade->blendMode = BlendMode::Multiply;
+        auto label = beneath->insert(std::make_shared<Text>("BENEATH", kFont, 14, kWhite));
+        label->x = 160, label->y = 40;
+        t.background = bg;
+        auto overlay = t.stage.insert(std::make_shared<Group>());
+        t.backdrop = overlay->insert(std::make_shared<Rect>(320, 400));
+        t.backdrop->x = 160, t.backdrop->y = 240;
+        t.backdrop->setFillColor({0, 0, 0, 0.7f});
+        t.moving = overlay->insert(std::make_shared<Rect>(40, 40));
+        t.moving->setFillColor(kRed);
+    };
+    Tree kept, straight;
+    build(kept, true);
+    build(straight, false);
+    Renderer other(config());
+    for (int frame = 0; frame < 8; ++frame) {
+        SCOPED_TRACE(frame);
+        for (Tree* t : {&kept, &straight}) {
+            t->moving->x = 60 + 10 * frame, t->moving->y = 100 + 20 * frame;
+            if (frame == 5) t->background->setFillColor({0.6f, 0.1f, 0.1f, 1});
+            if (frame == 6) t->backdrop->alpha = 0.5f;
+        }
+        renderer.render(kept.stage);
+        other.render(straight.stage);
+        ASSERT_TRUE(renderer.screenshot(screens() / "engine_render_kept_screen.png"));
+        ASSERT_TRUE(other.screenshot(screens() / "engine_render_kept_screen_straight.png"));
+        ASSERT_TRUE(samePixels(screens() / "engine_render_kept_screen.png",
+                               screens() / "engine_render_kept_screen_straight.png"));
+    }
+    expectColor(20, 20, {0.6f, 0.1f, 0.1f, 1}, 0.02f);
 }
 
 // A large translucent backdrop over a still screen is worked out once and put back after; a

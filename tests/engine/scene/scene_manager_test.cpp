@@ -336,6 +336,8 @@ TEST_F(LifecycleTest, OneOverlayAtATimeAndEachOpeningIsBuiltAfresh) {
     scenes.changeScene("a");
     scenes.openOverlay("warning");
     frame();
+    // The scene beneath is kept as a still screen while an overlay is up.
+    EXPECT_TRUE(scenes.find("a")->view().cacheAsScreen);
     log.clear();
     scenes.openOverlay("other");
     frame();
@@ -351,6 +353,8 @@ TEST_F(LifecycleTest, OneOverlayAtATimeAndEachOpeningIsBuiltAfresh) {
     frame();
     EXPECT_EQ(log.front(), "other:hide will");
     EXPECT_EQ(scenes.overlayName(), "");
+    for (const char* name : {"a", "b"})
+        if (Scene* s = scenes.find(name)) EXPECT_FALSE(s->view().cacheAsScreen) << name;
 }
 
 struct Registered : Scene {
