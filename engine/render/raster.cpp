@@ -135,6 +135,24 @@ void blendFill(SDL_Surface* dst, const SDL_Rect& area, const SDL_Rect& box, SDL_
     }
 }
 
+void addFill(SDL_Surface* dst, const SDL_Rect& area, const SDL_Rect& box, SDL_Color color) {
+    SDL_Rect r;
+    if (!SDL_IntersectRect(&area, &box, &r)) return;
+    const unsigned a = color.a;
+    const Uint32 add = (color.r * a / 255) << 16 | (color.g * a / 255) << 8 | color.b * a / 255;
+    for (int y = r.y; y < r.y + r.h; ++y) {
+        Uint32* p = rowOf(dst, y) + r.x;
+        for (int x = 0; x < r.w; ++x) {
+            // Red and blue added together, green alone; a carry out of a channel fills it with ones.
+            const Uint32 d = p[x];
+            const Uint32 rb = (d & 0x00ff00ffu) + (add & 0x00ff00ffu), g = (d & 0xff00u) + (add & 0xff00u);
+            const Uint32 rbOver = rb & 0x01000100u, gOver = g & 0x10000u;
+            p[x] = (d & 0xff000000u) | ((rb | (rbOver - (rbOver >> 8))) & 0x00ff00ffu) |
+                   ((g | (gOver - (gOver >> 8))) & 0xff00u);
+        }
+    }
+}
+
 void multiplyFill(SDL_Surface* dst, const SDL_Rect& area, const SDL_Rect& box, SDL_Color color) {
     SDL_Rect r;
     if (!SDL_IntersectRect(&area, &box, &r)) return;
@@ -270,57 +288,76 @@ void copyPixels(SDL_Surface* dst, const SDL_Rect& area, const SDL_Surface* src, 
 MultiplySpans multiplySpans(const SDL_Surface* src) {
     MultiplySpans out;
     if (!src || src->w > 65535) return out;
-    out.rows.reserve(static_cast<size_t>(src->h));
+    out.rowStart.reserve(static_cast<size_t>(src->h) + 1);
     for (int yy = 0; yy < src->h; ++yy) {
+        out.rowStart.push_back(static_cast<std::uint32_t>(out.spans.size()));
         const Uint32* row =
             reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(src->pixels) + yy * src->pitch);
-        int first = 0, last = src->w;
-        while (first < last && row[first] == 0xffffffffu) ++first;
-        while (last > first && row[last - 1] == 0xffffffffu) --last;
-        out.rows.emplace_back(static_cast<std::uint16_t>(first), static_cast<std::uint16_t>(last));
+        for (int xx = 0; xx < src->w;) {
+            while (xx < src->w && row[xx] == 0xffffffffu) ++xx;
+            if (xx == src->w) break;
+            int end = xx + 1;
+            while (end < src->w && row[end] != 0xffffffffu) ++end;
+            out.spans.emplace_back(static_cast<std::uint16_t>(xx), static_cast<std::uint16_t>(end));
+            xx = end;
+        }
     }
+    out.rowStart.push_back(static_cast<std::uint32_t>(out.spans.size()));
     return out;
 }
+
+namespace {
+
+// Multiplies d[i] by s[i] for i in [i, stop), as multiplyPixels does.
+void multiplyRange(Uint32* d, const Uint32* s, int i, int stop) {
+    while (i < stop) {
+        // Opaque white leaves what is beneath: whole stretches of it are passed over.
+        while (i < stop && s[i] == 0xffffffffu) ++i;
+        int end = i;
+        while (end < stop && s[end] != 0xffffffffu) ++end;
+        for (; i < end; ++i) {
+            const Uint32 sp = s[i], dp = d[i], inv = 255 - (sp >> 24);
+            const Uint32 k = sp & 255;
+            if (inv == 0 && ((sp >> 16) & 255) == k && ((sp >> 8) & 255) == k) {
+                // Opaque grey (a vignette's shading): one factor for all three channels, red
+                // and blue scaled together.
+                d[i] = (dp & 0xff000000u) | div255Halves((dp & 0x00ff00ffu) * k) |
+                       (div255(((dp >> 8) & 255) * k) << 8);
+                continue;
+            }
+            // Channel times (source channel plus what the source's alpha leaves), over 255,
+            // at most 255: a translucent light source brightens, as the renderer's own does,
+            // even where it is clear. From 255 x 255 up the quotient is 255 or more anyway.
+            auto mul = [&](int shift) {
+                const Uint32 dc = (dp >> shift) & 255, sc = (sp >> shift) & 255;
+                return div255(std::min<Uint32>(dc * (sc + inv), 65025)) << shift;
+            };
+            d[i] = (dp & 0xff000000u) | mul(16) | mul(8) | mul(0);
+        }
+    }
+}
+
+}  // namespace
 
 void multiplyPixels(SDL_Surface* dst, const SDL_Rect& area, const SDL_Surface* src, int x, int y,
                     const MultiplySpans* spans) {
     SDL_Rect box{x, y, src->w, src->h}, r;
     if (!SDL_IntersectRect(&area, &box, &r)) return;
-    if (spans && spans->rows.size() != static_cast<size_t>(src->h)) spans = nullptr;
+    if (spans && spans->rowStart.size() != static_cast<size_t>(src->h) + 1) spans = nullptr;
+    const int from = r.x - x;  // the source column at the area's left edge
     for (int yy = r.y; yy < r.y + r.h; ++yy) {
         Uint32* d = rowOf(dst, yy) + r.x;
         const Uint32* s = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(src->pixels) +
                                                           static_cast<size_t>(yy - y) * src->pitch) +
-                          (r.x - x);
-        int i = 0, stop = r.w;
-        if (spans) {
-            const auto [first, last] = spans->rows[static_cast<size_t>(yy - y)];
-            i = std::max(0, first - (r.x - x)), stop = std::min(r.w, last - (r.x - x));
+                          from;
+        if (!spans) {
+            multiplyRange(d, s, 0, r.w);
+            continue;
         }
-        while (i < stop) {
-            // Opaque white leaves what is beneath: whole stretches of it are passed over.
-            while (i < stop && s[i] == 0xffffffffu) ++i;
-            int end = i;
-            while (end < stop && s[end] != 0xffffffffu) ++end;
-            for (; i < end; ++i) {
-                const Uint32 sp = s[i], dp = d[i], inv = 255 - (sp >> 24);
-                const Uint32 k = sp & 255;
-                if (inv == 0 && ((sp >> 16) & 255) == k && ((sp >> 8) & 255) == k) {
-                    // Opaque grey (a vignette's shading): one factor for all three channels, red
-                    // and blue scaled together.
-                    d[i] = (dp & 0xff000000u) | div255Halves((dp & 0x00ff00ffu) * k) |
-                           (div255(((dp >> 8) & 255) * k) << 8);
-                    continue;
-                }
-                // Channel times (source channel plus what the source's alpha leaves), over 255,
-                // at most 255: a translucent light source brightens, as the renderer's own does,
-                // even where it is clear. From 255 x 255 up the quotient is 255 or more anyway.
-                auto mul = [&](int shift) {
-                    const Uint32 dc = (dp >> shift) & 255, sc = (sp >> shift) & 255;
-                    return div255(std::min<Uint32>(dc * (sc + inv), 65025)) << shift;
-                };
-                d[i] = (dp & 0xff000000u) | mul(16) | mul(8) | mul(0);
-            }
+        const size_t row = static_cast<size_t>(yy - y);
+        for (std::uint32_t k = spans->rowStart[row]; k < spans->rowStart[row + 1]; ++k) {
+            const auto [first, last] = spans->spans[k];
+            multiplyRange(d, s, std::max(0, first - from), std::min(r.w, last - from));
         }
     }
 }

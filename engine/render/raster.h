@@ -33,6 +33,10 @@ void solidFill(SDL_Surface* dst, const SDL_Rect& area, const SDL_Rect& box, SDL_
 // Covers the part of a w x h box at (x, y) within area with one colour at alpha a over what is there.
 void blendFill(SDL_Surface* dst, const SDL_Rect& area, const SDL_Rect& box, SDL_Color color);
 
+// Adds one colour, scaled by its alpha, to the part of the box within area, each channel at
+// most 255 and the alpha beneath kept, as the renderer's additive fill does.
+void addFill(SDL_Surface* dst, const SDL_Rect& area, const SDL_Rect& box, SDL_Color color);
+
 // Multiplies the part of the box within area by one colour, as the renderer's multiply mode
 // fills it: each channel times the colour's plus what the colour's alpha leaves of it, at most
 // 255.
@@ -52,11 +56,12 @@ struct AlphaRuns {
 };
 AlphaRuns alphaRuns(const SDL_Surface* src);
 
-// Each row's stretch from its first pixel that is not opaque white to past its last (empty for
-// a white row): all that multiplying by the image can change. Worked out once per cached image,
-// so a vignette's white middle costs nothing.
+// Each row's stretches of pixels that are not opaque white, as [first, past last) columns: all
+// that multiplying by the image can change. Worked out once per cached image, so a vignette's
+// white middle costs nothing.
 struct MultiplySpans {
-    std::vector<std::pair<std::uint16_t, std::uint16_t>> rows;
+    std::vector<std::pair<std::uint16_t, std::uint16_t>> spans;
+    std::vector<std::uint32_t> rowStart;  // index of each row's first span; one more at the end
 };
 MultiplySpans multiplySpans(const SDL_Surface* src);
 

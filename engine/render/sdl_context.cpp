@@ -419,6 +419,15 @@ bool SdlContext::drawAsRect(SDL_Texture* texture, const Tex* tex, SDL_BlendMode 
     if (!texture) {
         // An opaque fill need not blend: a plain fill is many times quicker.
         if (mode == SDL_BLENDMODE_BLEND && v[0].color.a == 255) mode = SDL_BLENDMODE_NONE;
+        if (mode == SDL_BLENDMODE_ADD) {
+            if (SDL_Surface* target = directTarget()) {
+                const SDL_Rect box{static_cast<int>(dst.x), static_cast<int>(dst.y),
+                                   std::max(static_cast<int>(dst.w), 1),
+                                   std::max(static_cast<int>(dst.h), 1)};
+                addFill(target, drawableArea(), box, v[0].color);
+                return true;
+            }
+        }
         if (mode == SDL_BLENDMODE_NONE || mode == SDL_BLENDMODE_BLEND || mode == SDL_BLENDMODE_MUL) {
             // Whole pixels the way the renderer cuts a float box: truncated, at least one.
             const SDL_Rect box{static_cast<int>(dst.x), static_cast<int>(dst.y),

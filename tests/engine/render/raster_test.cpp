@@ -92,6 +92,22 @@ TEST_F(RasterMatchTest, SolidFillMatchesTheRenderersOwn) {
     }
 }
 
+TEST_F(RasterMatchTest, AddedFillMatchesTheRenderersOwn) {
+    const SDL_Color colours[] = {
+        {200, 100, 30, 179}, {255, 255, 255, 255}, {0, 0, 0, 254}, {12, 240, 99, 64}};
+    const SDL_Rect area{3, 2, 58, 40};
+    const SDL_Rect box{-5, 7, 40, 60};
+    for (SDL_Color c : colours) {
+        SDL_RenderSetClipRect(renderer, &area);
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_ADD);
+        SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
+        SDL_RenderFillRect(renderer, &box);
+        SDL_RenderFlush(renderer);
+        addFill(ours, area, box, c);
+        EXPECT_EQ(largestDifference(target, ours), 0) << int(c.a);
+    }
+}
+
 TEST_F(RasterMatchTest, MultipliedFillMatchesTheRenderersOwn) {
     ASSERT_EQ(SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_MUL), 0);
     const SDL_Color colours[] = {{200, 100, 30, 179}, {255, 255, 255, 1}, {0, 0, 0, 254}, {12, 240, 99, 128}};
@@ -169,10 +185,15 @@ TEST_F(RasterMatchTest, MultipliesMatchTheRenderersOwn) {
     for (int x = 0; x < 30; ++x) put(x, 1, 0xFFFFFFFFu), put(x, 19, 0xFFFFFFFFu);
     for (int x = 0; x < 30; ++x)
         if (x < 4 || x > 25) put(x, 2, 0xFFFFFFFFu);
+    // A row dark at both ends and white between: two spans.
+    for (int x = 0; x < 30; ++x) put(x, 4, x < 3 || x > 27 ? 0xFF000000u : 0xFFFFFFFFu);
     const MultiplySpans spans = multiplySpans(picture);
-    ASSERT_EQ(spans.rows.size(), 20u);
-    EXPECT_EQ(spans.rows[1].first, spans.rows[1].second);
-    EXPECT_EQ(spans.rows[2], (std::pair<std::uint16_t, std::uint16_t>{4, 26}));
+    ASSERT_EQ(spans.rowStart.size(), 21u);
+    EXPECT_EQ(spans.rowStart[1], spans.rowStart[2]);  // row 1: nothing to multiply
+    using Span = std::pair<std::uint16_t, std::uint16_t>;
+    EXPECT_EQ(spans.spans[spans.rowStart[2]], (Span{4, 26}));
+    ASSERT_EQ(spans.rowStart[5] - spans.rowStart[4], 2u);
+    EXPECT_EQ(spans.spans[spans.rowStart[4] + 1], (Span{28, 30}));
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, picture);
     ASSERT_NE(texture, nullptr);
     ASSERT_EQ(SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_MUL), 0);
