@@ -204,7 +204,7 @@ TEST_F(AgeGate, OnlyRowsThePlayerCanSeeTakeTaps) {
     h.driver().tap(40, 412);
     h.driver().wait(100);
     EXPECT_EQ(h.overlay(), "setbirthdate");
-    h.shot("setbirthdate_day");
+    h.shot("setbirthdate_day_untouched");
     ASSERT_TRUE(h.driver().tapLabel("CANCEL"));
     h.driver().wait(100);
     EXPECT_TRUE(shows("\u2013"));

@@ -59,7 +59,7 @@ TEST(PlayedLeague, FourTeamsOneHumanFromTheMenu) {
     const int human = slotTeam(g, 3);
     EXPECT_FALSE(s->resultBlock().isVisible);
     EXPECT_TRUE(s->playButton().isEnabled);
-    h.shot("league_table_4_new");
+    h.shot("league_played_4_new");
 
     std::map<int, int> managerPointsAt;  // round -> human's points after it
     for (int m = 1; m <= 6; ++m) {
