@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <random>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -61,65 +62,44 @@ protected:
     SDL_Renderer* renderer = nullptr;
 };
 
-TEST_F(RasterMatchTest, BlendedFillMatchesTheRenderersOwn) {
-    const SDL_Color colours[] = {{200, 100, 30, 179}, {255, 255, 255, 1}, {0, 0, 0, 254}, {12, 240, 99, 64}};
+// Each of our fills against the renderer's own fill in the same blend mode, over the same
+// pixels, clipped alike. Without blending the renderer stores a translucent colour's alpha as it
+// is; an additive fill keeps the alpha beneath.
+TEST_F(RasterMatchTest, FillsMatchTheRenderersOwn) {
+    using Fill = void (*)(SDL_Surface*, const SDL_Rect&, const SDL_Rect&, SDL_Color);
+    struct Case {
+        const char* name;
+        SDL_BlendMode mode;
+        Fill fill;
+        std::vector<SDL_Color> colours;
+    };
+    const Case cases[] = {
+        {"blend",
+         SDL_BLENDMODE_BLEND,
+         blendFill,
+         {{200, 100, 30, 179}, {255, 255, 255, 1}, {0, 0, 0, 254}, {12, 240, 99, 64}}},
+        {"solid", SDL_BLENDMODE_NONE, solidFill, {{200, 100, 30, 255}, {0, 0, 0, 255}, {12, 240, 99, 64}}},
+        {"add",
+         SDL_BLENDMODE_ADD,
+         addFill,
+         {{200, 100, 30, 179}, {255, 255, 255, 255}, {0, 0, 0, 254}, {12, 240, 99, 64}}},
+        {"multiply",
+         SDL_BLENDMODE_MUL,
+         multiplyFill,
+         {{200, 100, 30, 179}, {255, 255, 255, 1}, {0, 0, 0, 254}, {12, 240, 99, 128}}},
+    };
     const SDL_Rect area{3, 2, 58, 40};
     const SDL_Rect box{-5, 7, 40, 60};
-    for (SDL_Color c : colours) {
-        SDL_RenderSetClipRect(renderer, &area);
-        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-        SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
-        SDL_RenderFillRect(renderer, &box);
-        SDL_RenderFlush(renderer);
-        blendFill(ours, area, box, c);
-        EXPECT_EQ(largestDifference(target, ours), 0) << int(c.a);
-    }
-}
-
-TEST_F(RasterMatchTest, SolidFillMatchesTheRenderersOwn) {
-    // Translucent colours too: without blending the renderer stores the alpha as it is.
-    const SDL_Color colours[] = {{200, 100, 30, 255}, {0, 0, 0, 255}, {12, 240, 99, 64}};
-    const SDL_Rect area{3, 2, 58, 40};
-    const SDL_Rect box{-5, 7, 40, 60};
-    for (SDL_Color c : colours) {
-        SDL_RenderSetClipRect(renderer, &area);
-        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
-        SDL_RenderFillRect(renderer, &box);
-        SDL_RenderFlush(renderer);
-        solidFill(ours, area, box, c);
-        EXPECT_EQ(largestDifference(target, ours), 0) << int(c.a);
-    }
-}
-
-TEST_F(RasterMatchTest, AddedFillMatchesTheRenderersOwn) {
-    const SDL_Color colours[] = {
-        {200, 100, 30, 179}, {255, 255, 255, 255}, {0, 0, 0, 254}, {12, 240, 99, 64}};
-    const SDL_Rect area{3, 2, 58, 40};
-    const SDL_Rect box{-5, 7, 40, 60};
-    for (SDL_Color c : colours) {
-        SDL_RenderSetClipRect(renderer, &area);
-        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_ADD);
-        SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
-        SDL_RenderFillRect(renderer, &box);
-        SDL_RenderFlush(renderer);
-        addFill(ours, area, box, c);
-        EXPECT_EQ(largestDifference(target, ours), 0) << int(c.a);
-    }
-}
-
-TEST_F(RasterMatchTest, MultipliedFillMatchesTheRenderersOwn) {
-    ASSERT_EQ(SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_MUL), 0);
-    const SDL_Color colours[] = {{200, 100, 30, 179}, {255, 255, 255, 1}, {0, 0, 0, 254}, {12, 240, 99, 128}};
-    const SDL_Rect area{3, 2, 58, 40};
-    const SDL_Rect box{-5, 7, 40, 60};
-    for (SDL_Color c : colours) {
-        SDL_RenderSetClipRect(renderer, &area);
-        SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
-        SDL_RenderFillRect(renderer, &box);
-        SDL_RenderFlush(renderer);
-        multiplyFill(ours, area, box, c);
-        EXPECT_EQ(largestDifference(target, ours), 0) << int(c.a);
+    for (const Case& c : cases) {
+        ASSERT_EQ(SDL_SetRenderDrawBlendMode(renderer, c.mode), 0) << c.name;
+        for (SDL_Color colour : c.colours) {
+            SDL_RenderSetClipRect(renderer, &area);
+            SDL_SetRenderDrawColor(renderer, colour.r, colour.g, colour.b, colour.a);
+            SDL_RenderFillRect(renderer, &box);
+            SDL_RenderFlush(renderer);
+            c.fill(ours, area, box, colour);
+            EXPECT_EQ(largestDifference(target, ours), 0) << c.name << " alpha " << int(colour.a);
+        }
     }
 }
 
