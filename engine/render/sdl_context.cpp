@@ -1035,7 +1035,11 @@ SdlContext::Kept SdlContext::drawKeptScreen(const void* id, std::uint64_t signat
         restorePending_ = true;
         return Kept::Drawn;
     }
-    if (!same) screen_ = KeptScreen{id, signature, transform, alpha, baseSurface_->w, baseSurface_->h};
+    if (!same) {
+        screen_ = KeptScreen{};
+        screen_.id = id, screen_.signature = signature, screen_.transform = transform, screen_.alpha = alpha;
+        screen_.w = baseSurface_->w, screen_.h = baseSurface_->h;
+    }
     screen_.lastUsed = frame_;
     screenAsked_ = true;
     return Kept::Missing;
@@ -1084,7 +1088,10 @@ bool SdlContext::fillOverKeptScreen(const SDL_Rect& box, SDL_Color color, bool m
         copyScreen(f.pixels, true);
         return true;
     }
-    if (!same) f = KeptScreen::Fill{area, color, multiply};
+    if (!same) {
+        f = KeptScreen::Fill{};
+        f.area = area, f.color = color, f.multiply = multiply;
+    }
     copyScreen(screen_.pixels, true);
     if (multiply)
         multiplyFill(baseSurface_, area, area, color);
