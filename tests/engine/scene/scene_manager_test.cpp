@@ -353,8 +353,11 @@ TEST_F(LifecycleTest, OneOverlayAtATimeAndEachOpeningIsBuiltAfresh) {
     frame();
     EXPECT_EQ(log.front(), "other:hide will");
     EXPECT_EQ(scenes.overlayName(), "");
-    for (const char* name : {"a", "b"})
-        if (Scene* s = scenes.find(name)) EXPECT_FALSE(s->view().cacheAsScreen) << name;
+    for (const char* name : {"a", "b"}) {
+        if (Scene* s = scenes.find(name)) {
+            EXPECT_FALSE(s->view().cacheAsScreen) << name;
+        }
+    }
 }
 
 struct Registered : Scene {
