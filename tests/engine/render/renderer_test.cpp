@@ -1,10 +1,12 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/display/assets.h"
@@ -51,9 +53,13 @@ std::filesystem::path writeTestImage(const std::filesystem::path& dir) {
     for (int y = 0; y < 2; ++y)
         for (int x = 0; x < 4; ++x)
             static_cast<Uint32*>(s->pixels)[y * (s->pitch / 4) + x] = x < 2 ? 0xFFFF0000u : 0xFF0000FFu;
+    // Several tests write it while others read it, each in a process of its own: written under a
+    // name of this process's and renamed, a reader never meets half a file.
     auto path = dir / "engine_render_halves.png";
-    IMG_SavePNG(s, path.c_str());
+    auto part = dir / ("engine_render_halves.png." + std::to_string(getpid()));
+    IMG_SavePNG(s, part.c_str());
     SDL_FreeSurface(s);
+    std::filesystem::rename(part, path);
     return path;
 }
 
