@@ -419,19 +419,16 @@ bool SdlContext::drawAsRect(SDL_Texture* texture, const Tex* tex, SDL_BlendMode 
     if (!texture) {
         // An opaque fill need not blend: a plain fill is many times quicker.
         if (mode == SDL_BLENDMODE_BLEND && v[0].color.a == 255) mode = SDL_BLENDMODE_NONE;
+        // Whole pixels the way the renderer cuts a float box: truncated, at least one.
+        const SDL_Rect box{static_cast<int>(dst.x), static_cast<int>(dst.y),
+                           std::max(static_cast<int>(dst.w), 1), std::max(static_cast<int>(dst.h), 1)};
         if (mode == SDL_BLENDMODE_ADD) {
             if (SDL_Surface* target = directTarget()) {
-                const SDL_Rect box{static_cast<int>(dst.x), static_cast<int>(dst.y),
-                                   std::max(static_cast<int>(dst.w), 1),
-                                   std::max(static_cast<int>(dst.h), 1)};
                 addFill(target, drawableArea(), box, v[0].color);
                 return true;
             }
         }
         if (mode == SDL_BLENDMODE_NONE || mode == SDL_BLENDMODE_BLEND || mode == SDL_BLENDMODE_MUL) {
-            // Whole pixels the way the renderer cuts a float box: truncated, at least one.
-            const SDL_Rect box{static_cast<int>(dst.x), static_cast<int>(dst.y),
-                               std::max(static_cast<int>(dst.w), 1), std::max(static_cast<int>(dst.h), 1)};
             // An overlay's dimming backdrop straight over the kept screen beneath it.
             if (restorePending_ && mode != SDL_BLENDMODE_NONE && directReady() &&
                 fillOverKeptScreen(box, v[0].color, mode == SDL_BLENDMODE_MUL))
@@ -1078,9 +1075,8 @@ bool SdlContext::fillOverKeptScreen(const SDL_Rect& box, SDL_Color color, bool m
     const SDL_Rect area = intersect(drawableArea(), box);
     if (static_cast<long>(std::max(area.w, 0)) * std::max(area.h, 0) < kLargeFill) return false;
     KeptScreen::Fill& f = screen_.fill;
-    const bool same = f.area.x == area.x && f.area.y == area.y && f.area.w == area.w && f.area.h == area.h &&
-                      f.color.r == color.r && f.color.g == color.g && f.color.b == color.b &&
-                      f.color.a == color.a && f.multiply == multiply;
+    const FillKey key{area, color, multiply};
+    const bool same = f.key == key;
     restorePending_ = false;
     clearPending_ = false;
     SDL_RenderFlush(renderer_);
@@ -1090,7 +1086,7 @@ bool SdlContext::fillOverKeptScreen(const SDL_Rect& box, SDL_Color color, bool m
     }
     if (!same) {
         f = KeptScreen::Fill{};
-        f.area = area, f.color = color, f.multiply = multiply;
+        f.key = key;
     }
     copyScreen(screen_.pixels, true);
     if (multiply)
@@ -1122,14 +1118,10 @@ void SdlContext::fillOnce(SDL_Surface* target, const SDL_Rect& box, SDL_Color co
                area.x;
     };
     const size_t rowBytes = static_cast<size_t>(area.w) * sizeof(Uint32);
-    auto same = [](const SDL_Rect& a, const SDL_Rect& b) {
-        return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
-    };
+    const FillKey key{area, color, multiply};
     LargeFill* slot = nullptr;
     for (LargeFill& f : largeFills_)
-        if (same(f.area, area) && f.color.r == color.r && f.color.g == color.g && f.color.b == color.b &&
-            f.color.a == color.a && f.multiply == multiply)
-            slot = &f;
+        if (f.key == key) slot = &f;
     // The same pixels beneath as when last filled: what they became then.
     bool hit = slot != nullptr;
     for (int y = 0; y < area.h && hit; ++y)
@@ -1149,7 +1141,7 @@ void SdlContext::fillOnce(SDL_Surface* target, const SDL_Rect& box, SDL_Color co
             for (LargeFill& f : largeFills_)
                 if (f.lastUsed < slot->lastUsed) slot = &f;
         }
-        slot->area = area, slot->color = color, slot->multiply = multiply;
+        slot->key = key;
     }
     slot->lastUsed = frame_;
     slot->before.resize(static_cast<size_t>(area.w) * area.h);

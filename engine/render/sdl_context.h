@@ -124,10 +124,19 @@ private:
     // A translucent or multiplying fill straight into the target. A large one over the very
     // pixels it last covered puts back what it made of them then.
     void fillOnce(SDL_Surface* target, const SDL_Rect& box, SDL_Color color, bool multiply);
-    struct LargeFill {
+    // What a large translucent or multiplying fill covers and with what, as its caches know it.
+    struct FillKey {
         SDL_Rect area{0, 0, 0, 0};
         SDL_Color color{0, 0, 0, 0};
         bool multiply = false;
+        bool operator==(const FillKey& o) const {
+            return area.x == o.area.x && area.y == o.area.y && area.w == o.area.w && area.h == o.area.h &&
+                   color.r == o.color.r && color.g == o.color.g && color.b == o.color.b &&
+                   color.a == o.color.a && multiply == o.multiply;
+        }
+    };
+    struct LargeFill {
+        FillKey key;
         long lastUsed = 0;
         std::vector<Uint32> before, after;
     };
@@ -188,9 +197,7 @@ private:
         std::vector<Uint32> pixels;
         // The same screen with the large fill first drawn over it (an overlay's backdrop).
         struct Fill {
-            SDL_Rect area{0, 0, 0, 0};
-            SDL_Color color{0, 0, 0, 0};
-            bool multiply = false;
+            FillKey key;
             bool seenOnce = false;
             std::vector<Uint32> pixels;
         } fill;
