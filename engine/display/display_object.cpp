@@ -135,8 +135,8 @@ bool DisplayObject::renderKept(RenderContext& ctx, bool masked) const {
         mask->render(ctx);
         ctx.alpha = contentAlpha;
     }
-    ctx.endKeptImage();
-    return true;
+    // Not kept after all: the caller draws it the usual way.
+    return ctx.endKeptImage();
 }
 
 void DisplayObject::renderKeptScreen(RenderContext& ctx) const {

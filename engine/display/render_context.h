@@ -92,10 +92,11 @@ public:
     virtual Kept drawKeptImage(const void* /*id*/, std::uint64_t /*signature*/) { return Kept::Unavailable; }
     // Records what is drawn next, within the local box, into the image of the id last asked
     // about: the content, then (masked) beginKeptMask and the mask, then endKeptImage, which keeps
-    // the image and copies it in. False when it cannot; nothing was begun then.
+    // the image and copies it in. False when it cannot; nothing was begun then. endKeptImage is
+    // false when the image could not be kept, and nothing of it was drawn.
     virtual bool beginKeptImage(const Bounds& /*localBox*/, bool /*masked*/) { return false; }
     virtual void beginKeptMask() {}
-    virtual void endKeptImage() {}
+    virtual bool endKeptImage() { return false; }
 
     // A kept screen: the first thing a frame draws, kept as the whole screen it leaves and put
     // back while its signature, transform and alpha stay the same. Drawn: put back. Missing: draw

@@ -131,6 +131,11 @@ void Renderer::onWindowResized(int pixelWidth, int pixelHeight) {
     m.fit(pixelWidth, pixelHeight);
     if (m.config.headless || !m.presenter) return;
     m.pixelScale = m.windowScale;
+    // The same pixels as before (the scale follows the limiting side only): the target and its
+    // caches stay.
+    const int w = std::max(1, static_cast<int>(std::lround(m.content.width * m.pixelScale)));
+    const int h = std::max(1, static_cast<int>(std::lround(m.content.height * m.pixelScale)));
+    if (m.ctx && m.surface && w == m.targetW && h == m.targetH) return;
     if (!m.makeTarget()) log(LogLevel::Error, "renderer could not follow the window: ", SDL_GetError());
 }
 

@@ -125,7 +125,6 @@ void SdlContext::release(Tex& t) {
 void SdlContext::keepPixels(Tex& t, SDL_Surface* argb) {
     t.surface = argb;
     t.runs = std::make_shared<const AlphaRuns>(alphaRuns(argb));
-    t.spans = std::make_shared<const MultiplySpans>(multiplySpans(argb));
 }
 
 void SdlContext::beginFrame(SDL_Texture* target, SDL_Surface* surface, int targetW, int targetH,
@@ -281,6 +280,7 @@ bool SdlContext::copyDirect(const Tex& t, const SDL_FRect& dst, SDL_Color color,
     SDL_Surface* target = directTarget();
     if (!target) return false;
     if (multiply) {
+        if (!t.spans) t.spans = std::make_shared<const MultiplySpans>(multiplySpans(t.surface));
         multiplyPixels(target, drawableArea(), t.surface, x, y, t.spans.get());
     } else {
         copyPixels(target, drawableArea(), t.surface, x, y, mode == SDL_BLENDMODE_BLEND, t.runs.get(),
@@ -966,8 +966,8 @@ void SdlContext::beginKeptMask() {
     SDL_RenderClear(renderer_);
 }
 
-void SdlContext::endKeptImage() {
-    if (recordings_.empty()) return;
+bool SdlContext::endKeptImage() {
+    if (recordings_.empty()) return false;
     while (depth_ > recordings_.back().depth) endMask(BlendMode::Normal);
     Recording r = std::move(recordings_.back());
     recordings_.pop_back();
@@ -1012,12 +1012,13 @@ void SdlContext::endKeptImage() {
     transform = r.savedTransform;
     clips_ = std::move(r.savedClips);
     applyTarget(currentTarget());
-    if (!ok) return;
+    if (!ok) return false;
     KeptImage& k = kept_[r.id];
     release(k.tex);
     k = r.image;
     r.image.tex = Tex{};  // now k's
     blitKept(k, r.originX, r.originY);
+    return true;
 }
 
 SdlContext::Kept SdlContext::drawKeptScreen(const void* id, std::uint64_t signature) {

@@ -48,7 +48,7 @@ public:
     Kept drawKeptImage(const void* id, std::uint64_t signature) override;
     bool beginKeptImage(const Bounds& localBox, bool masked) override;
     void beginKeptMask() override;
-    void endKeptImage() override;
+    bool endKeptImage() override;
     Kept drawKeptScreen(const void* id, std::uint64_t signature) override;
     void keepScreen() override;
 
@@ -57,12 +57,13 @@ private:
         SDL_Texture* texture = nullptr;
         int w = 0, h = 0;
         long lastUsed = 0;
-        SDL_Surface* surface = nullptr;              // pixels kept for pre-scaling (software only)
-        bool opaque = false;                         // every pixel fully opaque: copies need not blend
-        std::shared_ptr<const AlphaRuns> runs;       // of `surface`, for laying it over quickly
-        std::shared_ptr<const MultiplySpans> spans;  // of `surface`, for multiplying by it
-        std::uint64_t serial = 0;                    // names the pixels in cache keys (pointers get reused)
-        bool nearest = false;                        // scaled by the renderer's nearest-pixel stretch
+        SDL_Surface* surface = nullptr;         // pixels kept for pre-scaling (software only)
+        bool opaque = false;                    // every pixel fully opaque: copies need not blend
+        std::shared_ptr<const AlphaRuns> runs;  // of `surface`, for laying it over quickly
+        // Of `surface`, worked out the first time something is multiplied by it.
+        mutable std::shared_ptr<const MultiplySpans> spans;
+        std::uint64_t serial = 0;  // names the pixels in cache keys (pointers get reused)
+        bool nearest = false;      // scaled by the renderer's nearest-pixel stretch
     };
     // An object's drawing kept as an image: for which signature, scale, turn and alpha, and
     // where its top-left lies from the object's origin rounded to a whole pixel.
