@@ -4,9 +4,7 @@
 // 3 ms; median_cpu_ms is this thread's CPU time, which a loaded machine inflates less).
 
 #include <benchmark/benchmark.h>
-#include <time.h>
 
-#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <vector>
@@ -74,7 +72,7 @@ void matchFrame(benchmark::State& state, int extraID, bool drawn) {
         if (drawn) {
             const auto t0 = std::chrono::steady_clock::now();
             const double c0 = threadCpuMs();
-            m->h.runtime().render();
+            bench_support::timedFrame([&] { m->h.runtime().render(); });
             cpu.push_back(threadCpuMs() - c0);
             times.push_back(
                 std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());

@@ -7,9 +7,7 @@
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
-#include <time.h>
 
-#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <vector>
