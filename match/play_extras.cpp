@@ -461,15 +461,12 @@ void PlayExtras::periodEnd() {
 }
 
 void PlayExtras::nextPeriod(int phase) {
-    GoalWidths widths = ex_;
-    const ExtrasChange c = goalRushAtNextPeriod(gr_, widths, grass_, phase == kExtraTime);
-    static_cast<GoalWidths&>(ex_) = widths;
+    goalRushAtNextPeriod(gr_, ex_, grass_, phase == kExtraTime);
     showBumpers(false);
     applyGoals();
     gaugeText->setText(gr_.goalRushText);
     p_.panel1_->setGoalRushFill(0);
     p_.panel2_->setGoalRushFill(0);
-    (void)c;
     if (phase == kExtraTime) {
         if (on_) apply(placeExtrasToken(ex_, p_.ball_->body->position(), p_.s_.gameIsOn, *rng_));
         showToken(kTokenShownAlpha);

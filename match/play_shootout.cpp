@@ -44,12 +44,6 @@ engine::Rect& square(InfoPanel& panel, int side, int n) {
 
 PlayShootout::PlayShootout(PlayScene& play) : play_(play), rules_(*this, play.g) {
     for (int i = 0; i < 4; ++i) {
-        PressButtonSpec spec;
-        spec.defaultFile = std::string(kControlNames[i]) + ".png";
-        spec.overFile = std::string(kControlNames[i]) + "_over.png";
-        spec.width = kControlWidth;
-        spec.height = kControlHeight;
-        spec.form = PressForm::Flagged;
         auto action = [this, i] {
             if (i == kRandom)
                 rules_.pressRandom();
@@ -57,7 +51,8 @@ PlayShootout::PlayShootout(PlayScene& play) : play_(play), rules_(*this, play.g)
                 rules_.pressDirection(i == kLeft ? "left" : i == kRight ? "right" : "centre");
             mirror();
         };
-        auto button = play.view().insert(PressButton::create(play.game, play.g, spec, std::move(action)));
+        auto button = play.view().insert(imageButton(play.game, play.g, kControlNames[i], kControlWidth,
+                                                     kControlHeight, PressForm::Flagged, std::move(action)));
         button->isVisible = false;
         controls_[static_cast<std::size_t>(i)] = button;
     }
