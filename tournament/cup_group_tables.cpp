@@ -1,6 +1,7 @@
 #include "tournament/cup_group_tables.h"
 
 #include "core/fit_text.h"
+#include "core/team_lookup.h"
 #include "tournament/panel_text.h"
 #include "tournament/standings.h"
 
@@ -108,13 +109,13 @@ void GroupTable::refresh(int group, CupPools& pools, int firstIcon) {
         for (auto& a : row.arrows) a->isVisible = false;
         auto placed = order.find(i);
         row.team = placed == order.end() ? 0 : placed->second;
-        auto it = g_.globalTeamsData.find(row.team);
-        if (it == g_.globalTeamsData.end()) {
+        const teamRecord* found = findTeam(g_, row.team);
+        if (!found) {
             row.name->setText("");
             for (auto& c : row.counters) c->setText("");
             continue;
         }
-        const teamRecord& team = it->second;
+        const teamRecord& team = *found;
         row.name->setText(team.shortName2);
         fitText(*row.name, kNameRoom, FitBy::Narrowing);
         for (int c = 0; c < kColumns; ++c) {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/fit_text.h"
+#include "core/team_lookup.h"
 #include "tournament/cup_group_tables.h"
 #include "tournament/cup_pools.h"
 #include "tournament/panel_text.h"
@@ -151,9 +152,7 @@ ManagerPointsList::ManagerPointsList(const Globals& g)
         Row row;
         auto slot = g.globalTeamArray.find(i);
         row.team = slot == g.globalTeamArray.end() ? 0 : slot->second;
-        auto it = g.globalTeamsData.find(row.team);
-        const teamRecord blank;
-        const teamRecord& team = it == g.globalTeamsData.end() ? blank : it->second;
+        const teamRecord& team = teamOrBlank(g, row.team);
         row.group = insert(std::make_shared<engine::Group>());
         row.group->myName = "managerRow_" + std::to_string(row.team);
         row.rank = addPanelText(*row.group, kSystemFont, kRankSize, kLightGreen, kRankX);
@@ -217,8 +216,8 @@ void ManagerPointsList::setAim(Row& row, const std::string& text, const std::str
 
 void ManagerPointsList::refreshAims(const std::string&, const std::string& next) {
     for (Row& row : rows_) {
-        auto it = g_.globalTeamsData.find(row.team);
-        const int aim = it == g_.globalTeamsData.end() ? -1 : it->second.aimedPosition;
+        const teamRecord* team = findTeam(g_, row.team);
+        const int aim = team ? team->aimedPosition : -1;
         if (aim < 0) {
             setAim(row, row.aim->text(), "red");
         } else if (aim == 0) {
@@ -231,24 +230,24 @@ void ManagerPointsList::refreshAims(const std::string&, const std::string& next)
 
 void ManagerPointsList::setUpBaseAimsForGroupTeams() {
     for (Row& row : rows_) {
-        auto it = g_.globalTeamsData.find(row.team);
-        if (it == g_.globalTeamsData.end()) continue;
-        setAim(row, std::to_string(it->second.aimedPosition), "green");
-        row.points->setText(std::to_string(it->second.managerPoint));
+        const teamRecord* team = findTeam(g_, row.team);
+        if (!team) continue;
+        setAim(row, std::to_string(team->aimedPosition), "green");
+        row.points->setText(std::to_string(team->managerPoint));
     }
 }
 
 void ManagerPointsList::refreshManagerPoints() {
     for (Row& row : rows_) {
-        auto it = g_.globalTeamsData.find(row.team);
-        if (it != g_.globalTeamsData.end()) row.points->setText(std::to_string(it->second.managerPoint));
+        if (const teamRecord* team = findTeam(g_, row.team))
+            row.points->setText(std::to_string(team->managerPoint));
     }
 }
 
 void ManagerPointsList::refreshCPUPlayerIcons() {
     for (Row& row : rows_) {
-        auto it = g_.globalTeamsData.find(row.team);
-        const bool computer = it == g_.globalTeamsData.end() || it->second.computer;
+        const teamRecord* team = findTeam(g_, row.team);
+        const bool computer = !team || team->computer;
         row.cpu->isVisible = computer;
         row.player->isVisible = !computer;
     }

@@ -5,6 +5,7 @@
 #include "core/coinblock.h"
 #include "core/scene_registry.h"
 #include "core/slot_files.h"
+#include "core/team_lookup.h"
 #include "engine/core/log.h"
 #include "tournament/league_schedule.h"
 #include "tournament/resume.h"
@@ -274,10 +275,7 @@ void LeagueScene::resume() {
 }
 
 void LeagueScene::showLastResult(int homeTeam, int awayTeam, int homeGoals, int awayGoals) {
-    auto name = [this](int id) {
-        auto t = g.globalTeamsData.find(id);
-        return t == g.globalTeamsData.end() ? std::string() : t->second.shortName2;
-    };
+    auto name = [this](int id) { return teamOrBlank(g, id).shortName2; };
     resultBlock_->refreshLastMatchPlayedResult(name(homeTeam), name(awayTeam), homeGoals, awayGoals);
 }
 

@@ -6,7 +6,6 @@
 #include "core/team_lookup.h"
 
 namespace velmora {
-namespace {}  // namespace
 
 bool standsAbove(const teamRecord& a, const teamRecord& b) {
     if (a.P != b.P) return a.P > b.P;

@@ -6,6 +6,7 @@
 #include "core/palette.h"
 #include "core/scene_registry.h"
 #include "core/scoreboardpattern.h"
+#include "core/team_lookup.h"
 #include "engine/display/shapes.h"
 #include "engine/display/text.h"
 #include "engine/gameservice/game_service.h"
@@ -90,9 +91,7 @@ void playimproveskills::play(const char* entry) {
 }
 
 const teamRecord& playimproveskills::team(int id) const {
-    static const teamRecord kNone{};
-    auto it = g.globalTeamsData.find(id);
-    return it != g.globalTeamsData.end() ? it->second : kNone;
+    return teamOrBlank(g, id);
 }
 
 void playimproveskills::create(const engine::SceneParams&) {
