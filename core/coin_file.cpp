@@ -64,9 +64,11 @@ bool writeCoinFile(Globals& g, const engine::Storage& storage, engine::Random& r
 
 bool readCoinFile(Globals& g, const engine::Storage& storage) {
     engine::Json file;
+    std::optional<CoinCounts> decoded;  // the check's own reading, kept
     const SaveRead read = readSaveFile(
-        storage, kCoinFile, [](const engine::Json& v) { return decodeCoinFile(v).has_value(); }, file);
-    auto counts = read == SaveRead::Whole ? decodeCoinFile(file) : std::nullopt;
+        storage, kCoinFile, [&](const engine::Json& v) { return (decoded = decodeCoinFile(v)).has_value(); },
+        file);
+    auto counts = read == SaveRead::Whole ? decoded : std::nullopt;
     if (!counts) {
         g.global_SavedDataMiscArray = nullptr;
         g.global_SilverCoins = 0;

@@ -1,6 +1,8 @@
 #include "core/save_loader.h"
 
 #include <climits>
+#include <optional>
+#include <utility>
 
 #include "core/birthdayClass.h"
 #include "core/coin_file.h"
@@ -213,9 +215,11 @@ SaveLoadResult loadSaveFiles(Globals& g, const engine::Storage& storage) {
     };
     auto readTeamLists = [&] {
         Json file;
+        std::optional<Json> lists;  // the check's own reading, kept
         const SaveRead read = readSaveFile(
-            storage, kTeamListsFile, [](const Json& v) { return repairedTeamLists(v).has_value(); }, file);
-        if (read == SaveRead::Whole) g.global_SavedDataTeamsArray = *repairedTeamLists(file);
+            storage, kTeamListsFile,
+            [&](const Json& v) { return (lists = repairedTeamLists(v)).has_value(); }, file);
+        if (read == SaveRead::Whole) g.global_SavedDataTeamsArray = std::move(*lists);
         return read;
     };
     auto takeGuestState = [&] {
@@ -273,10 +277,11 @@ SaveLoadResult loadSaveFiles(Globals& g, const engine::Storage& storage) {
     }
 
     Json prefs;
+    std::optional<GpgsData> parsed;
     const SaveRead gpgs = readSaveFile(
-        storage, kGpgsFile, [](const Json& v) { return gpgsDataFromJson(v).has_value(); }, prefs);
+        storage, kGpgsFile, [&](const Json& v) { return (parsed = gpgsDataFromJson(v)).has_value(); }, prefs);
     if (gpgs == SaveRead::Whole) {
-        g.gpgsData = *gpgsDataFromJson(prefs);
+        g.gpgsData = *parsed;
     } else {
         g.gpgsData = GpgsData{};
         if (!mayWriteDefault(gpgs)) {
