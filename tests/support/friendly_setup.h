@@ -28,6 +28,15 @@ inline void openFriendlyTeamSelection(GameHarness& h) {
     ASSERT_EQ(h.scene(), "teamselection");
 }
 
+// Taps a slot block this far right of its middle: its control toggle (computer or player) or
+// its difficulty label (the next level).
+inline void tapSlotBlock(GameHarness& h, int slot, float right) {
+    const engine::DisplayObject* block = h.driver().findByLabel("slot_" + std::to_string(slot));
+    ASSERT_NE(block, nullptr);
+    h.driver().tap(contentPosition(block).x + right, contentPosition(block).y);
+}
+constexpr float kSlotToggleRight = 112, kSlotDifficultyRight = 62;
+
 // Opens the picker for a slot of team selection.
 inline void openPickerFor(GameHarness& h, int slot) {
     const engine::DisplayObject* block = h.driver().findByLabel("slot_" + std::to_string(slot));

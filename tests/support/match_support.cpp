@@ -47,6 +47,12 @@ void fingerDrag(GameHarness& h, int id, float x, float y, float dx, float dy, in
     finger(h, id, engine::TouchPhase::Ended, x, y);
 }
 
+void nudge(GameHarness& h, velmora::PlayScene& play, int side) {
+    const engine::Bounds area = play.swipeRect(side).contentBounds();
+    const float y = side == 1 ? area.yMax - 40 : area.yMin + 40;
+    fingerDrag(h, side, static_cast<float>(h.g().centreX), y, 0, side == 1 ? -3.0f : 3.0f, 20);
+}
+
 void tapObject(GameHarness& h, const engine::DisplayObject& object) {
     const engine::Bounds b = object.contentBounds();
     h.driver().tap((b.xMin + b.xMax) / 2, (b.yMin + b.yMax) / 2);

@@ -64,6 +64,9 @@ void finger(GameHarness& h, int id, engine::TouchPhase phase, float x, float y);
 // A finger pressed at (x, y) and moved by (dx, dy) each frame for `frames` frames, then
 // lifted where it stopped.
 void fingerDrag(GameHarness& h, int id, float x, float y, float dx, float dy, int frames);
+// The side's finger (of the side's own id) moves its stick gently at the ball: the clock
+// starts and the ball rolls slowly towards the other stick.
+void nudge(GameHarness& h, velmora::PlayScene& play, int side);
 // A tap (mouse) on the middle of an object as it stands on screen.
 void tapObject(GameHarness& h, const engine::DisplayObject& object);
 

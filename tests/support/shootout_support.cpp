@@ -10,8 +10,7 @@ using velmora::PlayScene;
 
 bool playToShootOut(GameHarness& h, PlayScene& play, int minutes) {
     const MatchState& s = play.state();
-    const engine::Bounds area = play.swipeRect(1).contentBounds();
-    fingerDrag(h, 1, h.g().centreX, area.yMax - 40, 0, -3.0f, 20);
+    nudge(h, play, 1);
     if (minutes > 0) play.state().matchLength = minutes;
     // The ball is left alone: bookings and jolts would turn the level match into goals.
     play.extras().timeWastingOn = false;

@@ -68,21 +68,20 @@ TEST_F(CardsPlay, ASideKeepingTheBallInItsHalfIsBookedYellowThenRed) {
         EXPECT_TRUE(p.referee(1).child(kRefereeTimeWastingText)->isVisible);
         h.shot(i == 0 ? "cards_yellow" : "cards_red");
     }
-    const int booked = 1;
-    const bool home = booked == 1;
-    EXPECT_EQ(home ? s().player1YellowCards : s().player2YellowCards, 0);
-    EXPECT_EQ(home ? s().player1RedCards : s().player2RedCards, 1);
-    EXPECT_EQ(home ? s().player1TimeWasting : s().player2TimeWasting, 2);
-    EXPECT_EQ(home ? s().player1PowerPlay : s().player2PowerPlay, -1);
-    EXPECT_EQ(home ? s().player2PowerPlay : s().player1PowerPlay, 1);
+    // Player 1, the home side, is booked.
+    EXPECT_EQ(s().player1YellowCards, 0);
+    EXPECT_EQ(s().player1RedCards, 1);
+    EXPECT_EQ(s().player1TimeWasting, 2);
+    EXPECT_EQ(s().player1PowerPlay, -1);
+    EXPECT_EQ(s().player2PowerPlay, 1);
     for (int panel = 1; panel <= 2; ++panel) {
         InfoPanel& info = p.infoPanel(panel);
-        EXPECT_EQ(info.text(home ? kPanelHomeRedCount : kPanelAwayRedCount).text(), home ? "x1" : "1x");
-        EXPECT_EQ(static_cast<engine::Shape*>(info.child(home ? kPanelHomeRed : kPanelAwayRed))->fill.color,
+        EXPECT_EQ(info.text(kPanelHomeRedCount).text(), "x1");
+        EXPECT_EQ(static_cast<engine::Shape*>(info.child(kPanelHomeRed))->fill.color,
                   (engine::Color{1, 0, 0, 1}));
     }
-    EXPECT_EQ(p.infoPanel(booked).text(kPanelPowerPlay).text(), "POWER PLAY: -1");
-    EXPECT_EQ(p.infoPanel(3 - booked).text(kPanelPowerPlay).text(), "POWER PLAY: 1");
+    EXPECT_EQ(p.infoPanel(1).text(kPanelPowerPlay).text(), "POWER PLAY: -1");
+    EXPECT_EQ(p.infoPanel(2).text(kPanelPowerPlay).text(), "POWER PLAY: 1");
     EXPECT_EQ(s().gamePhase, kRegularTime);
 }
 

@@ -44,11 +44,7 @@ protected:
     }
     // The side's finger moves its stick gently at the ball: the clock starts and the ball
     // rolls slowly towards the other stick.
-    void nudge(int side) {
-        const engine::Bounds area = play->swipeRect(side).contentBounds();
-        const float y = side == 1 ? area.yMax - 40 : area.yMin + 40;
-        fingerDrag(h, side, cx(), y, 0, side == 1 ? -3.0f : 3.0f, 20);
-    }
+    void nudge(int side) { testing_support::nudge(h, *play, side); }
     bool waitFor(const std::function<bool()>& done, double ms) { return h.driver().waitUntil(done, ms); }
 
     GameHarness h;

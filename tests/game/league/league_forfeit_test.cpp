@@ -50,10 +50,10 @@ TEST(LeagueForfeit, TooManyRedCardsBookZeroSixOnce) {
     play->ball().body->setLinearVelocity(0, 0);
     ASSERT_TRUE(h.driver().waitUntil([&] { return s.gamePhase == kMatchOver; }, 9000));
     h.driver().wait(200);
-    const int booked = 1;
+    // Player 1 is booked: 0:6.
     EXPECT_EQ(s.player1RedCards, redCardLimit(grass));
-    EXPECT_EQ(s.player1Goals, booked == 1 ? 0 : 6);
-    EXPECT_EQ(s.player2Goals, booked == 1 ? 6 : 0);
+    EXPECT_EQ(s.player1Goals, 0);
+    EXPECT_EQ(s.player2Goals, 6);
     EXPECT_TRUE(s.gameIsPaused);
     EXPECT_FALSE(play->inputOn());
     EXPECT_EQ(play->referee(1).message(), "Red card!");
@@ -83,9 +83,9 @@ TEST(LeagueForfeit, TooManyRedCardsBookZeroSixOnce) {
     ASSERT_TRUE(h.waitUntil([&] { return h.scene() == "league" && !h.game().scenes().busy(); }));
     const matchRecord& r = g.globalMatchResults.at(2);
     EXPECT_TRUE(r.matchIsFinished);
-    EXPECT_EQ(r.homeTeam90minScore, booked == 1 ? 0 : 6);
-    EXPECT_EQ(r.awayTeam90minScore, booked == 1 ? 6 : 0);
-    const int loser = booked == 1 ? home : away, winner = booked == 1 ? away : home;
+    EXPECT_EQ(r.homeTeam90minScore, 0);
+    EXPECT_EQ(r.awayTeam90minScore, 6);
+    const int loser = home, winner = away;
     EXPECT_EQ(g.globalTeamsData.at(loser).M, 1);
     EXPECT_EQ(g.globalTeamsData.at(loser).Ga, 6);
     EXPECT_EQ(g.globalTeamsData.at(loser).L, 1);

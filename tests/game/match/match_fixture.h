@@ -40,11 +40,7 @@ protected:
     void movePlayer2Aside() { moveAside(2); }
     // A soft touch: the side's finger moves its stick gently at the ball, which starts the
     // clock and sends the ball slowly towards the other stick.
-    void nudge(int side) {
-        const engine::Bounds area = play->swipeRect(side).contentBounds();
-        const float y = side == 1 ? area.yMax - 40 : area.yMin + 40;
-        fingerDrag(h, side, cx(), y, 0, side == 1 ? -3.0f : 3.0f, 20);
-    }
+    void nudge(int side) { testing_support::nudge(h, *play, side); }
     // Frames until the match reaches the phase, at most maxSeconds of game time.
     bool waitForPhase(int phase, double maxSeconds = 200) {
         return h.driver().waitUntil([&] { return s().gamePhase >= phase; }, maxSeconds * 1000);

@@ -16,8 +16,8 @@ using namespace velmora;
 
 namespace {
 
-using testing_support::contentPosition;
 using testing_support::pickTeam;
+using testing_support::tapSlotBlock;
 
 }  // namespace
 
@@ -29,9 +29,8 @@ TEST(FriendlyAgainstTheComputer, FromTheMenuToFullTimeAndBack) {
 
     pickTeam(h, 1, 20);
     pickTeam(h, 2, 33);
-    const engine::DisplayObject* first = h.driver().findByLabel("slot_1");
-    ASSERT_NE(first, nullptr);
-    h.driver().tap(contentPosition(first).x + 112, contentPosition(first).y);  // the control toggle: a player
+    tapSlotBlock(h, 1, testing_support::kSlotToggleRight);  // slot 1: a player
+    ASSERT_FALSE(HasFatalFailure());
     ASSERT_FALSE(g.globalTeamsData[20].computer);
     ASSERT_TRUE(g.globalTeamsData[33].computer);
     const int coinsBefore = g.global_SilverCoins;

@@ -17,8 +17,8 @@ using namespace velmora;
 
 namespace {
 
-using testing_support::contentPosition;
 using testing_support::pickTeam;
+using testing_support::tapSlotBlock;
 
 TEST(FriendlyMatch, SetUpPickedPlayedToFullTimeAndBackAtTheMenu) {
     GameHarness h;
@@ -28,14 +28,9 @@ TEST(FriendlyMatch, SetUpPickedPlayedToFullTimeAndBackAtTheMenu) {
 
     pickTeam(h, 1, 20);
     pickTeam(h, 2, 33);
-    for (int slot : {1, 2}) {
-        const engine::DisplayObject* block = h.driver().findByLabel("slot_" + std::to_string(slot));
-        ASSERT_NE(block, nullptr);
-        h.driver().tap(contentPosition(block).x + 112,
-                       contentPosition(block).y);  // the control toggle: a player
-    }
-    const engine::DisplayObject* second = h.driver().findByLabel("slot_2");
-    h.driver().tap(contentPosition(second).x + 62, contentPosition(second).y);  // the difficulty: "MEDIUM"
+    for (int slot : {1, 2}) tapSlotBlock(h, slot, testing_support::kSlotToggleRight);  // both players
+    tapSlotBlock(h, 2, testing_support::kSlotDifficultyRight);                         // slot 2: "MEDIUM"
+    ASSERT_FALSE(HasFatalFailure());
     ASSERT_EQ(g.globalPlayerDifficulty[1], "EASY");
     ASSERT_EQ(g.globalPlayerDifficulty[2], "MEDIUM");
     ASSERT_FALSE(g.globalTeamsData[20].computer);

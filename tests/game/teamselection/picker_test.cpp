@@ -22,9 +22,7 @@ using namespace velmora;
 namespace {
 
 // Where a list row stands on screen: the rows are placed inside the list's window.
-engine::Vec2 at(const engine::DisplayObject* o) {
-    return o->localToContent(0, 0);
-}
+const auto at = testing_support::contentPosition;
 
 constexpr float kRailX = 160 + 150 - 14;       // the picker's slider, 14 inside the box's right edge
 constexpr float kRailTop = 243 - 150 + 10;     // slidePosTop of the 300-unit rail
