@@ -670,37 +670,34 @@ void PlayExtras::applyBooking(const Booking& b) {
 
 void PlayExtras::forfeit(const Booking& b) {
     MatchState& s = p_.s_;
-    p_.phaseButton_->setLabel("BACK TO MAIN MENU");
+    p_.fullTime();
     p_.phaseButton_->isVisible = true;
     p_.rematch_->isVisible = p_.challenge_ == "friendly";
-    p_.awardMatchCoin();
-    s.gamePhase = kMatchOver;
     s.gameIsPaused = true;
     // The match is over: nothing moves and no swipe steers any more.
     p_.switchMatchInput(false);
     p_.physicsPause();
-    p_.game.audio().fadeOut(1, g_.globalIsVolumeMuted ? 1 : 2000);
     s.player1Goals = b.forfeitGoalsP1;
     s.player2Goals = b.forfeitGoalsP2;
     for (auto& panel : {p_.panel1_, p_.panel2_}) {
         panel->text(kPanelHomeGoals).setText(std::to_string(s.player1Goals));
         panel->text(kPanelAwayGoals).setText(std::to_string(s.player2Goals));
     }
-    p_.shadow1_->alpha = p_.shadow2_->alpha = 0;
+}
+
+bool PlayExtras::redCardsAtLimit() const {
+    const MatchState& s = p_.s_;
+    const int limit = redCardLimit(grass_);
+    return s.player1RedCards >= limit || s.player2RedCards >= limit;
 }
 
 double PlayExtras::refereeHold(const std::string& message) const {
-    const MatchState& s = p_.s_;
-    const int limit = redCardLimit(grass_);
-    const bool atLimit = s.player1RedCards >= limit || s.player2RedCards >= limit;
-    return message == "Red card!" && atLimit ? 5000 : 1000;
+    return message == "Red card!" && redCardsAtLimit() ? 5000 : 1000;
 }
 
 void PlayExtras::refereeStrips(const std::string& message) {
     if (message != "Yellow card!" && message != "Red card!") return;
-    const MatchState& s = p_.s_;
-    const int limit = redCardLimit(grass_);
-    const bool tooMany = message == "Red card!" && (s.player1RedCards >= limit || s.player2RedCards >= limit);
+    const bool tooMany = message == "Red card!" && redCardsAtLimit();
     auto strips = [&](RefereePanel& panel) {
         engine::DisplayObject* bar = panel.child(kRefereeTimeWastingBar);
         engine::DisplayObject* text = panel.child(kRefereeTimeWastingText);
@@ -726,7 +723,7 @@ void PlayExtras::refereeStrips(const std::string& message) {
         }
     };
     strips(*p_.referee1_);
-    if (!s.versusCPU) strips(*p_.referee2_);
+    if (!p_.s_.versusCPU) strips(*p_.referee2_);
 }
 
 // --- contacts and restarts

@@ -68,6 +68,8 @@ public:
     void periodEnd();
     void nextPeriod(int phase);
 
+    // Either side has as many red cards as the pitch allows: the match is forfeited.
+    bool redCardsAtLimit() const;
     // The referee's strips for a card message, and the banner's hold for it.
     double refereeHold(const std::string& message) const;
     void refereeStrips(const std::string& message);

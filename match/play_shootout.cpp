@@ -196,11 +196,7 @@ void PlayShootout::penaltyShootoutDecided(int winner) {
     PlayScene& p = play_;
     placePenaltyButtons("hide");
     showWinnerBanner(winner);
-    p.phaseButton_->setLabel("BACK TO MAIN MENU");
-    p.awardMatchCoin();
-    p.s_.gamePhase = kMatchOver;
-    p.game.audio().fadeOut(1, p.g.globalIsVolumeMuted ? 1 : 2000);
-    p.shadow1_->alpha = p.shadow2_->alpha = 0;
+    p.fullTime();
     p.phaseButton_->isVisible = true;
     p.rematch_->isVisible = p.challenge_ == "friendly";
 }
