@@ -122,9 +122,7 @@ bool DisplayObject::renderKept(RenderContext& ctx, bool masked) const {
     }
     Bounds box = drawBox();
     if (masked) {
-        const Bounds maskBox = transformBounds(mask->localTransform(), mask->drawBox());
-        box = {std::max(box.xMin, maskBox.xMin), std::max(box.yMin, maskBox.yMin),
-               std::min(box.xMax, maskBox.xMax), std::min(box.yMax, maskBox.yMax)};
+        box = intersect(box, transformBounds(mask->localTransform(), mask->drawBox()));
     }
     if (!ctx.beginKeptImage(box, masked)) return false;
     draw(ctx);
@@ -257,9 +255,7 @@ Bounds Group::drawBox() const {
         if (c->dead_ || !c->isVisible || c->alpha <= 0) continue;
         Bounds b = c->drawBox();
         if (c->mask && !c->mask->isDead()) {
-            const Bounds m = transformBounds(c->mask->localTransform(), c->mask->drawBox());
-            b = {std::max(b.xMin, m.xMin), std::max(b.yMin, m.yMin), std::min(b.xMax, m.xMax),
-                 std::min(b.yMax, m.yMax)};
+            b = intersect(b, transformBounds(c->mask->localTransform(), c->mask->drawBox()));
             if (b.empty()) continue;
         }
         box = unite(box, transformBounds(c->localTransform(), b));

@@ -1,6 +1,7 @@
 #pragma once
 // A 2D affine transform: how display objects map their own coordinates into their parent's.
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/types.h"
@@ -54,6 +55,12 @@ inline Bounds unite(const Bounds& a, const Bounds& b) {
     if (b.empty()) return a;
     return {std::fmin(a.xMin, b.xMin), std::fmin(a.yMin, b.yMin), std::fmax(a.xMax, b.xMax),
             std::fmax(a.yMax, b.yMax)};
+}
+
+// What two boxes share; empty when they do not meet.
+inline Bounds intersect(const Bounds& a, const Bounds& b) {
+    return {std::max(a.xMin, b.xMin), std::max(a.yMin, b.yMin), std::min(a.xMax, b.xMax),
+            std::min(a.yMax, b.yMax)};
 }
 
 // An empty box that unite() ignores.

@@ -98,22 +98,24 @@ SdlContext::SdlContext(SDL_Renderer* renderer) : renderer_(renderer) {
 
 SdlContext::~SdlContext() {
     for (auto* cache : {&images_, &texts_, &scaled_})
-        for (auto& [k, t] : *cache) {
-            if (t.texture) SDL_DestroyTexture(t.texture);
-            if (t.surface) SDL_FreeSurface(t.surface);
-        }
+        for (auto& [k, t] : *cache) release(t);
     for (Layer& l : layers_) {
         if (l.content) SDL_DestroyTexture(l.content);
         if (l.mask) SDL_DestroyTexture(l.mask);
     }
     for (auto& [id, k] : kept_) release(k.tex);
+    dropRecordings();
+    if (composite_) SDL_DestroyTexture(composite_);
+    if (placeholder_.texture) SDL_DestroyTexture(placeholder_.texture);
+}
+
+void SdlContext::dropRecordings() {
     for (Recording& r : recordings_) {
         release(r.image.tex);
         if (r.content) SDL_DestroyTexture(r.content);
         if (r.mask) SDL_DestroyTexture(r.mask);
     }
-    if (composite_) SDL_DestroyTexture(composite_);
-    if (placeholder_.texture) SDL_DestroyTexture(placeholder_.texture);
+    recordings_.clear();
 }
 
 void SdlContext::release(Tex& t) {
@@ -145,12 +147,7 @@ void SdlContext::beginFrame(SDL_Texture* target, SDL_Surface* surface, int targe
     ++frame_;
     clips_.clear();
     depth_ = 0;
-    for (Recording& r : recordings_) {
-        release(r.image.tex);
-        if (r.content) SDL_DestroyTexture(r.content);
-        if (r.mask) SDL_DestroyTexture(r.mask);
-    }
-    recordings_.clear();
+    dropRecordings();
     transform = Affine::scale(pixelScale, pixelScale);
     alpha = 1;
     applyTarget(baseTarget_);
@@ -205,8 +202,7 @@ void SdlContext::endFrame() {
 void SdlContext::dropStale(std::map<std::string, Tex>& cache, long frame) {
     for (auto it = cache.begin(); it != cache.end();) {
         if (frame - it->second.lastUsed > kTextKeepFrames) {
-            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
-            if (it->second.surface) SDL_FreeSurface(it->second.surface);
+            release(it->second);
             it = cache.erase(it);
         } else {
             ++it;
@@ -237,8 +233,7 @@ const SdlContext::Tex& SdlContext::cachedPixels(const std::string& key,
             for (auto old = scaled_.begin(); old != scaled_.end();) {
                 if (old->second.lastUsed < frame_) {
                     cachedBytes_ -= cachedSize(old->second);
-                    if (old->second.texture) SDL_DestroyTexture(old->second.texture);
-                    if (old->second.surface) SDL_FreeSurface(old->second.surface);
+                    release(old->second);
                     old = scaled_.erase(old);
                 } else {
                     ++old;

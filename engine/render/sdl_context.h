@@ -117,6 +117,8 @@ private:
     bool copyDirect(const Tex& t, const SDL_FRect& dst, SDL_Color color, SDL_BlendMode mode);
     static void dropStale(std::map<std::string, Tex>& cache, long frame);
     static void release(Tex& t);
+    // Recordings left unfinished (a frame that ended inside one), freed.
+    void dropRecordings();
     // Surface and runs kept beside a texture for copying straight into a headless target.
     void keepPixels(Tex& t, SDL_Surface* argb);
     // The size of what is drawn into now: the target, or the kept image being recorded.
