@@ -707,17 +707,15 @@ const SdlContext::Tex& SdlContext::image(const std::string& file) {
         if (software_ && s->w * s->h <= 4096 * 4096) {
             t.surface = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
             if (t.surface) {
-                t.opaque = true;
-                for (int yy = 0; yy < t.surface->h && t.opaque; ++yy) {
-                    const Uint32* row = reinterpret_cast<const Uint32*>(
-                        static_cast<const Uint8*>(t.surface->pixels) + yy * t.surface->pitch);
-                    for (int xx = 0; xx < t.surface->w; ++xx)
-                        if ((row[xx] >> 24) != 255) {
-                            t.opaque = false;
-                            break;
-                        }
-                }
                 keepPixels(t, t.surface);
+                // Opaque throughout: every row one solid run.
+                const AlphaRuns& runs = *t.runs;
+                t.opaque = runs.rowStart.size() == static_cast<size_t>(t.surface->h) + 1;
+                for (int yy = 0; yy < t.surface->h && t.opaque; ++yy) {
+                    const std::uint32_t first = runs.rowStart[static_cast<size_t>(yy)];
+                    t.opaque = runs.rowStart[static_cast<size_t>(yy) + 1] == first + 1 &&
+                               runs.runs[first].kind == AlphaRuns::Solid;
+                }
             }
         }
         SDL_FreeSurface(s);
