@@ -498,8 +498,11 @@ ExtrasFrameSituation PlayExtras::frameSituation() const {
 void PlayExtras::extrasFrame() {
     if (!on_) return;
     const ExtrasFrame out = updateExtrasFrame(ex_, frameSituation(), *rng_);
-    if (out.change.any()) apply(out.change);
-    applyLook();
+    // A change is applied with the look; without one, only the look follows the state.
+    if (out.change.any())
+        apply(out.change);
+    else
+        applyLook();
     // Portal jumps and CRAZY BALL act between physics steps, on the ball as it stands.
     if (out.ballMoveTo) p_.ball_->body->setPosition(out.ballMoveTo->x, out.ballMoveTo->y);
     if (out.ballVelocity) p_.ball_->body->setLinearVelocity(out.ballVelocity->x, out.ballVelocity->y);
