@@ -3,8 +3,13 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <limits>
 
 #include "engine/core/asset_name.h"
 #include "engine/core/log.h"
@@ -16,32 +21,69 @@ int mixerVolume(float volume) {
     return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
 }
 
+// Sends standard error to /dev/null until restored or destroyed.
+class QuietStderr {
+public:
+    QuietStderr() {
+        std::fflush(stderr);
+        saved_ = ::dup(STDERR_FILENO);
+        const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (saved_ < 0 || null < 0 || ::dup2(null, STDERR_FILENO) < 0) restore();
+        if (null >= 0) ::close(null);
+    }
+    ~QuietStderr() { restore(); }
+    QuietStderr(const QuietStderr&) = delete;
+    QuietStderr& operator=(const QuietStderr&) = delete;
+
+    void restore() {
+        if (saved_ < 0) return;
+        std::fflush(stderr);
+        ::dup2(saved_, STDERR_FILENO);
+        ::close(saved_);
+        saved_ = -1;
+    }
+
+private:
+    int saved_ = -1;
+};
+
 }  // namespace
 
-Audio::Audio(std::filesystem::path assetDir) : assetDir_(std::move(assetDir)) {
+Audio::Audio(std::filesystem::path assetDir, GameClock gameClock)
+    : assetDir_(std::move(assetDir)), gameClock_(std::move(gameClock)) {
+    openDevice();
+    if (!open_) return;
+    Mix_AllocateChannels(kChannelCount);
+    Mix_ReserveChannels(kReservedChannels);
+    Mix_Volume(-1, MIX_MAX_VOLUME);
+    Mix_MasterVolume(MIX_MAX_VOLUME);
+}
+
+void Audio::openDevice() {
+    // The sound library prints its own lines for every device it tries and cannot find; what
+    // matters to the player is the one line below.
+    QuietStderr quiet;
     if (!SDL_WasInit(SDL_INIT_AUDIO)) {
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-            log(LogLevel::Warning, "audio: off, no audio device (", SDL_GetError(), ")");
+            quiet.restore();
+            log(LogLevel::Warning, "audio: sound is off, no sound device (", SDL_GetError(), ")");
             return;
         }
         ownsSdlAudio_ = true;
     }
     // MP3 support is what the assets need; a mixer without it still plays WAV.
-    if ((Mix_Init(MIX_INIT_MP3) & MIX_INIT_MP3) == 0) {
-        log(LogLevel::Warning, "audio: no MP3 decoder (", Mix_GetError(), ")");
-    }
+    const bool mp3 = (Mix_Init(MIX_INIT_MP3) & MIX_INIT_MP3) != 0;
     if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        log(LogLevel::Warning, "audio: off, cannot open the mixer (", Mix_GetError(), ")");
+        quiet.restore();
+        log(LogLevel::Warning, "audio: sound is off, no sound device (", Mix_GetError(), ")");
         Mix_Quit();
         if (ownsSdlAudio_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
         ownsSdlAudio_ = false;
         return;
     }
+    quiet.restore();
+    if (!mp3) log(LogLevel::Warning, "audio: no MP3 decoder (", Mix_GetError(), ")");
     open_ = true;
-    Mix_AllocateChannels(kChannelCount);
-    Mix_ReserveChannels(kReservedChannels);
-    Mix_Volume(-1, MIX_MAX_VOLUME);
-    Mix_MasterVolume(MIX_MAX_VOLUME);
 }
 
 Audio::~Audio() {
@@ -83,6 +125,7 @@ int Audio::play(const Sound& sound, const PlayOptions& options) {
         mixChannel = options.channel - 1;
     }
     const int loops = std::max(options.loops, -1);
+    if (onGameClock()) return playOnGameClock(sound, options.channel, loops);
     if (mixChannel >= 0) Mix_Volume(mixChannel, mixerVolume(volumes_[options.channel]));
     const int used = options.fadeInMs > 0
                          ? Mix_FadeInChannel(mixChannel, sound.chunk_, loops, options.fadeInMs)
@@ -96,56 +139,102 @@ int Audio::play(const Sound& sound, const PlayOptions& options) {
     return used + 1;
 }
 
-void Audio::stop(int channel) {
+void Audio::forEachChannel(int channel, const std::function<void(int)>& each) {
     if (!open_) return;
     if (channel == 0) {
-        Mix_HaltChannel(-1);
+        for (int ch = 1; ch <= kChannelCount; ++ch) each(ch);
     } else if (validChannel(channel)) {
-        Mix_HaltChannel(channel - 1);
+        each(channel);
     }
 }
 
+void Audio::stop(int channel) {
+    forEachChannel(channel, [&](int ch) {
+        if (onGameClock()) {
+            clocked_[ch] = {};
+        } else {
+            Mix_HaltChannel(ch - 1);
+        }
+    });
+}
+
 void Audio::fadeOut(int channel, int ms) {
-    if (!open_) return;
     if (ms <= 0) {
         stop(channel);
         return;
     }
-    // The mixer will not fade a silent channel and would leave it playing for ever.
-    auto fadeOne = [&](int ch) {
+    forEachChannel(channel, [&](int ch) {
+        // The mixer will not fade a silent channel and would leave it playing for ever.
         if (volumes_[ch] <= 0.0f) {
-            Mix_HaltChannel(ch - 1);
+            stop(ch);
+        } else if (onGameClock()) {
+            if (clockedPlaying(ch)) {
+                ClockedChannel& c = clocked_[ch];
+                const double from = c.paused ? c.pausedAtMs : gameClock_();
+                c.endMs = std::min(c.endMs, from + ms);
+            }
         } else {
             Mix_FadeOutChannel(ch - 1, ms);
         }
-    };
-    if (channel == 0) {
-        for (int ch = 1; ch <= kChannelCount; ++ch) fadeOne(ch);
-    } else if (validChannel(channel)) {
-        fadeOne(channel);
-    }
+    });
 }
 
 void Audio::pause(int channel) {
-    if (!open_) return;
-    if (channel == 0) {
-        Mix_Pause(-1);
-    } else if (validChannel(channel)) {
-        Mix_Pause(channel - 1);
-    }
+    forEachChannel(channel, [&](int ch) {
+        if (!onGameClock()) {
+            Mix_Pause(ch - 1);
+        } else if (clockedPlaying(ch) && !clocked_[ch].paused) {
+            clocked_[ch].paused = true;
+            clocked_[ch].pausedAtMs = gameClock_();
+        }
+    });
 }
 
 void Audio::resume(int channel) {
-    if (!open_) return;
-    if (channel == 0) {
-        Mix_Resume(-1);
-    } else if (validChannel(channel)) {
-        Mix_Resume(channel - 1);
-    }
+    forEachChannel(channel, [&](int ch) {
+        if (!onGameClock()) {
+            Mix_Resume(ch - 1);
+        } else if (clocked_[ch].paused) {
+            ClockedChannel& c = clocked_[ch];
+            c.endMs += gameClock_() - c.pausedAtMs;
+            c.paused = false;
+        }
+    });
 }
 
 bool Audio::isPlaying(int channel) const {
-    return open_ && validChannel(channel) && Mix_Playing(channel - 1) != 0;
+    if (!open_ || !validChannel(channel)) return false;
+    return onGameClock() ? clockedPlaying(channel) : Mix_Playing(channel - 1) != 0;
+}
+
+bool Audio::clockedPlaying(int channel) const {
+    const ClockedChannel& c = clocked_[channel];
+    return c.busy && (c.paused || gameClock_() < c.endMs);
+}
+
+double Audio::lengthMs(const Sound& sound) const {
+    int frequency = 0, channels = 0;
+    Uint16 format = 0;
+    if (Mix_QuerySpec(&frequency, &format, &channels) == 0) return 0;
+    const double bytesPerMs = frequency * channels * (SDL_AUDIO_BITSIZE(format) / 8) / 1000.0;
+    return bytesPerMs > 0 ? sound.chunk_->alen / bytesPerMs : 0;
+}
+
+int Audio::playOnGameClock(const Sound& sound, int channel, int loops) {
+    if (channel == 0) {
+        for (int ch = kReservedChannels + 1; ch <= kChannelCount && channel == 0; ++ch) {
+            if (!clockedPlaying(ch)) channel = ch;
+        }
+        if (channel == 0) {
+            log(LogLevel::Warning, "audio: no free channel for ", sound.name());
+            return 0;
+        }
+    }
+    const double now = gameClock_();
+    clocked_[channel] = {
+        .busy = true,
+        .endMs = loops < 0 ? std::numeric_limits<double>::infinity() : now + lengthMs(sound) * (loops + 1)};
+    return channel;
 }
 
 void Audio::setVolume(int channel, float volume) {

@@ -1,9 +1,13 @@
 #pragma once
 // Sound playback on numbered channels over SDL_mixer: sounds loaded once by file name from the
 // asset folder, played on a given channel or any free one, with loops, fades and volumes.
-// If the audio device cannot be opened every call is a logged no-op.
+// If the audio device cannot be opened every call is a no-op, told once.
+// Given a game clock (headless runs), nothing is heard: each channel only keeps what plays on it
+// and until when on that clock, since the mixer's own thread runs on the wall clock and a
+// virtual clock stepping ahead of it would find every channel still busy.
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -38,7 +42,9 @@ public:
     // The game's channels 1 to 4 are named in its code and never handed out as free.
     static constexpr int kReservedChannels = 4;
 
-    explicit Audio(std::filesystem::path assetDir);
+    using GameClock = std::function<double()>;  // milliseconds
+
+    explicit Audio(std::filesystem::path assetDir, GameClock gameClock = {});
     ~Audio();
     Audio(const Audio&) = delete;
     Audio& operator=(const Audio&) = delete;
@@ -75,8 +81,26 @@ public:
 
 private:
     bool validChannel(int channel) const { return channel >= 1 && channel <= kChannelCount; }
+    bool onGameClock() const { return static_cast<bool>(gameClock_); }
+    void openDevice();
+    // Channel 0 means every channel; nothing runs while the device is closed.
+    void forEachChannel(int channel, const std::function<void(int)>& each);
+    int playOnGameClock(const Sound& sound, int channel, int loops);
+
+    // What a channel holds on the game clock: a sound that plays until `endMs` (infinity
+    // for a loop), frozen while paused.
+    struct ClockedChannel {
+        bool busy = false;
+        double endMs = 0;
+        bool paused = false;
+        double pausedAtMs = 0;
+    };
+    bool clockedPlaying(int channel) const;
+    double lengthMs(const Sound& sound) const;
 
     std::filesystem::path assetDir_;
+    GameClock gameClock_;
+    std::vector<ClockedChannel> clocked_ = std::vector<ClockedChannel>(kChannelCount + 1);
     bool open_ = false;
     bool ownsSdlAudio_ = false;
     std::map<std::string, Mix_Chunk*> cache_;  // nullptr marks a name already reported missing

@@ -49,7 +49,10 @@ Runtime::Runtime(RuntimeConfig config)
     device_.setElapsedSource([this] { return clock_.now(); });
     if (config_.date) device_.fixNow(*config_.date);
     if (config_.seed) device_.rng().seed(*config_.seed);
-    audio_ = std::make_unique<Audio>(renderer_->assetDir());
+    // Headless runs step the clock far ahead of the real-time mixer: their sounds keep to it.
+    Audio::GameClock gameClock;
+    if (config_.renderer.headless) gameClock = [this] { return clock_.now(); };
+    audio_ = std::make_unique<Audio>(renderer_->assetDir(), std::move(gameClock));
     gameService_ = std::make_unique<LocalGameService>(storage_);
     scenes_ = std::make_unique<SceneManager>(clock_, timers_, tweens_, frames_, input_, physics_, stage_);
 }

@@ -173,6 +173,60 @@ TEST_F(AudioTest, WithoutADeviceEveryCallIsANoOp) {
     EXPECT_FLOAT_EQ(audio.volume(2), 0.3f);
 }
 
+// Headless runs: sounds keep to the game's clock, however fast it is stepped.
+TEST_F(AudioTest, OnTheGameClockChannelsFreeUpWhenTheirSoundsEnd) {
+    double now = 0;
+    Audio audio(dir_, [&] { return now; });
+    ASSERT_TRUE(audio.isOpen());
+    const engine::Sound kick = audio.loadSound("kick.wav");  // 300 ms
+
+    // Every free channel taken by one frame of kicks, then the same again a second later.
+    const int free = Audio::kChannelCount - Audio::kReservedChannels;
+    for (int round = 0; round < 2; ++round) {
+        for (int i = 0; i < free; ++i) EXPECT_GT(audio.play(kick), Audio::kReservedChannels);
+        EXPECT_EQ(audio.play(kick), 0);
+        now += 299;
+        EXPECT_TRUE(audio.isPlaying(Audio::kReservedChannels + 1));
+        now += 2;
+        EXPECT_FALSE(audio.isPlaying(Audio::kReservedChannels + 1));
+        now += 1000;
+    }
+
+    // A repeat plays the length again; a loop until stopped or faded out.
+    ASSERT_EQ(audio.play(kick, {.channel = 3, .loops = 1}), 3);
+    ASSERT_EQ(audio.play(kick, {.channel = 1, .loops = -1, .fadeInMs = 5000}), 1);
+    now += 599;
+    EXPECT_TRUE(audio.isPlaying(3));
+    now += 2;
+    EXPECT_FALSE(audio.isPlaying(3));
+    now += 60000;
+    EXPECT_TRUE(audio.isPlaying(1));
+    audio.fadeOut(1, 2000);
+    now += 1999;
+    EXPECT_TRUE(audio.isPlaying(1));
+    now += 2;
+    EXPECT_FALSE(audio.isPlaying(1));
+}
+
+TEST_F(AudioTest, OnTheGameClockAPauseHoldsTheRestOfASound) {
+    double now = 0;
+    Audio audio(dir_, [&] { return now; });
+    ASSERT_EQ(audio.play("kick.wav", {.channel = 2}), 2);
+    now += 200;
+    audio.pause();
+    now += 10000;
+    EXPECT_TRUE(audio.isPlaying(2));
+    audio.resume();
+    now += 99;
+    EXPECT_TRUE(audio.isPlaying(2));
+    now += 2;
+    EXPECT_FALSE(audio.isPlaying(2));
+
+    ASSERT_EQ(audio.play("kick.wav", {.channel = 2, .loops = -1}), 2);
+    audio.stop(2);
+    EXPECT_FALSE(audio.isPlaying(2));
+}
+
 TEST_F(AudioTest, GeneratedMp3AssetsPlay) {
     const fs::path assets = VELMORA_ASSET_DIR;
     fs::path mp3;
