@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and starts the game in a window.
+# Installs what is missing, builds the game and its assets (not the tests), and starts it in a window.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
-bash scripts/build.sh build
+VELMORA_TARGET=velmora-soccer bash scripts/build.sh build
 exec ./build/velmora-soccer "$@"
