@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "engine/display/hit_test.h"
 
@@ -71,6 +73,41 @@ DisplayObject* Input::focusOf(int touchId) const {
     return focused && !focused->isDead() ? focused.get() : nullptr;
 }
 
+void Input::cancelTouches(const DisplayObject* within) {
+    const auto inside = [within](const DisplayObject* object) {
+        for (; object; object = object->parent())
+            if (object == within) return true;
+        return false;
+    };
+    // Gathered first: a listener hearing Cancelled may focus or unfocus touches.
+    std::vector<std::pair<int, DisplayRef>> heard;
+    for (auto& [id, state] : touches_) {
+        if (state.cancelled) continue;
+        DisplayRef focused = state.focus.lock();
+        if (focused && focused->isDead()) focused.reset();
+        if (within && !(focused && inside(focused.get()))) continue;
+        state.cancelled = true;
+        state.focus.reset();
+        if (focused) heard.emplace_back(id, std::move(focused));
+    }
+    for (auto& [id, object] : heard) {
+        auto it = touches_.find(id);
+        if (it == touches_.end()) continue;
+        const TouchState& state = it->second;
+        TouchEvent event;
+        event.phase = TouchPhase::Cancelled;
+        event.x = state.x;
+        event.y = state.y;
+        event.xStart = state.xStart;
+        event.yStart = state.yStart;
+        event.id = id;
+        event.target = object.get();
+        event.focus = this;
+        object->dispatchTouch(event);
+        if (auto after = touches_.find(id); after != touches_.end()) after->second.focus.reset();
+    }
+}
+
 // Calls fn on each live listener of kind F added before the walk began, until fn returns true.
 template <class F, class Fn>
 bool Input::forEachListener(Fn&& fn) {
@@ -116,10 +153,14 @@ void Input::deliverTouch(const DisplayRef& stage, const RawTouch& raw) {
     // A touch first seen after its start (the window gained focus mid-press) starts here.
     const bool known = touches_.count(raw.id) != 0;
     auto& state = touches_[raw.id];
+    const bool last = raw.phase == TouchPhase::Ended || raw.phase == TouchPhase::Cancelled;
     if (raw.phase == TouchPhase::Began || !known) {
+        state = TouchState{};
         state.xStart = raw.x;
         state.yStart = raw.y;
-        state.focus.reset();
+    } else if (state.cancelled) {
+        if (last) touches_.erase(raw.id);
+        return;
     }
     state.x = raw.x;
     state.y = raw.y;
@@ -131,7 +172,6 @@ void Input::deliverTouch(const DisplayRef& stage, const RawTouch& raw) {
     event.yStart = state.yStart;
     event.id = raw.id;
     event.focus = this;
-    const bool last = raw.phase == TouchPhase::Ended || raw.phase == TouchPhase::Cancelled;
 
     bool delivered = false;
     if (auto focused = state.focus.lock(); focused && !focused->isDead()) {

@@ -2,7 +2,9 @@
 // The input queue and its dispatch. SDL events and the test harness both push raw touches,
 // keys and app events here; dispatch() delivers them in order once per frame: a touch goes to
 // its focused object, else to the objects under it from the top down until one consumes it,
-// else to the stage-level touch listeners. Touches may lie outside the content area.
+// else to the stage-level touch listeners. Touches may lie outside the content area. A touch
+// that is cancelled (cancelTouches) is the game's no more: the rest of it, until it lifts,
+// goes nowhere.
 
 #include <cstddef>
 #include <cstdint>
@@ -57,6 +59,13 @@ public:
     void setFocus(DisplayObject* object, int touchId) override;
     DisplayObject* focusOf(int touchId) const;
 
+    // Takes the touches that are down away from what they were on, for a screen that goes
+    // (a scene being left, an overlay closing): each one's focused object hears Cancelled
+    // where the touch last was, the focus is dropped, and the rest of the touch is delivered
+    // to nobody. With `within`, only the touches focused on it or on something inside it.
+    // Safe from inside a touch listener.
+    void cancelTouches(const DisplayObject* within = nullptr);
+
     // Delivers what was queued before the call; anything a listener pushes waits a frame.
     void dispatch(const DisplayRef& stage);
 
@@ -77,6 +86,7 @@ private:
         float xStart = 0, yStart = 0;
         float x = 0, y = 0;  // last seen
         std::weak_ptr<DisplayObject> focus;
+        bool cancelled = false;  // taken from the game until it lifts
     };
 
     void deliverTouch(const DisplayRef& stage, const RawTouch& raw);

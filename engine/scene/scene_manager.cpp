@@ -7,12 +7,17 @@ namespace engine {
 namespace {
 
 // Invisible, yet takes every touch anywhere: under a modal overlay and over a running change.
+// It keeps what it took to the touch's end, so the lift of a finger that landed on it reaches
+// nothing once it has gone.
 class TouchSwallower : public DisplayObject {
 public:
     TouchSwallower() {
         isVisible = false;
         isHitTestable = true;
-        addTouchListener([](const TouchEvent&) { return true; });
+        addTouchListener([this](const TouchEvent& e) {
+            if (e.phase == TouchPhase::Began) e.setFocus(this);
+            return true;
+        });
     }
     bool hitsSelf(float, float) const override { return true; }
     bool hitsLocal(Vec2) const override { return true; }
@@ -23,6 +28,14 @@ public:
 constexpr int kMaxRequestsPerFrame = 64;
 
 }  // namespace
+
+// Holds an overlay's view; shut, nothing within it takes a touch (the overlay is closing).
+class SceneManager::TouchGate : public Group {
+public:
+    bool open = true;
+    bool passesToChildren(float, float) const override { return open; }
+    bool passesToChildrenLocal(Vec2) const override { return open; }
+};
 
 SceneManager::SceneManager(const Clock& clock, Timers& timers, Tweens& tweens, FrameListeners& frames,
                            Input& input, PhysicsWorld& physics, const GroupRef& stage)
@@ -51,6 +64,7 @@ void SceneManager::discardAll() {
     }
     if (overlayHolder_) overlayHolder_->removeSelf();
     overlayHolder_.reset();
+    overlayGate_.reset();
     for (auto& [_, scene] : scenes_) {
         scene->destroy();
         discard(std::move(scene));
@@ -89,7 +103,16 @@ bool SceneManager::openOverlay(const std::string& name, OverlayOptions options) 
 }
 
 void SceneManager::closeOverlay(double timeMs) {
+    // From the moment it is asked to close, the overlay takes no more touches, even later
+    // ones of the same frame.
+    stopOverlayInput();
     queue_.emplace_back(CloseOverlay{timeMs});
+}
+
+void SceneManager::stopOverlayInput() {
+    if (!overlayGate_ || !overlayGate_->open) return;
+    overlayGate_->open = false;
+    env_.input.cancelTouches(overlayHolder_.get());
 }
 
 std::string SceneManager::currentName() const {
@@ -161,6 +184,8 @@ void SceneManager::doChange(Change& request) {
     }
     Scene* from = current_;
     if (from == to) return;  // already on screen: nothing to change
+    // Whatever fingers are down began on the screen being left: none of them reaches the next.
+    env_.input.cancelTouches();
     current_ = to;
     layer_->insert(to->viewRef());  // moves it above the scene it replaces
     const bool animated = transition_.effect != TransitionEffect::None && transition_.timeMs > 0;
@@ -229,6 +254,7 @@ void SceneManager::doDiscard(const std::string& name) {
     scenes_.erase(it);
     if (current_ == scene.get()) current_ = nullptr;
     if (overlay_ && overlay_->parent_ == scene.get()) overlay_->parent_ = nullptr;
+    env_.input.cancelTouches(scene->viewRef().get());
     scene->destroy();
     discard(std::move(scene));
 }
@@ -256,7 +282,8 @@ void SceneManager::doOpenOverlay(OpenOverlay& request) {
     if (current_) current_->view().cacheAsScreen = true;
     overlayHolder_ = std::make_shared<Group>();
     if (request.options.isModal) overlayHolder_->insert(std::make_shared<TouchSwallower>());
-    overlayHolder_->insert(overlay_->viewRef());
+    overlayGate_ = overlayHolder_->insert(std::make_shared<TouchGate>());
+    overlayGate_->insert(overlay_->viewRef());
     layer_->insert(overlayHolder_);
     Scene* overlay = overlay_.get();
     overlay->create(request.options.params);
@@ -277,6 +304,7 @@ void SceneManager::doOpenOverlay(OpenOverlay& request) {
 
 void SceneManager::doCloseOverlay(double timeMs) {
     if (!overlay_) return;
+    stopOverlayInput();
     overlay_->hide(Phase::Will);
     if (timeMs <= 0) {
         finishCloseOverlay();
@@ -295,8 +323,13 @@ void SceneManager::finishCloseOverlay() {
     overlay->hide(Phase::Did);
     overlay->destroy();
     discard(std::move(overlay));
-    if (overlayHolder_) overlayHolder_->removeSelf();
+    if (overlayHolder_) {
+        // Fingers that landed on it while it faded out lift onto nothing.
+        env_.input.cancelTouches(overlayHolder_.get());
+        overlayHolder_->removeSelf();
+    }
     overlayHolder_.reset();
+    overlayGate_.reset();
 }
 
 }  // namespace engine

@@ -8,6 +8,11 @@
 // An overlay: built fresh at each opening, faded in over the scene beneath (which keeps
 // running but takes no touches while the overlay is modal); closing: hide(Will) (where it may
 // call methods of the scene beneath and ask for a change), fade out, hide(Did), discard.
+//
+// Touches: an overlay asked to close takes no more of them from that moment, and the ones
+// held on it are cancelled; a change cancels every touch that is down when it starts, so a
+// finger that began on the scene being left never reaches the next one (the rest of it, until
+// it lifts, goes nowhere); a discarded scene's touches go the same way.
 
 #include <deque>
 #include <map>
@@ -78,6 +83,7 @@ public:
     void applyPending();
 
 private:
+    class TouchGate;
     struct Change {
         std::string name;
         SceneParams params;
@@ -104,6 +110,8 @@ private:
     void doOpenOverlay(OpenOverlay& request);
     void doCloseOverlay(double timeMs);
     void finishCloseOverlay();
+    // The overlay takes no new touches and gives up those it holds.
+    void stopOverlayInput();
     void discard(std::unique_ptr<Scene> scene);
     void setBlocking(bool on);
     // Runs one tween as the running change; the queue waits until finish has run.
@@ -117,7 +125,8 @@ private:
     std::map<std::string, std::unique_ptr<Scene>> scenes_;
     Scene* current_ = nullptr;
     std::unique_ptr<Scene> overlay_;
-    GroupRef overlayHolder_;
+    GroupRef overlayHolder_;  // the modal swallower, then the gate with the overlay's view
+    std::shared_ptr<TouchGate> overlayGate_;
     TransitionOptions transition_;
     std::deque<Request> queue_;
     bool transitioning_ = false;

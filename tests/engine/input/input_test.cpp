@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -217,6 +218,96 @@ TEST_F(InputTest, TurningMultitouchOffCancelsTheFingersStillDown) {
     input.setMultitouch(false);
     input.dispatch(stage);
     EXPECT_EQ(log.size(), 2u);
+}
+
+// A screen that goes takes its touches with it: the focused object hears Cancelled once, and the
+// rest of each touch (moves, the lift) reaches nobody, neither what lies under it nor the stage.
+// A touch that starts afresh is the game's again; `within` leaves touches held elsewhere alone.
+TEST_F(InputTest, CancelledTouchesGoNowhereUntilTheyLift) {
+    auto under = box("under", 250, 250);
+    auto holder = stage->insert(std::make_shared<Group>());
+    auto focusing = [&](const std::string& name, Group& into, float x, float y) {
+        auto o = into.insert(std::make_shared<DisplayObject>());
+        o->setSize(100, 100);
+        o->x = x;
+        o->y = y;
+        o->addTouchListener([this, name](const TouchEvent& e) {
+            static const char* phases[] = {"began", "moved", "ended", "cancelled"};
+            log.push_back(name + ":" + phases[static_cast<int>(e.phase)]);
+            if (e.phase == TouchPhase::Began) e.setFocus(e.target);
+            return true;
+        });
+        return o;
+    };
+    auto inside = focusing("inside", *holder, 50, 50);
+    auto outside = focusing("outside", *stage, 50, 250);
+    int stageHeard = 0;
+    input.addTouchListener([&](const TouchEvent&) { return ++stageHeard, true; });
+    input.pushTouch(TouchPhase::Began, 0, 50, 50);
+    input.pushTouch(TouchPhase::Began, 1, 50, 250);
+    input.pushTouch(TouchPhase::Began, 2, 160, 400);  // on nothing: the stage has it
+    input.dispatch(stage);
+    log.clear();
+
+    input.cancelTouches(holder.get());
+    EXPECT_EQ(log, (Log{"inside:cancelled"}));
+    EXPECT_EQ(input.focusOf(0), nullptr);
+    EXPECT_EQ(input.focusOf(1), outside.get());
+    input.pushTouch(TouchPhase::Moved, 0, 250, 250);
+    input.pushTouch(TouchPhase::Ended, 0, 250, 250);
+    input.pushTouch(TouchPhase::Ended, 1, 50, 250);
+    input.dispatch(stage);
+    EXPECT_EQ(log, (Log{"inside:cancelled", "outside:ended"}));
+
+    log.clear();
+    stageHeard = 0;
+    input.pushTouch(TouchPhase::Began, 1, 50, 250);
+    input.dispatch(stage);
+    input.cancelTouches();
+    input.cancelTouches();  // twice is once
+    input.pushTouch(TouchPhase::Moved, 1, 250, 250);
+    input.pushTouch(TouchPhase::Ended, 1, 250, 250);
+    input.pushTouch(TouchPhase::Moved, 2, 250, 250);
+    input.pushTouch(TouchPhase::Ended, 2, 250, 250);
+    input.dispatch(stage);
+    EXPECT_EQ(log, (Log{"outside:began", "outside:cancelled"}));
+    EXPECT_EQ(stageHeard, 0);
+
+    // Lifted, the ids are fresh touches again.
+    input.pushTouch(TouchPhase::Began, 2, 250, 250);
+    input.pushTouch(TouchPhase::Ended, 2, 250, 250);
+    input.dispatch(stage);
+    EXPECT_EQ(log, (Log{"outside:began", "outside:cancelled", "under:began", "under:ended"}));
+}
+
+// Called from a listener in the middle of a frame's touches: a touch later in the same batch
+// that an object held is cancelled before its lift arrives.
+TEST_F(InputTest, CancellingFromInsideAListenerStopsTheRestOfTheBatch) {
+    std::vector<DisplayRef> keep;
+    for (const auto& [name, x] : {std::pair<std::string, float>{"close", 50}, {"other", 250}}) {
+        auto o = stage->insert(std::make_shared<DisplayObject>());
+        o->setSize(100, 100);
+        o->x = x;
+        o->y = 50;
+        o->addTouchListener([this, name](const TouchEvent& e) {
+            static const char* phases[] = {"began", "moved", "ended", "cancelled"};
+            log.push_back(name + ":" + phases[static_cast<int>(e.phase)]);
+            if (e.phase == TouchPhase::Began) e.setFocus(e.target);
+            if (e.phase == TouchPhase::Ended) {
+                e.setFocus(nullptr);
+                if (name == "close") input.cancelTouches();
+            }
+            return true;
+        });
+        keep.push_back(o);
+    }
+    input.pushTouch(TouchPhase::Began, 0, 50, 50);
+    input.pushTouch(TouchPhase::Began, 1, 250, 50);
+    input.dispatch(stage);
+    input.pushTouch(TouchPhase::Ended, 0, 50, 50);
+    input.pushTouch(TouchPhase::Ended, 1, 250, 50);
+    input.dispatch(stage);
+    EXPECT_EQ(log, (Log{"close:began", "other:began", "close:ended", "other:cancelled"}));
 }
 
 }  // namespace

@@ -360,6 +360,141 @@ TEST_F(LifecycleTest, OneOverlayAtATimeAndEachOpeningIsBuiltAfresh) {
     }
 }
 
+// A 100 x 100 control that takes the touch's focus when pressed, as buttons do, and logs
+// "tag began", "tag ended", ... into the log.
+DisplayRef pad(Scene& scene, Log& log, const std::string& tag, float x, float y, float size = 100,
+               std::function<void()> released = nullptr) {
+    auto o = scene.view().insert(std::make_shared<DisplayObject>());
+    o->setSize(size, size);
+    o->x = x;
+    o->y = y;
+    o->addTouchListener([&log, tag, released](const TouchEvent& e) {
+        static const char* phases[] = {"began", "moved", "ended", "cancelled"};
+        log.push_back(tag + " " + phases[static_cast<int>(e.phase)]);
+        if (e.phase == TouchPhase::Began) e.setFocus(e.target);
+        if (e.phase == TouchPhase::Ended) {
+            e.setFocus(nullptr);
+            if (released) released();
+        }
+        return true;
+    });
+    return o;
+}
+
+Log touchesIn(const Log& log) {
+    Log out;
+    for (const auto& line : log)
+        if (line.find(' ') != std::string::npos && line.find(':') == std::string::npos) out.push_back(line);
+    return out;
+}
+
+Log stepsIn(const Log& log) {
+    Log out;
+    for (const auto& line : log)
+        if (line.find(':') != std::string::npos) out.push_back(line);
+    return out;
+}
+
+// The fingers down when a change starts (the mouse and a second finger on a control, a third on
+// nothing) are cancelled: the control hears it, and neither their moves nor their lifts reach
+// the next scene's control at the same place or its stage listener. A finger that lands during
+// the change's fade lifts onto nothing too. The lifecycle keeps its order.
+TEST_F(LifecycleTest, FingersDownAcrossAChangeNeverReachTheNextScene) {
+    for (const double fadeMs : {0.0, 300.0}) {
+        SCOPED_TRACE(fadeMs);
+        SceneManager manager{clock, timers, tweens, frames, input, physics, stage};
+        int stageHeard = 0;
+        for (auto n : {"a", "b"})
+            manager.define(n, [this, n, &stageHeard](SceneEnv& env) {
+                auto scene = std::make_unique<LogScene>(env, log, n);
+                pad(*scene, log, std::string(n) + "pad", 160, 240);
+                if (std::string(n) == "b")
+                    scene->onStageTouch([&](const TouchEvent&) { return ++stageHeard, true; });
+                return scene;
+            });
+        manager.setTransition({TransitionEffect::CrossFade, fadeMs});
+        const auto step = [&](int n = 1) {
+            for (int i = 0; i < n; ++i) {
+                frame();
+                manager.applyPending();
+            }
+        };
+        manager.changeScene("a");
+        step(30);
+        log.clear();
+        input.pushTouch(TouchPhase::Began, 0, 160, 240);
+        input.pushTouch(TouchPhase::Began, 1, 170, 250);
+        input.pushTouch(TouchPhase::Began, 2, 10, 10);
+        step();
+        manager.changeScene("b");
+        manager.applyPending();
+        EXPECT_EQ(touchesIn(log), (Log{"apad began", "apad began", "apad cancelled", "apad cancelled"}));
+        if (fadeMs > 0) input.pushTouch(TouchPhase::Began, 3, 160, 240);  // on the change's blocker
+        input.pushTouch(TouchPhase::Moved, 0, 165, 245);
+        input.pushTouch(TouchPhase::Moved, 2, 160, 240);
+        step(30);
+        EXPECT_EQ(manager.currentName(), "b");
+        for (int id : {0, 1, 2, 3})
+            if (id < 3 || fadeMs > 0) input.pushTouch(TouchPhase::Ended, id, 160, 240);
+        step();
+        EXPECT_EQ(touchesIn(log), (Log{"apad began", "apad began", "apad cancelled", "apad cancelled"}));
+        EXPECT_EQ(stageHeard, 0);
+        EXPECT_EQ(stepsIn(log),
+                  (Log{"b:load", "b:create", "a:hide will", "b:show will", "a:hide did", "b:show did"}));
+        // A new touch is the next scene's.
+        input.pushTouch(TouchPhase::Began, 0, 160, 240);
+        input.pushTouch(TouchPhase::Ended, 0, 160, 240);
+        step();
+        EXPECT_EQ(touchesIn(log).back(), "bpad ended");
+        log.clear();
+    }
+}
+
+// An overlay asked to close takes no more touches from that moment: a second finger held on
+// its other control is cancelled even when its lift comes later in the same frame; while it
+// fades out a tap on it reaches neither it nor the scene beneath; a finger that landed on it
+// then lifts onto nothing once it has gone. The call into the scene beneath runs once.
+TEST_F(LifecycleTest, AnOverlayAskedToCloseTakesNoMoreTouches) {
+    int confirmed = 0;
+    onBuild = [&](LogScene& s) {
+        const std::string built = log.back();
+        if (built == "a:load") {
+            pad(s, log, "beneath", 160, 240, 600);
+            s.defineMethod("confirmed", [&](const SceneParams&) { ++confirmed; });
+        } else if (built == "warning:load") {
+            pad(s, log, "yes", 100, 240, 100, [&] { scenes.closeOverlay(200); });
+            pad(s, log, "no", 220, 240);
+            s.onHideWill = [&s] { s.parent()->call("confirmed"); };
+        }
+    };
+    scenes.changeScene("a");
+    scenes.openOverlay("warning");
+    frame();
+    log.clear();
+    input.pushTouch(TouchPhase::Began, 1, 220, 240);
+    frame();
+    input.pushTouch(TouchPhase::Began, 0, 100, 240);
+    input.pushTouch(TouchPhase::Ended, 0, 100, 240);
+    input.pushTouch(TouchPhase::Ended, 1, 220, 240);
+    frame();
+    EXPECT_EQ(touchesIn(log), (Log{"no began", "yes began", "yes ended", "no cancelled"}));
+    EXPECT_EQ(scenes.overlayName(), "warning") << "fading out";
+    log.clear();
+    input.pushTouch(TouchPhase::Began, 0, 100, 240);
+    input.pushTouch(TouchPhase::Ended, 0, 100, 240);
+    input.pushTouch(TouchPhase::Began, 2, 220, 240);
+    frame(20);
+    EXPECT_EQ(scenes.overlayName(), "");
+    input.pushTouch(TouchPhase::Ended, 2, 220, 240);
+    frame();
+    EXPECT_EQ(touchesIn(log), Log{});
+    EXPECT_EQ(confirmed, 1);
+    input.pushTouch(TouchPhase::Began, 0, 100, 240);
+    input.pushTouch(TouchPhase::Ended, 0, 100, 240);
+    frame();
+    EXPECT_EQ(touchesIn(log), (Log{"beneath began", "beneath ended"}));
+}
+
 struct Registered : Scene {
     using Scene::Scene;
 };
