@@ -281,6 +281,8 @@ void PlayScene::pauseButtonReleased() {
 }
 
 void PlayScene::offerQuit() {
+    // The question was answered already: the match leaves on this frame's loop.
+    if (s_.gamePhase == kLeaving) return;
     fillQuitMatchArray(g, s_);
     extras_->addQuitForfeit();
     g.global_WarningType = "quitmatch";

@@ -1,0 +1,127 @@
+// The way out of a paused match through QUIT GAME and the question's QUIT, as a player's hands
+// do it: a tap where QUIT GAME stood, in the frame right after the answer, by the mouse or by a
+// second finger, reaches nothing. The match leaves for its next scene with no question over it.
+
+#include <gtest/gtest.h>
+
+#include "tests/game/tournament/event_setup.h"
+#include "tests/support/match_support.h"
+
+using namespace testing_support;
+using namespace velmora;
+
+namespace {
+
+struct QuitRoute {
+    const char* name;
+    const char* challenge;  // "friendly" or "league"
+    const char* sceneAfter;
+    const char* target;  // the paused match's control the tap lands on
+    int touchId;         // 0 the mouse, 1 a second finger
+    bool oneFrame;       // down and up within the next frame, or down in it and up in the one after
+};
+
+void PrintTo(const QuitRoute& route, std::ostream* os) {
+    *os << route.name;
+}
+
+class QuitRoutes : public ::testing::TestWithParam<QuitRoute> {
+protected:
+    // A two-player match of the route, kicked off, its clock running.
+    PlayScene* startMatch() {
+        PlayScene* play = nullptr;
+        if (std::string(GetParam().challenge) == "league") {
+            Globals& g = h.g();
+            g.globalChallengeType = "league";
+            g.globalRoundRobin = "single";
+            tournament_test::setUpLineUp(g, tournament_test::firstTeams(4), {2, 4});
+            if (!h.open("league")) return nullptr;
+            // The first fixtures may be between two computer teams, simulated on the spot.
+            for (int i = 0; i < 6 && h.scene() != "play"; ++i) {
+                if (!h.driver().tapLabel("submenu_buttons_play next match")) return nullptr;
+                h.driver().wait(600);
+            }
+            play = dynamic_cast<PlayScene*>(h.game().scenes().find("play"));
+        } else {
+            play = openMatch(h);
+        }
+        if (!play || h.scene() != "play") return nullptr;
+        kickOff(h, *play);
+        nudge(h, *play, 1);
+        h.driver().wait(2000);
+        return play;
+    }
+    engine::Vec2 middleOf(const engine::DisplayObject& o) {
+        const engine::Bounds b = o.contentBounds();
+        return {(b.xMin + b.xMax) / 2, (b.yMin + b.yMax) / 2};
+    }
+
+    GameHarness h;
+};
+
+}  // namespace
+
+constexpr const char* kQuitGame = "Q U I T   G A M E";
+constexpr const char* kResume = "R E S U M E";
+
+INSTANTIATE_TEST_SUITE_P(
+    Routes, QuitRoutes,
+    ::testing::Values(QuitRoute{"FriendlyMouse", "friendly", "menu", kQuitGame, 0, false},
+                      QuitRoute{"FriendlyFinger", "friendly", "menu", kQuitGame, 1, false},
+                      QuitRoute{"FriendlyQuickMouse", "friendly", "menu", kQuitGame, 0, true},
+                      QuitRoute{"FriendlyResume", "friendly", "menu", kResume, 0, false},
+                      QuitRoute{"LeagueMouse", "league", "league", kQuitGame, 0, false},
+                      QuitRoute{"LeagueFinger", "league", "league", kQuitGame, 1, false},
+                      QuitRoute{"LeagueQuickFinger", "league", "league", kQuitGame, 1, true},
+                      QuitRoute{"LeagueResumeMouse", "league", "league", kResume, 0, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_P(QuitRoutes, ATapWhereQuitGameStoodRightAfterTheAnswerReachesNothing) {
+    PlayScene* play = startMatch();
+    ASSERT_NE(play, nullptr);
+    ASSERT_TRUE(h.runtime().input().multitouch()) << "a two-player match";
+    const MatchState& s = play->state();
+    ASSERT_TRUE(s.gameIsOn);
+    tapObject(h, play->infoPanel(1).pauseButton());
+    ASSERT_TRUE(s.gameIsPaused);
+    const engine::Vec2 quitGame = middleOf(play->quitButton());
+    const engine::Vec2 target =
+        middleOf(std::string(GetParam().target) == kResume ? play->resumeButton() : play->quitButton());
+    h.driver().tap(quitGame.x, quitGame.y);
+    h.driver().wait(100);
+    ASSERT_EQ(h.overlay(), "warning");
+    ASSERT_EQ(h.g().global_WarningType, "quitmatch");
+    const engine::DisplayObject* quit = h.driver().findByLabel("submenu_buttons_QUIT");
+    ASSERT_NE(quit, nullptr);
+    const engine::Vec2 quitIcon = middleOf(*quit);
+    h.driver().press(quitIcon.x, quitIcon.y);
+    h.driver().release(quitIcon.x, quitIcon.y);
+    ASSERT_EQ(h.overlay(), "");
+    ASSERT_EQ(s.gamePhase, kLeaving);
+
+    // The very next frame: a tap where QUIT GAME (or RESUME) still stands. It reaches nothing:
+    // the match stays paused while it fades out, and no question is asked again, not even for
+    // a moment before the change closes it.
+    h.g().global_WarningType = "answered";
+    const int id = GetParam().touchId;
+    if (GetParam().oneFrame) {
+        h.driver().queueTouch(engine::TouchPhase::Began, target.x, target.y, id);
+        h.driver().queueTouch(engine::TouchPhase::Ended, target.x, target.y, id);
+        h.driver().frames(1);
+    } else {
+        h.driver().press(target.x, target.y, id);
+        h.driver().release(target.x, target.y, id);
+    }
+    ASSERT_EQ(h.game().scenes().find("play"), play) << "still fading out";
+    EXPECT_TRUE(s.gameIsPaused);
+    EXPECT_TRUE(play->pauseSign().isVisible);
+    EXPECT_FALSE(play->quitButton().isPressed());
+    EXPECT_FALSE(play->quitButton().started_on_the_button);
+    ASSERT_TRUE(h.waitUntil([&] { return h.scene() == GetParam().sceneAfter && !h.game().scenes().busy(); }));
+    h.driver().wait(500);
+    EXPECT_EQ(h.overlay(), "");
+    EXPECT_EQ(h.g().global_WarningType, "answered");
+    EXPECT_EQ(h.scene(), GetParam().sceneAfter);
+    EXPECT_EQ(h.game().scenes().find("play"), nullptr);
+    h.shot(std::string("quit_route_") + GetParam().name);
+}
