@@ -443,6 +443,9 @@ void PlayExtras::rematchAfter() {
     gauge->isVisible = true;
     gauge->alpha = 1;
     gaugeText->setText(gr_.goalRushText);
+    // The panels' bars go back with the gauge: the charge of the last match shows nowhere.
+    p_.panel1_->setGoalRushFill(gr_.goalRushFill);
+    p_.panel2_->setGoalRushFill(gr_.goalRushFill);
     for (auto& frame : meterFrames) frame->isVisible = true;
     setMeter(1, 0);
     setMeter(2, 0);

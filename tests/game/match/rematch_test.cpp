@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "match/time_wasting.h"
 #include "tests/game/match/match_fixture.h"
 
 using namespace testing_support;
@@ -7,7 +8,36 @@ using namespace velmora;
 
 namespace {
 
-class MatchRematch : public MatchPlay {};
+class MatchRematch : public MatchPlay {
+protected:
+    PlayExtras& x() { return play->extras(); }
+    // The charge set so that the next counted frame shows `percent`, or starts the rush at 100.
+    void chargeTo(int percent) {
+        GoalRushState& rush = x().goalRush();
+        rush.goalRushValue = rush.goalRushMaxValueToLaunch * percent / 100.0 + (percent == 100 ? 0 : 1);
+    }
+    void expectRushShown(const std::string& percent) {
+        for (int side = 1; side <= 2; ++side) {
+            SCOPED_TRACE(side);
+            EXPECT_EQ(play->infoPanel(side).text(kPanelRushPercent).text(), percent);
+        }
+    }
+    // PLAY REMATCH, then the goal rush at 0 % everywhere a player reads it.
+    void rematchStartsTheRushAtZero(const std::string& shownBefore, const std::string& shot) {
+        ASSERT_TRUE(play->rematchButton().isVisible);
+        expectRushShown(shownBefore);
+        tapObject(h, play->rematchButton());
+        h.driver().wait(300);
+        EXPECT_EQ(x().gaugeText->text(), "0%");
+        expectRushShown("0%");
+        for (int side = 1; side <= 2; ++side)
+            EXPECT_FLOAT_EQ(play->infoPanel(side).child(kPanelRushFill)->width(), 0) << side;
+        // The panels come into view at KICK OFF and keep what they show until the first touch.
+        kickOff(h, *play);
+        expectRushShown("0%");
+        h.shot(shotName(shot));
+    }
+};
 
 }  // namespace
 
@@ -115,4 +145,41 @@ TEST_P(MatchRematch, NothingOfADiscardedMatchRunsLate) {
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(again->state().player1Goals, 0);
     EXPECT_FLOAT_EQ(again->ball().image->y, again->stick(1).y - 40);
+}
+
+// A match that ended with the goal rush on: both panels read "100%" at the whistle, and the
+// rematch's kick-off screen shows 0 % in both, as the side gauge does.
+TEST_P(MatchRematch, AfterTheWhistleTheGoalRushStartsAtZeroInBothPanels) {
+    PlayScene& p = open();
+    noTimeWasting();
+    kickOff(h, p);
+    nudge(1);
+    ASSERT_TRUE(s().gameIsOn);
+    chargeTo(100);
+    ASSERT_TRUE(h.driver().waitUntil([&] { return s().goalRushIsOn; }, 3000));
+    p.state().gameTimeLastSum = 95000;
+    ASSERT_TRUE(waitForPhase(kMatchOver, 60));
+    h.driver().frames(2);
+    rematchStartsTheRushAtZero("100%", "rematch_start_after_rush");
+}
+
+// A friendly forfeited by red cards with the gauge part charged: the rematch starts at 0 % too.
+TEST_P(MatchRematch, AfterAForfeitTheGoalRushStartsAtZeroInBothPanels) {
+    PlayScene& p = open();
+    kickOff(h, p);
+    h.driver().wait(1500);
+    MatchState& st = p.state();
+    st.player1RedCards = redCardLimit(true) - 1;
+    st.player1YellowCards = 1;
+    // Player 1 touches the ball, which starts the clock, and it is left lying in player 1's half.
+    const engine::Bounds area = p.swipeRect(1).contentBounds();
+    fingerDrag(h, 1, cx(), area.yMax - 40, 0, -1.5f, 24);
+    ASSERT_TRUE(st.gameIsOn);
+    p.ball().body->setPosition(cx() + 80, h.g().centreY + 60);
+    p.ball().body->setLinearVelocity(0, 0);
+    chargeTo(23);
+    ASSERT_TRUE(h.driver().waitUntil([&] { return st.gamePhase == kMatchOver; }, 9000));
+    h.driver().frames(2);
+    ASSERT_EQ(st.player1RedCards, redCardLimit(true)) << "forfeited by red cards";
+    rematchStartsTheRushAtZero("23%", "rematch_start_after_forfeit");
 }
