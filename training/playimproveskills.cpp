@@ -530,16 +530,19 @@ void playimproveskills::pushKeeper() {
 }
 
 void playimproveskills::startStageReleased() {
-    game.physics().start();
+    if (!run_->waitingForStart()) return;
+    // One press a stage: the button leaves for good, even in the middle of its slide back, and
+    // no longer stands over the keeper's swipe area.
+    env().tweens.cancel(startSlide_);
     start_->x = g.width + kOffScreen;
+    training::setShown(*start_, false);
+    game.physics().start();
     run_->startStage();
 }
 
 void playimproveskills::slideStartBack() {
-    start_->isVisible = true;
-    start_->alpha = 1;
-    start_->isEnabled = true;
-    tween(start_, training::slideTo(g.centreX, std::nullopt, training::kStartSlideMs));
+    training::setShown(*start_, true);
+    startSlide_ = tween(start_, training::slideTo(g.centreX, std::nullopt, training::kStartSlideMs));
 }
 
 void playimproveskills::soundReleased() {

@@ -55,6 +55,7 @@ public:
         return *records_[static_cast<std::size_t>(rank - 1)];
     }
     engine::Group& pauseSign() { return *pauseSign_; }
+    countdowntimer::CountdownDisc& countdown() { return *countdown_; }
     double keeperBaseSpeed() const { return keeperBaseSpeed_; }
 
 private:
@@ -129,6 +130,7 @@ private:
     std::shared_ptr<training::RefereePanel> referee_;
 
     std::shared_ptr<PressButton> start_, quit_, resume_;
+    engine::TweenHandle startSlide_;
     std::shared_ptr<engine::Button> sound_;
     bool soundPressStarted_ = false;
     std::shared_ptr<PressButton> changeDifficulty_, onlineHighScores_, playAgain_, mainMenu_;

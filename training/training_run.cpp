@@ -77,6 +77,8 @@ void TrainingRun::layoutStage() {
 }
 
 void TrainingRun::startStage() {
+    if (!waitingForStart()) return;
+    countdownRunning_ = true;
     p_.countdown.isVisible = true;
     p_.countdown.start();
     layoutStage();
@@ -85,6 +87,7 @@ void TrainingRun::startStage() {
 }
 
 void TrainingRun::startNewStage() {
+    countdownRunning_ = false;
     s_.stageBreak = false;
     s_.trainingBallCounter = 0;
     s_.trainingBallCounterFinished = 0;

@@ -70,6 +70,8 @@ public:
     void layoutStage();
     // START STAGE released: the countdown, then the stage opens.
     void startStage();
+    // Between stages (or before the first) with no countdown running: what START STAGE opens.
+    bool waitingForStart() const { return s_.stageBreak && !s_.runIsOver && !countdownRunning_; }
     void startNewStage();
     // A new run in the same scene (play again).
     void initNewGameGK();
@@ -106,6 +108,7 @@ private:
     engine::Random& rng_;
     std::array<TrainingBall, kMaxShooters>& balls_;
     float width_, height_;
+    bool countdownRunning_ = false;
 };
 
 }  // namespace velmora::training
