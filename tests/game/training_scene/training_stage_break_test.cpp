@@ -1,4 +1,5 @@
-// Between two stages: START STAGE pressed as it comes back.
+// Between two stages: START STAGE pressed as it comes back, and the life a clean stage gives
+// back, on the lives row and in the count of misses that ends the run.
 
 #include <gtest/gtest.h>
 
@@ -148,4 +149,45 @@ TEST(TrainingStageBreak, StartStagePressedWhileItSlidesInLeavesForTheWholeStage)
         t, [&] { return t.startStageShown(); }, 5000));
     ASSERT_TRUE(t.driver().tapLabel(training::startStageLabel(3)));
     EXPECT_TRUE(s.countdown().isVisible);
+}
+
+// Four misses, then a clean stage: the lives row shows the life given back, and the run ends
+// on the fifth miss less that life, not on the fifth miss of the run.
+TEST(TrainingStageBreak, ACleanStageGivesALifeBackToTheRowAndToTheRunsEnd) {
+    TrainingGame t;
+    ASSERT_TRUE(t.entered());
+    playimproveskills& s = *t.scene();
+    // Stage 1: four misses among ten; stage 2: ten saves; stage 3: misses only.
+    BallSteer steer(t, [](int decided) { return decided < 4 || decided >= 20; });
+
+    ASSERT_TRUE(t.tap(training::startStageLabel(1)));
+    ASSERT_TRUE(steer.toStageOver());
+    EXPECT_EQ(s.lives().livesLeft(), 1);
+    EXPECT_EQ(s.state().trainingMissedGK, 4);
+
+    ASSERT_TRUE(waitFor(
+        t, [&] { return t.startStageShown(); }, 5000));
+    ASSERT_TRUE(t.driver().tapLabel(training::startStageLabel(2)));
+    ASSERT_TRUE(steer.toStageOver());
+    // START STAGE comes back after the extra life has shown on the row.
+    ASSERT_TRUE(waitFor(
+        t, [&] { return t.startStageShown(); }, 5000));
+    EXPECT_EQ(s.lives().livesLeft(), 2);
+    EXPECT_EQ(s.state().trainingMissedGK, 3);
+
+    // One miss leaves the run going with one life on the row; the next one ends it.
+    ASSERT_TRUE(t.driver().tapLabel(training::startStageLabel(3)));
+    ASSERT_TRUE(waitFor(t, [&] {
+        steer.steer();
+        return s.state().trainingBallCounterFinished == 1;
+    }));
+    t.driver().frames(2);
+    EXPECT_FALSE(s.state().runIsOver) << "one life is still shown";
+    EXPECT_EQ(s.lives().livesLeft(), 1);
+    ASSERT_TRUE(waitFor(t, [&] {
+        steer.steer();
+        return s.state().runIsOver;
+    }));
+    EXPECT_EQ(s.state().trainingBallCounterFinished, 2);
+    EXPECT_EQ(s.lives().livesLeft(), 0);
 }
