@@ -31,7 +31,12 @@ constexpr float kLivesY = 67, kTopTitleY = 7, kScoreStripY = 35;
 constexpr float kBottomBarAboveBottom = 42;
 constexpr float kStartWidth = 180, kStartHeight = 50, kStartBelowCentre = 65;
 constexpr float kPauseButtonWidth = 200, kPauseButtonHeight = 50, kPauseButtonsFromCentre = 50;
-constexpr float kEndSize = 70, kEndBigSize = 90, kEndBelowCentre = 70;
+// The end buttons' row stands inside the penalty box, which keeps its distance from the bottom
+// edge (on 480 units the row is 70 below the centre): its captions meet none of the box's lines
+// at any height, and neighbouring captions never read as one. Four buttons 68 apart, or three
+// large ones 94 apart.
+constexpr float kEndSize = 66, kEndBigSize = 90, kEndAboveBottom = 170;
+constexpr float kEndInner = 34, kEndOuter = 102, kEndBigStep = 94;
 constexpr float kOffScreen = 500;
 constexpr const char* kTopTitle = "V E L M O R A   S O C C E R   I M P R O V E   S K I L L S";
 constexpr const char* kPaused = "G A M E   P A U S E D";
@@ -153,8 +158,9 @@ void playimproveskills::create(const engine::SceneParams&) {
     if (!g.global_isEligible) {
         onlineHighScores_->x = -1000;
         const float cx = g.centreX;
-        const std::pair<PressButton*, float> three[] = {
-            {changeDifficulty_.get(), cx - 98}, {playAgain_.get(), cx}, {mainMenu_.get(), cx + 98}};
+        const std::pair<PressButton*, float> three[] = {{changeDifficulty_.get(), cx - kEndBigStep},
+                                                        {playAgain_.get(), cx},
+                                                        {mainMenu_.get(), cx + kEndBigStep}};
         for (const auto& [button, x] : three) {
             button->x = x;
             button->xScale = button->yScale = kEndBigSize / kEndSize;
@@ -314,7 +320,7 @@ void playimproveskills::buildButtons() {
 }
 
 void playimproveskills::buildEndButtons() {
-    const float cx = g.centreX, y = g.centreY + kEndBelowCentre;
+    const float cx = g.centreX, y = g.height - kEndAboveBottom;
     auto end = [&](const char* image, float x, std::function<void()> action) {
         auto b = buttons_->insert(
             imageButton(game, g, image, kEndSize, kEndSize, PressForm::Plain, std::move(action)));
@@ -323,11 +329,12 @@ void playimproveskills::buildEndButtons() {
         training::setShown(*b, false);
         return b;
     };
-    changeDifficulty_ = end("submenu_buttons_change_difficulty", cx - 111,
+    changeDifficulty_ = end("submenu_buttons_change_difficulty", cx - kEndOuter,
                             [this] { game.changeScene("improveskillssetup"); });
-    onlineHighScores_ = end("submenu_buttons_online highscores", cx - 37, [this] { showOnlineHighScores(); });
-    playAgain_ = end("submenu_buttons_play again", cx + 37, [this] { playAgain(); });
-    mainMenu_ = end("submenu_buttons_main menu", cx + 111, [this] { game.changeScene("menu"); });
+    onlineHighScores_ =
+        end("submenu_buttons_online highscores", cx - kEndInner, [this] { showOnlineHighScores(); });
+    playAgain_ = end("submenu_buttons_play again", cx + kEndInner, [this] { playAgain(); });
+    mainMenu_ = end("submenu_buttons_main menu", cx + kEndOuter, [this] { game.changeScene("menu"); });
 
     for (int rank = 1; rank <= 3; ++rank) {
         auto panel =

@@ -217,9 +217,9 @@ TEST(TrainingEnd, APlayerUnderThirteenGetsThreeLargerButtonsAndNoService) {
     const struct {
         const char* name;
         float x;
-    } three[] = {{"submenu_buttons_change_difficulty", 160 - 98},
+    } three[] = {{"submenu_buttons_change_difficulty", 160 - 94},
                  {"submenu_buttons_play again", 160},
-                 {"submenu_buttons_main menu", 160 + 98}};
+                 {"submenu_buttons_main menu", 160 + 94}};
     for (const auto& b : three) {
         engine::DisplayObject* button = t.driver().findByLabel(b.name);
         ASSERT_NE(button, nullptr) << b.name;
