@@ -2,6 +2,7 @@
 // The goalkeeper card writes the training's hand-over and leads to its setup; the online
 // high-scores card opens the games service's leaderboards once consent and connection allow.
 
+#include <algorithm>
 #include <memory>
 
 #include "core/chrome.h"
@@ -52,7 +53,15 @@ public:
         online->x = g.centreX;
         online->y = kFirstCardY + kCardStep + upper;
         // The gates settle eligibility before the menu is first reached; it holds for the run.
-        if (!g.global_isEligible) training::setShown(*online, false);
+        if (!g.global_isEligible) {
+            training::setShown(*online, false);
+            // Alone, the card takes the middle of the room between the chrome and the main-menu
+            // button rather than leaving the other card's place empty beneath it.
+            float chromeBottom = chrome_.coinBand->contentBounds().yMax;
+            for (const auto* block : {chrome_.silver.get(), chrome_.gold.get()})
+                if (block) chromeBottom = std::max(chromeBottom, block->contentBounds().yMax);
+            keeper->y = (chromeBottom + menu->contentBounds().yMin) / 2;
+        }
     }
 
     void show(engine::Phase phase, const engine::SceneParams&) override {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -141,8 +142,9 @@ TEST(TrainingHub, APlayerUnderThirteenSeesNoOnlineCard) {
     TrainingHarness t({}, false);
     t.open("improveskills");
     EXPECT_EQ(t.find(kOnlineCard), nullptr);
-    // Where it would be, a tap reaches nothing of the games service.
-    t.h.driver().tap(160, 275);
+    // Where it would be, below the lone goalkeeper card, a tap reaches nothing of the games
+    // service.
+    t.h.driver().tap(160, 320);
     t.h.driver().wait(600);
     EXPECT_EQ(t.h.overlay(), "");
     EXPECT_TRUE(t.fake->calls().empty());
@@ -230,4 +232,47 @@ TEST(TrainingSetup, OutsideTheTrainingModeALevelOnlyMovesTheHighlight) {
     EXPECT_EQ(t.previews(), 0);
     ASSERT_TRUE(t.tap("submenu_buttons_start training"));
     EXPECT_EQ(t.h.scene(), "improveskillssetup");
+}
+
+namespace {
+
+// The free room above and below an object of a screen: from the lowest drawn object wholly
+// above it, and to the highest wholly below it.
+struct Room {
+    float above, below;
+};
+Room roomAround(engine::Group& view, const engine::DisplayObject& o) {
+    const engine::Bounds b = o.contentBounds();
+    float over = 0, under = 1e9f;
+    for (const auto& child : view.children()) {
+        if (child.get() == &o || child->isDead() || !child->isVisible || child->alpha <= 0) continue;
+        const engine::Bounds c = child->contentBounds();
+        if (c.yMax <= b.yMin) over = std::max(over, c.yMax);
+        if (c.yMin >= b.yMax) under = std::min(under, c.yMin);
+    }
+    return {b.yMin - over, under - b.yMax};
+}
+
+}  // namespace
+
+// Without the online card the goalkeeper card stands alone in the middle of the room between
+// the chrome and the main-menu button, with no empty place where the other card would be.
+TEST(TrainingHub, UnderThirteenTheCardTakesTheMiddleOfTheRoom) {
+    for (int height : {960, 1136}) {
+        for (bool eligible : {true, false}) {
+            const std::string tag = std::to_string(height / 2) + (eligible ? "" : "_under_13");
+            SCOPED_TRACE(tag);
+            HarnessOptions options;
+            options.windowHeight = height;
+            TrainingHarness t(options, eligible);
+            t.open("improveskills");
+            t.h.driver().wait(500);
+            t.h.shot("training_hub_" + tag);
+            if (eligible) continue;
+            engine::DisplayObject* card = t.find(kKeeperCard);
+            ASSERT_NE(card, nullptr);
+            const Room room = roomAround(t.h.game().scenes().find("improveskills")->view(), *card);
+            EXPECT_NEAR(room.above, room.below, 1) << "no empty place left on one side";
+        }
+    }
 }
