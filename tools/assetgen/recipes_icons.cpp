@@ -17,10 +17,14 @@ struct IconButton {
     Pictogram picture;
     const char* caption;
     Colour face;
+    // A caption too long for one line at the common size goes on two, the badge raised for it,
+    // so that it reads as large as its neighbours' (START TRAINING beside MAIN MENU).
+    const char* caption2 = nullptr;
 };
 
 void drawIconButton(Canvas& c, const IconButton& b, bool pressed) {
-    const float w = c.width(), cx = w / 2, cy = 33, r = 27;
+    const bool twoLines = b.caption2 != nullptr;
+    const float w = c.width(), cx = w / 2, cy = twoLines ? 28.0f : 33.0f, r = twoLines ? 25.0f : 27.0f;
     drawBadge(c, cx, cy, r, b.face, pressed);
     softLayer(
         c,
@@ -30,6 +34,11 @@ void drawIconButton(Canvas& c, const IconButton& b, bool pressed) {
         {0, 0, 0, 1}, 1.0f, 0.6f, 0.6f, 1.2f);
     drawPictogram(c, b.picture, cx, cy, r * 1.2f, pressed ? Colour{1, 1, 0.75f, 1} : Colour{1, 1, 1, 1});
     TextStyle caption{Face::Bold, 10.5f, solid(pressed ? Colour{0.95f, 0.96f, 0, 1} : Colour{1, 1, 1, 1})};
+    if (twoLines) {
+        drawOutlinedText(c, b.caption, cx, 61.5f, caption);
+        drawOutlinedText(c, b.caption2, cx, 73.5f, caption);
+        return;
+    }
     float size = 10.5f;
     while (size > 6 && textWidth(c, b.caption, caption) > w - 4) caption.size = size -= 0.5f;
     drawOutlinedText(c, b.caption, cx, 71, caption);
@@ -91,7 +100,7 @@ void addIconRecipes(RecipeBook& book) {
         {"submenu_buttons_load game", Pictogram::Folder, "LOAD GAME", rgb(200, 120, 30)},
         {"submenu_buttons_load teamlist", Pictogram::Folder, "LOAD TEAMS", rgb(200, 120, 30)},
         {"submenu_buttons_save teamlist", Pictogram::Disk, "SAVE TEAMS", rgb(30, 120, 170)},
-        {"submenu_buttons_start training", Pictogram::Goal, "START TRAINING", rgb(40, 160, 70)},
+        {"submenu_buttons_start training", Pictogram::Goal, "START", rgb(40, 160, 70), "TRAINING"},
         {"submenu_buttons_change_difficulty", Pictogram::Podium, "DIFFICULTY", rgb(200, 120, 30)},
         {"submenu_buttons_online highscores", Pictogram::Trophy, "HIGHSCORES", rgb(40, 80, 170)},
         {"submenu_buttons_play again", Pictogram::ArrowRight, "PLAY AGAIN", rgb(40, 150, 90)},

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "core/save_loader.h"
 #include "core/stick_class.h"
@@ -14,6 +15,7 @@
 #include "engine/display/text.h"
 #include "engine/gameservice/fake_game_service.h"
 #include "tests/support/game_harness.h"
+#include "tests/support/icon_caption.h"
 #include "training/high_scores.h"
 
 using namespace velmora;
@@ -241,11 +243,10 @@ namespace {
 struct Room {
     float above, below;
 };
-Room roomAround(engine::Group& view, const engine::DisplayObject& o) {
-    const engine::Bounds b = o.contentBounds();
+Room roomAround(engine::Group& view, const engine::Bounds& b, const engine::DisplayObject* skip = nullptr) {
     float over = 0, under = 1e9f;
     for (const auto& child : view.children()) {
-        if (child.get() == &o || child->isDead() || !child->isVisible || child->alpha <= 0) continue;
+        if (child.get() == skip || child->isDead() || !child->isVisible || child->alpha <= 0) continue;
         const engine::Bounds c = child->contentBounds();
         if (c.yMax <= b.yMin) over = std::max(over, c.yMax);
         if (c.yMin >= b.yMax) under = std::min(under, c.yMin);
@@ -271,8 +272,39 @@ TEST(TrainingHub, UnderThirteenTheCardTakesTheMiddleOfTheRoom) {
             if (eligible) continue;
             engine::DisplayObject* card = t.find(kKeeperCard);
             ASSERT_NE(card, nullptr);
-            const Room room = roomAround(t.h.game().scenes().find("improveskills")->view(), *card);
+            const Room room =
+                roomAround(t.h.game().scenes().find("improveskills")->view(), card->contentBounds(), card);
             EXPECT_NEAR(room.above, room.below, 1) << "no empty place left on one side";
         }
+    }
+}
+
+// The setup's two bottom buttons: START TRAINING's caption drawn at MAIN MENU's size, both
+// inside their buttons, apart from each other, on the screen and clear of the footer.
+TEST(TrainingSetup, TheBottomButtonsCaptionsAtOneSize) {
+    for (int height : {960, 1136}) {
+        SCOPED_TRACE(height / 2);
+        HarnessOptions options;
+        options.windowHeight = height;
+        TrainingHarness t(options);
+        t.open("improveskills");
+        ASSERT_TRUE(t.tap(kKeeperCard));
+        ASSERT_EQ(t.h.scene(), "improveskillssetup");
+        engine::DisplayObject* start = t.find("submenu_buttons_start training");
+        engine::DisplayObject* menu = t.find("submenu_buttons_main menu");
+        ASSERT_TRUE(start && menu);
+        const auto startCaption = testing_support::iconCaption(*start);
+        const auto menuCaption = testing_support::iconCaption(*menu);
+        ASSERT_TRUE(startCaption && menuCaption);
+        EXPECT_NEAR(startCaption->lineHeight(), menuCaption->lineHeight(), 0.5f);
+        for (const auto& [button, caption] :
+             {std::pair{start, *startCaption}, std::pair{menu, *menuCaption}}) {
+            const engine::Bounds c = caption.box(), b = button->contentBounds();
+            EXPECT_TRUE(c.xMin >= b.xMin && c.xMax <= b.xMax && c.yMin >= b.yMin && c.yMax <= b.yMax);
+            EXPECT_TRUE(c.xMin > 0 && c.xMax < t.h.g().width);
+            EXPECT_GE(roomAround(t.h.game().scenes().find("improveskillssetup")->view(), c, button).below, 3)
+                << "clear of the footer";
+        }
+        EXPECT_FALSE(testing_support::overlaps(startCaption->box(), menuCaption->box(), 6));
     }
 }
