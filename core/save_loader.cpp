@@ -1,8 +1,11 @@
 #include "core/save_loader.h"
 
+#include <algorithm>
 #include <climits>
+#include <functional>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "core/birthdayClass.h"
 #include "core/coin_file.h"
@@ -168,10 +171,23 @@ bool isImproveSkills(const Json& v) {
     for (const auto& level : *scores) {
         if (!level.is_array() || level.size() != 5) return false;
         for (const auto& row : level) {
-            if (!isWholeList(row, 3, INT_MIN, INT_MAX)) return false;
+            if (!isWholeList(row, 3, 0, kMostTrainingScore)) return false;
         }
     }
     return true;
+}
+
+Json sortedImproveSkills(Json v) {
+    if (!isImproveSkills(v)) return v;
+    for (auto& level : v["highscoresPerLevel"]) {
+        for (auto& row : level) {
+            std::vector<int> scores;
+            for (const auto& e : row) scores.push_back(engine::intNumber(e).value_or(0));
+            std::sort(scores.begin(), scores.end(), std::greater<>());
+            row = Json(scores);
+        }
+    }
+    return v;
 }
 
 bool isTermsRecord(const Json& v) {
@@ -263,9 +279,12 @@ SaveLoadResult loadSaveFiles(Globals& g, const engine::Storage& storage) {
     if (const SaveRead r = readSlots(kLeaguesFile, EventKind::league, g.global_SavedDataLeaguesArray);
         r != SaveRead::Whole)
         writeDefault(kLeaguesFile, defaultLeagueSlots(), g.global_SavedDataLeaguesArray, r);
+    // Sorted in the image only: the file changes at the next high score.
     if (const SaveRead r = readInto(kImproveSkillsFile, isImproveSkills, g.global_SavedDataImproveSkills);
         r != SaveRead::Whole)
         writeDefault(kImproveSkillsFile, defaultImproveSkills(), g.global_SavedDataImproveSkills, r);
+    else
+        g.global_SavedDataImproveSkills = sortedImproveSkills(std::move(g.global_SavedDataImproveSkills));
 
     Json terms;
     result.termsAccepted = readInto(kTermsFile, isTermsRecord, terms) == SaveRead::Whole;

@@ -23,6 +23,9 @@ inline constexpr const char* kImproveSkillsFile = "data_improveskills.json";
 inline constexpr const char* kTermsFile = "termsV5_March21_2021.json";
 
 inline constexpr int kSlotsPerKind = 6;
+// The most a training high score can be, for the loader's check and the training's reading
+// alike: far above any run anyone plays, so a larger number is damage, not a score.
+inline constexpr int kMostTrainingScore = 1000000000;
 // The team counts of the five size groups of saved team lists.
 inline constexpr int kTeamListSizes[] = {2, 4, 8, 16, 32};
 
@@ -36,7 +39,10 @@ engine::Json defaultImproveSkills();
 // Shape checks: true when the value can be used as that file's image.
 bool isBaseData(const engine::Json& value);
 bool isTeamLists(const engine::Json& value);
+// Every high score a whole number from 0 to kMostTrainingScore.
 bool isImproveSkills(const engine::Json& value);
+// The training image with every list of three high scores put best first, as ranks 1 to 3 read.
+engine::Json sortedImproveSkills(engine::Json value);
 // The terms file is a one-entry list once the player has accepted.
 bool isTermsRecord(const engine::Json& value);
 

@@ -1,7 +1,9 @@
 #include "training/high_scores.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 
 #include "core/save_loader.h"
 #include "engine/core/log.h"
@@ -28,9 +30,7 @@ const engine::Json* levelScores(const engine::Json& saved, int level) {
 }
 
 int wholeScore(const engine::Json& value) {
-    // Far above any run anyone plays, and safe to add to.
-    constexpr int kMost = 1000000000;
-    return engine::intNumber(value, 0, kMost).value_or(0);
+    return engine::intNumber(value, 0, kMostTrainingScore).value_or(0);
 }
 
 engine::Json zeros(std::size_t n) {
@@ -52,6 +52,8 @@ TopThree storedTopThree(const engine::Json& saved, int level) {
     const engine::Json* scores = levelScores(saved, level);
     if (!scores) return out;
     for (std::size_t r = 0; r < kRanks && r < scores->size(); ++r) out[r] = wholeScore((*scores)[r]);
+    // Ranks run best first whatever order the list came in, so a new score lands in its place.
+    std::sort(out.begin(), out.end(), std::greater<>());
     return out;
 }
 

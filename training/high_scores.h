@@ -17,8 +17,8 @@ using TopThree = std::array<int, 3>;  // rank 1 first; 0 means no score
 // 1 "easy", 2 "medium", 3 "hard"; any other word counts as level 1.
 int levelIndex(const std::string& level);
 
-// The stored scores of a level from the save image; an entry that is not a whole number of 0
-// or more reads as 0, whatever the file held.
+// The stored scores of a level from the save image, best first; an entry that is not a whole
+// number from 0 to kMostTrainingScore reads as 0, whatever the file held.
 TopThree storedTopThree(const engine::Json& saved, int level);
 // Writes the level's three scores into the save image, building the missing levels of the
 // goalkeeper challenge as zeros so the rest of the record is carried along unchanged.

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -100,6 +101,57 @@ TEST_F(SaveFolder, ARecordIsWrittenWholeAndOtherLevelsStayAsTheyWere) {
     EXPECT_EQ(storedTopThree(*file, 3), (TopThree{5, 4, 3}));
     EXPECT_EQ((*file)["highscoresPerLevel"][4][2], Json::array({7, 7, 7}));
     EXPECT_EQ((*file)["FurtherData1"], Json::object());
+}
+
+// The loader and the training hold scores to the one limit, and a stored list reads best
+// first, so the plates show what the file holds and a run's score lands in its place.
+TEST_F(SaveFolder, StoredScoresAtTheLimitAndOutOfOrderFromFileToRun) {
+    constexpr int kMost = kMostTrainingScore;
+    const struct {
+        Json stored;  // the medium list in the file
+        bool kept;    // false: the file fails its check and the default takes its place
+        TopThree shown;
+        int run;
+        TopThree after;  // the medium list in the file after the run
+    } cases[] = {
+        {Json::array({kMost, 9, 0}), true, {kMost, 9, 0}, 3, {kMost, 9, 3}},
+        {Json::array({kMost - 1, kMost, 5}), true, {kMost, kMost - 1, 5}, 6, {kMost, kMost - 1, 6}},
+        {Json::array({kMost + 1, 9, 0}), false, {0, 0, 0}, 3, {3, 0, 0}},
+        {Json::array({2000000000, 9, 0}), false, {0, 0, 0}, 3, {3, 0, 0}},
+        {Json::array({-1, 9, 0}), false, {0, 0, 0}, 3, {3, 0, 0}},
+        {Json::array({0, 0, 9}), true, {9, 0, 0}, 3, {9, 3, 0}},
+        {Json::array({0, 3, 9}), true, {9, 3, 0}, 5, {9, 5, 3}},
+        {Json::array({3, 9, 9}), true, {9, 9, 3}, 9, {9, 9, 9}},
+    };
+    for (const auto& c : cases) {
+        std::filesystem::remove_all(dir_);
+        std::filesystem::create_directories(dir_);
+        Json file = defaultImproveSkills();
+        file["highscoresPerLevel"][0][1] = c.stored;
+        file["highscoresPerLevel"][0][2] = Json::array({1, 2, 3});
+        ASSERT_TRUE(storage().save(kImproveSkillsFile, file));
+        ASSERT_TRUE(storage().save(kTermsFile, Json::array({"Terms Accepted"})));
+        ASSERT_TRUE(storage().save(kFirstRunMarkerFile, Json::array()));
+
+        Globals g;
+        g.resetToStartValues(engine::ContentSize{});
+        const SaveLoadResult r = loadSaveFiles(g, storage());
+        const bool rewritten =
+            std::find(r.written.begin(), r.written.end(), kImproveSkillsFile) != r.written.end();
+        EXPECT_EQ(rewritten, !c.kept) << c.stored;
+        EXPECT_EQ(storedTopThree(g.global_SavedDataImproveSkills, 2), c.shown) << c.stored;
+        // The other levels read in order too, or stay at the default beside a damaged list.
+        const TopThree hard = c.kept ? TopThree{3, 2, 1} : TopThree{0, 0, 0};
+        EXPECT_EQ(storedTopThree(g.global_SavedDataImproveSkills, 3), hard) << c.stored;
+
+        g.globalImproveSkillsLevel = "medium";
+        recordRunScore(g, storage(), c.run);
+        const auto saved = storage().load(kImproveSkillsFile);
+        ASSERT_TRUE(saved.has_value());
+        EXPECT_EQ((*saved)["highscoresPerLevel"][0][1],
+                  Json(std::vector<int>(c.after.begin(), c.after.end())))
+            << c.stored;
+    }
 }
 
 TEST_F(SaveFolder, NoEntryWritesNothing) {
