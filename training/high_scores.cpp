@@ -4,7 +4,9 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <utility>
 
+#include "core/palette.h"
 #include "core/save_loader.h"
 #include "engine/core/log.h"
 #include "engine/storage/json_number.h"
@@ -104,6 +106,37 @@ std::optional<std::string> leaderboardId(const std::string& level) {
     if (level == "medium") return "goalkeeper_medium";
     if (level == "hard") return "goalkeeper_hard";
     return std::nullopt;
+}
+
+engine::LeaderboardDisplay leaderboardDisplay(const Globals& g) {
+    engine::LeaderboardDisplay display;
+    for (const auto& [level, title] :
+         {std::pair{"easy", "EASY GOALKEEPER"}, std::pair{"medium", "MEDIUM GOALKEEPER"},
+          std::pair{"hard", "HARD GOALKEEPER"}})
+        display.boards.push_back({*leaderboardId(level), title});
+    engine::LeaderboardLook& look = display.look;
+    look.font = g.myFont2;
+    look.backdrop = g.Colour1;
+    look.backdrop.a = 0.8f;
+    look.panel = g.Colour8;
+    look.panelStroke = kGold;
+    look.headingBar = kBlack;
+    look.headingBarEdge = kWhite;
+    look.heading = kGold;
+    look.boardTitle = g.Colour16;
+    look.row = g.Colour6;
+    look.rowStripe = g.Colour7;
+    look.text = g.Colour12;
+    look.quiet = g.Colour13;
+    look.headingText = "L E A D E R B O A R D S";
+    look.emptyText = "NO SCORES YET";
+    look.closeText = "TAP TO CLOSE";
+    return display;
+}
+
+void showLeaderboards(const Globals& g, engine::GameService& service) {
+    service.setLeaderboardDisplay(leaderboardDisplay(g));
+    service.showLeaderboards();
 }
 
 bool maySubmitScore(const Globals& g, engine::GameService& service) {

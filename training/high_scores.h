@@ -51,6 +51,12 @@ bool maySubmitScore(const Globals& g, engine::GameService& service);
 // Submits when maySubmitScore allows; true when it was sent.
 bool submitRunScore(const Globals& g, engine::GameService& service, int score);
 
+// The three boards by their names, in the game's font and colours, for a games service that
+// draws its leaderboard screen itself.
+engine::LeaderboardDisplay leaderboardDisplay(const Globals& g);
+// Opens the games service's leaderboard display of the training's boards.
+void showLeaderboards(const Globals& g, engine::GameService& service);
+
 // What the online high-scores buttons do, by consent and connection.
 enum class OnlineHighScores { ShowLeaderboards, NotConnected, NoConsent };
 OnlineHighScores onlineHighScores(const Globals& g, engine::GameService& service);

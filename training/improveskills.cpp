@@ -95,7 +95,7 @@ private:
     void showOnline() {
         switch (training::onlineHighScores(g, game.gameService())) {
             case training::OnlineHighScores::ShowLeaderboards:
-                game.gameService().showLeaderboards();
+                training::showLeaderboards(g, game.gameService());
                 return;
             case training::OnlineHighScores::NotConnected:
                 g.global_WarningType = "googlePlayNotConnected";

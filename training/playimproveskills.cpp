@@ -633,7 +633,7 @@ void playimproveskills::playAgain() {
 void playimproveskills::showOnlineHighScores() {
     switch (training::onlineHighScores(g, game.gameService())) {
         case training::OnlineHighScores::ShowLeaderboards:
-            game.gameService().showLeaderboards();
+            training::showLeaderboards(g, game.gameService());
             return;
         case training::OnlineHighScores::NotConnected:
             g.global_WarningType = "googlePlayNotConnected";

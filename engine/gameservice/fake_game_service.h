@@ -47,6 +47,7 @@ public:
     void signIn(SignInListener listener) override;
     void submitScore(const std::string& leaderboardId, std::int64_t value) override;
     void showLeaderboards() override;
+    void setLeaderboardDisplay(LeaderboardDisplay display) override { display_ = std::move(display); }
 
     // One frame: counts down pump delays and delivers every answer now due, in call order.
     void pump() override;
@@ -58,6 +59,7 @@ public:
     int count(GameServiceCall call) const;
     const std::vector<std::pair<std::string, std::int64_t>>& acceptedScores() const { return accepted_; }
     int leaderboardsShown() const { return shown_; }
+    const LeaderboardDisplay& leaderboardDisplay() const { return display_; }
     std::size_t pendingAnswers() const { return pending_.size(); }
 
 private:
@@ -75,6 +77,7 @@ private:
     std::vector<Pending> pending_;
     std::vector<RecordedCall> calls_;
     std::vector<std::pair<std::string, std::int64_t>> accepted_;
+    LeaderboardDisplay display_;
     bool initialised_ = false;
     bool connected_ = false;
     int shown_ = 0;

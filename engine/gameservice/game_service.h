@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/gameservice/leaderboard_display.h"
 #include "engine/gameservice/sign_in.h"
 
 namespace engine {
@@ -25,6 +26,8 @@ public:
     virtual void submitScore(const std::string& leaderboardId, std::int64_t value) = 0;
     // Opens the service's own display of all the game's leaderboards.
     virtual void showLeaderboards() = 0;
+    // The boards' names and the game's look, for a client that draws its view itself.
+    virtual void setLeaderboardDisplay(LeaderboardDisplay) {}
     // Delivers answers that have come in; the runtime calls it once a frame.
     virtual void pump() {}
 };

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <functional>
-#include <sstream>
 
 #include "engine/core/log.h"
 
@@ -10,7 +9,8 @@ namespace engine {
 
 // File shape: {"signedIn": true, "leaderboards": {"<id>": [best, next, ...]}}. Entries of any
 // other shape are skipped, so a damaged file loses only what is damaged.
-LocalGameService::LocalGameService(Storage storage) : storage_(std::move(storage)) {
+LocalGameService::LocalGameService(Storage storage, LeaderboardHost host)
+    : storage_(std::move(storage)), view_(std::move(host)) {
     load();
 }
 
@@ -70,15 +70,19 @@ void LocalGameService::save() {
 
 void LocalGameService::showLeaderboards() {
     ++timesShown_;
-    // The desktop has no leaderboard screen: the boards are shown as log lines.
-    log(LogLevel::Info, "Leaderboards");
-    for (const Leaderboard& board : leaderboards()) {
-        std::ostringstream line;
-        line << "  " << board.id << ':';
-        for (std::int64_t score : board.scores) line << ' ' << score;
-        if (board.scores.empty()) line << " no scores";
-        log(LogLevel::Info, line.str());
+    std::vector<LeaderboardSection> sections;
+    if (display_.boards.empty()) {
+        for (const auto& [id, scores] : boards_) sections.push_back({id, scores});
+    } else {
+        // A board nobody has sent a score to yet is still one of the game's, and says so.
+        for (const LeaderboardName& name : display_.boards) {
+            auto stored = boards_.find(name.id);
+            sections.push_back(
+                {name.title, stored == boards_.end() ? std::vector<std::int64_t>{} : stored->second});
+        }
     }
+    log(LogLevel::Info, "gameservice: leaderboards shown, ", sections.size(), " boards");
+    view_.open(display_.look, sections);
 }
 
 std::vector<Leaderboard> LocalGameService::leaderboards() const {

@@ -37,8 +37,8 @@ ListenerHandle Input::addTouchListener(TouchListener listener, Owner owner) {
     return addListener(Listener{0, owner, false, std::move(listener)});
 }
 
-ListenerHandle Input::addKeyListener(KeyListener listener, Owner owner) {
-    return addListener(Listener{0, owner, false, std::move(listener)});
+ListenerHandle Input::addKeyListener(KeyListener listener, Owner owner, ListenerOrder order) {
+    return addListener(Listener{0, owner, false, std::move(listener), order});
 }
 
 ListenerHandle Input::addSystemListener(SystemListener listener, Owner owner) {
@@ -108,17 +108,20 @@ void Input::cancelTouches(const DisplayObject* within) {
     }
 }
 
-// Calls fn on each live listener of kind F added before the walk began, until fn returns true.
+// Calls fn on each live listener of kind F added before the walk began, front ones first,
+// until fn returns true.
 template <class F, class Fn>
 bool Input::forEachListener(Fn&& fn) {
     ++dispatching_;
     bool consumed = false;
     const std::size_t count = listeners_.size();
-    for (std::size_t i = 0; i < count && !consumed; ++i) {
-        if (listeners_[i].removed) continue;
-        if (auto* callback = std::get_if<F>(&listeners_[i].callback)) {
-            F copy = *callback;  // the list may grow while it runs
-            consumed = fn(copy);
+    for (ListenerOrder order : {ListenerOrder::Front, ListenerOrder::Normal}) {
+        for (std::size_t i = 0; i < count && !consumed; ++i) {
+            if (listeners_[i].removed || listeners_[i].order != order) continue;
+            if (auto* callback = std::get_if<F>(&listeners_[i].callback)) {
+                F copy = *callback;  // the list may grow while it runs
+                consumed = fn(copy);
+            }
         }
     }
     --dispatching_;

@@ -26,6 +26,10 @@ using KeyListener = std::function<bool(const KeyEvent&)>;  // true consumes the 
 using SystemListener = std::function<void(SystemEvent)>;
 using ListenerHandle = Handle<struct InputListenerTag>;
 
+// Front listeners hear keys before every other, in the order added: a view the platform lays
+// over the whole game takes the back key as a phone's own screens do, before the game sees it.
+enum class ListenerOrder { Normal, Front };
+
 class Input : public TouchFocus {
 public:
     // The mouse (and a harness finger) is touch 0; SDL fingers get ids from 1 up.
@@ -49,7 +53,8 @@ public:
 
     // Stage-level touch listeners get touches that no object consumed.
     ListenerHandle addTouchListener(TouchListener listener, Owner owner = nullptr);
-    ListenerHandle addKeyListener(KeyListener listener, Owner owner = nullptr);
+    ListenerHandle addKeyListener(KeyListener listener, Owner owner = nullptr,
+                                  ListenerOrder order = ListenerOrder::Normal);
     ListenerHandle addSystemListener(SystemListener listener, Owner owner = nullptr);
     void removeListener(ListenerHandle handle);
     void removeOwned(Owner owner);
@@ -81,6 +86,7 @@ private:
         Owner owner = nullptr;
         bool removed = false;
         std::variant<TouchListener, KeyListener, SystemListener> callback;
+        ListenerOrder order = ListenerOrder::Normal;
     };
     struct TouchState {
         float xStart = 0, yStart = 0;

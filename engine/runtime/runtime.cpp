@@ -53,14 +53,19 @@ Runtime::Runtime(RuntimeConfig config)
     Audio::GameClock gameClock;
     if (config_.renderer.headless) gameClock = [this] { return clock_.now(); };
     audio_ = std::make_unique<Audio>(renderer_->assetDir(), std::move(gameClock));
-    gameService_ = std::make_unique<LocalGameService>(storage_);
+    const ContentSize content = renderer_->content();
+    gameService_ = std::make_unique<LocalGameService>(
+        storage_, LeaderboardHost{stage_, &input_, static_cast<float>(content.width),
+                                  static_cast<float>(content.height)});
     scenes_ = std::make_unique<SceneManager>(clock_, timers_, tweens_, frames_, input_, physics_, stage_);
 }
 
 Runtime::~Runtime() {
     DisplayContext::Use use(display_);
-    // Scenes first, while every service they may release things into still stands.
+    // Scenes first, while every service they may release things into still stands; then the
+    // games service, whose view leaves the stage while this runtime's display state is current.
     scenes_.reset();
+    gameService_.reset();
     display_.sweep();
 }
 

@@ -187,6 +187,23 @@ TEST_F(InputTest, KeyListenersInOrderUntilOneConsumesAndListenersMayGoMidDispatc
     EXPECT_EQ(log, (Log{"first:back", "back-eater", "first:a", "back-eater", "last"}));
 }
 
+TEST_F(InputTest, FrontKeyListenersHearKeysFirstWhenAddedLast) {
+    input.addKeyListener([&](const KeyEvent&) { return log.push_back("game"), false; });
+    ListenerHandle front = input.addKeyListener(
+        [&](const KeyEvent& k) { return log.push_back("view:" + k.keyName), k.keyName == kBackKey; }, nullptr,
+        ListenerOrder::Front);
+    input.pushKey(KeyPhase::Up, kBackKey);
+    input.pushKey(KeyPhase::Up, "a");
+    input.dispatch(stage);
+    EXPECT_EQ(log, (Log{"view:back", "view:a", "game"}));
+
+    log.clear();
+    input.removeListener(front);
+    input.pushKey(KeyPhase::Up, kBackKey);
+    input.dispatch(stage);
+    EXPECT_EQ(log, (Log{"game"}));
+}
+
 TEST_F(InputTest, SuspendAndResumeAreRaisedOncePerChange) {
     std::vector<SystemEvent> seen;
     input.addSystemListener([&](SystemEvent e) { seen.push_back(e); });

@@ -251,6 +251,9 @@ TEST(TrainingEnd, TheRunGoesToTheServiceOnlyWithConsentAndConnection) {
         ASSERT_TRUE(t.tap("submenu_buttons_online highscores"));
         if (std::string(c.online) == "shown") {
             EXPECT_EQ(t.service().leaderboardsShown(), 1);
+            // The boards' names and our look go with it, for a service that draws its own view.
+            EXPECT_EQ(t.service().leaderboardDisplay().boards.size(), 3u);
+            EXPECT_EQ(t.service().leaderboardDisplay().look.font, t.g().myFont2);
             EXPECT_EQ(t.h().overlay(), "");
         } else {
             EXPECT_EQ(t.h().overlay(), "warning");

@@ -10,18 +10,20 @@ TrainingGame::TrainingGame(Options options) {
     ho.seed = options.seed;
     ho.saveDir = options.saveDir;
     h_ = std::make_unique<testing_support::GameHarness>(ho);
-    auto service = std::make_unique<engine::FakeGameService>();
-    fake_ = service.get();
-    h_->runtime().setGameService(std::move(service));
     velmora::Globals& gl = g();
     gl.global_isEligible = options.eligible;
     gl.gpgsData.consent = options.consent;
     gl.globalPitch = options.pitch;
-    if (options.eligible && options.consent) {
-        fake_->initialise();
-        gl.global_gpgsInitHasBeenDone = true;
+    if (!options.standInService) {
+        auto service = std::make_unique<engine::FakeGameService>();
+        fake_ = service.get();
+        h_->runtime().setGameService(std::move(service));
+        if (options.eligible && options.consent) {
+            fake_->initialise();
+            gl.global_gpgsInitHasBeenDone = true;
+        }
+        fake_->setConnected(options.connected);
     }
-    fake_->setConnected(options.connected);
 
     h_->game().changeScene("menu");
     driver().wait(600);

@@ -27,6 +27,9 @@ struct Options {
     const char* pitch = "grass";
     // An existing save folder (a restart of the game); empty: a fresh one.
     std::filesystem::path saveDir;
+    // The desktop's own stand-in games service instead of the scripted one (service() is then
+    // not there); it connects as a returning player's does when its file in saveDir says so.
+    bool standInService = false;
 };
 
 class TrainingGame {
@@ -36,7 +39,10 @@ public:
     testing_support::GameHarness& h() { return *h_; }
     velmora::Globals& g() { return h_->g(); }
     engine::Driver& driver() { return h_->driver(); }
-    engine::FakeGameService& service() { return *fake_; }
+    engine::FakeGameService& service() {
+        EXPECT_NE(fake_, nullptr) << "a run with the stand-in service has no script";
+        return *fake_;
+    }
     velmora::playimproveskills* scene();
     bool entered() const { return entered_; }
 
