@@ -286,38 +286,44 @@ CpuPanel::CpuPanel(Game& game, const PanelTeams& teams, const std::string& chall
     : engine::Container(static_cast<float>(game.globals().width) + 20, 80) {
     const Globals& g = game.globals();
     const float W = static_cast<float>(g.width), L = -W / 2, R = W / 2;
+    // The score ticker's LED rows cover y -24.5 to 14.5 of this panel from kick-off on: the
+    // title keeps to a narrow band above them, everything else to the row below them.
+    constexpr float kTitleY = -31.5f, kRowY = 26, kNameY = 19.5f, kStickY = 32;
+    // The stoppage box hugs the clock's last digit, which leaves room for the longest name.
+    constexpr float kStoppageX = 50, kStickX = 68;
     auto backdrop = put(*this, std::make_shared<engine::Rect>(W + 20, 76), 0, 0);
     backdrop->setFillColor(kBlack);
     backdrop->setStrokeColor(g.Colour3);
     backdrop->strokeWidth = 3;
-    put(*this, std::make_shared<engine::Rect>(W + 20, 20), 0, -28)->setFillColor({0, 0.25f, 0, 1});
-    for (float y : {-35.0f, -21.0f, 2.0f, 12.0f, 22.0f})
+    put(*this, std::make_shared<engine::Rect>(W + 20, 13), 0, kTitleY)->setFillColor({0, 0.25f, 0, 1});
+    for (float y : {-36.5f, -26.5f, kRowY - 10, kRowY, kRowY + 10})
         put(*this, std::make_shared<engine::Rect>(W + 20, 1), 0, y)->setFillColor({0.1f, 0.15f, 0.1f, 1});
-    addText(*this, g, cpuPanelTitle(challenge), 6.5f, 0, -28, {0.6f, 1, 0.6f, 1});
-    clock_ = put(*this, createTimerBlock(g), 0, 12);
+    addText(*this, g, cpuPanelTitle(challenge), 6.5f, 0, kTitleY, {0.6f, 1, 0.6f, 1});
+    clock_ = put(*this, createTimerBlock(g), 0, kRowY);
     clock_->setTimer(0, 0);
     hideCellsOutside(*clock_, W / 2 + 10);
-    stoppageBox_ = put(*this, std::make_shared<engine::RoundedRect>(20, 14, 3), 60, 12);
+    stoppageBox_ = put(*this, std::make_shared<engine::RoundedRect>(20, 14, 3), kStoppageX, kRowY);
     stoppageBox_->setFillColor(kBlack);
     stoppageBox_->setStrokeColor({0.6f, 0.6f, 0.6f, 1});
     stoppageBox_->strokeWidth = 1;
-    stoppageText_ = addText(*this, g, "", 13, 60, 12, kStoppageRed);
+    stoppageText_ = addText(*this, g, "", 13, kStoppageX, kRowY, kStoppageRed);
     hideStoppageTime();
     for (int side = 0; side < 2; ++side) {
         const teamRecord& team = side == 0 ? teams.home : teams.away;
-        const float x = side == 0 ? L + 74 : R - 74;
-        addText(*this, g, upper(team.shortName2), 7, x, -6);
-        auto shadow =
-            put(*this, std::make_shared<engine::Image>("stick_400x100_new_v2_shadow.png", 90, 20), x, 10);
-        auto stick = put(*this, miniStick(game, team, side == 1 && teams.awayClash), x, 10);
+        const float x = side == 0 ? L + kStickX : R - kStickX;
+        addText(*this, g, upper(team.shortName2), 7, x, kNameY);
+        auto shadow = put(*this, std::make_shared<engine::Image>("stick_400x100_new_v2_shadow.png", 90, 20),
+                          x, kStickY);
+        auto stick = put(*this, miniStick(game, team, side == 1 && teams.awayClash), x, kStickY);
         for (auto& o : {engine::DisplayRef(shadow), stick}) {
             o->xScale = 0.8f, o->yScale = 0.7f;
             o->rotation = side == 0 ? 0 : 180;
         }
         shadow->blendMode = engine::BlendMode::Screen;
         put(*this, std::make_shared<engine::Image>(side == 0 ? "___player.png" : "___cpu.png", 16, 16),
-            side == 0 ? L + 28 : R - 28, 8);
-        put(*this, std::make_shared<engine::Image>("arrow_up.png", 16, 16), side == 0 ? L + 10 : R - 10, 8)
+            side == 0 ? L + 28 : R - 28, kRowY);
+        put(*this, std::make_shared<engine::Image>("arrow_up.png", 16, 16), side == 0 ? L + 10 : R - 10,
+            kRowY)
             ->rotation = side == 0 ? 0 : 180;
     }
 }

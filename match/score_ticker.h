@@ -33,6 +33,8 @@ public:
     void rewind(engine::Scene& scene);
     // When the match is left: the static row stands where the score row rests.
     void partingLook();
+    // The score row has scrolled in and stands where the digits light up.
+    bool atRest() const { return scrolling->x <= restX_; }
     // The digit of group 0..3 on show (0..9, 10 unlit), or -1 for none.
     int shownDigit(int group) const;
 
