@@ -4,6 +4,8 @@
 
 #include "match/play.h"
 
+#include <algorithm>
+
 #include "core/palette.h"
 #include "core/scene_registry.h"
 #include "engine/display/shapes.h"
@@ -114,7 +116,7 @@ void PlayScene::create(const engine::SceneParams&) {
     extras_->build();
     layOutZone(kCentreZone);
     const float p1y = stick1_->y;
-    placeBall(static_cast<float>(g.centreX), p1y - 40);
+    placeBall(static_cast<float>(g.centreX), p1y - kBallBeforeStick);
 }
 
 void PlayScene::buildMatch() {
@@ -194,8 +196,17 @@ void PlayScene::buildPanels() {
     cpuPanel_ = view.insert(std::make_shared<CpuPanel>(game, teams, challenge_));
     cpuPanel_->x = cx, cpuPanel_->y = s_.infoAreaHeight / 2;
     view.insert(ticker_->band);
-    referee1_ = view.insert(std::make_shared<RefereePanel>(g, W + 100, cy + 45, 0));
-    referee2_ = view.insert(std::make_shared<RefereePanel>(g, -100, cy - 45, 180));
+    // Against the computer player 1's banner stops on the centre line, clear of both balls on
+    // any screen; in a two-player match the two banners make room for the ball at kick-off.
+    const Spots spots = stickSpots(pitchFrame(), kCentreZone);
+    const float radius = ballRadius(s_.ballSize, grass_);
+    const float room = std::min(spots.player1Y - kBallBeforeStick - radius - cy,
+                                cy - (spots.player2Y + kBallBeforeStick + radius));
+    const BannerPlaces banners = s_.versusCPU ? BannerPlaces{} : twoPlayerBannerPlaces(room);
+    referee1_ =
+        view.insert(std::make_shared<RefereePanel>(g, W + 100, cy + banners.offset, 0, banners.plateHeight));
+    referee2_ =
+        view.insert(std::make_shared<RefereePanel>(g, -100, cy - banners.offset, 180, banners.plateHeight));
     buildShields();
 
     const std::string homeWord =
@@ -405,7 +416,7 @@ void PlayScene::playRematch() {
     cpuPanel_->hideStoppageTime();
 
     layOutZone(kCentreZone);
-    placeBall(static_cast<float>(g.centreX), stick1_->y - 40);
+    placeBall(static_cast<float>(g.centreX), stick1_->y - kBallBeforeStick);
     prepareRestart(false);
     extras_->rematchAfter();
     physicsResume();

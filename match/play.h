@@ -137,6 +137,7 @@ private:
     void scheduleRestart(Restart restart);
     void runRestart(Restart restart);
     void layOutZone(int zone);
+    PitchFrame pitchFrame() const;
     void placePlayerStick(int side, int zone);
     void layOutSwipeAreas();
     void resetExtras();

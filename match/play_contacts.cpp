@@ -111,9 +111,9 @@ void PlayScene::runRestart(Restart restart) {
     prepareRestart(spec.freeze);
     const float cx = static_cast<float>(g.centreX);
     if (spec.receiver == 1)
-        placeBall(cx, stick1_->y - 40);
+        placeBall(cx, stick1_->y - kBallBeforeStick);
     else
-        placeBall(cx, stick2_->y + 40);
+        placeBall(cx, stick2_->y + kBallBeforeStick);
     if (!inPlay(s_.gamePhase)) return;
     if (spec.attackFor == 1) s_.player1Attacks += 1;
     if (spec.attackFor == 2) s_.player2Attacks += 1;
@@ -164,7 +164,7 @@ void PlayScene::layOutZone(int zone) {
     extras_->placeBumpers(zone);
 }
 
-void PlayScene::placePlayerStick(int side, int zone) {
+PitchFrame PlayScene::pitchFrame() const {
     PitchFrame frame;
     frame.width = static_cast<float>(g.width);
     frame.height = static_cast<float>(g.height);
@@ -172,6 +172,11 @@ void PlayScene::placePlayerStick(int side, int zone) {
     frame.goalDepth = s_.goalDepth;
     frame.distanceUnit = s_.distanceUnit;
     frame.grass = grass_;
+    return frame;
+}
+
+void PlayScene::placePlayerStick(int side, int zone) {
+    const PitchFrame frame = pitchFrame();
     const Spots spots = stickSpots(frame, zone);
     const float x = frame.cx(), y = side == 1 ? spots.player1Y : spots.player2Y;
     Stick& stick = side == 1 ? *stick1_ : *stick2_;

@@ -203,7 +203,7 @@ void PlayScene::phaseButtonReleased() {
         stick2_->body->setLinearVelocity(0, 0);
         layOutZone(kCentreZone);
         // Player 2 kicks off extra time.
-        placeBall(static_cast<float>(g.centreX), stick2_->y + 40);
+        placeBall(static_cast<float>(g.centreX), stick2_->y + kBallBeforeStick);
         resetExtras();
         writeClocks(s_.matchLength - s_.matchExtraTime, 0);
         physicsResume();

@@ -1,13 +1,31 @@
 #include "match/referee_panel.h"
 
+#include <algorithm>
+
 #include "core/palette.h"
 
 namespace velmora {
 
-RefereePanel::RefereePanel(const Globals& g, float x, float y, float rotation) : restX(x), restY(y) {
+namespace {
+
+constexpr float kOutline = 1;  // half the plate's outline, which lies on its edge
+constexpr float kClearance = 2;
+
+}  // namespace
+
+BannerPlaces twoPlayerBannerPlaces(float room) {
+    // Half of what a banner covers, outline and all; the two keep clear of each other and of
+    // the balls by the same margin.
+    const BannerPlaces full;
+    const float reach = std::min(full.plateHeight / 2 + kOutline, (room - 1.5f * kClearance) / 2);
+    return {std::min(full.offset, room - kClearance - reach), 2 * (reach - kOutline)};
+}
+
+RefereePanel::RefereePanel(const Globals& g, float x, float y, float rotation, float plateHeight)
+    : restX(x), restY(y) {
     this->x = x, this->y = y;
     this->rotation = rotation;
-    auto plate = insert(std::make_shared<engine::RoundedRect>(180, 40, 8));
+    auto plate = insert(std::make_shared<engine::RoundedRect>(180, plateHeight, 8));
     plate->setFillColor({0, 0, 0, 0.8f});
     plate->setStrokeColor({1, 1, 1, 0.7f});
     plate->strokeWidth = 2;

@@ -55,6 +55,8 @@ LimitLines limitLinesFor(const PitchFrame& f, int zone);
 struct Spots {
     float player1Y, player2Y;
 };
+// A restart puts the ball this far in front of the stick that plays it.
+constexpr float kBallBeforeStick = 40;
 Spots stickSpots(const PitchFrame& f, int zone);
 
 // The half line between the swipe areas: the middle of the two up lines.
