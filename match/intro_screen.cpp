@@ -18,6 +18,18 @@ std::string upper(std::string s) {
     return s;
 }
 
+constexpr float kTitleSize = 18, kTitleMargin = 4;
+
+float introTitleSize(const Globals& g) {
+    // Every kind of match shows its title at the same size, so the longest one sets it; the
+    // embossed copies reach a unit further either side.
+    const float room = static_cast<float>(g.width) - 2 * kTitleMargin - 2;
+    float size = kTitleSize;
+    for (const char* challenge : {"league", "cup", "friendly"})
+        while (size > 1 && engine::Text(introTitle(challenge), g.myFont2, size).width() > room) size -= 1;
+    return size;
+}
+
 }  // namespace
 
 engine::GroupRef createIntroScreen(const Globals& g, const IntroContent& c) {
@@ -82,8 +94,9 @@ engine::GroupRef createIntroScreen(const Globals& g, const IntroContent& c) {
         line->myName = home ? "introHomeDifficulty" : "introAwayDifficulty";
     }
 
-    auto title =
-        intro->insert(std::make_shared<engine::EmbossedText>(introTitle(c.challenge), g.myFont2, 18, kWhite));
+    auto title = intro->insert(std::make_shared<engine::EmbossedText>(introTitle(c.challenge), g.myFont2,
+                                                                      introTitleSize(g), kWhite));
+    title->myName = "introTitle";
     title->highlight = {0, 0.6f, 0, 1};
     title->shadow = {0.3f, 0.3f, 0.3f, 1};
     title->x = cx, title->y = 28;

@@ -66,6 +66,9 @@ engine::Bounds drawnBy(const engine::DisplayObject& o) {
         box = imageInk(*image, o.contentTransform());
     } else if (const auto* text = dynamic_cast<const engine::Text*>(&o)) {
         if (!text->text().empty()) box = o.contentBounds();
+        // The embossed copies lie a unit off either way.
+        if (dynamic_cast<const engine::EmbossedText*>(text) && !box.empty())
+            box = {box.xMin - 1, box.yMin - 1, box.xMax + 1, box.yMax + 1};
     } else if (const auto* shape = dynamic_cast<const engine::Shape*>(&o)) {
         const engine::Paint& fill = shape->fill;
         const bool filled = fill.kind != engine::Paint::Kind::None &&
