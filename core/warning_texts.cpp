@@ -51,6 +51,25 @@ void setLines(WarningContent& c, std::string l1, std::string l2, std::string l3 
     c.lines[2].text = std::move(l3);
 }
 
+// The messages of kNotSavedWarningTypes; false for any other type.
+bool notSavedContent(const std::string& type, WarningContent& c) {
+    std::string first;
+    if (type == "slotsave_notsaved") {
+        first = "The slot could not be saved!";
+    } else if (type == "unlockteam_notsaved") {
+        first = "The team could not be unlocked!";
+    } else if (type == "unlockextra_notsaved") {
+        first = "The coins could not be exchanged!";
+    } else {
+        return false;
+    }
+    c.heading = kWarningHeading;
+    setLines(c, first,
+             type == "slotsave_notsaved" ? "It keeps what it held before." : "No gold coins were taken.");
+    c.controls = {okIcon()};
+    return true;
+}
+
 }  // namespace
 
 std::string quitMatchResultLine(const quitMatchRecord& s) {
@@ -81,6 +100,7 @@ std::string birthDateLine(const std::string& day, const std::string& month, cons
 WarningContent warningContent(const std::string& type, const WarningParams& p) {
     WarningContent c;
     c.known = true;
+    if (notSavedContent(type, c)) return c;
     if (type == "randomize") {
         c.heading = kWarningHeading;
         setLines(c, "All teams will be changed!", "Do you really want to randomize?");

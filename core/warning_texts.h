@@ -31,6 +31,14 @@ inline constexpr std::array<const char*, 16> kWarningTypes = {
     "ageVerificationInvalidDate",
     "ageVerificationDoubleCheckDate",
 };
+// Our own messages for a change that could not be stored, so nothing of it was kept: a slot
+// save, a guest-team unlock, a coin exchange. A heading, two lines and the OK icon, which
+// calls nothing.
+inline constexpr std::array<const char*, 3> kNotSavedWarningTypes = {
+    "slotsave_notsaved",
+    "unlockteam_notsaved",
+    "unlockextra_notsaved",
+};
 // Written by the cancel controls only; never opened.
 inline constexpr const char* kWarningCancelled = "cancel";
 

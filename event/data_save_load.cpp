@@ -91,6 +91,11 @@ public:
         if (!acted_ || !mode_ || picked_ == 0) return;
         const SaveLoadOutcome outcome = finishSaveLoad(g, game.storage(), *mode_, picked_);
         if (!outcome.callback.empty() && parent()) parent()->call(outcome.callback);
+        if (!outcome.warning.empty()) {
+            // Opened once this overlay is gone, over the screen the player saved from.
+            g.global_WarningType = outcome.warning;
+            game.openOverlay("warning", g.global_overlay_timer);
+        }
     }
 
 private:

@@ -64,7 +64,7 @@ SaveLoadOutcome finishSaveLoad(Globals& g, const engine::Storage& storage, const
                 keepSlotSettings(g);
                 for (int i = 1; i <= g.globalNumberOfTeams; ++i)
                     g.globalTeamArray[i] = (*list)[static_cast<std::size_t>(i - 1)];
-                outcome = {true, "refreshTeamListAfterLoadTeams"};
+                outcome = {true, "refreshTeamListAfterLoadTeams", ""};
             }
             break;
         case SlotKind::cup:
@@ -75,11 +75,13 @@ SaveLoadOutcome finishSaveLoad(Globals& g, const engine::Storage& storage, const
             } else if (auto saved = readEventSlot(eventImage(g, mode.kind), kind, slot)) {
                 applyLoadedSlot(g, *saved, kind, slot);
                 outcome = {true,
-                           mode.kind == SlotKind::cup ? "startCupAfterLoadData" : "startLeagueAfterLoadData"};
+                           mode.kind == SlotKind::cup ? "startCupAfterLoadData" : "startLeagueAfterLoadData",
+                           ""};
             }
             break;
         }
     }
+    if (mode.save && !outcome.done) outcome.warning = kSlotNotSavedWarning;
     return outcome;
 }
 

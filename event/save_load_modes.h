@@ -45,13 +45,19 @@ inline bool actionEnabled(const SaveLoadMode& mode, bool usable) {
     return mode.save || usable;
 }
 
+// The message a save that could not be written leaves for the player (a `warning` type).
+inline constexpr const char* kSlotNotSavedWarning = "slotsave_notsaved";
+
 struct SaveLoadOutcome {
     bool done = false;     // the load took place or the file was written
     std::string callback;  // the method to call on the scene beneath; empty calls nothing
+    std::string warning;   // the `warning` type to show once the overlay has closed; empty for none
 };
 // The work of the mode with slot S after its action control: a load writes the globals the
 // screen beneath goes on from and names its call-back, a save writes the slot through the slot
-// module. Nothing is touched when the slot cannot be loaded or the mode is unknown.
+// module. Nothing is touched when the slot cannot be loaded or the mode is unknown. A save that
+// could not be written leaves slot, image and file as they were and names the message that
+// tells the player so.
 SaveLoadOutcome finishSaveLoad(Globals& g, const engine::Storage& storage, const SaveLoadMode& mode,
                                int slot);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/coin_file.h"
 #include "core/save_loader.h"
 #include "engine/core/log.h"
 
@@ -65,14 +66,15 @@ std::vector<int> statesAfterUnlock(std::vector<int> states, int position) {
     return states;
 }
 
-UnlockResult unlockGuestTeam(Globals& g, const engine::Storage& storage, int position) {
+UnlockResult unlockGuestTeam(Globals& g, const engine::Storage& storage, engine::Random& random,
+                             int position) {
     if (guestState(g, position) != kGuestOffered) return UnlockResult::NotOffered;
     const int price = guestPrice(g, position);
     if (g.global_GoldCoins < price) return UnlockResult::NotEnoughGold;
 
     const std::vector<int> states = statesAfterUnlock(g.global_guestTeamsArray, position);
-    engine::Json image =
-        isBaseData(g.global_SavedDataBaseArray) ? g.global_SavedDataBaseArray : defaultBaseData();
+    const engine::Json& old = g.global_SavedDataBaseArray;
+    engine::Json image = isBaseData(old) ? old : defaultBaseData();
     image["GNOGTU"] = unlockedCount(states);
     image["GGTU"] = states;
     if (!storage.save(kBaseFile, image)) {
@@ -80,10 +82,21 @@ UnlockResult unlockGuestTeam(Globals& g, const engine::Storage& storage, int pos
                     position, " stays locked");
         return UnlockResult::NotStored;
     }
+    const int gold = g.global_GoldCoins;
+    const engine::Json coinImage = g.global_SavedDataMiscArray;
+    g.global_GoldCoins -= price;
+    if (!writeCoinFile(g, storage, random)) {
+        g.global_GoldCoins = gold;
+        g.global_SavedDataMiscArray = coinImage;
+        // Unlocked on file but never paid for would hand the team out free at the next start.
+        const bool restored = storage.save(kBaseFile, isBaseData(old) ? old : defaultBaseData());
+        engine::log(engine::LogLevel::Error, "unlock: the gold could not be stored; position ", position,
+                    restored ? " stays locked" : " stays locked for this run, but its unlock stays on file");
+        return UnlockResult::NotStored;
+    }
     g.global_SavedDataBaseArray = std::move(image);
     g.global_guestTeamsArray = states;
     g.global_numberOfGuestTeamsUnlocked = unlockedCount(states);
-    g.global_GoldCoins -= price;
     return UnlockResult::Unlocked;
 }
 
@@ -94,6 +107,23 @@ ExchangeResult exchangeGold(Globals& g, int offer) {
     if (g.global_GoldCoins < *gold) return ExchangeResult::NotEnoughGold;
     g.global_GoldCoins -= *gold;
     g.global_SilverCoins += *silver;
+    return ExchangeResult::Exchanged;
+}
+
+ExchangeResult exchangeGoldAndStore(Globals& g, const engine::Storage& storage, engine::Random& random,
+                                    int offer) {
+    const int gold = g.global_GoldCoins, silver = g.global_SilverCoins;
+    const ExchangeResult result = exchangeGold(g, offer);
+    if (result != ExchangeResult::Exchanged) return result;
+    const engine::Json coinImage = g.global_SavedDataMiscArray;
+    if (!writeCoinFile(g, storage, random)) {
+        g.global_GoldCoins = gold;
+        g.global_SilverCoins = silver;
+        g.global_SavedDataMiscArray = coinImage;
+        engine::log(engine::LogLevel::Error, "exchange: the coins could not be stored; offer ", offer,
+                    " is not bought");
+        return ExchangeResult::NotStored;
+    }
     return ExchangeResult::Exchanged;
 }
 

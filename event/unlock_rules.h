@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/globals.h"
+#include "engine/device/random.h"
 #include "engine/storage/storage.h"
 
 namespace velmora {
@@ -44,17 +45,28 @@ enum class UnlockResult {
     Unlocked,
     NotOffered,     // the position is not offered for gold (or outside the list)
     NotEnoughGold,  // nothing changes
-    NotStored,      // "data_base.json" could not be written: nothing changes
+    NotStored,      // "data_base.json" or the coin file could not be written: nothing changes
 };
 // Stores the new guest state first (`GNOGTU` as the count of unlocked entries, `GGTU`; every
-// other key of the image as it was loaded) and only once it is written takes the price from
-// `global_GoldCoins` and updates the image, `global_guestTeamsArray` and
-// `global_numberOfGuestTeamsUnlocked`. The coin file is left to the coin blocks' refresh.
-UnlockResult unlockGuestTeam(Globals& g, const engine::Storage& storage, int position);
+// other key of the image as it was loaded), then the coin file with the price taken, and only
+// once both are written updates `global_GoldCoins`, the image, `global_guestTeamsArray` and
+// `global_numberOfGuestTeamsUnlocked`. When the coin file cannot be written the old guest state
+// is put back, so the team is neither paid for nor unlocked.
+UnlockResult unlockGuestTeam(Globals& g, const engine::Storage& storage, engine::Random& random,
+                             int position);
 
-enum class ExchangeResult { Exchanged, NotEnoughGold, NoSuchOffer };
+enum class ExchangeResult {
+    Exchanged,
+    NotEnoughGold,
+    NoSuchOffer,
+    NotStored,  // the coin file could not be written: nothing changes
+};
 // Offer k's gold from `global_GoldCoins`, its silver onto `global_SilverCoins`; the coin
 // blocks' refresh clamps both and writes them, so silver bought past 99999 is lost.
 ExchangeResult exchangeGold(Globals& g, int offer);
+// The exchange kept only once the coin file holds the new counts (clamped as the coin blocks
+// clamp them); when it cannot be written, the counts and the file's image stay as they were.
+ExchangeResult exchangeGoldAndStore(Globals& g, const engine::Storage& storage, engine::Random& random,
+                                    int offer);
 
 }  // namespace velmora

@@ -31,6 +31,8 @@ using Numbers = UnlockListNumbers;
 
 constexpr const char* kUnlockJingle = "soundnew_points_ticker_bonus_score_reward_jingle_02_UNLOCK.mp3";
 constexpr const char* kCoinsChime = "soundnew_chimes_magic_bell_ding_1_COINS.mp3";
+constexpr const char* kUnlockNotSaved = "unlockteam_notsaved";
+constexpr const char* kExchangeNotSaved = "unlockextra_notsaved";
 constexpr float kPanelWidth = 300, kPanelHeight = 250, kPanelRadius = 10, kPanelBorder = 3;
 constexpr float kPanelBelowTop = 198;
 constexpr float kMainMenuY = 400, kMainMenuSize = 72;
@@ -227,16 +229,22 @@ private:
         game.openOverlay("warning", g.global_overlay_timer);
     }
 
-    // Paid for only once the new guest state is stored; a failed write changes nothing.
+    // Paid for only once the new guest state and the coins are stored; a failed write changes
+    // nothing, and the player is told so.
     void newTeamUnlocked() {
-        if (unlockGuestTeam(g, game.storage(), selectedUnlockItem_) != UnlockResult::Unlocked) return;
+        const UnlockResult result = unlockGuestTeam(g, game.storage(), game.rng(), selectedUnlockItem_);
+        if (result == UnlockResult::NotStored) openWarning(kUnlockNotSaved);
+        if (result != UnlockResult::Unlocked) return;
         game.audio().play(jingle_);
         refreshCoins();
         layoutUnlockList();
     }
 
     void newExtraUnlocked() {
-        if (exchangeGold(g, selectedUnlockItem_) != ExchangeResult::Exchanged) return;
+        const ExchangeResult result =
+            exchangeGoldAndStore(g, game.storage(), game.rng(), selectedUnlockItem_);
+        if (result == ExchangeResult::NotStored) openWarning(kExchangeNotSaved);
+        if (result != ExchangeResult::Exchanged) return;
         game.audio().play(chime_);
         refreshCoins();
         layoutUnlockList();

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include "core/coin_file.h"
 #include "core/save_loader.h"
+#include "engine/core/log.h"
 #include "event/list_numbers.h"
 #include "tests/game/app/save_folder.h"
 #include "tests/support/game_harness.h"
@@ -55,7 +57,10 @@ void makeWritesFail(const std::filesystem::path& folder, const std::string& name
     }
 }
 
-class UnlockRules : public SaveFolderTest {};
+class UnlockRules : public SaveFolderTest {
+protected:
+    engine::Random random{7};
+};
 
 }  // namespace
 
@@ -73,10 +78,13 @@ TEST_F(UnlockRules, AllEighteenTeamsSectionBySection) {
             const int expected = q < p ? kGuestUnlocked : q <= s.last ? kGuestOffered : kGuestNotOffered;
             EXPECT_EQ(guestState(g, q), expected) << "position " << q;
         }
-        ASSERT_EQ(unlockGuestTeam(g, storage(), p), UnlockResult::Unlocked);
+        ASSERT_EQ(unlockGuestTeam(g, storage(), random, p), UnlockResult::Unlocked);
         spent += guestPrice(g, p);
         EXPECT_EQ(g.global_GoldCoins, 99999 - spent);
         EXPECT_EQ(g.global_numberOfGuestTeamsUnlocked, p);
+        const auto coins = storage().load(kCoinFile);
+        ASSERT_TRUE(coins);
+        EXPECT_EQ(decodeCoinFile(*coins), (CoinCounts{0, 99999 - spent}));
 
         // Only the count and the states change in the file.
         const auto file = storage().load(kBaseFile);
@@ -103,7 +111,7 @@ TEST_F(UnlockRules, NothingChangesWithoutTheGoldOrTheWrite) {
         {"one coin short", 99, 1, false, UnlockResult::NotEnoughGold},
         {"not offered yet", 99999, 5, false, UnlockResult::NotOffered},
         {"outside the list", 99999, 19, false, UnlockResult::NotOffered},
-        {"the write fails", 100, 1, true, UnlockResult::NotStored},
+        {"the guest state cannot be written", 100, 1, true, UnlockResult::NotStored},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -111,9 +119,14 @@ TEST_F(UnlockRules, NothingChangesWithoutTheGoldOrTheWrite) {
         Globals g = withBase(stored);
         g.global_GoldCoins = c.gold;
         if (c.failWrites) makeWritesFail(dir(), kBaseFile);
-        EXPECT_EQ(unlockGuestTeam(g, storage(), c.position), c.result);
+        {
+            engine::LogCapture log;
+            EXPECT_EQ(unlockGuestTeam(g, storage(), random, c.position), c.result);
+            EXPECT_EQ(log.contains(engine::LogLevel::Error, "stays locked"), c.failWrites);
+        }
         std::filesystem::permissions(dir(), std::filesystem::perms::owner_all);
         std::filesystem::remove_all(dir() / (std::string(kBaseFile) + ".tmp"));
+        EXPECT_FALSE(storage().exists(kCoinFile));
         EXPECT_EQ(g.global_GoldCoins, c.gold);
         EXPECT_EQ(g.global_guestTeamsArray, sectionOneState());
         EXPECT_EQ(g.global_numberOfGuestTeamsUnlocked, 0);
@@ -122,11 +135,33 @@ TEST_F(UnlockRules, NothingChangesWithoutTheGoldOrTheWrite) {
     }
 }
 
+// The guest state is stored but the coins cannot be: the old guest state goes back on file, so
+// the team is neither paid for nor unlocked, now or at the next start.
+TEST_F(UnlockRules, AnUnlockWhoseGoldCannotBeStoredIsUndone) {
+    const Json stored = storedBase(sectionOneState());
+    ASSERT_TRUE(storage().save(kBaseFile, stored));
+    Globals g = withBase(stored);
+    g.global_GoldCoins = 300;
+    std::filesystem::create_directory(dir() / (std::string(kCoinFile) + ".tmp"));
+    std::ofstream(dir() / (std::string(kCoinFile) + ".tmp") / "keep").put('x');
+    {
+        engine::LogCapture log;
+        EXPECT_EQ(unlockGuestTeam(g, storage(), random, 1), UnlockResult::NotStored);
+        EXPECT_TRUE(log.contains(engine::LogLevel::Error, "position 1 stays locked"));
+    }
+    EXPECT_EQ(g.global_GoldCoins, 300);
+    EXPECT_EQ(g.global_guestTeamsArray, sectionOneState());
+    EXPECT_EQ(g.global_SavedDataBaseArray, stored);
+    EXPECT_TRUE(g.global_SavedDataMiscArray.is_null());
+    EXPECT_EQ(storage().load(kBaseFile), stored);
+    EXPECT_FALSE(storage().exists(kCoinFile));
+}
+
 // Gold exactly at the price unlocks and leaves none.
 TEST_F(UnlockRules, ExactlyThePrice) {
     Globals g = withBase(storedBase(sectionOneState()));
     g.global_GoldCoins = 100;
-    EXPECT_EQ(unlockGuestTeam(g, storage(), 2), UnlockResult::Unlocked);
+    EXPECT_EQ(unlockGuestTeam(g, storage(), random, 2), UnlockResult::Unlocked);
     EXPECT_EQ(g.global_GoldCoins, 0);
 }
 
@@ -186,6 +221,37 @@ TEST(CoinExchange, GoldForSilverUpToTheCap) {
         EXPECT_EQ(g.global_GoldCoins, c.goldAfter);
         EXPECT_EQ(g.global_SilverCoins, c.silverAfter);
     }
+}
+
+// Stored, the exchange's counts are in the coin file, clamped as the coin blocks clamp them;
+// a coin file that cannot be written leaves counts, image and file as they were.
+TEST_F(UnlockRules, AnExchangeIsKeptOnlyOnceItsCoinsAreStored) {
+    Globals g = testing_support::startGlobals();
+    g.global_GoldCoins = 500;
+    g.global_SilverCoins = 99500;
+    EXPECT_EQ(exchangeGoldAndStore(g, storage(), random, 2), ExchangeResult::Exchanged);
+    EXPECT_EQ(g.global_GoldCoins, 300);
+    EXPECT_EQ(g.global_SilverCoins, 99750);
+    EXPECT_EQ(decodeCoinFile(storage().load(kCoinFile).value_or(Json())), (CoinCounts{99750, 300}));
+    EXPECT_EQ(exchangeGoldAndStore(g, storage(), random, 2), ExchangeResult::Exchanged);
+    EXPECT_EQ(g.global_SilverCoins, 99999);
+    EXPECT_EQ(decodeCoinFile(storage().load(kCoinFile).value_or(Json())), (CoinCounts{99999, 100}));
+    EXPECT_EQ(exchangeGoldAndStore(g, storage(), random, 2), ExchangeResult::NotEnoughGold);
+
+    const Json image = g.global_SavedDataMiscArray;
+    const Json file = storage().load(kCoinFile).value_or(Json());
+    makeWritesFail(dir(), kCoinFile);
+    {
+        engine::LogCapture log;
+        EXPECT_EQ(exchangeGoldAndStore(g, storage(), random, 1), ExchangeResult::NotStored);
+        EXPECT_TRUE(log.contains(engine::LogLevel::Error, "offer 1 is not bought"));
+    }
+    std::filesystem::permissions(dir(), std::filesystem::perms::owner_all);
+    std::filesystem::remove_all(dir() / (std::string(kCoinFile) + ".tmp"));
+    EXPECT_EQ(g.global_GoldCoins, 100);
+    EXPECT_EQ(g.global_SilverCoins, 99999);
+    EXPECT_EQ(g.global_SavedDataMiscArray, image);
+    EXPECT_EQ(storage().load(kCoinFile), file);
 }
 
 // The scroll limit brings the last exchange row to rest 150 below the top line, and the first

@@ -329,8 +329,9 @@ TEST_F(SaveLoadOverlay, ABadSlotIsShownEmptyAndCannotBeLoaded) {
     EXPECT_EQ(g.globalNumberOfTeams, 8);
 }
 
-// A save that cannot be written leaves file and image as they were; the next opening shows the
-// slot as it really is.
+// A save that cannot be written leaves file and image as they were and tells the player so in
+// the message overlay over the screen beneath, which is called for nothing; the next opening
+// shows the slot as it really is.
 TEST_F(SaveLoadOverlay, AFailedSaveLeavesTheSlotAsItWas) {
     GameHarness h;
     enter(h);
@@ -348,7 +349,16 @@ TEST_F(SaveLoadOverlay, AFailedSaveLeavesTheSlotAsItWas) {
         h.driver().wait(100);
         EXPECT_TRUE(log.contains(engine::LogLevel::Error, "slot 1 keeps its old contents"));
     }
+    EXPECT_EQ(h.overlay(), "warning");
+    EXPECT_EQ(h.g().global_WarningType, "slotsave_notsaved");
+    EXPECT_TRUE(shown(h, "The slot could not be saved!"));
+    EXPECT_TRUE(shown(h, "It keeps what it held before."));
+    h.shot("saveload_league_not_saved");
+    ASSERT_TRUE(h.driver().tapLabel("submenu_buttons_OK"));
+    h.driver().wait(100);
     EXPECT_EQ(h.overlay(), "");
+    EXPECT_EQ(h.scene(), "beneath");
+    EXPECT_TRUE(calls.empty());
     EXPECT_EQ(bytes(h.saveDir() / kLeaguesFile), file);
     EXPECT_EQ(h.g().global_SavedDataLeaguesArray, image);
     std::filesystem::remove_all(h.saveDir() / (std::string(kLeaguesFile) + ".tmp"));
@@ -356,4 +366,5 @@ TEST_F(SaveLoadOverlay, AFailedSaveLeavesTheSlotAsItWas) {
     open(h, "leagueLoad");
     ASSERT_TRUE(pickSlot(h, 1));
     EXPECT_TRUE(shown(h, kEmptySlotText));
+    h.shot("saveload_league_after_failed_save");
 }

@@ -12,11 +12,14 @@
 #include <string>
 
 #include "core/save_loader.h"
+#include "engine/core/log.h"
 #include "engine/display/text.h"
+#include "engine/storage/storage.h"
 #include "engine/widget/button.h"
 #include "event/lineup.h"
 #include "event/result_panel.h"
 #include "event/slot_block.h"
+#include "event/slot_window.h"
 #include "tests/support/game_harness.h"
 
 using testing_support::GameHarness;
@@ -504,6 +507,55 @@ TEST_F(TeamSelectionTest, ATeamListSavedAndLoadedAfterARestartTakesTheSlotSettin
         h.shot("teamselection_loaded_teamlist");
     }
     std::filesystem::remove_all(folder);
+}
+
+// A team list that cannot be written (a folder stands in the file's place) is told in the
+// message overlay over team selection; the slot keeps the list it held before, in file, image
+// and preview.
+TEST_F(TeamSelectionTest, ATeamListThatCannotBeSavedIsToldAndTheSlotKeepsItsList) {
+    GameHarness h;
+    Globals& g = h.g();
+    const std::vector<int> old = {1, 2, 3, 4};
+    g.global_SavedDataTeamsArray[1][1] = old;
+    ASSERT_TRUE(h.game().storage().save(kTeamListsFile, g.global_SavedDataTeamsArray));
+    const engine::Json image = g.global_SavedDataTeamsArray;
+    openTeamSelection(h, "league", {{1, "4"}});
+    confirmRandomDraw(h);
+    std::filesystem::remove(h.saveDir() / kTeamListsFile);
+    std::filesystem::create_directory(h.saveDir() / kTeamListsFile);
+
+    ASSERT_TRUE(h.driver().tapLabel("submenu_buttons_save teamlist"));
+    h.driver().wait(300);
+    ASSERT_EQ(h.overlay(), "data_save_load");
+    ASSERT_TRUE(h.driver().tapLabel("SLOT #2"));
+    h.driver().wait(100);
+    {
+        engine::LogCapture log;
+        ASSERT_TRUE(h.driver().tapLabel("submenu_buttons_save teamlist"));
+        ASSERT_TRUE(h.waitUntil([&] { return h.overlay() == "warning"; }));
+        h.driver().wait(300);
+        EXPECT_TRUE(log.contains(engine::LogLevel::Error, "team list 2 keeps its old contents"));
+    }
+    EXPECT_EQ(g.global_WarningType, "slotsave_notsaved");
+    EXPECT_EQ(h.scene(), "teamselection");
+    EXPECT_TRUE(h.driver().findByLabel("The slot could not be saved!"));
+    EXPECT_TRUE(h.driver().findByLabel("It keeps what it held before."));
+    h.shot("teamselection_teamlist_not_saved");
+    ASSERT_TRUE(h.driver().tapLabel("submenu_buttons_OK"));
+    h.driver().wait(300);
+    EXPECT_EQ(h.overlay(), "");
+    EXPECT_EQ(g.global_SavedDataTeamsArray, image);
+    EXPECT_TRUE(std::filesystem::is_directory(h.saveDir() / kTeamListsFile));
+
+    // Opened again, the slot shows the list it still holds.
+    ASSERT_TRUE(h.driver().tapLabel("submenu_buttons_save teamlist"));
+    h.driver().wait(300);
+    ASSERT_EQ(h.overlay(), "data_save_load");
+    ASSERT_TRUE(h.driver().tapLabel("SLOT #2"));
+    h.driver().wait(100);
+    EXPECT_EQ(h.driver().findByLabel(kEmptySlotText), nullptr);
+    for (int id : old) EXPECT_NE(h.driver().findByLabel(g.globalTeamsData.at(id).shortName2), nullptr) << id;
+    h.shot("teamselection_teamlist_after_failed_save");
 }
 
 // On a taller screen the list box and its rows move down by a third of the extra height and

@@ -5,12 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 
 #include "core/coin_file.h"
 #include "core/coinblock.h"
 #include "core/save_loader.h"
+#include "engine/core/log.h"
 #include "event/list_numbers.h"
 #include "event/picker_order.h"
 #include "event/unlock_rules.h"
@@ -139,6 +141,73 @@ TEST(UnlockScreen, AnUnlockIsConfirmedPaidStoredAndOffered) {
     h.driver().wait(1500);
     EXPECT_TRUE(h.driver().findByLabel("4 STAR GUEST TEAMS"));
     h.shot("unlock_section2_not_offered");
+}
+
+// A folder in place of the file makes every write of it fail, for root as for anyone.
+void blockFile(GameHarness& h, const char* name) {
+    std::filesystem::remove(h.saveDir() / name);
+    std::filesystem::create_directory(h.saveDir() / name);
+    std::ofstream(h.saveDir() / name / "keep").put('x');
+}
+
+// An unlock whose guest state cannot be stored, or an exchange whose coins cannot be, tells
+// the player so in the overlay and takes no gold: the row is still on offer, the coins as they
+// were.
+TEST(UnlockScreen, WhatCannotBeStoredIsToldAndCostsNothing) {
+    StoredFolder folder(sectionOneState());
+    GameHarness h(folder.options());
+    Globals& g = h.g();
+    g.global_GoldCoins = 300;
+    g.global_SilverCoins = 40;
+    openUnlocking(h);
+
+    blockFile(h, kBaseFile);
+    ASSERT_TRUE(h.driver().tapLabel("guestRow1"));
+    h.driver().wait(300);
+    ASSERT_EQ(g.global_WarningType, "unlockteam_enoughmoney");
+    {
+        engine::LogCapture log;
+        ASSERT_TRUE(tapControl(h, "submenu_buttons_unlock_team"));
+        ASSERT_TRUE(h.waitUntil([&] { return h.overlay() == "warning"; }));
+        h.driver().wait(300);
+        EXPECT_TRUE(log.contains(engine::LogLevel::Error, "position 1 stays locked"));
+    }
+    EXPECT_EQ(g.global_WarningType, "unlockteam_notsaved");
+    EXPECT_TRUE(h.driver().findByLabel("The team could not be unlocked!"));
+    EXPECT_TRUE(h.driver().findByLabel("No gold coins were taken."));
+    h.shot("unlock_not_saved");
+    ASSERT_TRUE(tapControl(h, "submenu_buttons_OK"));
+    h.driver().wait(300);
+    EXPECT_EQ(h.overlay(), "");
+    EXPECT_EQ(g.global_GoldCoins, 300);
+    EXPECT_EQ(g.global_guestTeamsArray, sectionOneState());
+    EXPECT_TRUE(rowShown(h, "guestRow1")) << "still on offer";
+    EXPECT_TRUE(std::filesystem::is_directory(h.saveDir() / kBaseFile));
+
+    for (int i = 0; i < 3; ++i) {
+        h.driver().swipe(150, 300, 150, 120);
+        h.driver().wait(1800);
+    }
+    blockFile(h, kCoinFile);
+    ASSERT_TRUE(h.driver().tapLabel("exchangeRow2"));
+    h.driver().wait(300);
+    ASSERT_EQ(g.global_WarningType, "unlockextra_enoughmoney");
+    {
+        engine::LogCapture log;
+        ASSERT_TRUE(tapControl(h, "submenu_buttons_buy_coins"));
+        ASSERT_TRUE(h.waitUntil([&] { return h.overlay() == "warning"; }));
+        h.driver().wait(300);
+        EXPECT_TRUE(log.contains(engine::LogLevel::Error, "offer 2 is not bought"));
+        EXPECT_EQ(g.global_WarningType, "unlockextra_notsaved");
+        EXPECT_TRUE(h.driver().findByLabel("The coins could not be exchanged!"));
+        h.shot("unlock_exchange_not_saved");
+        ASSERT_TRUE(tapControl(h, "submenu_buttons_OK"));
+        h.driver().wait(300);
+    }
+    EXPECT_EQ(h.overlay(), "");
+    EXPECT_EQ(g.global_GoldCoins, 300);
+    EXPECT_EQ(g.global_SilverCoins, 40);
+    EXPECT_NE(h.driver().findByLabel(silverCoinText(40)), nullptr);
 }
 
 // The team just unlocked is offered by the team picker of a friendly: flicked into view and

@@ -219,3 +219,32 @@ TEST(WarningTexts, ParametersComeFromTheGlobals) {
 }
 
 }  // namespace
+
+// A change that could not be stored is told with a heading, two lines and the OK icon, which
+// calls nothing.
+TEST(WarningTexts, WhatCouldNotBeStored) {
+    const struct {
+        const char* type;
+        const char* lines[2];
+    } cases[] = {
+        {"slotsave_notsaved", {"The slot could not be saved!", "It keeps what it held before."}},
+        {"unlockteam_notsaved", {"The team could not be unlocked!", "No gold coins were taken."}},
+        {"unlockextra_notsaved", {"The coins could not be exchanged!", "No gold coins were taken."}},
+    };
+    ASSERT_EQ(std::size(cases), velmora::kNotSavedWarningTypes.size());
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const auto& t = cases[i];
+        EXPECT_EQ(std::string(velmora::kNotSavedWarningTypes[i]), t.type);
+        auto c = velmora::warningContent(t.type, withFields());
+        EXPECT_TRUE(c.known) << t.type;
+        EXPECT_FALSE(c.dimmed) << t.type;
+        EXPECT_EQ(c.heading, "W A R N I N G !") << t.type;
+        EXPECT_EQ(c.lines[0].text, t.lines[0]) << t.type;
+        EXPECT_EQ(c.lines[1].text, t.lines[1]) << t.type;
+        EXPECT_EQ(c.lines[2].text, "") << t.type;
+        for (const auto& line : c.lines) EXPECT_FALSE(line.colour.has_value()) << t.type;
+        EXPECT_EQ(controlsOf(c), "confirm:submenu_buttons_OK.png") << t.type;
+        EXPECT_EQ(c.callback, "") << t.type;
+        EXPECT_FALSE(c.thenMainMenu) << t.type;
+    }
+}

@@ -153,6 +153,9 @@ const PressCase kPresses[] = {
     {"unlockteam_notenoughmoney", "submenu_buttons_OK", "unlockteam_notenoughmoney", ""},
     {"unlockextra_notenoughmoney", "submenu_buttons_OK", "unlockextra_notenoughmoney", ""},
     {"playmatch_notenoughmoney", "submenu_buttons_OK", "playmatch_notenoughmoney", ""},
+    {"slotsave_notsaved", "submenu_buttons_OK", "slotsave_notsaved", ""},
+    {"unlockteam_notsaved", "submenu_buttons_OK", "unlockteam_notsaved", ""},
+    {"unlockextra_notsaved", "submenu_buttons_OK", "unlockextra_notsaved", ""},
     {"unlockteam_enoughmoney", "submenu_buttons_unlock_team", "unlockteam_enoughmoney", "newTeamUnlocked"},
     {"unlockextra_enoughmoney", "submenu_buttons_buy_coins", "unlockextra_enoughmoney", "newExtraUnlocked"},
     {"unlockextra_enoughmoney", "submenu_buttons_cancel", "cancel", ""},
@@ -364,7 +367,9 @@ TEST_F(WarningOverlay, ScreenshotOfEveryType) {
     h.g().global_quitMatchArray = {"LIONS", "HAWKS", 2, 1, 0, 1};
     h.g().global_Errorcode = "The day is missing.";
     const engine::SceneParams date = {{"day", "5"}, {"month", "March"}, {"year", "2001"}};
-    for (const char* type : velmora::kWarningTypes) {
+    std::vector<const char*> types(velmora::kWarningTypes.begin(), velmora::kWarningTypes.end());
+    types.insert(types.end(), velmora::kNotSavedWarningTypes.begin(), velmora::kNotSavedWarningTypes.end());
+    for (const char* type : types) {
         SCOPED_TRACE(type);
         open(type,
              std::string(type) == "ageVerificationDoubleCheckDate" ? date : engine::SceneParams::object());
