@@ -7,7 +7,7 @@ namespace velmora {
 namespace {
 
 constexpr int kMainPoolLast = 54;
-constexpr int kFirstGuest = 55;
+constexpr int kFirstGuest = 55, kLastGuest = 72;
 // The 18th of the unlocking order, and the last row of the world cup's list.
 constexpr int kLastWorldCupGuest = 72;
 
@@ -19,6 +19,10 @@ bool isGuestUnlocked(const Globals& g, int teamId) {
     if (at == order.end()) return false;
     const auto place = static_cast<std::size_t>(at - order.begin());
     return place < g.global_guestTeamsArray.size() && g.global_guestTeamsArray[place] == 2;
+}
+
+bool isLockedGuestTeam(const Globals& g, int teamId) {
+    return teamId >= kFirstGuest && teamId <= kLastGuest && !isGuestUnlocked(g, teamId);
 }
 
 bool lastWorldCupGuestShown(const Globals& g) {

@@ -1,9 +1,11 @@
 #include "event/save_load_modes.h"
 
+#include <algorithm>
 #include <array>
 
 #include "core/slot_files.h"
 #include "event/lineup.h"
+#include "event/picker_order.h"
 
 namespace velmora {
 
@@ -20,6 +22,16 @@ const std::array<SaveLoadMode, 6> kModes = {{
 
 EventKind eventKind(const Globals& g, SlotKind kind) {
     return kind == SlotKind::league ? EventKind::league : cupKind(g.global_worldCup);
+}
+
+// Team list S of the current size group, loadable only while the picker offers every team in
+// it: a guest team locked since the list was saved makes it a bad slot, like an unknown team.
+// The list stays in the file, loadable again once the team is unlocked.
+std::optional<std::vector<int>> loadableTeamList(const Globals& g, int slot) {
+    auto list = readTeamList(g.global_SavedDataTeamsArray, g.globalNumberOfTeams, slot);
+    if (list && std::any_of(list->begin(), list->end(), [&](int id) { return isLockedGuestTeam(g, id); }))
+        return std::nullopt;
+    return list;
 }
 
 const engine::Json& eventImage(const Globals& g, SlotKind kind) {
@@ -39,7 +51,7 @@ SlotContents slotContents(const Globals& g, SlotKind kind, int slot) {
     SlotContents contents;
     if (kind == SlotKind::teamList) {
         contents.teamCount = g.globalNumberOfTeams;
-        if (auto list = readTeamList(g.global_SavedDataTeamsArray, g.globalNumberOfTeams, slot)) {
+        if (auto list = loadableTeamList(g, slot)) {
             contents.usable = true;
             contents.teams = std::move(*list);
         }
@@ -60,7 +72,7 @@ SaveLoadOutcome finishSaveLoad(Globals& g, const engine::Storage& storage, const
         case SlotKind::teamList:
             if (mode.save) {
                 outcome.done = saveTeamList(g, storage, slot);
-            } else if (auto list = readTeamList(g.global_SavedDataTeamsArray, g.globalNumberOfTeams, slot)) {
+            } else if (auto list = loadableTeamList(g, slot)) {
                 keepSlotSettings(g);
                 for (int i = 1; i <= g.globalNumberOfTeams; ++i)
                     g.globalTeamArray[i] = (*list)[static_cast<std::size_t>(i - 1)];

@@ -29,7 +29,8 @@ inline constexpr const char* kSaveLoadCancelled = "cancel";
 inline constexpr const char* kOverwriteLine = "SLOT DATA WILL BE OVERWRITTEN WHEN SAVING!";
 
 // What slot 1..6 of the mode's kind holds, as the overlay shows it. A slot that is empty or
-// fails a check is unusable: the empty-slot text, no info line, and nothing to load.
+// fails a check is unusable: the empty-slot text, no info line, and nothing to load. A team
+// list also fails while it holds a guest team that is locked now.
 struct SlotContents {
     bool usable = false;
     std::vector<int> teams;  // line-up order

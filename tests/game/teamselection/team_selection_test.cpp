@@ -558,6 +558,69 @@ TEST_F(TeamSelectionTest, ATeamListThatCannotBeSavedIsToldAndTheSlotKeepsItsList
     h.shot("teamselection_teamlist_after_failed_save");
 }
 
+// A saved list that holds a guest team still locked counts as a bad slot: shown empty and not
+// loadable, like one with an unknown team, though it stays in the file for when the team is
+// unlocked. A list of offered teams beside it loads.
+TEST_F(TeamSelectionTest, ATeamListWithALockedGuestTeamCannotBeLoaded) {
+    const auto folder = testing_support::makeTempDir("velmora_lockedlist");
+    {
+        engine::Storage storage(folder);
+        Globals start = testing_support::startGlobals();
+        const auto& order = start.global_guestTeamsAlphabeticalAndStrengthOrder;
+        engine::Json base = defaultBaseData();
+        base["GGTU"][static_cast<std::size_t>(std::find(order.begin(), order.end(), 57) - order.begin())] = 1;
+        base["GNOGTU"] = 17;
+        engine::Json lists = defaultTeamLists();
+        lists[0][0] = {57, 3};
+        lists[0][1] = {5, 3};
+        ASSERT_TRUE(storage.save(kFirstRunMarkerFile, engine::Json::array()));
+        ASSERT_TRUE(storage.save(kBaseFile, base));
+        ASSERT_TRUE(storage.save(kTeamListsFile, lists));
+        ASSERT_TRUE(storage.save(kTermsFile, engine::Json::array({"accepted"})));
+    }
+    testing_support::HarnessOptions options;
+    options.saveDir = folder;
+    {
+        GameHarness h(options);
+        Globals& g = h.g();
+        openTeamSelection(h, "friendly");
+        ASSERT_TRUE(h.driver().tapLabel("submenu_buttons_load teamlist"));
+        h.driver().wait(300);
+        ASSERT_EQ(h.overlay(), "data_save_load");
+        auto* load = dynamic_cast<engine::Button*>(h.driver().findByLabel("submenu_buttons_load teamlist"));
+        ASSERT_NE(load, nullptr);
+        ASSERT_TRUE(h.driver().tapLabel("SLOT #1"));
+        h.driver().wait(100);
+        EXPECT_NE(h.driver().findByLabel(kEmptySlotText), nullptr);
+        EXPECT_FALSE(load->isEnabled);
+        h.shot("teamselection_load_locked_guest");
+        ASSERT_TRUE(h.driver().tapLabel("submenu_buttons_load teamlist"));
+        h.driver().wait(300);
+        EXPECT_EQ(h.overlay(), "data_save_load") << "a slot shown empty loads nothing";
+        ASSERT_TRUE(h.driver().tapLabel("submenu_buttons_cancel"));
+        h.driver().wait(300);
+        EXPECT_EQ(g.globalTeamArray[1], 0);
+        EXPECT_FALSE(startButton(h, "submenu_buttons_play match")->isEnabled);
+        EXPECT_EQ(g.global_SavedDataTeamsArray[0][0], engine::Json({57, 3}));
+
+        ASSERT_TRUE(h.driver().tapLabel("submenu_buttons_load teamlist"));
+        h.driver().wait(300);
+        ASSERT_TRUE(h.driver().tapLabel("SLOT #2"));
+        h.driver().wait(100);
+        // The overlay is built afresh at each opening.
+        load = dynamic_cast<engine::Button*>(h.driver().findByLabel("submenu_buttons_load teamlist"));
+        ASSERT_NE(load, nullptr);
+        EXPECT_TRUE(load->isEnabled);
+        ASSERT_TRUE(h.driver().tapLabel("submenu_buttons_load teamlist"));
+        h.driver().wait(300);
+        EXPECT_EQ(h.overlay(), "");
+        EXPECT_EQ(g.globalTeamArray[1], 5);
+        EXPECT_EQ(g.globalTeamArray[2], 3);
+        EXPECT_TRUE(startButton(h, "submenu_buttons_play match")->isEnabled);
+    }
+    std::filesystem::remove_all(folder);
+}
+
 // On a taller screen the list box and its rows move down by a third of the extra height and
 // the buttons by two thirds; the picker keeps its place under the title.
 TEST_F(TeamSelectionTest, ATallScreenSpreadsTheScreen) {
