@@ -2,8 +2,8 @@
 // The start-up save loader: reads every save file into its image in Globals and writes the
 // default of each one that is missing, unreadable or of the wrong shape. In a slot file that is
 // its list of slots, a slot (a team list) that fails its check is an empty one in the image,
-// the good ones kept; the file changes at the next save. Also the default record of every save
-// file, field by field.
+// the good ones kept; the file changes at the next save, which first keeps it as NAME.bad.
+// Also the default record of every save file, field by field.
 
 #include <string>
 #include <vector>

@@ -1,7 +1,10 @@
 #include "core/slot_files.h"
 
 #include <algorithm>
+#include <functional>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "core/event_formats.h"
 #include "core/save_loader.h"
@@ -312,6 +315,72 @@ bool emptyFlag(const Json& record, EventKind kind) {
     return flag && flag->is_boolean() && flag->get<bool>();
 }
 
+// A slot of the file as it stands that fails its check: the player saw it as an empty slot,
+// but it may hold what they once saved. A slot flagged empty, or all zeros, holds nothing.
+bool damagedEventSlot(const Json& record, EventKind kind) {
+    return !emptyFlag(record, kind) && !readEventSlot(record, kind);
+}
+
+bool damagedTeamList(const Json& file, std::size_t group, int slotNumber) {
+    const int teams = kTeamListSizes[group];
+    const Json& list = file[group][static_cast<std::size_t>(slotNumber - 1)];
+    return list != Json(std::vector<int>(static_cast<std::size_t>(teams), 0)) &&
+           !readTeamList(file, teams, slotNumber);
+}
+
+constexpr const char* kWholeFile = "the whole file";
+
+// "slot 2", "slots 2, 5" (with the noun "slot"); empty for none.
+std::string slotList(const std::string& noun, const std::vector<std::string>& slots) {
+    if (slots.empty()) return {};
+    std::string text = noun.empty() ? "" : noun + (slots.size() == 1 ? " " : "s ");
+    for (std::size_t i = 0; i < slots.size(); ++i) text += (i ? ", " : "") + slots[i];
+    return text;
+}
+
+// The damaged slots of a readable slot file that writing `next` over it replaces.
+std::string droppedEventSlots(const Json& file, const Json& next, EventKind kind) {
+    if (!file.is_array() || file.size() != static_cast<std::size_t>(kSlotsPerKind)) return kWholeFile;
+    std::vector<std::string> dropped;
+    for (std::size_t i = 0; i < file.size(); ++i) {
+        if (file[i] != next[i] && damagedEventSlot(file[i], kind)) dropped.push_back(std::to_string(i + 1));
+    }
+    return slotList("slot", dropped);
+}
+
+std::string droppedTeamLists(const Json& file, const Json& next) {
+    if (!file.is_array() || file.size() != std::size(kTeamListSizes)) return kWholeFile;
+    for (const Json& group : file) {
+        if (!group.is_array() || group.size() != static_cast<std::size_t>(kSlotsPerKind)) return kWholeFile;
+    }
+    std::vector<std::string> dropped;
+    for (std::size_t group = 0; group < std::size(kTeamListSizes); ++group) {
+        for (int slot = 1; slot <= kSlotsPerKind; ++slot) {
+            const auto s = static_cast<std::size_t>(slot - 1);
+            if (file[group][s] != next[group][s] && damagedTeamList(file, group, slot))
+                dropped.push_back("team list " + std::to_string(slot) + " of " +
+                                  std::to_string(kTeamListSizes[group]) + " teams");
+        }
+    }
+    return slotList("", dropped);
+}
+
+// Before a write that drops what a damaged slot held, the file as it stands is kept as
+// NAME.bad, as a whole damaged file is; once written, the file holds nothing more to drop, so
+// this happens once. `dropped` names what the write drops of a readable file. False when the
+// copy cannot be made: the save then fails rather than lose those slots.
+bool keepWhatTheSaveDrops(const engine::Storage& storage, const char* name,
+                          const std::function<std::string(const Json&)>& dropped) {
+    const engine::Storage::Loaded file = storage.read(name);
+    std::string what;
+    if (file.state == engine::FileState::Damaged) what = kWholeFile;
+    if (file.state == engine::FileState::Whole) what = dropped(*file.value);
+    if (what.empty()) return true;
+    engine::log(engine::LogLevel::Warning, "slots: ", name, ": ", what,
+                " failed the check, and this save drops it; the file as it was is kept as ", name, ".bad");
+    return storage.keepCopyAsBad(name);
+}
+
 }  // namespace
 
 const char* slotFileOf(EventKind kind) {
@@ -514,7 +583,10 @@ bool saveEventSlot(Globals& g, const engine::Storage& storage, EventKind kind, i
     Json& slot = updated[static_cast<std::size_t>(slotNumber - 1)];
     Json old = std::move(slot);
     slot = eventSlotRecord(g, kind, slotNumber);
-    if (!storage.save(slotFileOf(kind), updated)) {
+    const char* name = slotFileOf(kind);
+    const bool kept = keepWhatTheSaveDrops(
+        storage, name, [&](const Json& file) { return droppedEventSlots(file, updated, kind); });
+    if (!kept || !storage.save(name, updated)) {
         slot = std::move(old);
         engine::log(engine::LogLevel::Error, "slots: ", slotFileOf(kind), " could not be written; slot ",
                     slotNumber, " keeps its old contents");
@@ -577,7 +649,9 @@ bool saveTeamList(Globals& g, const engine::Storage& storage, int slotNumber) {
         list.push_back(it == g.globalTeamArray.end() ? 0 : it->second);
     }
     updated[static_cast<std::size_t>(group - 1)][static_cast<std::size_t>(slotNumber - 1)] = list;
-    if (!storage.save(kTeamListsFile, updated)) {
+    const bool kept = keepWhatTheSaveDrops(storage, kTeamListsFile,
+                                           [&](const Json& file) { return droppedTeamLists(file, updated); });
+    if (!kept || !storage.save(kTeamListsFile, updated)) {
         engine::log(engine::LogLevel::Error, "slots: ", kTeamListsFile, " could not be written; team list ",
                     slotNumber, " keeps its old contents");
         return false;

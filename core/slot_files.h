@@ -95,7 +95,9 @@ engine::Json loadEventSlotImage(const engine::Storage& storage, EventKind kind);
 // Writes slot 1..6 of the kind's image (`global_SavedDataCupsArray` for both cup kinds,
 // `global_SavedDataLeaguesArray`) from the globals and saves the whole image to the kind's
 // file. The image takes the new slot only once the file is written; on failure image and file
-// stay as they were, a console line says so, and false comes back.
+// stay as they were, a console line says so, and false comes back. A write that would drop a
+// slot of the file that fails its check (shown empty, never loadable) first keeps the file as
+// NAME.bad and logs which slots it drops; when that copy cannot be made, nothing is written.
 bool saveEventSlot(Globals& g, const engine::Storage& storage, EventKind kind, int slotNumber);
 
 // Team lists: the size group 1..5 of 2, 4, 8, 16 or 32 teams, 0 for any other count.
@@ -108,6 +110,7 @@ std::optional<std::vector<int>> readTeamList(const engine::Json& image, int team
 std::optional<engine::Json> repairedTeamLists(const engine::Json& file);
 // List S of the size group of `globalNumberOfTeams` takes slots 1..N of `globalTeamArray`; the
 // whole `global_SavedDataTeamsArray` is saved, taking the change only once it is written.
+// Damaged lists of the file are kept as NAME.bad before the write drops them, as above.
 bool saveTeamList(Globals& g, const engine::Storage& storage, int slotNumber);
 
 }  // namespace velmora

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <memory>
 #include <set>
+#include <string_view>
 
 #include "engine/core/log.h"
 #include "engine/storage/json_reader.h"
@@ -95,7 +96,7 @@ SmallFile readSmallFile(const std::filesystem::path& path, std::size_t limit) {
     return out;
 }
 
-bool writeAll(int fd, const std::string& text) {
+bool writeAll(int fd, std::string_view text) {
     std::size_t done = 0;
     while (done < text.size()) {
         ssize_t n = ::write(fd, text.data() + done, text.size() - done);
@@ -176,6 +177,50 @@ bool Storage::keepAsBad(const std::string& name) const {
         return false;
     }
     report(LogLevel::Warning, "damaged; kept as", bad);
+    return true;
+}
+
+bool Storage::keepCopyAsBad(const std::string& name) const {
+    std::filesystem::path path = pathOf(name);
+    if (path.empty()) return false;
+    std::filesystem::path bad = path;
+    bad += ".bad";
+    std::filesystem::path temp = bad;
+    temp += ".tmp";
+    // Made whole under a temp name first, so an older copy is only ever replaced by a whole one.
+    int in = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    struct stat st {};
+    if (in < 0 || ::fstat(in, &st) != 0 || !S_ISREG(st.st_mode)) {
+        if (in >= 0) ::close(in);
+        report(LogLevel::Error, "cannot keep a copy (no file to copy)", bad);
+        return false;
+    }
+    ::fcntl(in, F_SETFL, ::fcntl(in, F_GETFL) & ~O_NONBLOCK);
+    int out = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    bool ok = out >= 0;
+    char buffer[1 << 16];
+    while (ok) {
+        ssize_t n = ::read(in, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            ok = n == 0;
+            break;
+        }
+        ok = writeAll(out, std::string_view(buffer, static_cast<std::size_t>(n)));
+    }
+    ::close(in);
+    if (out >= 0) {
+        ok = ok && ::fsync(out) == 0;
+        ok = (::close(out) == 0) && ok;
+    }
+    if (ok) ok = ::rename(temp.c_str(), bad.c_str()) == 0;
+    if (!ok) {
+        report(LogLevel::Error, std::string("cannot keep a copy (") + std::strerror(errno) + ")", bad);
+        ::unlink(temp.c_str());
+        return false;
+    }
+    syncFolder(dir_);
+    report(LogLevel::Warning, "kept a copy as", bad);
     return true;
 }
 

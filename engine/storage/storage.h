@@ -51,6 +51,9 @@ public:
     // Moves a damaged file aside as "<name>.bad" (replacing an older copy) before its default
     // is written; false when there was nothing to move.
     bool keepAsBad(const std::string& name) const;
+    // Copies the file as "<name>.bad" (replacing an older copy) and leaves it in place, for a
+    // save about to drop part of it; false when it is no regular file or the copy failed.
+    bool keepCopyAsBad(const std::string& name) const;
     // Removes "<name>.tmp" left by a save cut short; true when there was one.
     bool removeLeftoverTemp(const std::string& name) const;
     // Temp file "<name>.tmp" in the same folder, flush, fsync, rename. False (old file untouched)

@@ -191,6 +191,30 @@ TEST_F(StorageTest, RemoveLeavesNoFile) {
     EXPECT_FALSE(storage.remove("../data_misc.json"));
 }
 
+// A copy as "<name>.bad" leaves the file in place and replaces an older copy whole; there is no
+// copy of what is no regular file, and a copy that cannot be made leaves the older one.
+TEST_F(StorageTest, KeepCopyAsBadCopiesAndLeavesTheFile) {
+    writeFile(dir.path() / "data_cups.json", "[1, 2");
+    writeFile(dir.path() / "data_cups.json.bad", "older");
+    EXPECT_TRUE(storage.keepCopyAsBad("data_cups.json"));
+    EXPECT_EQ(readFile(dir.path() / "data_cups.json"), "[1, 2");
+    EXPECT_EQ(readFile(dir.path() / "data_cups.json.bad"), "[1, 2");
+
+    engine::LogCapture logged;
+    EXPECT_FALSE(storage.keepCopyAsBad("data_leagues.json"));
+    fs::create_directory(dir.path() / "data_teams.json");
+    EXPECT_FALSE(storage.keepCopyAsBad("data_teams.json"));
+    EXPECT_FALSE(storage.keepCopyAsBad("../data_cups.json"));
+    fs::create_directory(dir.path() / "data_cups.json.bad.tmp");
+    writeFile(dir.path() / "data_cups.json.bad.tmp" / "keep", "x");
+    writeFile(dir.path() / "data_cups.json", "[3]");
+    EXPECT_FALSE(storage.keepCopyAsBad("data_cups.json"));
+    EXPECT_EQ(readFile(dir.path() / "data_cups.json.bad"), "[1, 2");
+    EXPECT_FALSE(fs::exists(dir.path() / "data_leagues.json.bad"));
+    EXPECT_FALSE(fs::exists(dir.path() / "data_teams.json.bad"));
+    EXPECT_EQ(logged.count(engine::LogLevel::Error), 3);
+}
+
 TEST(StorageDir, EnvironmentOverridesTheDataFolder) {
     const char* before = std::getenv(Storage::kDirEnv);
     const std::string saved = before ? before : "";

@@ -5,9 +5,12 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
+#include <string>
 
 #include "core/event_formats.h"
 #include "core/save_loader.h"
+#include "engine/core/log.h"
 #include "tests/game/app/save_folder.h"
 #include "tests/game/tournament/event_setup.h"
 #include "tests/support/event_driver.h"
@@ -384,4 +387,131 @@ TEST_F(SlotFiles, TeamLists) {
     }
     EXPECT_EQ(teamListSizeGroup(32), 5);
     EXPECT_EQ(teamListSizeGroup(6), 0);
+}
+
+namespace {
+
+std::string bytesOf(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+}  // namespace
+
+// A slot that fails its check shows as empty; the first save that drops it (another slot's or
+// its own) first keeps the file as it was as NAME.bad and names the slots it drops. The next
+// save finds nothing left to drop and keeps no copy; a file with only good and empty slots never
+// gets one.
+TEST_F(SlotFiles, ASaveThatDropsADamagedSlotKeepsTheFileFirst) {
+    Globals g = tournament_test::cupGlobals(16, true, {2});
+    createCup(g);
+    testing_support::EventDriver driver(8);
+    for (int i = 0; i < 5; ++i) driver.stepCup(g);
+    const Json good = eventSlotRecord(g, EventKind::cup, 2);
+    const std::filesystem::path bad = dir() / (std::string(kCupsFile) + ".bad");
+    const struct {
+        const char* what;
+        std::vector<int> damaged;  // slots spoiled in the file
+        int saved;                 // the slot the player saves to
+        const char* logged;        // what the log names, "" for no copy
+    } cases[] = {
+        {"another slot saved", {5}, 3, "slot 5 failed the check"},
+        {"the damaged slot saved over", {4}, 4, "slot 4 failed the check"},
+        {"two damaged slots", {1, 6}, 3, "slots 1, 6 failed the check"},
+        {"no damaged slot", {}, 3, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove(bad);
+        Json file = imageWith(EventKind::cup, good, 2);
+        for (int slot : c.damaged) {
+            file[static_cast<std::size_t>(slot - 1)] = good;
+            file[static_cast<std::size_t>(slot - 1)]["globalMatchesPlayedInTheCup"] = 4.5;
+        }
+        writeRaw(kCupsFile, file.dump(2));
+        const std::string before = bytesOf(dir() / kCupsFile);
+        g.global_SavedDataCupsArray = loadEventSlotImage(storage(), EventKind::cup);
+        {
+            engine::LogCapture log;
+            ASSERT_TRUE(saveEventSlot(g, storage(), EventKind::cup, c.saved));
+            const bool kept = *c.logged != '\0';
+            EXPECT_EQ(std::filesystem::exists(bad), kept);
+            if (kept) {
+                EXPECT_TRUE(log.contains(engine::LogLevel::Warning, c.logged));
+                EXPECT_TRUE(log.contains(engine::LogLevel::Warning, "kept as data_cups.json.bad"));
+                EXPECT_EQ(bytesOf(bad), before);
+            }
+        }
+        const Json written = *storage().load(kCupsFile);
+        EXPECT_EQ(written[1], good);
+        EXPECT_TRUE(readEventSlot(written, EventKind::cup, c.saved));
+        for (int slot : c.damaged) {
+            if (slot != c.saved) {
+                EXPECT_EQ(written[static_cast<std::size_t>(slot - 1)], defaultCupSlots()[slot - 1]);
+            }
+        }
+
+        // Once written, the file holds nothing more to drop: the copy stays as the first save left it.
+        const std::string keptCopy = std::filesystem::exists(bad) ? bytesOf(bad) : "";
+        engine::LogCapture log;
+        ASSERT_TRUE(saveEventSlot(g, storage(), EventKind::cup, 6));
+        EXPECT_FALSE(log.contains(engine::LogLevel::Warning, "failed the check"));
+        EXPECT_EQ(std::filesystem::exists(bad) ? bytesOf(bad) : "", keptCopy);
+    }
+}
+
+// Damaged team lists are kept the same way, by list and size group; a list of zeros is an
+// empty slot, nothing to keep.
+TEST_F(SlotFiles, ATeamListSaveThatDropsADamagedListKeepsTheFileFirst) {
+    Globals g = testing_support::startGlobals();
+    Json file = defaultTeamLists();
+    file[2][1] = {1, 2, 3, 4, 5, 6, 7, 7};       // a team twice
+    file[4][5] = Json(std::vector<int>(31, 9));  // one short
+    file[1][0] = {9, 3, 72, 1};
+    writeRaw(kTeamListsFile, file.dump());
+    const std::string before = bytesOf(dir() / kTeamListsFile);
+    g.global_SavedDataTeamsArray = *repairedTeamLists(file);
+    g.globalNumberOfTeams = 2;
+    g.globalTeamArray = {{1, 5}, {2, 6}};
+    {
+        engine::LogCapture log;
+        ASSERT_TRUE(saveTeamList(g, storage(), 1));
+        EXPECT_TRUE(log.contains(engine::LogLevel::Warning,
+                                 "team list 2 of 8 teams, team list 6 of 32 teams failed the check"));
+    }
+    EXPECT_EQ(bytesOf(dir() / (std::string(kTeamListsFile) + ".bad")), before);
+    Json expected = defaultTeamLists();
+    expected[0][0] = {5, 6};
+    expected[1][0] = {9, 3, 72, 1};
+    EXPECT_EQ(*storage().load(kTeamListsFile), expected);
+
+    std::filesystem::remove(dir() / (std::string(kTeamListsFile) + ".bad"));
+    ASSERT_TRUE(saveTeamList(g, storage(), 2));
+    EXPECT_FALSE(std::filesystem::exists(dir() / (std::string(kTeamListsFile) + ".bad")));
+}
+
+// When the copy cannot be made, the save does not drop the damaged slot: nothing is written.
+TEST_F(SlotFiles, NoCopyNoSave) {
+    Globals g = tournament_test::leagueGlobals(4, "single");
+    createLeague(g);
+    Json file = defaultLeagueSlots();
+    file[2] = eventSlotRecord(g, EventKind::league, 3);
+    file[2]["globalRoundRobin"] = "triple";
+    writeRaw(kLeaguesFile, file.dump());
+    const std::string before = bytesOf(dir() / kLeaguesFile);
+    g.global_SavedDataLeaguesArray = loadEventSlotImage(storage(), EventKind::league);
+    const Json image = g.global_SavedDataLeaguesArray;
+    // A folder where the copy is first made, for root as for anyone.
+    const auto blocked = dir() / (std::string(kLeaguesFile) + ".bad.tmp");
+    std::filesystem::create_directory(blocked);
+    std::ofstream(blocked / "keep").put('x');
+    {
+        engine::LogCapture log;
+        EXPECT_FALSE(saveEventSlot(g, storage(), EventKind::league, 1));
+        EXPECT_TRUE(log.contains(engine::LogLevel::Error, "cannot keep a copy"));
+        EXPECT_TRUE(log.contains(engine::LogLevel::Error, "slot 1 keeps its old contents"));
+    }
+    EXPECT_EQ(bytesOf(dir() / kLeaguesFile), before);
+    EXPECT_EQ(g.global_SavedDataLeaguesArray, image);
+    EXPECT_FALSE(std::filesystem::exists(dir() / (std::string(kLeaguesFile) + ".bad")));
 }
