@@ -211,6 +211,8 @@ TEST_F(SaveLoader, CupFilesSurviveWhenEverythingElseIsMissing) {
     EXPECT_EQ(g.global_SavedDataWorldCupsArray, worldCups);
 }
 
+// A file that parses but fails its shape check, like one that does not parse, is kept as
+// NAME.bad before its default replaces it.
 TEST_F(SaveLoader, WrongShapedFilesAreReplacedByTheirDefaults) {
     struct Case {
         const char* file;
@@ -251,9 +253,14 @@ TEST_F(SaveLoader, WrongShapedFilesAreReplacedByTheirDefaults) {
     };
     for (const Case& c : cases) {
         startedBefore();
+        const std::filesystem::path bad = dir() / (std::string(c.file) + ".bad");
+        std::filesystem::remove(bad);
         writeRaw(c.file, c.text());
         SaveLoadResult r = start();
         EXPECT_EQ(r.written, c.written) << c.file << ": " << c.text();
+        // What the default replaces is kept as it was, whether it parsed or not.
+        std::ifstream kept(bad, std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), c.text()) << c.file << ".bad";
         for (const auto& name : c.written) {
             Json expected = name == kBaseFile            ? defaultBaseData()
                             : name == kTeamListsFile     ? defaultTeamLists()
