@@ -1,5 +1,6 @@
 // Driven tests of the team picker over team selection: locked guest teams from a stored guest
-// state, the list reopening where it was left, and the slider.
+// state, a taken team that cannot be chosen, the list reopening where it was left, and the
+// slider.
 
 #include <gtest/gtest.h>
 
@@ -100,6 +101,34 @@ TEST(Picker, LockedGuestsFromTheStoredGuestState) {
             EXPECT_EQ(h.g().globalTeamArray[1], 72);
         }
         std::filesystem::remove_all(options.saveDir);
+    }
+}
+
+// A team that fills a slot is greyed in the picker and a tap on it chooses nothing, in another
+// slot's opening as in its own; CANCEL then leaves both slots as they were.
+TEST(Picker, ATakenTeamCannotBeChosen) {
+    GameHarness h;
+    testing_support::openFriendlyTeamSelection(h);
+    ASSERT_FALSE(testing::Test::HasFatalFailure());
+    testing_support::pickTeam(h, 1, 3);
+    ASSERT_FALSE(testing::Test::HasFatalFailure());
+    ASSERT_EQ(h.g().globalTeamArray[1], 3);
+    for (int slot : {2, 1}) {
+        SCOPED_TRACE(slot);
+        testing_support::openPickerFor(h, slot);
+        ASSERT_FALSE(testing::Test::HasFatalFailure());
+        engine::DisplayObject* taken = row(h, 3);
+        ASSERT_NE(taken, nullptr) << "the list reopens where it was left";
+        EXPECT_FLOAT_EQ(taken->alpha, 0.3f);
+        if (slot == 2) h.shot("selectoneteam_taken_team");
+        h.driver().tap(at(taken).x, at(taken).y);
+        h.driver().wait(500);
+        EXPECT_EQ(h.overlay(), "selectoneteam") << "a taken team is never picked";
+        ASSERT_TRUE(h.driver().tapLabel("CANCEL"));
+        h.driver().wait(300);
+        EXPECT_EQ(h.overlay(), "");
+        EXPECT_EQ(h.g().globalTeamArray[1], 3);
+        EXPECT_EQ(h.g().globalTeamArray[2], 0);
     }
 }
 
