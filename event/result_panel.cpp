@@ -1,6 +1,7 @@
 #include "event/result_panel.h"
 
-#include "core/fit_text.h"
+#include <algorithm>
+
 #include "core/team_lookup.h"
 #include "engine/display/shapes.h"
 
@@ -11,11 +12,13 @@ namespace {
 constexpr float kFlagBeside = 110, kNameBeside = 70, kShootOutBeside = 45;
 // A one-digit score centred 25 units from the middle has its inner edge here.
 constexpr float kScoreInner = 20;
-// A score with the regular-time one in brackets stands closer to the colon and, in our wider
-// font, is narrowed to keep clear of the short name beside it.
-constexpr float kLongScoreInner = 9, kLongScoreRoom = 40;
+// A score with the regular-time one in brackets stands closer to the colon, the name follows
+// it at this gap, and the line ends this far inside the flag's frame.
+constexpr float kLongScoreInner = 9, kNameGap = 8, kFlagGap = 4;
 constexpr float kShootOutBelow = 30, kHintBelow = 70;
 constexpr float kFlagWidth = 30, kFlagHeight = 20, kFrameMargin = 1;
+// Half the line may reach this far: the inner edge of a flag's frame, less the gap.
+constexpr float kLineHalfRoom = kFlagBeside - kFlagWidth / 2 - kFrameMargin - kFlagGap;
 constexpr float kTextSize = 16, kPenaltiesSize = 10, kHintSize = 9, kHintIconWidth = 24, kHintIconHeight = 22;
 constexpr float kHintGap = 4;
 constexpr int kSquareFlagTeam = 51;
@@ -109,15 +112,36 @@ void ResultPanel::showSimulatedResult() {
     awayName_->setText(t.awayName);
     homeScore_->setText(t.homeScore);
     awayScore_->setText(t.awayScore);
-    const bool longScores = t.homeScore.size() > 2;
-    homeScore_->x = longScores ? -kLongScoreInner : -kScoreInner;
-    awayScore_->x = longScores ? kLongScoreInner : kScoreInner;
-    fitText(*homeScore_, kLongScoreRoom, FitBy::Scaling);
-    fitText(*awayScore_, kLongScoreRoom, FitBy::Scaling);
+    layOutResultLine();
     homeShootOut_->setText(t.homeShootOut);
     awayShootOut_->setText(t.awayShootOut);
     homeShootOut_->isVisible = awayShootOut_->isVisible = penalties_->isVisible = t.shootOutShown;
     updateFlagImages();
+}
+
+void ResultPanel::layOutResultLine() {
+    engine::Text* const line[] = {homeName_.get(), homeScore_.get(), colon_.get(), awayScore_.get(),
+                                  awayName_.get()};
+    for (engine::Text* text : line) text->xScale = text->yScale = 1;
+    const float scoreWidth = std::max(homeScore_->width(), awayScore_->width());
+    const float nameWidth = std::max(homeName_->width(), awayName_->width());
+    homeName_->x = -kNameBeside;
+    awayName_->x = kNameBeside;
+    homeScore_->x = -kScoreInner;
+    awayScore_->x = kScoreInner;
+    const bool fits = kScoreInner + scoreWidth + kNameGap <= kNameBeside - nameWidth / 2 &&
+                      kNameBeside + nameWidth / 2 <= kLineHalfRoom;
+    if (fits) return;
+    // A bracketed score after extra time: the scores close to the colon, the names right after
+    // them, and the whole line scaled as one so that it stays clear of the flags.
+    const float half = kLongScoreInner + scoreWidth + kNameGap + nameWidth;
+    const float scale = std::min(1.0f, kLineHalfRoom / half);
+    for (engine::Text* text : line) text->xScale = text->yScale = scale;
+    homeScore_->x = -kLongScoreInner * scale;
+    awayScore_->x = kLongScoreInner * scale;
+    const float nameCentre = (kLongScoreInner + scoreWidth + kNameGap + nameWidth / 2) * scale;
+    homeName_->x = -nameCentre;
+    awayName_->x = nameCentre;
 }
 
 void ResultPanel::updateFlagImages() {

@@ -33,8 +33,15 @@ public:
 
     engine::Text& homeScore() { return *homeScore_; }
     engine::Text& awayScore() { return *awayScore_; }
+    engine::Text& homeName() { return *homeName_; }
+    engine::Text& awayName() { return *awayName_; }
+    engine::Text& colon() { return *colon_; }
+    engine::DisplayObject& homeFrame() { return *homeFrame_; }
+    engine::DisplayObject& awayFrame() { return *awayFrame_; }
 
 private:
+    // Names, scores and colon as one line at one size, clear of each other and of the flags.
+    void layOutResultLine();
     const Globals& g_;
     engine::RectRef homeFrame_, awayFrame_;
     engine::TextRef homeName_, awayName_, homeScore_, awayScore_, homeShootOut_, awayShootOut_, colon_,

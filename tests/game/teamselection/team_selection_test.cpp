@@ -224,6 +224,64 @@ TEST_F(TeamSelectionTest, AComputerOnlyFriendlyIsSimulatedHereEachTime) {
     h.shot("teamselection_simulated_shootout");
 }
 
+// The simulated result's line, names, scores and colon, is drawn at one size with each part
+// clear of the next and of the flags, for the widest short names and the longest scores after
+// extra time, at both screen heights.
+TEST_F(TeamSelectionTest, TheSimulatedResultLineFitsAtOneSize) {
+    for (int windowHeight : {960, 1136}) {
+        SCOPED_TRACE(windowHeight);
+        testing_support::HarnessOptions options;
+        options.windowHeight = windowHeight;
+        GameHarness h(options);
+        Globals& g = h.g();
+        openTeamSelection(h, "friendly");
+        confirmRandomDraw(h);
+        ASSERT_TRUE(h.driver().tapLabel("submenu_buttons_play match"));
+        h.driver().wait(600);
+        auto* panel = findPanel(*h.runtime().stage());
+        ASSERT_NE(panel, nullptr);
+        // The friendly's settings, read when the result is shown.
+        g.globalIsThereExtraTime = g.globalIsTherePenaltyShootout = true;
+        // The two widest short names in our font.
+        std::vector<std::pair<float, int>> widths;
+        for (const auto& [id, team] : g.globalTeamsData)
+            widths.push_back({engine::Text(team.shortName, g.myFont2, 16).width(), id});
+        std::sort(widths.rbegin(), widths.rend());
+        g.globalHomeTeam = widths[0].second;
+        g.globalAwayTeam = widths[1].second;
+        const struct {
+            const char* name;
+            int goals1, goals2, extra1, extra2;
+            const char* homeScore;
+        } cases[] = {
+            {"regular time", 2, 1, 0, 0, "2"},
+            {"after extra time", 3, 3, 1, 0, "(3)    4"},
+            {"the longest scores", 7, 7, 2, 2, "(7)    9"},
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.name);
+            g.globalGoalPlayer1 = c.goals1;
+            g.globalGoalPlayer2 = c.goals2;
+            g.globalGoalExtraTimePlayer1 = c.extra1;
+            g.globalGoalExtraTimePlayer2 = c.extra2;
+            panel->showSimulatedResult();
+            ASSERT_EQ(panel->homeScore().text(), c.homeScore);
+            const engine::DisplayObject* line[] = {
+                &panel->homeFrame(), &panel->homeName(), &panel->homeScore(), &panel->colon(),
+                &panel->awayScore(), &panel->awayName(), &panel->awayFrame()};
+            for (std::size_t i = 1; i + 1 < std::size(line); ++i) {
+                EXPECT_FLOAT_EQ(line[i]->xScale, panel->colon().xScale) << i;
+                EXPECT_FLOAT_EQ(line[i]->yScale, panel->colon().xScale) << i;
+            }
+            for (std::size_t i = 0; i + 1 < std::size(line); ++i)
+                EXPECT_LE(line[i]->contentBounds().xMax + 2, line[i + 1]->contentBounds().xMin) << i;
+            EXPECT_GE(panel->colon().xScale, 0.8f) << "the line stays readable";
+            h.shot("teamselection_result_line_" + std::to_string(windowHeight) + "_" +
+                   std::to_string(c.goals1) + std::to_string(c.extra1));
+        }
+    }
+}
+
 // A 16-team league drawn at random through the question, slot 3 human at "HARD", started:
 // the league stand-in gets the whole line-up with control, difficulties and positions.
 TEST_F(TeamSelectionTest, ASixteenTeamLeagueIsDrawnAndStarted) {
