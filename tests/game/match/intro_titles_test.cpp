@@ -59,26 +59,14 @@ const IntroShot kIntroShots[] = {
     {"friendly", {"friendly", 1, 1}},
 };
 
-class IntroScreens : public ::testing::TestWithParam<std::tuple<Screen, IntroShot>> {
-protected:
-    IntroScreens() : h(options()) {}
-    static HarnessOptions options() {
-        HarnessOptions o;
-        o.windowHeight = std::get<0>(GetParam()).windowHeight;
-        return o;
-    }
-    GameHarness h;
-};
+class IntroScreens : public ScreenCase<IntroShot> {};
 
 }  // namespace
 
 INSTANTIATE_TEST_SUITE_P(Screens, IntroTitles, screens(), screenName);
 INSTANTIATE_TEST_SUITE_P(Screens, IntroScreens,
                          ::testing::Combine(screens(), ::testing::ValuesIn(kIntroShots)),
-                         [](const auto& info) {
-                             return std::string(std::get<1>(info.param).name) + "_" +
-                                    std::get<0>(info.param).name;
-                         });
+                         caseOnScreenName<IntroShot>);
 
 // Each heading's title and stage line lie within the screen's width on the top band, apart
 // from each other, and every title is drawn at one size.

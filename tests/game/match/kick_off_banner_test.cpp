@@ -29,25 +29,13 @@ const BannerCase kBannerCases[] = {
     {"against_the_computer_plastic", true, "plastic"},
 };
 
-class KickOffBanner : public ::testing::TestWithParam<std::tuple<Screen, BannerCase>> {
-protected:
-    KickOffBanner() : h(options()) {}
-    static HarnessOptions options() {
-        HarnessOptions o;
-        o.windowHeight = std::get<0>(GetParam()).windowHeight;
-        return o;
-    }
-    GameHarness h;
-};
+class KickOffBanner : public ScreenCase<BannerCase> {};
 
 }  // namespace
 
 INSTANTIATE_TEST_SUITE_P(Screens, KickOffBanner,
                          ::testing::Combine(::testing::ValuesIn(kHeights), ::testing::ValuesIn(kBannerCases)),
-                         [](const auto& info) {
-                             return std::string(std::get<1>(info.param).name) + "_" +
-                                    std::get<0>(info.param).name;
-                         });
+                         caseOnScreenName<BannerCase>);
 
 TEST_P(KickOffBanner, StandsClearOfTheBallWhileItShows) {
     const auto& [screen, which] = GetParam();

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 
 #include "tests/support/match_support.h"
 
@@ -53,6 +54,28 @@ protected:
     GameHarness h;
     velmora::PlayScene* play = nullptr;
 };
+
+// A fresh game on a screen of the table, for a case of the test's own table.
+template <class Case>
+class ScreenCase : public ::testing::TestWithParam<std::tuple<Screen, Case>> {
+protected:
+    using Base = ::testing::TestWithParam<std::tuple<Screen, Case>>;
+    ScreenCase() : h(options()) {}
+    static HarnessOptions options() {
+        HarnessOptions o;
+        o.windowHeight = std::get<0>(Base::GetParam()).windowHeight;
+        return o;
+    }
+    static const Screen& screen() { return std::get<0>(Base::GetParam()); }
+    static const Case& which() { return std::get<1>(Base::GetParam()); }
+    GameHarness h;
+};
+
+// "case_screen", from the name of each.
+template <class Case>
+std::string caseOnScreenName(const ::testing::TestParamInfo<std::tuple<Screen, Case>>& info) {
+    return std::string(std::get<1>(info.param).name) + "_" + std::get<0>(info.param).name;
+}
 
 inline auto screens() {
     return ::testing::Values(Screen{960, "320x480"}, Screen{1136, "320x568"});

@@ -32,19 +32,11 @@ const TopPanelCase kTopPanelCases[] = {
     {"cup", "cup", 8, 37},
 };
 
-class TopPanel : public ::testing::TestWithParam<std::tuple<Screen, TopPanelCase>> {
+class TopPanel : public ScreenCase<TopPanelCase> {
 protected:
-    TopPanel() : h(options()) {}
-    static HarnessOptions options() {
-        HarnessOptions o;
-        o.windowHeight = std::get<0>(GetParam()).windowHeight;
-        return o;
-    }
-    const TopPanelCase& which() const { return std::get<1>(GetParam()); }
     std::string shotName() const {
         return std::string("match_computer_top_panel_") + which().name + "_" + std::get<0>(GetParam()).name;
     }
-    GameHarness h;
 };
 
 std::string nameOf(const engine::DisplayObject& o) {
@@ -91,10 +83,7 @@ std::vector<LaidOut> panelItems(const CpuPanel& panel) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, TopPanel,
                          ::testing::Combine(screens(), ::testing::ValuesIn(kTopPanelCases)),
-                         [](const auto& info) {
-                             return std::string(std::get<1>(info.param).name) + "_" +
-                                    std::get<0>(info.param).name;
-                         });
+                         caseOnScreenName<TopPanelCase>);
 
 // With the ticker at rest and showing a two-digit score, and the clock and stoppage box at
 // their widest (extra time, "+9"), every item of the computer's panel lies within the top
