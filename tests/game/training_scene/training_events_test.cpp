@@ -20,16 +20,6 @@ using training_test::TrainingGame;
 
 namespace {
 
-template <class Pred>
-bool waitFor(TrainingGame& t, Pred pred, double maxMs = 30000) {
-    const double until = t.h().runtime().now() + maxMs;
-    while (!pred()) {
-        if (t.h().runtime().now() >= until) return false;
-        t.driver().frames(1);
-    }
-    return true;
-}
-
 // The training shown and stage `stage` started, until a ball has left its shooter.
 int startStage(TrainingGame& t, int stage = 1) {
     playimproveskills& s = *t.scene();

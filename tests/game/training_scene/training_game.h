@@ -64,4 +64,10 @@ private:
     bool entered_ = false;
 };
 
+// Steps frames until the condition holds; false when maxMs of game time pass first.
+template <class Pred>
+bool waitFor(TrainingGame& t, Pred pred, double maxMs = 30000) {
+    return t.h().waitUntil(pred, maxMs);
+}
+
 }  // namespace training_test

@@ -36,17 +36,6 @@ int visibleShooters(playimproveskills& s) {
     return n;
 }
 
-// Steps frames until the condition holds; false when maxMs of game time pass first.
-template <class Pred>
-bool waitFor(TrainingGame& t, Pred pred, double maxMs = 30000) {
-    const double until = t.h().runtime().now() + maxMs;
-    while (!pred()) {
-        if (t.h().runtime().now() >= until) return false;
-        t.driver().frames(1);
-    }
-    return true;
-}
-
 }  // namespace
 
 TEST(TrainingScene, StageLayoutOverTheCycle) {

@@ -62,16 +62,6 @@ private:
     int count_ = 0;
 };
 
-template <class Pred>
-bool waitFor(TrainingGame& t, Pred pred, double maxMs = 30000) {
-    const double until = t.h().runtime().now() + maxMs;
-    while (!pred()) {
-        if (t.h().runtime().now() >= until) return false;
-        t.driver().frames(1);
-    }
-    return true;
-}
-
 bool onScreen(TrainingGame& t, const engine::DisplayObject& o) {
     const engine::Bounds b = o.contentBounds();
     return o.isVisible && o.alpha > 0 && b.xMax > 0 && b.xMin < t.g().width && b.yMax > 0 &&
