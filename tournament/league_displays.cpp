@@ -1,8 +1,10 @@
 #include "tournament/league_displays.h"
 
+#include "core/fit_text.h"
 #include "core/league_booking.h"
 #include "core/team_lookup.h"
 #include "tournament/league_schedule.h"
+#include "tournament/panel_text.h"
 
 namespace velmora {
 
@@ -20,32 +22,47 @@ constexpr float kStarsWidth = 55, kStarsHeight = 10;
 constexpr const char* kArrowFiles[] = {"change_arrows_green.png", "change_arrows_yellow.png",
                                        "change_arrows_red.png"};
 
-// Columns, in units from the panel's centre (the panel is 308 wide: -154 .. 154).
+// Columns, in units from the panel's centre (the panel is 308 wide: -154 .. 154). Every number
+// column is right-aligned on its edge, heading included, and as wide as the widest value the
+// rules give it: M, W, D, L and P two digits (a 16-team double league plays 30 matches), Gf and
+// Ga three, Gd a sign and three, manager points six. A name gets what room is left before its
+// flag and is fitted into it.
 constexpr float kLeft = -kDisplayWidth / 2;
-constexpr float kNumberX = kLeft + 10, kNameX = kLeft + 19, kFlagX = -42;
-constexpr float kNameRoom = kFlagX - 8 - 2 - kNameX;
+constexpr float kNumberX = kLeft + 9, kNameX = kLeft + 18, kFlagX = -76;
+constexpr float kGap = 3;         // between a name, its flag and the first column
+constexpr float kHeadingGap = 6;  // between a table's heading and the column heading beside it
 constexpr float kArrowX = 134, kIconX = 147;
-constexpr std::array<float, LeagueTable::kColumns> kTableX = {-25, -6, 12, 30, 50, 72, 95, 117};
+// Right edges, 4 units between one column's widest value and the next.
+constexpr std::array<float, LeagueTable::kColumns> kTableRight = {-48, -28, -8, 12, 40, 68, 105, 125};
 constexpr std::array<const char*, LeagueTable::kColumns> kTableHeadings = {"M",  "W",  "D",  "L",
                                                                            "Gf", "Ga", "Gd", "P"};
-constexpr float kStarsX = -3;
-constexpr std::array<float, LeagueManagerTable::kColumns> kManagerX = {37, 61, 85, 111};
+constexpr float kStarsX = -35.5f;
+constexpr std::array<float, LeagueManagerTable::kColumns> kManagerRight = {19, 44, 73, 125};
 constexpr std::array<const char*, LeagueManagerTable::kColumns> kManagerHeadings = {"Aim", "Pos", "Dif",
                                                                                     "Pts"};
-// The fixtures list, mirrored about its ":".
-constexpr float kFixtureIconX = 144, kFixtureNameEdge = 58, kFixtureFlagX = 44, kFixtureScoreEdge = 7;
-constexpr float kFixtureNameRoom = kFixtureIconX - kIconWidth / 2 - 2 - kFixtureNameEdge;
+// The fixtures list, mirrored about its ":": each score right against the colon, the flag
+// beyond it, the name beyond the flag with room up to the icon.
+constexpr float kFixtureIconX = 144, kFixtureNameEdge = 49, kFixtureFlagX = 36, kFixtureScoreEdge = 7;
+constexpr float kFixtureNameRoom = kFixtureIconX - kIconWidth / 2 - 4 - kFixtureNameEdge;
+
+// Up to the flag's frame.
+float nameRoom(const LineSizes& sizes) {
+    return kFlagX - sizes.flagWidth / 2 - kFrameOutline / 2 - kGap - kNameX;
+}
+
+// A heading squeezed sideways when it would run into the first column heading beside it.
+void fitHeading(engine::Text& heading, const engine::Text& next) {
+    fitText(heading, next.x - next.width() * next.anchorX - kHeadingGap - heading.x, FitBy::Narrowing);
+}
 
 std::string shortNameOf(const Globals& g, int id) {
     const teamRecord* t = findTeam(g, id);
     return t ? t->shortName2 : std::string();
 }
 
-// A name squeezed sideways when it would overrun its room.
 void writeName(engine::Text& text, const std::string& name, float room) {
     text.setText(name);
-    const float w = text.width();
-    text.xScale = w > room ? room / w : 1;
+    fitName(text, room);
 }
 
 }  // namespace
@@ -162,6 +179,12 @@ void TeamRowsDisplay::showArrow(int row, const std::string& file) {
         arrows_[static_cast<std::size_t>(row - 1)][k]->isVisible = file == kArrowFiles[k];
 }
 
+const engine::Image* TeamRowsDisplay::arrowImage(int row) const {
+    for (const auto& arrow : arrows_[static_cast<std::size_t>(row - 1)])
+        if (arrow->isVisible) return arrow.get();
+    return nullptr;
+}
+
 std::string TeamRowsDisplay::shownArrow(int row) const {
     for (std::size_t k = 0; k < 3; ++k)
         if (arrows_[static_cast<std::size_t>(row - 1)][k]->isVisible) return kArrowFiles[k];
@@ -174,11 +197,13 @@ LeagueTable::LeagueTable(const Globals& g, const ControlIcons& icons)
     : TeamRowsDisplay(g, teamTableSizes(g.globalNumberOfTeams), g.globalNumberOfTeams,
                       teamTableSizes(g.globalNumberOfTeams).line) {
     const float headY = sizes_.line;
-    addText("LEAGUE TABLE", kHeadingSize, g.Colour16, kLeft + 4, headY, 0);
+    title_ = addText("LEAGUE TABLE", kHeadingSize, g.Colour16, kLeft + 4, headY, 0);
     for (std::size_t c = 0; c < kColumns; ++c) {
         const bool pale = c == M || c == Gf || c == Ga || c == Gd;
-        addText(kTableHeadings[c], kHeadingSize, pale ? g.Colour15 : kWhite, kTableX[c], headY);
+        columnTitles_[c] =
+            addText(kTableHeadings[c], kHeadingSize, pale ? g.Colour15 : kWhite, kTableRight[c], headY, 1);
     }
+    fitHeading(*title_, *columnTitles_[M]);
     buildFrames(1, {kFlagX, 0});
     const std::vector<int> teams = lineUpSlots(g, 1, g.globalNumberOfTeams);
     for (int i = 1; i <= rows(); ++i) {
@@ -188,7 +213,7 @@ LeagueTable::LeagueTable(const Globals& g, const ControlIcons& icons)
         row.name = addText("", kNameSize, kWhite, kNameX, y, 0);
         for (std::size_t c = 0; c < kColumns; ++c) {
             const bool pale = c == M || c == Gf || c == Ga || c == Gd;
-            row.counters[c] = addText("0", kCellSize, pale ? g.Colour15 : kWhite, kTableX[c], y);
+            row.counters[c] = addText("0", kCellSize, pale ? g.Colour15 : kWhite, kTableRight[c], y, 1);
         }
         cells_.push_back(row);
     }
@@ -197,7 +222,7 @@ LeagueTable::LeagueTable(const Globals& g, const ControlIcons& icons)
     for (int i = 1; i <= rows(); ++i) {
         const int id = teams[static_cast<std::size_t>(i - 1)];
         shown_[static_cast<std::size_t>(i - 1)] = id;
-        writeName(*cells_[static_cast<std::size_t>(i - 1)].name, shortNameOf(g, id), kNameRoom);
+        writeName(*cells_[static_cast<std::size_t>(i - 1)].name, shortNameOf(g, id), nameRoom(sizes_));
         placeTeam(i, 0, id, kIconX);
     }
 }
@@ -208,7 +233,7 @@ void LeagueTable::refresh(const LeagueTableRefresh& r) {
         shown_[static_cast<std::size_t>(i - 1)] = id;
         Row& row = cells_[static_cast<std::size_t>(i - 1)];
         const teamRecord* t = findTeam(g_, id);
-        writeName(*row.name, t ? t->shortName2 : "", kNameRoom);
+        writeName(*row.name, t ? t->shortName2 : "", nameRoom(sizes_));
         if (t) {
             const int values[] = {t->M, t->W, t->D, t->L, t->Gf, t->Ga, t->Gd, t->P};
             for (std::size_t c = 0; c < kColumns; ++c)
@@ -233,7 +258,7 @@ LeagueFixturesList::LeagueFixturesList(const Globals& g, const ControlIcons& ico
         row.name[1] = addText("", kNameSize, kWhite, kFixtureNameEdge, y, 0);
         row.score[0] = addText("", kNameSize, kWhite, -kFixtureScoreEdge, y, 1);
         row.score[1] = addText("", kNameSize, kWhite, kFixtureScoreEdge, y, 0);
-        addText(":", kNameSize, kWhite, 0, y);
+        row.colon = addText(":", kNameSize, kWhite, 0, y);
         cells_.push_back(row);
     }
     const std::vector<int> teams = lineUpSlots(g, 1, g.globalNumberOfTeams);
@@ -281,10 +306,12 @@ LeagueManagerTable::LeagueManagerTable(const Globals& g, const ControlIcons& ico
     : TeamRowsDisplay(g, teamTableSizes(g.globalNumberOfTeams), g.globalNumberOfTeams,
                       teamTableSizes(g.globalNumberOfTeams).line) {
     const float headY = sizes_.line;
-    addText("MANAGER POINTS", kHeadingSize, g.Colour16, kLeft + 4, headY, 0);
-    addText("Str", kHeadingSize, kWhite, kStarsX, headY);
+    title_ = addText("MANAGER POINTS", kHeadingSize, g.Colour16, kLeft + 4, headY, 0);
+    starsTitle_ = addText("Str", kHeadingSize, kWhite, kStarsX, headY);
+    fitHeading(*title_, *starsTitle_);
     for (std::size_t c = 0; c < kColumns; ++c)
-        addText(kManagerHeadings[c], kHeadingSize, c == Pts ? kWhite : g.Colour15, kManagerX[c], headY);
+        columnTitles_[c] = addText(kManagerHeadings[c], kHeadingSize, c == Pts ? kWhite : g.Colour15,
+                                   kManagerRight[c], headY, 1);
     buildFrames(1, {kFlagX, 0});
     const std::vector<int> teams = lineUpSlots(g, 1, g.globalNumberOfTeams);
     for (int i = 1; i <= rows(); ++i) {
@@ -293,7 +320,7 @@ LeagueManagerTable::LeagueManagerTable(const Globals& g, const ControlIcons& ico
         row.number = addText(std::to_string(i), kNumberSize, kNumberGreen, kNumberX, y, 0.5f, kSystemFont);
         row.name = addText("", kNameSize, kWhite, kNameX, y, 0);
         for (std::size_t c = 0; c < kColumns; ++c)
-            row.values[c] = addText("", kCellSize, c == Pts ? kWhite : g.Colour15, kManagerX[c], y);
+            row.values[c] = addText("", kCellSize, c == Pts ? kWhite : g.Colour15, kManagerRight[c], y, 1);
         cells_.push_back(row);
     }
     buildArrows();
@@ -305,7 +332,7 @@ void LeagueManagerTable::writeRow(int i, int id, bool scored) {
     shown_[static_cast<std::size_t>(i - 1)] = id;
     Row& row = cells_[static_cast<std::size_t>(i - 1)];
     const teamRecord* t = findTeam(g_, id);
-    writeName(*row.name, t ? t->shortName2 : "", kNameRoom);
+    writeName(*row.name, t ? t->shortName2 : "", nameRoom(sizes_));
     row.values[Aim]->setText(t ? std::to_string(t->aimedPosition) : "");
     row.values[Pts]->setText(t ? std::to_string(t->managerPoint) : "");
     if (scored && t) {

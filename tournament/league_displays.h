@@ -65,6 +65,8 @@ public:
     const std::vector<int>& shownTeams() const { return shown_; }
     // The arrow row i shows ("change_arrows_green.png", ...), "" when none.
     std::string shownArrow(int row) const;
+    // The arrow image row i shows, nullptr when none.
+    const engine::Image* arrowImage(int row) const;
     const TeamPieces& pieces(int teamID) const { return pieces_.at(teamID); }
     engine::Rect& frame(int row, int side = 0) const {
         return *frames_[static_cast<std::size_t>(row - 1)][side];
@@ -104,6 +106,8 @@ public:
     const engine::Text& cell(int row, Column c) const {
         return *cells_[static_cast<std::size_t>(row - 1)].counters[static_cast<std::size_t>(c)];
     }
+    const engine::Text& title() const { return *title_; }
+    const engine::Text& columnTitle(Column c) const { return *columnTitles_[static_cast<std::size_t>(c)]; }
 
 private:
     struct Row {
@@ -111,6 +115,8 @@ private:
         std::array<engine::TextRef, kColumns> counters;
     };
     std::vector<Row> cells_;
+    engine::TextRef title_;
+    std::array<engine::TextRef, kColumns> columnTitles_;
 };
 
 // The matches of one round: "Matches of Round r" and one row per pairing, home on the left.
@@ -128,12 +134,14 @@ public:
     const engine::Text& score(int row, int side) const {
         return *cells_[static_cast<std::size_t>(row - 1)].score[side];
     }
+    const engine::Text& colon(int row) const { return *cells_[static_cast<std::size_t>(row - 1)].colon; }
     // The title's line, which the round arrows flank.
     float titleY() const;
 
 private:
     struct Row {
         std::array<engine::TextRef, 2> name, score;
+        engine::TextRef colon;
     };
     engine::TextRef title_;
     std::vector<Row> cells_;
@@ -148,10 +156,14 @@ public:
     LeagueManagerTable(const Globals& g, const ControlIcons& icons);
     // Rows in the ranking's order; Pos and Dif stay "–" while `scored` is false (no round yet).
     void refresh(const ManagerTableRefresh& refresh, bool scored);
+    const engine::Text& number(int row) const { return *cells_[static_cast<std::size_t>(row - 1)].number; }
     const engine::Text& name(int row) const { return *cells_[static_cast<std::size_t>(row - 1)].name; }
     const engine::Text& cell(int row, Column c) const {
         return *cells_[static_cast<std::size_t>(row - 1)].values[static_cast<std::size_t>(c)];
     }
+    const engine::Text& title() const { return *title_; }
+    const engine::Text& starsTitle() const { return *starsTitle_; }
+    const engine::Text& columnTitle(Column c) const { return *columnTitles_[static_cast<std::size_t>(c)]; }
 
 private:
     void writeRow(int row, int teamID, bool scored);
@@ -160,6 +172,8 @@ private:
         std::array<engine::TextRef, kColumns> values;
     };
     std::vector<Row> cells_;
+    engine::TextRef title_, starsTitle_;
+    std::array<engine::TextRef, kColumns> columnTitles_;
 };
 
 }  // namespace velmora
