@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/event_formats.h"
+#include "core/fit_text.h"
 #include "core/team_lookup.h"
 #include "tournament/cup_plan.h"
 #include "tournament/panel_text.h"
@@ -17,8 +18,12 @@ constexpr std::array<float, 6> kBoxW = {0, 14, 21, 21, 21, 24};
 constexpr std::array<float, 6> kBoxH = {0, 9, 14, 14, 14, 16};
 // The texts scale with the boxes.
 constexpr std::array<float, 6> kTextSize = {0, 5.5f, 6.5f, 6.5f, 6.5f, 8.5f};
-constexpr float kFinalSlotX = 20, kFinalNameX = 35, kFinalScoreX = 3, kTrophyX = 68;
-constexpr float kScoreBeside = 3;  // middle rounds: the scores this far either side of the colon
+// The final's row, from the middle out: the colon, each score 5 units off it, the "P" against
+// the inner side of the box, the box, the name 3 units beyond it and the trophy past the name.
+constexpr float kFinalSlotX = 40, kFinalNameX = 55, kFinalScoreX = 5, kTrophyX = 90;
+constexpr float kScoreBeside = 2.5f;  // middle rounds: the scores this far either side of the colon
+constexpr float kPenGap = 1.5f;       // a "P" this far from the box or score it stands against
+constexpr float kScoreGap = 1;        // and a score this far from the flags and the "P"
 constexpr float kBracketDepth = 2, kStemGap = 1;
 constexpr float kBoxAlpha = 0.6f;
 const engine::Color kYellow{1, 0.9f, 0, 1};
@@ -146,31 +151,31 @@ KnockoutChart::KnockoutChart(const Globals& g)
         const float outward = c.upper ? -1 : 1;
         const bool home = c.side == 1;
         if (c.round == 1) {
-            // The outer row: names outside, scores toward the final under the boxes.
+            // The outer row: names outside, scores toward the final under the boxes, each "P"
+            // beside its score, under its own box.
             slot.name = addPanelText(*this, g.myFont2, size, {1, 1, 1, 1}, c.x,
                                      c.y + outward * (c.boxHeight / 2 + half));
             slot.score = addPanelText(*this, g.myFont2, size, {1, 1, 1, 1}, c.x,
                                       c.y - outward * (c.boxHeight / 2 + half));
-            slot.pen =
-                addPanelText(*this, g.myFont2, size, kYellow, c.x + (home ? -6.5f : 6.5f), slot.score->y);
+            slot.pen = addPanelText(*this, g.myFont2, size, kYellow, c.x, slot.score->y);
         } else if (c.round < 5) {
-            // Names toward the final, the scores between the two boxes of the match.
+            // Names toward the final, the scores between the two boxes of the match, each "P"
+            // level with its box on the side away from the other team.
             slot.name = addPanelText(*this, g.myFont2, size, {1, 1, 1, 1}, c.x,
                                      c.y - outward * (c.boxHeight / 2 + half));
             const float mid = (c.x + chartSlot(home ? s + 1 : s - 1).x) / 2;
             slot.score = addPanelText(*this, g.myFont2, size, {1, 1, 1, 1},
                                       home ? mid - kScoreBeside : mid + kScoreBeside, c.y, home ? 1 : 0);
-            slot.pen = addPanelText(*this, g.myFont2, size, kYellow, slot.score->x + (home ? -2 : 2),
-                                    c.y + outward * 2 * half);
+            slot.pen = addPanelText(*this, g.myFont2, size, kYellow, c.x, c.y);
         } else {
             slot.name = addPanelText(*this, g.myFont2, size, {1, 1, 1, 1}, home ? -kFinalNameX : kFinalNameX,
                                      c.y, home ? 1 : 0);
             slot.score = addPanelText(*this, g.myFont2, size, {1, 1, 1, 1},
                                       home ? -kFinalScoreX : kFinalScoreX, c.y, home ? 1 : 0);
-            slot.pen = addPanelText(*this, g.myFont2, size, kYellow, slot.score->x + (home ? -2 : 2),
-                                    c.y - 2 * half);
+            slot.pen = addPanelText(*this, g.myFont2, size, kYellow, c.x, c.y);
         }
         slot.pen->setText("P");
+        layOutSlot(s);
         slot.score->isVisible = false;
         slot.pen->isVisible = false;
         if (c.side == 1) {
@@ -211,6 +216,31 @@ engine::Vec2 KnockoutChart::boxPoint(int slot) const {
     return localToContent(s.box->x, s.box->y);
 }
 
+void KnockoutChart::layOutSlot(int s) {
+    const ChartSlot c = chartSlot(s);
+    Slot& slot = slot_(s);
+    const float toward = c.side == 1 ? 1 : -1;  // toward the other team of the match
+    const float boxHalf = slot.box->width() / 2, penHalf = slot.pen->width() / 2;
+    engine::Text& score = *slot.score;
+    engine::Text& pen = *slot.pen;
+    score.xScale = 1;
+    if (c.round == 1) {
+        // Under the box, beside the score on the side away from the colon; two digits still fit
+        // with the neighbouring match's mark.
+        fitText(score, c.boxWidth - 2 * (penHalf + 1), FitBy::Narrowing);
+        pen.x = c.x - toward * (score.width() * score.xScale / 2 + 1 + penHalf);
+        return;
+    }
+    if (c.round < 5) {
+        pen.x = c.x - toward * (boxHalf + kPenGap + penHalf);
+        const float innerBox = c.x + toward * boxHalf;
+        fitText(score, std::abs(score.x - innerBox) - kScoreGap, FitBy::Narrowing);
+        return;
+    }
+    pen.x = c.x + toward * (boxHalf + kPenGap + penHalf);
+    fitText(score, std::abs(pen.x) - penHalf - kScoreGap - kFinalScoreX, FitBy::Narrowing);
+}
+
 engine::Vec2 KnockoutChart::trophyPoint(int side) const {
     return localToContent(side == 1 ? -kTrophyX : kTrophyX, 0);
 }
@@ -244,6 +274,8 @@ void KnockoutChart::refresh(CupPools& pools) {
         }
         home.score->setText(std::to_string(h));
         away.score->setText(std::to_string(a));
+        layOutSlot(chartSlotOf(m, 1));
+        layOutSlot(chartSlotOf(m, 2));
         home.score->isVisible = away.score->isVisible = true;
         colon(m).isVisible = true;
     }
