@@ -12,7 +12,11 @@ namespace velmora {
 namespace {
 
 constexpr std::array<int, 4> kPanelRows = {8, 4, 2, 1};
-constexpr float kIconX = 146, kNameEdge = 55, kNameRoom = 83, kFlagX = 40, kPenX = 26, kScoreX = 14;
+// Mirrored about the colon, from the inside out: the score ends 6 units from the middle (two
+// digits reach 22), the "P" stands between it and the flag frame, 3 clear of each, and the name
+// starts 4 beyond the frame and keeps 4 units clear of the icon.
+constexpr float kIconX = 146, kNameEdge = 56, kFlagX = 43, kPenX = 28, kScoreX = 6;
+constexpr float kNameRoom = kIconX - kIconWidth / 2 - 4 - kNameEdge;
 constexpr float kFlagW = 16, kFlagH = 11, kFrameMargin = 1;
 constexpr float kNameSize = 13, kScoreSize = 13, kPenSize = 9, kTitleSize = 15, kQuestionSize = 9;
 const engine::Color kWhite{1, 1, 1, 1};
@@ -57,7 +61,8 @@ FixturesList::FixturesList(const Globals& g) : g_(g) {
             s.frame->y = row.y;
             s.question = addPanelText(*this, g.myFont2, kQuestionSize, kQuestion, out * kFlagX, row.y);
             s.question->setText("?");
-            s.score = addPanelText(*this, g.myFont2, kScoreSize, kWhite, out * kScoreX, row.y);
+            s.score =
+                addPanelText(*this, g.myFont2, kScoreSize, kWhite, out * kScoreX, row.y, side == 1 ? 1 : 0);
             s.pen = addPanelText(*this, g.myFont2, kPenSize, kYellow, out * kPenX, row.y);
             s.pen->setText("P");
         }
@@ -122,7 +127,7 @@ void FixturesList::refreshFixturesPage(int page, CupPools& pools) {
             const int id = side == 1 ? r.homeTeamID : r.awayTeamID;
             const teamRecord* team = findTeam(g_, id);
             s.name->setText(team ? team->shortName2 : "");
-            fitText(*s.name, kNameRoom, FitBy::Narrowing);
+            fitName(*s.name, kNameRoom);
             if (r.matchIsFinished) {
                 const int goals = side == 1 ? r.homeTeam90minScore + r.homeTeamExtraTimeScore
                                             : r.awayTeam90minScore + r.awayTeamExtraTimeScore;

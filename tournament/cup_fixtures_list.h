@@ -47,6 +47,7 @@ public:
     engine::Text& pen(int row, int side) { return *side_(row, side).pen; }
     engine::Text& question(int row, int side) { return *side_(row, side).question; }
     engine::Rect& frame(int row, int side) { return *side_(row, side).frame; }
+    engine::Text& colon(int row) { return *rows_[static_cast<std::size_t>(row - 1)].colon; }
     // Where the heading line stands in content units (the page arrows flank it).
     float headingY() const;
     float bottomY() const;
