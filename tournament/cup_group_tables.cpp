@@ -1,6 +1,5 @@
 #include "tournament/cup_group_tables.h"
 
-#include "core/fit_text.h"
 #include "core/team_lookup.h"
 #include "tournament/panel_text.h"
 #include "tournament/standings.h"
@@ -10,9 +9,14 @@ namespace velmora {
 namespace {
 
 constexpr float kHalf = GroupTable::kWidth / 2;
-constexpr float kNumberX = -kHalf + 8, kNameX = -kHalf + 16, kNameRoom = 76;
 constexpr float kFlagX = -52, kFlagW = 16, kFlagH = 11, kFrameMargin = 1;
-constexpr std::array<float, GroupTable::kColumns> kColumnX = {-26, -8, 10, 28, 48, 68, 90, 112};
+// The name keeps 4 units clear of its flag's frame.
+constexpr float kNumberX = -kHalf + 7, kNameX = -kHalf + 14;
+constexpr float kNameRoom = kFlagX - kFlagW / 2 - kFrameMargin - 4 - kNameX;
+// Right edges of the counters, heading included, each column as wide as the widest value the
+// rules give it (a group plays three matches; goals three digits, Gd a sign and three) and 6
+// units from the next.
+constexpr std::array<float, GroupTable::kColumns> kColumnRight = {-27, -10, 4, 17, 44, 71, 106, 120};
 constexpr std::array<const char*, GroupTable::kColumns> kColumnTitles = {"M",  "W",  "D",  "L",
                                                                          "Gf", "Ga", "Gd", "P"};
 // M, Gf, Ga and Gd share the highlight colour.
@@ -53,8 +57,9 @@ GroupTable::GroupTable(const Globals& g) : g_(g) {
     for (int c = 0; c < kColumns; ++c) {
         auto title = addPanelText(*this, g.myFont2, kTextSize,
                                   kHighlighted[static_cast<std::size_t>(c)] ? g.Colour15 : white,
-                                  kColumnX[static_cast<std::size_t>(c)], panel_->rowY(0));
+                                  kColumnRight[static_cast<std::size_t>(c)], panel_->rowY(0), 1);
         title->setText(kColumnTitles[static_cast<std::size_t>(c)]);
+        titles_[static_cast<std::size_t>(c)] = title;
     }
     for (int i = 1; i <= kRows; ++i) {
         Row& row = rows_[static_cast<std::size_t>(i - 1)];
@@ -70,7 +75,7 @@ GroupTable::GroupTable(const Globals& g) : g_(g) {
         for (int c = 0; c < kColumns; ++c)
             row.counters[static_cast<std::size_t>(c)] = addPanelText(
                 *this, g.myFont2, kTextSize, kHighlighted[static_cast<std::size_t>(c)] ? g.Colour15 : white,
-                kColumnX[static_cast<std::size_t>(c)], y);
+                kColumnRight[static_cast<std::size_t>(c)], y, 1);
         for (std::size_t a = 0; a < kArrowFiles.size(); ++a) {
             row.arrows[a] = insert(std::make_shared<engine::Image>(kArrowFiles[a], kArrowSize, kArrowSize));
             row.arrows[a]->x = kArrowX;
@@ -90,6 +95,12 @@ engine::Vec2 GroupTable::flagPoint(int row) const {
 
 engine::Vec2 GroupTable::iconPoint(int row) const {
     return localToContent(kIconX, panel_->rowY(row));
+}
+
+const engine::Image* GroupTable::arrowImage(int row) const {
+    for (const auto& arrow : rows_[static_cast<std::size_t>(row - 1)].arrows)
+        if (arrow->isVisible) return arrow.get();
+    return nullptr;
 }
 
 std::string GroupTable::arrowShown(int row) const {
@@ -117,7 +128,7 @@ void GroupTable::refresh(int group, CupPools& pools, int firstIcon) {
         }
         const teamRecord& team = *found;
         row.name->setText(team.shortName2);
-        fitText(*row.name, kNameRoom, FitBy::Narrowing);
+        fitName(*row.name, kNameRoom);
         for (int c = 0; c < kColumns; ++c) {
             const int value = counterOf(team, c);
             row.counters[static_cast<std::size_t>(c)]->setText(c == 6 ? gdText(value)

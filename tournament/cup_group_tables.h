@@ -48,12 +48,16 @@ public:
 
     TablePanel& panel() { return *panel_; }
     engine::Text& heading() { return *heading_; }
+    engine::Text& number(int row) { return *rows_[static_cast<std::size_t>(row - 1)].number; }
     engine::Text& name(int row) { return *rows_[static_cast<std::size_t>(row - 1)].name; }
+    engine::Rect& frame(int row) { return *rows_[static_cast<std::size_t>(row - 1)].frame; }
+    engine::Text& columnTitle(int column) { return *titles_[static_cast<std::size_t>(column)]; }
     engine::Text& counter(int row, int column) {
         return *rows_[static_cast<std::size_t>(row - 1)].counters[static_cast<std::size_t>(column)];
     }
     // The arrow image a row shows, or empty when none.
     std::string arrowShown(int row) const;
+    const engine::Image* arrowImage(int row) const;
     int teamOnRow(int row) const { return rows_[static_cast<std::size_t>(row - 1)].team; }
     // The content point of a row's flag frame and icon place.
     engine::Vec2 flagPoint(int row) const;
@@ -70,6 +74,7 @@ private:
     const Globals& g_;
     std::shared_ptr<TablePanel> panel_;
     engine::TextRef heading_;
+    std::array<engine::TextRef, kColumns> titles_;
     std::array<Row, kRows> rows_;
 };
 
