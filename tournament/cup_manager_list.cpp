@@ -278,6 +278,18 @@ std::string ManagerPointsList::aimLook(int row) const {
     return r.aim->text();
 }
 
+const engine::DisplayObject& ManagerPointsList::aimShown(int row) const {
+    const Row& r = rows_[static_cast<std::size_t>(row - 1)];
+    if (r.redDot->isVisible) return *r.redDot;
+    if (r.greenDot->isVisible) return *r.greenDot;
+    return *r.aim;
+}
+
+const engine::Image& ManagerPointsList::iconShown(int row) const {
+    const Row& r = rows_[static_cast<std::size_t>(row - 1)];
+    return r.cpu->isVisible ? *r.cpu : *r.player;
+}
+
 std::string ManagerPointsList::pointsText(int row) const {
     return rows_[static_cast<std::size_t>(row - 1)].points->text();
 }

@@ -119,6 +119,13 @@ public:
     bool computerIconShown(int row) const;
     engine::Image& flag(int row);
     engine::Rect& flagFrame(int row);
+    // What a row draws, for layout checks: the aim is its text or the dot on show.
+    engine::Text& rank(int row) { return *rows_[static_cast<std::size_t>(row - 1)].rank; }
+    engine::Text& name(int row) { return *rows_[static_cast<std::size_t>(row - 1)].name; }
+    engine::Image& stars(int row) { return *rows_[static_cast<std::size_t>(row - 1)].stars; }
+    engine::Text& points(int row) { return *rows_[static_cast<std::size_t>(row - 1)].points; }
+    const engine::DisplayObject& aimShown(int row) const;
+    const engine::Image& iconShown(int row) const;
 
 private:
     struct Row {

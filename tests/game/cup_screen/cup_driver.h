@@ -10,6 +10,7 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/widget/button.h"
 #include "tests/support/game_harness.h"
@@ -189,18 +190,20 @@ inline void expectViewAgrees(GameHarness& h, velmora::CupScene& cup) {
 
 namespace cup_test {
 
-// The line-up as the menu and team selection leave it (main-pool teams 1..N, the given slots
-// human), then the cup screen entered.
-inline velmora::CupScene* enterCup(GameHarness& h, int teams, bool groups, const std::set<int>& humans = {}) {
+// The line-up as the menu and team selection leave it (main-pool teams 1..N, or the given IDs;
+// the given slots human), then the cup screen entered.
+inline velmora::CupScene* enterCup(GameHarness& h, int teams, bool groups, const std::set<int>& humans = {},
+                                   const std::vector<int>& ids = {}) {
     EXPECT_TRUE(h.driver().open("menu"));
     velmora::Globals& g = h.g();
     g.globalChallengeType = "cup";
     g.globalNumberOfTeams = teams;
     g.globalGroupStage = groups;
     for (int slot = 1; slot <= teams; ++slot) {
-        g.globalTeamArray[slot] = slot;
+        const int id = ids.empty() ? slot : ids[static_cast<std::size_t>(slot - 1)];
+        g.globalTeamArray[slot] = id;
         g.globalPlayerDifficulty[slot] = "MEDIUM";
-        velmora::teamRecord& t = g.globalTeamsData[slot];
+        velmora::teamRecord& t = g.globalTeamsData[id];
         t.computer = humans.count(slot) == 0;
         t.position = t.prevPosition = t.managerPosition = t.prevManagerPosition = slot;
     }
