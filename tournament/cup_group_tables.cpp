@@ -10,7 +10,7 @@ namespace {
 
 constexpr float kHalf = GroupTable::kWidth / 2;
 constexpr float kFlagX = -52, kFlagW = 16, kFlagH = 11, kFrameMargin = 1;
-// The name keeps 4 units clear of its flag's frame.
+// The name, fitted into what room it has, keeps 4 units clear of its flag's frame.
 constexpr float kNumberX = -kHalf + 7, kNameX = -kHalf + 14;
 constexpr float kNameRoom = kFlagX - kFlagW / 2 - kFrameMargin - 4 - kNameX;
 // Right edges of the counters, heading included, each column as wide as the widest value the

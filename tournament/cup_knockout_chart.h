@@ -70,10 +70,10 @@ private:
         engine::TextRef question, name, score, pen;
     };
     Slot& slot_(int s) { return slots_[static_cast<std::size_t>(s - 1)]; }
+    const Slot& slot_(int s) const { return slots_[static_cast<std::size_t>(s - 1)]; }
     // Puts a slot's "P" beside its team and fits its score between the flags, the colon and the
     // "P"; again whenever its box or score changes.
     void layOutSlot(int s);
-    const Slot& slot_(int s) const { return slots_[static_cast<std::size_t>(s - 1)]; }
 
     const Globals& g_;
     int first_;
