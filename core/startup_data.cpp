@@ -1,10 +1,9 @@
 #include "core/startup_data.h"
 
 #include <cstdio>
-#include <regex>
-#include <set>
 
 #include "core/app_info.h"
+#include "core/flag_recipe.h"
 #include "engine/storage/json_number.h"
 
 namespace velmora {
@@ -15,38 +14,15 @@ engine::Color rgb(float r, float g, float b) {
     return engine::Color{r, g, b, 1.0f};
 }
 
-bool hexColour(const engine::Json& v) {
-    static const std::regex pattern("#[0-9A-Fa-f]{6}");
-    return v.is_string() && std::regex_match(v.get<std::string>(), pattern);
-}
-
 bool fail(std::string* error, const std::string& why) {
     if (error) *error = why;
     return false;
 }
 
 bool validFlagRecipe(const engine::Json& recipe, std::string* error, const std::string& where) {
-    static const std::set<std::string> patterns = {"hstripes", "vstripes", "nordic",   "cross",
-                                                   "saltire",  "disc",     "triangle", "plain"};
-    if (!recipe.is_object()) return fail(error, where + ": flagRecipe is not an object");
-    auto pattern = recipe.find("pattern");
-    if (pattern == recipe.end() || !pattern->is_string() || !patterns.count(pattern->get<std::string>())) {
-        return fail(error, where + ": unknown flag pattern");
-    }
-    auto colours = recipe.find("colours");
-    if (colours == recipe.end() || !colours->is_array() || colours->empty()) {
-        return fail(error, where + ": flag colours missing");
-    }
-    for (const auto& c : *colours) {
-        if (!hexColour(c)) return fail(error, where + ": flag colour is not #RRGGBB");
-    }
-    const std::string p = pattern->get<std::string>();
-    std::size_t least = p == "plain" ? 1 : 2;
-    if (colours->size() < least) return fail(error, where + ": too few flag colours for " + p);
-    if (auto square = recipe.find("square"); square != recipe.end() && !square->is_boolean()) {
-        return fail(error, where + ": square is not a boolean");
-    }
-    return true;
+    std::string why;
+    if (parseFlagRecipe(recipe, &why)) return true;
+    return fail(error, where + ": " + why);
 }
 
 bool readText(const engine::Json& v, const char* key, std::string& out) {

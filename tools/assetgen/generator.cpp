@@ -69,10 +69,38 @@ void writeContactSheet(const std::vector<ImageRecipe>& images, const std::string
             const float w = img.width() * k, h = img.height() * k;
             sheet.drawCanvas(img, x + (cell - w) / 2, y + (cell - h) / 2, w, h);
         }
-        std::string name = images[i].file;
+        std::string name = images[i].label.empty() ? images[i].file : images[i].label;
         if (name.size() > 26) name = name.substr(0, 12) + ".." + name.substr(name.size() - 12);
         drawText(sheet, name, x + cell / 2, y + cell + label / 2,
                  {Face::Regular, 9, solid(rgb(240, 240, 240))});
+    }
+    if (!sheet.save(path)) std::fprintf(stderr, "assetgen: cannot write %s\n", path.c_str());
+}
+
+// Every flag as drawn (3 pixels a unit) beside the sizes a player sees it at: 36 by 24 units in
+// the team lists at 2 pixels a unit and at 1, each under its team's name.
+void writeFlagSheet(const std::vector<ImageRecipe>& images, const std::string& outDir,
+                    const std::string& path) {
+    constexpr float cellW = 290, cellH = 160;
+    const int columns = 6;
+    std::vector<const ImageRecipe*> flags;
+    for (const ImageRecipe& r : images)
+        if (!r.label.empty()) flags.push_back(&r);
+    const int rows = static_cast<int>((flags.size() + columns - 1) / columns);
+    Canvas sheet(columns * cellW, std::max(1, rows) * cellH, 1.0f);
+    sheet.clear(rgb(60, 60, 66));
+    for (size_t i = 0; i < flags.size(); ++i) {
+        const float x = (i % columns) * cellW, y = (i / columns) * cellH;
+        SDL_Surface* s = IMG_Load((outDir + "/" + flags[i]->file).c_str());
+        if (s) {
+            Canvas img = Canvas::fromSurface(s, 1.0f);
+            SDL_FreeSurface(s);
+            const float k = 24 / flags[i]->height;
+            sheet.drawCanvas(img, x + 8, y + 8, img.width(), img.height());
+            sheet.drawCanvas(img, x + 200, y + 8, flags[i]->width * k * 2, 48);
+            sheet.drawCanvas(img, x + 200, y + 70, flags[i]->width * k, 24);
+        }
+        drawText(sheet, flags[i]->label, x + 98, y + 144, {Face::Regular, 12, solid(rgb(240, 240, 240))});
     }
     if (!sheet.save(path)) std::fprintf(stderr, "assetgen: cannot write %s\n", path.c_str());
 }
@@ -138,6 +166,7 @@ GenerateReport generate(const GenerateOptions& options) {
     for (auto& t : pool) t.join();
 
     if (!options.contactSheet.empty()) writeContactSheet(book.images, options.outDir, options.contactSheet);
+    if (!options.flagSheet.empty()) writeFlagSheet(book.images, options.outDir, options.flagSheet);
     closeFonts();
     IMG_Quit();
     TTF_Quit();

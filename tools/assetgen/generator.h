@@ -12,6 +12,7 @@ struct GenerateOptions {
     std::string sourceDir;     // the repository's assets/ folder (data files)
     std::string contactSheet;  // when set, a labelled sheet of every image is written there
     int threads = 0;           // 0: one per core
+    std::string flagSheet;     // when set, every flag at its own size and the lists' sizes, named
 };
 
 struct GenerateReport {

@@ -1,4 +1,4 @@
-// assetgen OUT_DIR SOURCE_ASSETS_DIR [--contact-sheet PNG] [--threads N]
+// assetgen OUT_DIR SOURCE_ASSETS_DIR [--contact-sheet PNG] [--flag-sheet PNG] [--threads N]
 // Draws every image and synthesises every sound of the game into OUT_DIR.
 #include <cstdio>
 #include <cstdlib>
@@ -9,13 +9,15 @@
 int main(int argc, char** argv) {
     if (argc < 3) {
         std::fprintf(stderr,
-                     "usage: assetgen OUT_DIR SOURCE_ASSETS_DIR [--contact-sheet PNG] [--threads N]\n");
+                     "usage: assetgen OUT_DIR SOURCE_ASSETS_DIR [--contact-sheet PNG] [--flag-sheet PNG] "
+                     "[--threads N]\n");
         return 2;
     }
-    assetgen::GenerateOptions options{argv[1], argv[2], {}, 0};
+    assetgen::GenerateOptions options{argv[1], argv[2], {}, 0, {}};
     for (int i = 3; i + 1 < argc; i += 2) {
         const std::string flag = argv[i];
         if (flag == "--contact-sheet") options.contactSheet = argv[i + 1];
+        if (flag == "--flag-sheet") options.flagSheet = argv[i + 1];
         if (flag == "--threads") options.threads = std::atoi(argv[i + 1]);
     }
     const assetgen::GenerateReport report = assetgen::generate(options);

@@ -21,6 +21,7 @@ struct ImageRecipe {
     std::string file;
     float width, height;  // content units
     std::function<void(Canvas&)> draw;
+    std::string label;  // a team's name on a flag, shown on the flag sheet; empty for other images
 };
 
 struct SoundRecipe {
@@ -40,7 +41,7 @@ struct RecipeBook {
     std::vector<JsonRecipe> jsons;
 
     void image(std::string file, float width, float height, std::function<void(Canvas&)> draw) {
-        images.push_back({std::move(file), width, height, std::move(draw)});
+        images.push_back({std::move(file), width, height, std::move(draw), {}});
     }
     void sound(std::string file, std::function<Pcm()> make) {
         sounds.push_back({std::move(file), std::move(make)});

@@ -106,10 +106,27 @@ TEST(TeamsTable, MisshapenRecordsAreRefused) {
         {"no flag", [](engine::Json& t) { t[9].erase("flag"); }},
         {"empty name", [](engine::Json& t) { t[9]["name"] = ""; }},
         {"four-letter short name", [](engine::Json& t) { t[9]["shortName"] = "ABCD"; }},
-        {"unknown pattern", [](engine::Json& t) { t[2]["flagRecipe"]["pattern"] = "stars"; }},
-        {"bad hex colour", [](engine::Json& t) { t[2]["flagRecipe"]["colours"][0] = "red"; }},
-        {"one-colour stripes", [](engine::Json& t) { t[2]["flagRecipe"]["colours"] = {"#FFFFFF"}; }},
         {"square not a flag", [](engine::Json& t) { t[50]["flagRecipe"]["square"] = "yes"; }},
+        // Flag recipes: the game takes exactly what the asset generator draws.
+        {"no flag layers", [](engine::Json& t) { t[2]["flagRecipe"]["layers"] = engine::Json::array(); }},
+        {"unknown shape", [](engine::Json& t) { t[2]["flagRecipe"]["layers"][0]["shape"] = "wavy"; }},
+        {"bad hex colour", [](engine::Json& t) { t[2]["flagRecipe"]["layers"][0]["colours"][0] = "red"; }},
+        {"a recipe of the old pattern form",
+         [](engine::Json& t) {
+             t[2]["flagRecipe"] = {{"pattern", "hstripes"}, {"colours", {"#D90012", "#0033A0", "#F2A800"}}};
+         }},
+        {"a misspelt key", [](engine::Json& t) { t[0]["flagRecipe"]["layers"][1]["color"] = "#000000"; }},
+        {"unknown emblem", [](engine::Json& t) { t[0]["flagRecipe"]["layers"][1]["name"] = "lion"; }},
+        {"an emblem of no size", [](engine::Json& t) { t[0]["flagRecipe"]["layers"][1]["size"] = 0; }},
+        {"an emblem far off the flag", [](engine::Json& t) { t[0]["flagRecipe"]["layers"][1]["x"] = 1e6; }},
+        {"a star without its radius", [](engine::Json& t) { t[72]["flagRecipe"]["layers"][1].erase("r"); }},
+        {"stars placed nowhere", [](engine::Json& t) { t[82]["flagRecipe"]["layers"][2].erase("grid"); }},
+        {"band proportions short of the colours",
+         [](engine::Json& t) {
+             t[28]["flagRecipe"]["layers"][0]["weights"] = {2, 1};
+         }},
+        {"a chequy shield of one colour",
+         [](engine::Json& t) { t[9]["flagRecipe"]["layers"][1]["colours"] = {"#FF0000"}; }},
     };
     for (const auto& b : breaks) {
         engine::Json bad = good;

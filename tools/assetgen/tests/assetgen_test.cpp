@@ -29,7 +29,7 @@ protected:
     static void SetUpTestSuite() {
         out_ = new fs::path(fs::temp_directory_path() / ("assetgen_test_" + std::to_string(::getpid())));
         fs::remove_all(*out_);
-        report_ = new GenerateReport(generate({out_->string(), ASSETGEN_FIXTURE_DIR, {}, 0}));
+        report_ = new GenerateReport(generate({out_->string(), ASSETGEN_FIXTURE_DIR, {}, 0, {}}));
         SDL_Init(0);
         IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
     }
