@@ -177,6 +177,7 @@ const std::map<std::string, FlagEmblem>& emblemNames() {
         {"eagle", FlagEmblem::Eagle},
         {"doubleEagle", FlagEmblem::DoubleEagle},
         {"eaglePerched", FlagEmblem::EaglePerched},
+        {"eagleSoaring", FlagEmblem::EagleSoaring},
         {"dragon", FlagEmblem::Dragon},
         {"mapleLeaf", FlagEmblem::MapleLeaf},
         {"shield", FlagEmblem::Shield},

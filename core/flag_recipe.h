@@ -47,6 +47,7 @@ enum class FlagEmblem {
     Eagle,         // frontal, wings spread, head to the hoist
     DoubleEagle,   // frontal, two heads
     EaglePerched,  // side view, wing raised
+    EagleSoaring,  // from below, wings spread level
     Dragon,        // walking to the hoist, a foreleg raised
     MapleLeaf,
     Shield,           // colours: field, border

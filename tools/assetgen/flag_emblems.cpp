@@ -117,10 +117,43 @@ Shape eagleBody(const Local& f) {
 }
 
 Shape doubleEagle(const Local& f) {
-    return unite(eagleBody(f), symmetric(f, [](const Local& h) {
-                     return uniteAll({h.line({{2, -6}, {8, -20}, {12, -28}}, 7), h.disc(14, -31, 6),
-                                      h.poly({{18, -36}, {28, -31}, {24, -27}, {19, -27}})});
-                 }));
+    // Wings held apart from the two heads, so the necks stand clear against the field.
+    return uniteAll(
+        {f.oval(0, 6, 10, 19),
+         f.poly({{-9, 20}, {9, 20}, {16, 41}, {8, 37}, {4, 45}, {0, 38}, {-4, 45}, {-8, 37}, {-16, 41}}),
+         symmetric(f, [](const Local& h) {
+             return uniteAll({h.poly({{7, -2},   {17, -12}, {24, -24}, {28, -36}, {31, -46}, {36, -43},
+                                      {39, -49}, {43, -42}, {47, -45}, {47, -36}, {51, -34}, {48, -26},
+                                      {52, -22}, {46, -16}, {50, -10}, {42, -6},  {44, 0},   {36, 1},
+                                      {37, 7},   {29, 7},   {27, 13},  {14, 12},  {6, 9}}),
+                              h.line({{5, 18}, {12, 26}, {19, 27}}, 4), h.line({{12, 26}, {13, 33}}, 3),
+                              h.line({{2, -6}, {6, -18}, {10, -27}}, 7), h.disc(11, -31, 6.5f),
+                              h.poly({{14, -36}, {23, -32}, {20, -27}, {14, -26}})});
+         })});
+}
+
+// Seen from below against the sky: wings spread wide and level, tips curving up.
+Shape eagleSoaring(const Local& f) {
+    return uniteAll({f.oval(0, 0, 7, 13), f.disc(0, -14, 5), f.poly({{-4, -17}, {-11, -13}, {-4, -11}}),
+                     f.poly({{-6, 10}, {6, 10}, {11, 25}, {4, 21}, {0, 26}, {-4, 21}, {-11, 25}}),
+                     symmetric(f, [](const Local& h) {
+                         return h.poly({{5, -5},
+                                        {16, -11},
+                                        {28, -16},
+                                        {40, -21},
+                                        {50, -22},
+                                        {47, -16},
+                                        {51, -12},
+                                        {44, -10},
+                                        {48, -5},
+                                        {40, -4},
+                                        {42, 1},
+                                        {34, 0},
+                                        {35, 5},
+                                        {26, 3},
+                                        {18, 7},
+                                        {8, 7}});
+                     })});
 }
 
 Shape eagle(const Local& f) {
@@ -287,8 +320,8 @@ Shape hand(const Local& f) {
 }
 
 Shape halfCog(const Local& f) {
-    std::vector<Shape> parts = {f.arcBand(0, 0, 30, 120, 330, 10)};
-    for (float a = 125; a <= 326; a += 22.5f) {
+    std::vector<Shape> parts = {f.arcBand(0, 0, 30, 40, 250, 10)};
+    for (float a = 45; a <= 246; a += 22.5f) {
         const float s = std::sin(a * kDeg), c = -std::cos(a * kDeg), tx = -c, ty = s;
         const float r0 = 33, r1 = 41, half = 4;
         parts.push_back(f.poly({{s * r0 + tx * half, c * r0 + ty * half},
@@ -323,18 +356,23 @@ Shape tulip(const Local& f) {
 }
 
 Shape script(const Local& f) {
+    // A flowing base line with tall letters, bowls below it, loops and a sweeping last stroke.
+    auto baseY = [](float x) { return 10 + 2.5f * std::sin(x / 5); };
     std::vector<Point> base;
-    for (float x = -48; x <= 48; x += 4) base.push_back({x, 10 + 3 * std::sin(x / 6)});
-    std::vector<Point> mapped;
-    for (const Point& p : base) mapped.push_back(f.at(p.x, p.y));
-    std::vector<Shape> parts = {path(std::move(mapped), f.len(3))};
-    const float uprights[][2] = {{-45, -12}, {-37, -2}, {-31, -16}, {-23, 0}, {-12, -18}, {-5, -6},
-                                 {5, -14},   {13, -2},  {20, -18},  {29, -4}, {37, -15},  {45, -8}};
-    for (const auto& u : uprights)
-        parts.push_back(f.line({{u[0], 10 + 3 * std::sin(u[0] / 6)}, {u[0] + 1, u[1]}}, 3));
-    for (const auto& [x, y] : {std::pair{-27.0f, 3.0f}, {9.0f, 3.0f}, {33.0f, 4.0f}})
-        parts.push_back(outline(f.disc(x, y, 3.5f), f.len(2.2f)));
-    for (const auto& [x, y] : {std::pair{-40.0f, 18.0f}, {-17.0f, 19.0f}, {0.0f, 18.0f}, {24.0f, 19.0f}})
+    for (float x = -46; x <= 40; x += 3) base.push_back(f.at(x, baseY(x)));
+    std::vector<Shape> parts = {path(std::move(base), f.len(3))};
+    const float uprights[][3] = {{-43, -14, -4}, {-35, -4, 0}, {-29, -17, -5}, {-21, -8, 3},
+                                 {-11, -19, -4}, {-4, -10, 0}, {6, -16, -5},   {14, -6, 4},
+                                 {21, -19, -4},  {30, -12, 3}, {37, -17, -3}};
+    for (const auto& u : uprights) {
+        parts.push_back(
+            f.line({{u[0], baseY(u[0])}, {u[0] + u[2] * 0.3f, u[1]}, {u[0] + u[2], u[1] - 3}}, 3));
+    }
+    for (float x : {-39.0f, -16.0f, 10.0f}) parts.push_back(f.arcBand(x, baseY(x) + 1, 5, 95, 265, 2.6f));
+    for (const auto& [x, y] : {std::pair{-26.0f, 4.0f}, {1.0f, 4.0f}, {26.0f, 4.0f}})
+        parts.push_back(outline(f.disc(x, y, 3.2f), f.len(2.2f)));
+    parts.push_back(f.line({{40, baseY(40)}, {46, 12}, {50, 4}, {48, -10}}, 3));
+    for (const auto& [x, y] : {std::pair{-33.0f, 20.0f}, {-8.0f, 21.0f}, {18.0f, 20.0f}, {34.0f, 21.0f}})
         parts.push_back(f.disc(x, y, 1.8f));
     return uniteAll(std::move(parts));
 }
@@ -395,6 +433,9 @@ void paintEmblem(Canvas& c, const FlagLayer& l, const Shape& clip) {
     switch (l.emblem) {
         case FlagEmblem::Eagle:
             put(eagle(f), colour(0));
+            break;
+        case FlagEmblem::EagleSoaring:
+            put(eagleSoaring(f), colour(0));
             break;
         case FlagEmblem::DoubleEagle:
             put(doubleEagle(f), colour(0));
