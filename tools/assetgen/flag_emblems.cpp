@@ -196,7 +196,7 @@ Shape cactus(const Local& f) {
 Shape dragon(const Local& f) {
     return uniteAll({
         // body and haunch
-        f.poly({{-22, 10}, {-12, 0}, {6, 2}, {20, 0}, {28, 8}, {28, 17}, {16, 23}, {-14, 23}}),
+        f.poly({{-24, 10}, {-12, -2}, {6, 0}, {20, -2}, {30, 7}, {30, 18}, {16, 25}, {-15, 25}}),
         // neck and head, looking to the hoist
         f.poly({{-22, 14},
                 {-10, 2},
@@ -227,10 +227,10 @@ Shape dragon(const Local& f) {
                 {23, -8},
                 {12, 2}}),
         // forelegs, one raised, and hind legs
-        f.line({{-16, 18}, {-26, 20}, {-31, 14}}, 5),
-        f.line({{-9, 20}, {-12, 32}, {-19, 34}}, 5),
-        f.line({{18, 18}, {23, 30}, {16, 33}}, 5),
-        f.line({{9, 20}, {8, 31}, {1, 33}}, 5),
+        f.line({{-16, 18}, {-26, 20}, {-31, 14}}, 6.5f),
+        f.line({{-9, 20}, {-12, 32}, {-19, 34}}, 6.5f),
+        f.line({{18, 18}, {23, 30}, {16, 33}}, 6.5f),
+        f.line({{9, 20}, {8, 31}, {1, 33}}, 6.5f),
         // tail curling up over the back to an arrowhead
         f.line({{24, 12}, {36, 19}, {45, 11}, {43, -2}, {37, -8}}, 3.5f),
         f.poly({{31, -7}, {37, -16}, {41, -6}}),

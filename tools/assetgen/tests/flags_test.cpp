@@ -61,8 +61,8 @@ TEST(TeamFlags, EveryRecipeDrawsAWholeFlagAndNoTwoLookAlikeAtListSize) {
         flags.push_back(thumbnail(r));
     }
     ASSERT_EQ(flags.size(), 83u) << "a team whose recipe the generator refused has no flag";
-    // Two flags a glance could confuse differ in under 2 per cent of the thumbnail: a small
-    // emblem (Andorra's shield on Romania's colours) differs in about 5.
+    // Two flags a glance could confuse differ in under 2 per cent of the thumbnail; the nearest
+    // real pair, Paraguay's emblem on the Netherlands' colours, differs in about 5.
     for (size_t i = 0; i < flags.size(); ++i)
         for (size_t j = i + 1; j < flags.size(); ++j)
             EXPECT_GT(shareDiffering(flags[i], flags[j]), 0.02f) << flags[i].name << " and " << flags[j].name;
