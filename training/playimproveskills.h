@@ -21,7 +21,7 @@
 #include "training/highscoreRectNewRecord.h"
 #include "training/improveskillsGK_lives.h"
 #include "training/improveskills_stageoverblock.h"
-#include "training/referee_panel.h"
+#include "training/referee_message_panel.h"
 #include "training/scene_bodies.h"
 #include "training/scene_emitters.h"
 #include "training/score_strip.h"
@@ -127,7 +127,7 @@ private:
     std::shared_ptr<countdowntimer::CountdownDisc> countdown_;
     std::shared_ptr<improveskills_stageoverblock::StageResultPanel> panel_;
     std::array<std::shared_ptr<highscoreRectNewRecord::RecordPanel>, 3> records_;
-    std::shared_ptr<training::RefereePanel> referee_;
+    std::shared_ptr<training::RefereeMessagePanel> referee_;
 
     std::shared_ptr<PressButton> start_, quit_, resume_;
     engine::TweenHandle startSlide_;

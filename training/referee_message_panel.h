@@ -1,6 +1,7 @@
 #pragma once
-// The match's referee message board as the training uses it: the "GAME OVER!" banner that
-// slides in to the screen's centre and fades away.
+// The training's referee message board: the "GAME OVER!" banner that slides in to the screen's
+// centre and fades away. Wider and slimmer than the match's RefereePanel, without its card
+// strips, and it runs its own slide and fade.
 
 #include <memory>
 #include <string>
@@ -11,9 +12,9 @@
 
 namespace velmora::training {
 
-class RefereePanel : public engine::Group {
+class RefereeMessagePanel : public engine::Group {
 public:
-    RefereePanel(engine::Scene& scene, const Globals& g);
+    RefereeMessagePanel(engine::Scene& scene, const Globals& g);
     // From off screen right to the centre in 150 ms, then 1500 ms after the call a 1300 ms fade.
     void showRefereeMessage(const std::string& text);
     engine::Text& text() { return *text_; }
@@ -25,6 +26,6 @@ private:
 };
 
 // Waiting upright off screen right at (W + 250, cy + 45).
-std::shared_ptr<RefereePanel> createRefereePanel(engine::Scene& scene, const Globals& g);
+std::shared_ptr<RefereeMessagePanel> createRefereePanel(engine::Scene& scene, const Globals& g);
 
 }  // namespace velmora::training

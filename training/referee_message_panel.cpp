@@ -1,4 +1,4 @@
-#include "training/referee_panel.h"
+#include "training/referee_message_panel.h"
 
 #include "core/palette.h"
 #include "engine/display/shapes.h"
@@ -15,7 +15,7 @@ constexpr float kShownAlpha = 0.8f;
 
 }  // namespace
 
-RefereePanel::RefereePanel(engine::Scene& scene, const Globals& g) : scene_(scene), g_(g) {
+RefereeMessagePanel::RefereeMessagePanel(engine::Scene& scene, const Globals& g) : scene_(scene), g_(g) {
     auto board = insert(std::make_shared<engine::RoundedRect>(kWidth, kHeight, kRadius));
     board->setFillColor({0, 0, 0, 0.8f});
     board->setStrokeColor({1, 1, 1, 0.7f});
@@ -25,7 +25,7 @@ RefereePanel::RefereePanel(engine::Scene& scene, const Globals& g) : scene_(scen
     y = g.centreY + kWaitingBelowCentre;
 }
 
-void RefereePanel::showRefereeMessage(const std::string& message) {
+void RefereeMessagePanel::showRefereeMessage(const std::string& message) {
     scene_.env().tweens.cancel(this);
     x = g_.width + kOffScreen;
     y = g_.centreY;
@@ -38,8 +38,8 @@ void RefereePanel::showRefereeMessage(const std::string& message) {
     scene_.tween(self, fadeTo(0, kFadeMs, kHoldMs));
 }
 
-std::shared_ptr<RefereePanel> createRefereePanel(engine::Scene& scene, const Globals& g) {
-    return std::make_shared<RefereePanel>(scene, g);
+std::shared_ptr<RefereeMessagePanel> createRefereePanel(engine::Scene& scene, const Globals& g) {
+    return std::make_shared<RefereeMessagePanel>(scene, g);
 }
 
 }  // namespace velmora::training
