@@ -1,5 +1,7 @@
 #include "core/save_file.h"
 
+#include "engine/storage/json_number.h"
+
 namespace velmora {
 
 SaveRead readSaveFile(const engine::Storage& storage, const char* name,
@@ -22,6 +24,14 @@ SaveRead readSaveFile(const engine::Storage& storage, const char* name,
     }
     image = std::move(*file.value);
     return SaveRead::Whole;
+}
+
+bool isWholeNumberList(const engine::Json& v, std::size_t size, int lo, int hi) {
+    if (!v.is_array() || v.size() != size) return false;
+    for (const auto& e : v) {
+        if (!engine::intNumber(e, lo, hi)) return false;
+    }
+    return true;
 }
 
 }  // namespace velmora

@@ -30,61 +30,6 @@ Json zeros(int n) {
     return Json(std::vector<int>(static_cast<std::size_t>(n), 0));
 }
 
-// Cups and leagues share one record; only the keys that carry the kind differ.
-Json defaultSlot(int slot, bool cup) {
-    Json r = Json::object();
-    r[cup ? "cupID" : "leagueID"] = slot;
-    r["numberOfTeams"] = 0;
-    r["groupStage"] = false;
-    r["extras"] = false;
-    r["pitchType"] = "grass";
-    r["globalTeamsDataItems"] = Json::array();
-    r["globalChallengeType"] = cup ? "cup" : "league";
-    r["globalTeamArray"] = Json::array();
-    r["globalPlayerDifficulty"] = Json::array();
-    r["globalCupRound"] = 0;
-    r["globalTotalNumberOfCupMatches"] = 0;
-    r["globalNumberOfEventRounds"] = 0;
-    r["globalMatchesPlayedInTheRound"] = 0;
-    r["globalMatchesPlayedInTheGroupArray"] = zeros(8);
-    r["globalMatchesPlayedInTheCup"] = 0;
-    r["globalHomeTeam"] = 0;
-    r["globalAwayTeam"] = 0;
-    r["globalSwappedPair"] = false;
-    r["globalMatchResults"] = Json::array();
-    r["globalMatchID"] = 0;
-    r["orderOfTeamsArray"] = Json::array({Json::array(), Json::array(), Json::array(), Json::array(),
-                                          Json::array(), Json::array(), Json::array(), Json::array()});
-    r["globalCupStartVar"] = false;
-    r["globalLeagueRound"] = 1;
-    r["globalRoundRobin"] = "single";
-    r[cup ? "cupSlotIsEmpty" : "leagueSlotIsEmpty"] = true;
-    r["globalGoalPlayer1"] = 0;
-    r["globalGoalPlayer2"] = 0;
-    r["globalGoalExtraTimePlayer1"] = 0;
-    r["globalGoalExtraTimePlayer2"] = 0;
-    r["globalWinnerID"] = 0;
-    r["currentFixtureRound"] = 0;
-    r["fixtureRoundToSee"] = 0;
-    r[cup ? "cupFurtherData" : "leagueFurtherData"] = Json::object();
-    return r;
-}
-
-Json defaultSlots(bool cup) {
-    Json slots = Json::array();
-    for (int i = 1; i <= kSlotsPerKind; ++i) slots.push_back(defaultSlot(i, cup));
-    return slots;
-}
-
-// A list of whole numbers within [lo, hi], read through the one checked reader.
-bool isWholeList(const Json& v, std::size_t size, int lo, int hi) {
-    if (!v.is_array() || v.size() != size) return false;
-    for (const auto& e : v) {
-        if (!engine::intNumber(e, lo, hi)) return false;
-    }
-    return true;
-}
-
 }  // namespace
 
 Json defaultBaseData() {
@@ -96,23 +41,6 @@ Json defaultBaseData() {
     for (int k = 2; k <= 9; ++k) base["GGTU" + std::to_string(k)] = Json(offered);
     base["FurtherData"] = Json::object();
     return base;
-}
-
-Json defaultTeamLists() {
-    Json groups = Json::array();
-    for (int size : kTeamListSizes) {
-        Json group = Json::array();
-        for (int slot = 0; slot < kSlotsPerKind; ++slot) group.push_back(zeros(size));
-        groups.push_back(group);
-    }
-    return groups;
-}
-
-Json defaultCupSlots() {
-    return defaultSlots(true);
-}
-Json defaultLeagueSlots() {
-    return defaultSlots(false);
 }
 
 Json defaultImproveSkills() {
@@ -138,22 +66,10 @@ bool isBaseData(const Json& v) {
     if (!engine::intField(v, "GNOGTU", 0, 18)) return false;
     // 0 not offered, 1 offered for gold, 2 unlocked.
     auto states = v.find("GGTU");
-    if (states == v.end() || !isWholeList(*states, 18, 0, 2)) return false;
+    if (states == v.end() || !isWholeNumberList(*states, 18, 0, 2)) return false;
     for (int k = 2; k <= 9; ++k) {
         auto list = v.find("GGTU" + std::to_string(k));
-        if (list == v.end() || !isWholeList(*list, 18, INT_MIN, INT_MAX)) return false;
-    }
-    return true;
-}
-
-bool isTeamLists(const Json& v) {
-    if (!v.is_array() || v.size() != std::size(kTeamListSizes)) return false;
-    for (std::size_t g = 0; g < v.size(); ++g) {
-        const Json& group = v[g];
-        if (!group.is_array() || group.size() != kSlotsPerKind) return false;
-        for (const auto& list : group) {
-            if (!isWholeList(list, static_cast<std::size_t>(kTeamListSizes[g]), 0, 83)) return false;
-        }
+        if (list == v.end() || !isWholeNumberList(*list, 18, INT_MIN, INT_MAX)) return false;
     }
     return true;
 }
@@ -166,12 +82,12 @@ bool isImproveSkills(const Json& v) {
     if (!played->is_array() || played->size() != 6 || !scores->is_array() || scores->size() != 6)
         return false;
     for (const auto& level : *played) {
-        if (!isWholeList(level, 5, INT_MIN, INT_MAX)) return false;
+        if (!isWholeNumberList(level, 5, INT_MIN, INT_MAX)) return false;
     }
     for (const auto& level : *scores) {
         if (!level.is_array() || level.size() != 5) return false;
         for (const auto& row : level) {
-            if (!isWholeList(row, 3, 0, kMostTrainingScore)) return false;
+            if (!isWholeNumberList(row, 3, 0, kMostTrainingScore)) return false;
         }
     }
     return true;

@@ -3,7 +3,8 @@
 // default of each one that is missing, unreadable or of the wrong shape. In a slot file that is
 // its list of slots, a slot (a team list) that fails its check is an empty one in the image,
 // the good ones kept; the file changes at the next save, which first keeps it as NAME.bad.
-// Also the default record of every save file, field by field.
+// Also the default record of the base and training files, field by field; the slot
+// files' names, sizes and defaults are in core/slot_files.h.
 
 #include <string>
 #include <vector>
@@ -15,30 +16,19 @@ namespace velmora {
 
 inline constexpr const char* kFirstRunMarkerFile = "myTableTemp.json";
 inline constexpr const char* kBaseFile = "data_base.json";
-inline constexpr const char* kTeamListsFile = "data_teams.json";
-inline constexpr const char* kCupsFile = "data_cups.json";
-inline constexpr const char* kWorldCupsFile = "data_worldcups.json";
-inline constexpr const char* kLeaguesFile = "data_leagues.json";
 inline constexpr const char* kImproveSkillsFile = "data_improveskills.json";
 inline constexpr const char* kTermsFile = "termsV5_March21_2021.json";
 
-inline constexpr int kSlotsPerKind = 6;
 // The most a training high score can be, for the loader's check and the training's reading
 // alike: far above any run anyone plays, so a larger number is damage, not a score.
 inline constexpr int kMostTrainingScore = 1000000000;
-// The team counts of the five size groups of saved team lists.
-inline constexpr int kTeamListSizes[] = {2, 4, 8, 16, 32};
 
 // Defaults of the save files.
 engine::Json defaultBaseData();
-engine::Json defaultTeamLists();
-engine::Json defaultCupSlots();
-engine::Json defaultLeagueSlots();
 engine::Json defaultImproveSkills();
 
 // Shape checks: true when the value can be used as that file's image.
 bool isBaseData(const engine::Json& value);
-bool isTeamLists(const engine::Json& value);
 // Every high score a whole number from 0 to kMostTrainingScore.
 bool isImproveSkills(const engine::Json& value);
 // The training image with every list of three high scores put best first, as ranks 1 to 3 read.

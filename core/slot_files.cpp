@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/event_formats.h"
-#include "core/save_loader.h"
+#include "core/save_file.h"
 #include "engine/core/log.h"
 #include "engine/storage/json_number.h"
 
@@ -76,6 +76,56 @@ struct Reader {
         return *v;
     }
 };
+
+Json zeros(int n) {
+    return Json(std::vector<int>(static_cast<std::size_t>(n), 0));
+}
+
+// Cups and leagues share one record; only the keys that carry the kind differ.
+Json defaultSlot(int slot, bool cup) {
+    Json r = Json::object();
+    r[cup ? "cupID" : "leagueID"] = slot;
+    r["numberOfTeams"] = 0;
+    r["groupStage"] = false;
+    r["extras"] = false;
+    r["pitchType"] = "grass";
+    r["globalTeamsDataItems"] = Json::array();
+    r["globalChallengeType"] = cup ? "cup" : "league";
+    r["globalTeamArray"] = Json::array();
+    r["globalPlayerDifficulty"] = Json::array();
+    r["globalCupRound"] = 0;
+    r["globalTotalNumberOfCupMatches"] = 0;
+    r["globalNumberOfEventRounds"] = 0;
+    r["globalMatchesPlayedInTheRound"] = 0;
+    r["globalMatchesPlayedInTheGroupArray"] = zeros(8);
+    r["globalMatchesPlayedInTheCup"] = 0;
+    r["globalHomeTeam"] = 0;
+    r["globalAwayTeam"] = 0;
+    r["globalSwappedPair"] = false;
+    r["globalMatchResults"] = Json::array();
+    r["globalMatchID"] = 0;
+    r["orderOfTeamsArray"] = Json::array({Json::array(), Json::array(), Json::array(), Json::array(),
+                                          Json::array(), Json::array(), Json::array(), Json::array()});
+    r["globalCupStartVar"] = false;
+    r["globalLeagueRound"] = 1;
+    r["globalRoundRobin"] = "single";
+    r[cup ? "cupSlotIsEmpty" : "leagueSlotIsEmpty"] = true;
+    r["globalGoalPlayer1"] = 0;
+    r["globalGoalPlayer2"] = 0;
+    r["globalGoalExtraTimePlayer1"] = 0;
+    r["globalGoalExtraTimePlayer2"] = 0;
+    r["globalWinnerID"] = 0;
+    r["currentFixtureRound"] = 0;
+    r["fixtureRoundToSee"] = 0;
+    r[cup ? "cupFurtherData" : "leagueFurtherData"] = Json::object();
+    return r;
+}
+
+Json defaultSlots(bool cup) {
+    Json slots = Json::array();
+    for (int i = 1; i <= kSlotsPerKind; ++i) slots.push_back(defaultSlot(i, cup));
+    return slots;
+}
 
 bool isPlainFileName(const std::string& name) {
     return !name.empty() && name.find('/') == std::string::npos && name.find('\\') == std::string::npos &&
@@ -382,6 +432,36 @@ bool keepWhatTheSaveDrops(const engine::Storage& storage, const char* name,
 }
 
 }  // namespace
+
+Json defaultTeamLists() {
+    Json groups = Json::array();
+    for (int size : kTeamListSizes) {
+        Json group = Json::array();
+        for (int slot = 0; slot < kSlotsPerKind; ++slot) group.push_back(zeros(size));
+        groups.push_back(group);
+    }
+    return groups;
+}
+
+Json defaultCupSlots() {
+    return defaultSlots(true);
+}
+Json defaultLeagueSlots() {
+    return defaultSlots(false);
+}
+
+bool isTeamLists(const Json& v) {
+    if (!v.is_array() || v.size() != std::size(kTeamListSizes)) return false;
+    for (std::size_t g = 0; g < v.size(); ++g) {
+        const Json& group = v[g];
+        if (!group.is_array() || group.size() != kSlotsPerKind) return false;
+        for (const auto& list : group) {
+            if (!isWholeNumberList(list, static_cast<std::size_t>(kTeamListSizes[g]), 0, kLastTeamID))
+                return false;
+        }
+    }
+    return true;
+}
 
 const char* slotFileOf(EventKind kind) {
     switch (kind) {

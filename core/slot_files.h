@@ -18,6 +18,22 @@
 
 namespace velmora {
 
+inline constexpr const char* kTeamListsFile = "data_teams.json";
+inline constexpr const char* kCupsFile = "data_cups.json";
+inline constexpr const char* kWorldCupsFile = "data_worldcups.json";
+inline constexpr const char* kLeaguesFile = "data_leagues.json";
+
+inline constexpr int kSlotsPerKind = 6;
+// The team counts of the five size groups of saved team lists.
+inline constexpr int kTeamListSizes[] = {2, 4, 8, 16, 32};
+
+// Defaults of the slot files: six empty slots, and five groups of six all-zero team lists.
+engine::Json defaultTeamLists();
+engine::Json defaultCupSlots();
+engine::Json defaultLeagueSlots();
+// Shape check of "data_teams.json": five groups of six lists of team numbers 0..83.
+bool isTeamLists(const engine::Json& value);
+
 enum class EventKind { cup, worldCup, league };
 
 // The kind of cup that `global_worldCup` names.

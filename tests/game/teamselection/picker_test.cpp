@@ -9,6 +9,7 @@
 
 #include "core/fling_list.h"
 #include "core/save_loader.h"
+#include "core/slot_files.h"
 #include "engine/display/text.h"
 #include "engine/storage/storage.h"
 #include "engine/widget/button.h"

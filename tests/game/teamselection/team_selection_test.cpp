@@ -12,6 +12,7 @@
 #include <string>
 
 #include "core/save_loader.h"
+#include "core/slot_files.h"
 #include "engine/core/log.h"
 #include "engine/display/text.h"
 #include "engine/storage/storage.h"

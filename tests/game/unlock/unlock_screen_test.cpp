@@ -12,6 +12,7 @@
 #include "core/coin_file.h"
 #include "core/coinblock.h"
 #include "core/save_loader.h"
+#include "core/slot_files.h"
 #include "engine/core/log.h"
 #include "event/list_numbers.h"
 #include "event/picker_order.h"
