@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <optional>
 
-#include "core/startup_data.h"
+#include "core/app_info.h"
 #include "engine/storage/json_number.h"
 
 namespace velmora {
@@ -47,6 +47,60 @@ bool readColour(const engine::Json& v, const char* key, engine::Color& out) {
     if (!c) return false;
     out = *c;
     return true;
+}
+
+engine::Color rgb(float r, float g, float b) {
+    return engine::Color{r, g, b, 1.0f};
+}
+
+// The start-up data: colours, font, sizes, transition, settings defaults and texts; the team
+// table comes from teams.json (core/startup_data.h).
+void setStartUpData(Globals& g) {
+    // A night stadium: deep navy panels, pitch greens, light text.
+    g.Colour1 = rgb(0.02f, 0.05f, 0.10f);  // backdrops and bands
+    g.Colour2 = rgb(0.04f, 0.09f, 0.17f);
+    g.Colour3 = rgb(0.20f, 0.35f, 0.55f);   // outlines of bars and panels
+    g.Colour4 = rgb(0.06f, 0.25f, 0.15f);   // plate behind a picked slot
+    g.Colour6 = rgb(0.10f, 0.16f, 0.26f);   // table panels
+    g.Colour7 = rgb(0.14f, 0.22f, 0.34f);   // table stripes
+    g.Colour8 = rgb(0.07f, 0.12f, 0.20f);   // message and list panels
+    g.Colour9 = rgb(0.18f, 0.42f, 0.26f);   // pitch walls
+    g.Colour11 = rgb(0.85f, 0.80f, 0.55f);  // version line
+    g.Colour12 = rgb(0.92f, 0.95f, 0.98f);  // body text
+    g.Colour13 = rgb(0.70f, 0.78f, 0.86f);
+    g.Colour15 = rgb(0.55f, 0.90f, 0.55f);  // highlighted table columns
+    g.Colour16 = rgb(0.45f, 0.80f, 0.95f);  // headings
+    g.Colour20 = rgb(0.08f, 0.30f, 0.18f);  // shape buttons
+    g.Colour21 = rgb(0.12f, 0.45f, 0.28f);  // shape buttons, pressed
+    g.Colour25 = rgb(0.25f, 0.55f, 0.40f);  // panel strokes
+    g.Colour26 = rgb(0.55f, 0.85f, 0.60f);  // strokes, pressed
+    g.ColourHighlight = rgb(0.30f, 0.85f, 0.45f);
+
+    g.cWHITE = rgb(1.0f, 1.0f, 1.0f);
+    g.cGREEN = rgb(0.10f, 0.70f, 0.20f);
+    g.cDGREEN = rgb(0.00f, 0.40f, 0.10f);
+    g.cRED = rgb(0.85f, 0.10f, 0.10f);
+    g.cDRED = rgb(0.50f, 0.05f, 0.08f);
+    g.cBLUE = rgb(0.15f, 0.40f, 0.90f);
+    g.cDBLUE = rgb(0.05f, 0.12f, 0.45f);
+    // The unused kit fields; no team plays in it.
+    g.cEMPTY = rgb(0.0f, 0.0f, 0.0f);
+
+    g.myFont2 = "DejaVuSansCondensed-Bold.ttf";
+    g.globalButtonTextSize = 16;
+    g.globalMainBackgroundImage = "background_velmora_v1.jpg";
+    g.transitionOptions = TransitionOptions{"crossFade", 300};
+    g.vertPos1 = 70;
+    g.vertPos4 = g.height - 40;
+    g.blockRotation = 0;
+    g.globalMenuSettings = MenuSettings{};
+    g.globalNumberOfAvailableTeams = 72;
+    g.menuItemHasJustBeenSelected = false;
+
+    const std::string version = std::string(app_info::kVersion) + "  (C) 2021-2025 Velmora Games";
+    g.global_footer_text_about = version;
+    g.global_footer_text = "ZENTHE EDITION --- " + version;
+    g.global_buttonClickStart = "Hit_Hurt_ball_sound_own.mp3";
 }
 
 }  // namespace

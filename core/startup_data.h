@@ -1,7 +1,7 @@
 #pragma once
-// The data the game starts with: screen and kit colours, font, transition, event-settings
-// defaults and the 83-team table, which is read from teams.json so the asset generator and
-// the game share one table.
+// The 83-team table the game starts with, read from teams.json so the asset generator and the
+// game share one table. The other start-up data (colours, font, transition, settings defaults)
+// are start values of the globals, set where Globals sets them.
 
 #include <filesystem>
 #include <map>
@@ -16,9 +16,6 @@ namespace velmora {
 
 inline constexpr int kNumberOfTeams = 83;
 inline constexpr const char* kTeamsFile = "teams.json";
-
-// Colours, font, sizes, transition, settings defaults and texts: everything but the team table.
-void setStartUpData(Globals& g);
 
 // Builds the team table from the parsed teams.json; kit colour names are resolved against
 // the kit colours of `g`. Nothing (and a reason in `error`) when any record is misshapen.
