@@ -3,17 +3,55 @@
 #include <cstdint>
 #include <random>
 #include <string>
+#include <string_view>
 
-#include "engine/storage/json_limits.h"
 #include "engine/storage/json_reader.h"
 
 namespace {
 
 using Json = nlohmann::json;
 
+// Deepest nesting of arrays and objects in `text`, ignoring brackets inside strings; stops
+// counting and returns limit + 1 as soon as the limit is passed. nlohmann's parser has no depth
+// limit of its own, so the reference checks the depth first.
+int jsonNestingDepth(std::string_view text, int limit) {
+    int depth = 0, deepest = 0;
+    bool inString = false, escaped = false;
+    for (char c : text) {
+        if (inString) {
+            if (escaped) {
+                escaped = false;
+            } else if (c == '\\') {
+                escaped = true;
+            } else if (c == '"') {
+                inString = false;
+            }
+            continue;
+        }
+        switch (c) {
+            case '"':
+                inString = true;
+                break;
+            case '[':
+            case '{':
+                if (++depth > deepest) deepest = depth;
+                if (deepest > limit) return limit + 1;
+                break;
+            case ']':
+            case '}':
+                // Unbalanced closers are the parser's business; never go below the top level.
+                if (depth > 0) --depth;
+                break;
+            default:
+                break;
+        }
+    }
+    return deepest;
+}
+
 // What nlohmann's own parser makes of the text, under the same depth limit.
 std::optional<Json> reference(const std::string& text, int maxDepth) {
-    if (engine::jsonNestingDepth(text, maxDepth) > maxDepth) return std::nullopt;
+    if (jsonNestingDepth(text, maxDepth) > maxDepth) return std::nullopt;
     Json value = Json::parse(text, nullptr, /*allow_exceptions=*/false);
     if (value.is_discarded()) return std::nullopt;
     return value;
