@@ -12,7 +12,7 @@ std::filesystem::path makeTempDir(const std::string& prefix) {
 }
 
 GameHarness::GameHarness(HarnessOptions options) {
-    if (options.errorsFail) errorsFail_ = std::make_unique<engine::ErrorsFailTest>();
+    if (options.errorsFail) errorsFail_ = std::make_unique<ErrorsFailTest>();
     if (options.saveDir.empty()) {
         saveDir_ = makeTempDir("velmora_game");
         ownsSaveDir_ = true;

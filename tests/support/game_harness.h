@@ -10,8 +10,8 @@
 #include "core/game.h"
 #include "engine/device/date.h"
 #include "engine/harness/driver.h"
-#include "engine/harness/errors_fail_test.h"
 #include "engine/runtime/runtime.h"
+#include "tests/support/errors_fail_test.h"
 
 namespace testing_support {
 
@@ -54,7 +54,7 @@ public:
     bool shot(const std::string& name);
 
 private:
-    std::unique_ptr<engine::ErrorsFailTest> errorsFail_;
+    std::unique_ptr<ErrorsFailTest> errorsFail_;
     std::filesystem::path saveDir_;
     bool ownsSaveDir_ = false;
     std::unique_ptr<engine::Runtime> runtime_;

@@ -1,9 +1,8 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
-#include "engine/harness/errors_fail_test.h"
-
 #include "tests/engine/harness/harness_fixture.h"
+#include "tests/support/errors_fail_test.h"
 
 namespace engine::testing {
 namespace {
@@ -104,12 +103,12 @@ TEST_F(DriverTest, AnUnknownSceneNameFailsTheTestThatAsksForIt) {
     // What a harness installs for every test: the typo is caught at the call, by name.
     EXPECT_NONFATAL_FAILURE(
         {
-            ErrorsFailTest errorsFail;
+            testing_support::ErrorsFailTest errorsFail;
             EXPECT_FALSE(driver.open("chekc"));
         },
         "no scene named \"chekc\"");
     {
-        ErrorsFailTest errorsFail;
+        testing_support::ErrorsFailTest errorsFail;
         LogCapture expected;  // a test that means to ask for it takes the line instead
         EXPECT_FALSE(driver.open("chekc"));
         EXPECT_TRUE(expected.contains(LogLevel::Error, "chekc"));
