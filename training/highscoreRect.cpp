@@ -8,9 +8,7 @@ namespace velmora::highscoreRect {
 
 namespace {
 
-constexpr float kWidth = 68, kHeight = 24, kRadius = 10, kOutline = 2;
-constexpr float kCircleRadius = 9, kCircleX = -22, kRankSize = 13;
-constexpr float kValueX = 9, kValueSize = 14;
+constexpr PlateLook kListPlate{68, 24, 10, 2, 9, -22, 13, 9, 14};
 constexpr float kDark = 0.6f;
 
 }  // namespace
@@ -31,20 +29,26 @@ engine::Color rankDarkTone(int rank) {
     return {c.r * kDark, c.g * kDark, c.b * kDark, 1};
 }
 
-HighScorePlate::HighScorePlate(const Globals& g, int rank) : rank_(std::clamp(rank, 1, 3)) {
-    const engine::Color base = rankColour(rank_), dark = rankDarkTone(rank_);
-    auto plate = insert(std::make_shared<engine::RoundedRect>(kWidth, kHeight, kRadius));
+engine::TextRef addPlate(engine::Group& group, const Globals& g, int rank, const PlateLook& look) {
+    rank = std::clamp(rank, 1, 3);
+    const engine::Color base = rankColour(rank), dark = rankDarkTone(rank);
+    auto plate = group.insert(std::make_shared<engine::RoundedRect>(look.width, look.height, look.radius));
     plate->setFillColor(base);
     plate->setStrokeColor(dark);
-    plate->strokeWidth = kOutline;
-    auto circle = insert(std::make_shared<engine::Circle>(kCircleRadius));
-    circle->x = kCircleX;
+    plate->strokeWidth = look.outline;
+    auto circle = group.insert(std::make_shared<engine::Circle>(look.circleRadius));
+    circle->x = look.circleX;
     circle->setFillColor(dark);
-    auto digit = insert(std::make_shared<engine::Text>(std::to_string(rank_), g.myFont2, kRankSize, base));
-    digit->x = kCircleX;
-    value_ = insert(std::make_shared<engine::Text>("", g.myFont2, kValueSize, kWhite));
-    value_->x = kValueX;
+    auto digit =
+        group.insert(std::make_shared<engine::Text>(std::to_string(rank), g.myFont2, look.rankSize, base));
+    digit->x = look.circleX;
+    auto value = group.insert(std::make_shared<engine::Text>("", g.myFont2, look.valueSize, kWhite));
+    value->x = look.valueX;
+    return value;
 }
+
+HighScorePlate::HighScorePlate(const Globals& g, int rank)
+    : rank_(std::clamp(rank, 1, 3)), value_(addPlate(*this, g, rank_, kListPlate)) {}
 
 void HighScorePlate::setText(const std::string& text) {
     value_->setText(text);

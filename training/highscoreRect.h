@@ -14,6 +14,17 @@ namespace velmora::highscoreRect {
 engine::Color rankColour(int rank);
 engine::Color rankDarkTone(int rank);
 
+// The measures of a plate: the list's small one and the record panel's large one.
+struct PlateLook {
+    float width, height, radius, outline;
+    float circleRadius, circleX, rankSize;
+    float valueX, valueSize;
+};
+// Builds a plate of rank 1..3 into `group`, centred on the group's origin: the rounded plate in
+// the rank's colour, the dark disc with the rank's digit, and the white value text, empty,
+// which it returns.
+engine::TextRef addPlate(engine::Group& group, const Globals& g, int rank, const PlateLook& look);
+
 class HighScorePlate : public engine::Group {
 public:
     HighScorePlate(const Globals& g, int rank);

@@ -11,9 +11,7 @@ namespace velmora::highscoreRectNewRecord {
 namespace {
 
 constexpr float kWidth = 255, kHeight = 108, kRadius = 20, kOutline = 3;
-constexpr float kPlateWidth = 102, kPlateHeight = 36, kPlateRadius = 15;
-constexpr float kCircleRadius = 14, kCircleX = -33, kRankSize = 19;
-constexpr float kValueX = 21, kValueSize = 24;
+constexpr highscoreRect::PlateLook kRecordPlate{102, 36, 15, 3, 14, -33, 19, 21, 24};
 constexpr float kLineSize = 20, kLineOffset = 37, kLineRoomMargin = 12;
 // The particles frame a rectangle of 95 % of the panel, 5 units outside each side.
 constexpr float kFrameShare = 0.95f, kFrameOutside = 5;
@@ -54,17 +52,7 @@ RecordPanel::RecordPanel(engine::Scene& scene, const Globals& g, std::filesystem
     board->setFillColor(kBlack);
     board->setStrokeColor(dark);
     board->strokeWidth = kOutline;
-    auto plate = insert(std::make_shared<engine::RoundedRect>(kPlateWidth, kPlateHeight, kPlateRadius));
-    plate->setFillColor(base);
-    plate->setStrokeColor(dark);
-    plate->strokeWidth = kOutline;
-    auto circle = insert(std::make_shared<engine::Circle>(kCircleRadius));
-    circle->x = kCircleX;
-    circle->setFillColor(dark);
-    auto digit = insert(std::make_shared<engine::Text>(std::to_string(rank_), g.myFont2, kRankSize, base));
-    digit->x = kCircleX;
-    value_ = insert(std::make_shared<engine::Text>("", g.myFont2, kValueSize, kWhite));
-    value_->x = kValueX;
+    value_ = highscoreRect::addPlate(*this, g, rank_, kRecordPlate);
     auto congratulations =
         insert(std::make_shared<engine::Text>("CONGRATULATIONS!", g.myFont2, kLineSize, base));
     congratulations->y = -kLineOffset;
