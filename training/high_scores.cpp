@@ -6,6 +6,7 @@
 #include <functional>
 #include <utility>
 
+#include "core/game.h"
 #include "core/palette.h"
 #include "core/save_loader.h"
 #include "engine/core/log.h"
@@ -155,6 +156,22 @@ OnlineHighScores onlineHighScores(const Globals& g, engine::GameService& service
     if (!g.gpgsData.consent) return OnlineHighScores::NoConsent;
     const bool connected = g.global_gpgsInitHasBeenDone && service.isConnected();
     return connected ? OnlineHighScores::ShowLeaderboards : OnlineHighScores::NotConnected;
+}
+
+void openOnlineHighScores(Game& game) {
+    Globals& g = game.globals();
+    switch (onlineHighScores(g, game.gameService())) {
+        case OnlineHighScores::ShowLeaderboards:
+            showLeaderboards(g, game.gameService());
+            return;
+        case OnlineHighScores::NotConnected:
+            g.global_WarningType = "googlePlayNotConnected";
+            break;
+        case OnlineHighScores::NoConsent:
+            g.global_WarningType = "googlePlayLoginNoConsent";
+            break;
+    }
+    game.openOverlay("warning", g.global_overlay_timer);
 }
 
 }  // namespace velmora::training

@@ -10,6 +10,10 @@
 #include "engine/gameservice/game_service.h"
 #include "engine/storage/storage.h"
 
+namespace velmora {
+class Game;
+}
+
 namespace velmora::training {
 
 using TopThree = std::array<int, 3>;  // rank 1 first; 0 means no score
@@ -60,5 +64,8 @@ void showLeaderboards(const Globals& g, engine::GameService& service);
 // What the online high-scores buttons do, by consent and connection.
 enum class OnlineHighScores { ShowLeaderboards, NotConnected, NoConsent };
 OnlineHighScores onlineHighScores(const Globals& g, engine::GameService& service);
+// The press of either online high-scores button (the hub's and the finished run's): the
+// leaderboards, or the warning overlay that says why not.
+void openOnlineHighScores(Game& game);
 
 }  // namespace velmora::training

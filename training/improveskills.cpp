@@ -48,8 +48,9 @@ public:
         keeper->x = g.centreX;
         keeper->y = kFirstCardY + upper;
 
-        auto online = view().insert(imageButton(game, g, "improve_skills_highscores", kCardWidth, kCardHeight,
-                                                PressForm::Plain, [this] { showOnline(); }));
+        auto online =
+            view().insert(imageButton(game, g, "improve_skills_highscores", kCardWidth, kCardHeight,
+                                      PressForm::Plain, [this] { training::openOnlineHighScores(game); }));
         online->x = g.centreX;
         online->y = kFirstCardY + kCardStep + upper;
         // The gates settle eligibility before the menu is first reached; it holds for the run.
@@ -90,21 +91,6 @@ private:
         g.globalIsAgainstCPU = true;
         g.globalExtras = false;
         game.changeScene("improveskillssetup");
-    }
-
-    void showOnline() {
-        switch (training::onlineHighScores(g, game.gameService())) {
-            case training::OnlineHighScores::ShowLeaderboards:
-                training::showLeaderboards(g, game.gameService());
-                return;
-            case training::OnlineHighScores::NotConnected:
-                g.global_WarningType = "googlePlayNotConnected";
-                break;
-            case training::OnlineHighScores::NoConsent:
-                g.global_WarningType = "googlePlayLoginNoConsent";
-                break;
-        }
-        game.openOverlay("warning", g.global_overlay_timer);
     }
 
     void googlePlayConsent() {

@@ -331,8 +331,8 @@ void playimproveskills::buildEndButtons() {
     };
     changeDifficulty_ = end("submenu_buttons_change_difficulty", cx - kEndOuter,
                             [this] { game.changeScene("improveskillssetup"); });
-    onlineHighScores_ =
-        end("submenu_buttons_online highscores", cx - kEndInner, [this] { showOnlineHighScores(); });
+    onlineHighScores_ = end("submenu_buttons_online highscores", cx - kEndInner,
+                            [this] { training::openOnlineHighScores(game); });
     playAgain_ = end("submenu_buttons_play again", cx + kEndInner, [this] { playAgain(); });
     mainMenu_ = end("submenu_buttons_main menu", cx + kEndOuter, [this] { game.changeScene("menu"); });
 
@@ -628,21 +628,6 @@ void playimproveskills::playAgain() {
     start_->x = g.centreX;
     training::setShown(*start_, true);
     for (auto& panel : records_) panel->isVisible = false;
-}
-
-void playimproveskills::showOnlineHighScores() {
-    switch (training::onlineHighScores(g, game.gameService())) {
-        case training::OnlineHighScores::ShowLeaderboards:
-            training::showLeaderboards(g, game.gameService());
-            return;
-        case training::OnlineHighScores::NotConnected:
-            g.global_WarningType = "googlePlayNotConnected";
-            break;
-        case training::OnlineHighScores::NoConsent:
-            g.global_WarningType = "googlePlayLoginNoConsent";
-            break;
-    }
-    game.openOverlay("warning", g.global_overlay_timer);
 }
 
 static RegisterScene<playimproveskills> registered("playimproveskills");

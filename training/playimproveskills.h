@@ -85,7 +85,6 @@ private:
     void quitMatchButtonPressed();
     void googlePlayConsent();
     void playAgain();
-    void showOnlineHighScores();
     void afterGameOver();
     // The bottom info bar's plates, read again from the training save.
     void refreshHighscores();
