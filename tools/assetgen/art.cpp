@@ -97,6 +97,19 @@ void drawBall(Canvas& c, float cx, float cy, float r, float spinDeg) {
     c.stroke(body, std::max(r * 0.04f, 0.3f), withAlpha(rgb(40, 44, 52), 0.7f));
 }
 
+Shape arrowRightShape(float cx, float cy, float s) {
+    auto X = [&](float u) { return cx + u * s; };
+    auto Y = [&](float u) { return cy + u * s; };
+    return inflate(polygon({{X(-0.34f), Y(-0.1f)},
+                            {X(0.02f), Y(-0.1f)},
+                            {X(0.02f), Y(-0.3f)},
+                            {X(0.38f), Y(0)},
+                            {X(0.02f), Y(0.3f)},
+                            {X(0.02f), Y(0.1f)},
+                            {X(-0.34f), Y(0.1f)}}),
+                   0.03f * s);
+}
+
 namespace {
 
 // Draws on its own layer, so the holes a pictogram cuts never go through what lies beneath.
@@ -211,15 +224,7 @@ void pictogramLayer(Canvas& c, Pictogram p, float cx, float cy, float s, Colour 
             break;
         }
         case Pictogram::ArrowRight:
-            c.fill(inflate(polygon({{X(-0.34f), Y(-0.1f)},
-                                    {X(0.02f), Y(-0.1f)},
-                                    {X(0.02f), Y(-0.3f)},
-                                    {X(0.38f), Y(0)},
-                                    {X(0.02f), Y(0.3f)},
-                                    {X(0.02f), Y(0.1f)},
-                                    {X(-0.34f), Y(0.1f)}}),
-                           0.03f * s),
-                   col);
+            c.fill(arrowRightShape(cx, cy, s), col);
             break;
         case Pictogram::Trophy: {
             Shape bowl =

@@ -36,6 +36,8 @@ enum class Pictogram {
 };
 // Draws the pictogram in colour c inside a square of side size centred at (cx, cy).
 void drawPictogram(Canvas& c, Pictogram p, float cx, float cy, float size, Colour colour);
+// The ArrowRight pictogram's outline in the same square, for a recipe that moves or turns it.
+Shape arrowRightShape(float cx, float cy, float size);
 
 // A round, bevelled badge with a metal rim and a coloured face; pressed lightens it and adds a glow.
 void drawBadge(Canvas& c, float cx, float cy, float r, Colour face, bool pressed);

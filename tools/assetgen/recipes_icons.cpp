@@ -50,17 +50,7 @@ enum class PenaltyControl { Left, Right, Up, Random };
 
 void drawPenaltyControl(Canvas& c, PenaltyControl control, bool pressed) {
     const float s = c.width(), cx = s / 2, cy = s / 2, size = s * 0.55f;
-    auto X = [&](float u) { return cx + u * size; };
-    auto Y = [&](float u) { return cy + u * size; };
-    const Shape right = translate(inflate(polygon({{X(-0.34f), Y(-0.1f)},
-                                                   {X(0.02f), Y(-0.1f)},
-                                                   {X(0.02f), Y(-0.3f)},
-                                                   {X(0.38f), Y(0)},
-                                                   {X(0.02f), Y(0.3f)},
-                                                   {X(0.02f), Y(0.1f)},
-                                                   {X(-0.34f), Y(0.1f)}}),
-                                          0.03f * size),
-                                  1, 0);
+    const Shape right = translate(arrowRightShape(cx, cy, size), 1, 0);
     const float turn = control == PenaltyControl::Left ? 180.0f
                        : control == PenaltyControl::Up ? -90.0f
                                                        : 0.0f;
