@@ -10,6 +10,7 @@
 
 #include "core/palette.h"
 #include "match/play_shootout.h"
+#include "tests/game/match/match_fixture.h"
 #include "tests/support/shootout_support.h"
 
 using namespace testing_support;
@@ -35,33 +36,20 @@ bool sameColour(engine::Color a, engine::Color b) {
 
 constexpr engine::Color kGreen{0, 0.7f, 0, 1}, kRed{0.7f, 0, 0, 1};
 
-// Both phone shapes: 320 x 480 and the tall 320 x 568.
-struct Screen {
-    int windowHeight;
-    const char* name;
-};
-
-class ShootOut : public ::testing::TestWithParam<Screen> {
+// On both phone shapes, as the match tests play.
+class ShootOut : public MatchPlay {
 protected:
-    ShootOut() : h(options()) {}
-    static HarnessOptions options() {
-        HarnessOptions o;
-        o.windowHeight = GetParam().windowHeight;
-        return o;
-    }
     void shot(const std::string& what) { h.shot("shootout_" + what + "_" + GetParam().name); }
     // A level friendly played to PENALTY SHOOTOUT and the shoot-out started.
     PlayScene& begin(MatchSetup setup = {}) {
         setup.shootOut = true;
         setup.extraTime = false;
-        play = openMatch(h, setup);
-        EXPECT_NE(play, nullptr);
+        open(setup);
         kickOff(h, *play);
         EXPECT_TRUE(playToShootOut(h, *play));
         EXPECT_TRUE(startShootOut(h, *play));
         return *play;
     }
-    const MatchState& s() const { return play->state(); }
     // Every contact of the ball from now on, by the other body's name, with whose kick was
     // next at that moment.
     void recordContacts() {
@@ -78,18 +66,12 @@ protected:
     struct Contact {
         std::string name, taker;
     };
-    GameHarness h;
-    PlayScene* play = nullptr;
     std::vector<Contact> contacts;
 };
 
 }  // namespace
 
-INSTANTIATE_TEST_SUITE_P(Screens, ShootOut,
-                         ::testing::Values(Screen{960, "320x480"}, Screen{1136, "320x568"}),
-                         [](const ::testing::TestParamInfo<Screen>& info) {
-                             return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(Screens, ShootOut, screens(), screenName);
 
 // Two humans, each choosing on its own controls: player 1's at the bottom, upright, player 2's
 // at the top, turned. Five rounds end 3:3; the squares start afresh before round 6; sudden death
