@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/startup_data.h"
 #include "engine/harness/temp_dir.h"
 
@@ -56,6 +58,24 @@ velmora::Globals startGlobals(const engine::ContentSize& content) {
 
 bool GameHarness::open(const std::string& scene, engine::SceneParams params) {
     return driver_->open(scene, std::move(params));
+}
+
+bool GameHarness::waitUntil(const std::function<bool()>& predicate, WaitLimits limits) {
+    const std::int64_t start = runtime_->clock().frame();
+    const bool held = driver_->waitUntil(predicate, limits.maxMs);
+    const auto stepped = static_cast<int>(runtime_->clock().frame() - start);
+    driver_->frames(std::max(0, engine::Driver::framesFor(limits.atLeastMs) - stepped));
+    return held;
+}
+
+bool GameHarness::waitForScene(const std::string& scene, WaitLimits limits) {
+    engine::SceneManager& scenes = runtime_->scenes();
+    return waitUntil([&] { return !scenes.busy() && scenes.currentName() == scene; }, limits);
+}
+
+bool GameHarness::waitForOverlay(const std::string& overlay, WaitLimits limits) {
+    engine::SceneManager& scenes = runtime_->scenes();
+    return waitUntil([&] { return !scenes.busy() && scenes.overlayName() == overlay; }, limits);
 }
 
 bool GameHarness::shot(const std::string& name) {

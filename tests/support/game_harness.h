@@ -28,6 +28,14 @@ struct HarnessOptions {
     bool errorsFail = true;
 };
 
+// How long a wait for a condition may take, and how long it takes at least: the floor keeps
+// a later screenshot on the frame it was taken at when the condition comes sooner (a title
+// scrolling in, a match's clock), while a slower game is still waited for.
+struct WaitLimits {
+    double atLeastMs = 0;
+    double maxMs = 5000;
+};
+
 class GameHarness {
 public:
     explicit GameHarness(HarnessOptions options = {});
@@ -49,6 +57,11 @@ public:
     bool waitUntil(const std::function<bool()>& predicate, double maxMs = 5000) {
         return driver_->waitUntil(predicate, maxMs);
     }
+    bool waitUntil(const std::function<bool()>& predicate, WaitLimits limits);
+    // Steps until the scene is on screen and its change has settled (no change or fade runs).
+    bool waitForScene(const std::string& scene, WaitLimits limits = {});
+    // Steps until this overlay is open ("": none is) and no change or fade runs.
+    bool waitForOverlay(const std::string& overlay, WaitLimits limits = {});
 
     // Writes build/screens/<name>.png.
     bool shot(const std::string& name);

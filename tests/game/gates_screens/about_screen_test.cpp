@@ -33,7 +33,7 @@ velmora::CoinBlock* coinBlock(engine::Group& group, const std::string& kind) {
 TEST(AboutScreen, ShowsTheCreditsAndSwitchesToTheTermsViewerAndBack) {
     GameHarness h;
     h.g().global_isEligible = true;
-    open(h, "aboutthegame");
+    ASSERT_TRUE(h.open("aboutthegame"));
     expectCreditsShown(h, true);
     h.driver().wait(kTitleAtRest);
     h.shot("about");
@@ -55,7 +55,7 @@ TEST(AboutScreen, ShowsTheCreditsAndSwitchesToTheTermsViewerAndBack) {
 
 TEST(AboutScreen, EveryShowingStartsOnTheCreditsWithPageOneAtTheTopAndTheCurrentCoins) {
     GameHarness h;
-    open(h, "aboutthegame");
+    ASSERT_TRUE(h.open("aboutthegame"));
     ASSERT_TRUE(h.driver().tapLabel("submenu_buttons_terms of use"));
     // Leaves while a flick is still coasting.
     h.driver().drag(160, 360, 160, 110, 100);
@@ -97,7 +97,7 @@ TEST(AboutScreen, TheConsentEntryShowsOnlyForAnEligiblePlayer) {
         SCOPED_TRACE(c.eligible ? "eligible" : "under 13");
         GameHarness h;
         h.g().global_isEligible = c.eligible;
-        open(h, "aboutthegame");
+        ASSERT_TRUE(h.open("aboutthegame"));
         const float cx = static_cast<float>(h.g().centreX);
         struct Icon {
             const char* name;

@@ -31,7 +31,7 @@ TEST(ConsentScreen, ShowsTheStoredChoiceAndLeavingAtOnceRewritesItUnchanged) {
         GameHarness h;
         h.g().gpgsData.consent = consent;
         ASSERT_TRUE(saveGpgsData(h.g().gpgsData, h.game().storage()));
-        open(h, "consent");
+        ASSERT_TRUE(h.open("consent"));
         expectMarked(h, consent);
         if (consent) {
             h.driver().wait(kTitleAtRest);
@@ -50,7 +50,7 @@ TEST(ConsentScreen, ShowsTheStoredChoiceAndLeavingAtOnceRewritesItUnchanged) {
 
 TEST(ConsentScreen, SwitchingWritesNothingUntilMainMenuStoresTheChoiceShown) {
     GameHarness h;
-    open(h, "consent");
+    ASSERT_TRUE(h.open("consent"));
     expectMarked(h, false);
     const auto before = saveFiles(h.saveDir());
 
@@ -70,7 +70,7 @@ TEST(ConsentScreen, SwitchingWritesNothingUntilMainMenuStoresTheChoiceShown) {
 
 TEST(ConsentScreen, ASecondQuickMainMenuDoesNothingAndTheNextVisitLeavesAgain) {
     GameHarness h;
-    open(h, "consent");
+    ASSERT_TRUE(h.open("consent"));
     const auto& mainMenu = named(h, "consent", "submenu_buttons_main menu");
     const auto& yes = named(h, "consent", "consentYes");
     // Three taps within one frame, before the change of scene lands: MAIN MENU, YES, MAIN MENU. A
@@ -86,7 +86,7 @@ TEST(ConsentScreen, ASecondQuickMainMenuDoesNothingAndTheNextVisitLeavesAgain) {
     h.driver().wait(600);
     EXPECT_EQ(h.scene(), "menu");
 
-    open(h, "consent");
+    ASSERT_TRUE(h.open("consent"));
     expectMarked(h, true);
     ASSERT_TRUE(h.driver().tapLabel("submenu_buttons_main menu"));
     EXPECT_TRUE(stored(h)->consent);
@@ -96,7 +96,7 @@ TEST(ConsentScreen, ASecondQuickMainMenuDoesNothingAndTheNextVisitLeavesAgain) {
 
 TEST(ConsentScreen, APressThatBeganOffAChoiceChangesNothing) {
     GameHarness h;
-    open(h, "consent");
+    ASSERT_TRUE(h.open("consent"));
     const auto& yes = named(h, "consent", "consentYes");
     // Begun on the panel beside the buttons, slid onto YES and released there.
     h.driver().press(yes.x, yes.y - 60);
@@ -110,7 +110,7 @@ TEST(ConsentScreen, APressThatBeganOffAChoiceChangesNothing) {
 TEST(ConsentScreen, TheQuestionEndsWellAboveTheChoicesOnTheSmallestScreen) {
     GameHarness h;  // 640 x 960 pixels: the 320 x 480 reference
     ASSERT_DOUBLE_EQ(h.g().global_extraVerticalPixels, 0);
-    open(h, "consent");
+    ASSERT_TRUE(h.open("consent"));
     const engine::Bounds question = named(h, "consent", "consentQuestion").contentBounds();
     const engine::Bounds frame = named(h, "consent", "consentYesFrame").contentBounds();
     EXPECT_GE(frame.yMin - question.yMax, 8);

@@ -87,11 +87,4 @@ inline void dragAndRest(testing_support::GameHarness& h, float x, float fromY, f
     d.release(x, toY);
 }
 
-// Opens a screen by its scene name and lets the shared transition finish.
-inline void open(testing_support::GameHarness& h, const std::string& scene) {
-    h.game().changeScene(scene);
-    h.driver().wait(600);
-    ASSERT_EQ(h.scene(), scene);
-}
-
 }  // namespace gates_probe

@@ -29,7 +29,7 @@ void flickViewer(GameHarness& h, float fromY, float toY) {
 
 TEST(TermsScreen, ShowsAllSixPagesAtTheTopAndScrollsByDraggingUpToTheEndOfPageSix) {
     GameHarness h;
-    open(h, "acceptterms");
+    ASSERT_TRUE(h.open("acceptterms"));
     ViewerState v = viewerState(h, "acceptterms");
     EXPECT_TRUE(v.visible);
     EXPECT_EQ(v.pages, 6);
@@ -59,7 +59,7 @@ TEST(TermsScreen, ShowsAllSixPagesAtTheTopAndScrollsByDraggingUpToTheEndOfPageSi
 
 TEST(TermsScreen, AFlickCoastsOnSlowingDownUntilItStopsOrMeetsAnEnd) {
     GameHarness h;
-    open(h, "acceptterms");
+    ASSERT_TRUE(h.open("acceptterms"));
     auto scroll = [&] { return viewerState(h, "acceptterms").scroll; };
 
     flickViewer(h, kViewerY + 100, kViewerY - 100);
@@ -109,7 +109,7 @@ TEST(TermsScreen, AFlickCoastsOnSlowingDownUntilItStopsOrMeetsAnEnd) {
 
 TEST(TermsScreen, RefusingReturnsToTheTitleScreenWritesNothingAndKeepsThePagesWhereTheyWere) {
     GameHarness h;
-    open(h, "acceptterms");
+    ASSERT_TRUE(h.open("acceptterms"));
     dragViewer(h, kViewerY + 100, kViewerY - 100);
     const auto before = saveFiles(h.saveDir());
 
@@ -119,7 +119,7 @@ TEST(TermsScreen, RefusingReturnsToTheTitleScreenWritesNothingAndKeepsThePagesWh
     EXPECT_EQ(saveFiles(h.saveDir()), before);
     EXPECT_FALSE(h.game().storage().exists(kTermsFile));
 
-    open(h, "acceptterms");
+    ASSERT_TRUE(h.open("acceptterms"));
     const ViewerState v = viewerState(h, "acceptterms");
     EXPECT_EQ(v.pages, 6);
     EXPECT_FLOAT_EQ(v.scroll, 200);
@@ -127,7 +127,7 @@ TEST(TermsScreen, RefusingReturnsToTheTitleScreenWritesNothingAndKeepsThePagesWh
 
 TEST(TermsScreen, PressingYesAndSlidingOffBeforeLiftingAcceptsNothing) {
     GameHarness h;
-    open(h, "acceptterms");
+    ASSERT_TRUE(h.open("acceptterms"));
     const engine::DisplayObject* yes = h.driver().findByLabel("YES, I ACCEPT");
     ASSERT_NE(yes, nullptr);
     const engine::Bounds b = yes->contentBounds();
@@ -157,7 +157,7 @@ TEST(TermsScreen, AcceptingWritesTheTermsFileAtOnceAndLeadsToAgeVerification) {
         HarnessOptions options;
         options.saveDir = dir;
         GameHarness h(options);
-        open(h, "acceptterms");
+        ASSERT_TRUE(h.open("acceptterms"));
         ASSERT_TRUE(h.driver().tapLabel("YES, I ACCEPT"));
         const auto terms = h.game().storage().load(kTermsFile);
         ASSERT_TRUE(terms.has_value());
@@ -185,7 +185,7 @@ TEST(TermsScreen, OnATallerScreenTheRowsComeDownByAThirdOfTheExtraAndTheButtonsB
     options.windowHeight = 1200;  // content 320 x 600: 120 units more than the reference
     GameHarness h(options);
     ASSERT_DOUBLE_EQ(h.g().global_extraVerticalPixels, 120);
-    open(h, "acceptterms");
+    ASSERT_TRUE(h.open("acceptterms"));
     EXPECT_FLOAT_EQ(named(h, "acceptterms", "termsViewer").y, kViewerY + 40);
     const engine::DisplayObject* yes = h.driver().findByLabel("YES, I ACCEPT");
     ASSERT_NE(yes, nullptr);
@@ -194,7 +194,7 @@ TEST(TermsScreen, OnATallerScreenTheRowsComeDownByAThirdOfTheExtraAndTheButtonsB
     h.shot("terms_tall");
 
     // The about screen's viewer takes the same third.
-    open(h, "aboutthegame");
+    ASSERT_TRUE(h.open("aboutthegame"));
     EXPECT_FLOAT_EQ(named(h, "aboutthegame", "termsViewer").y, 220 + 40);
     h.driver().wait(kTitleAtRest);
     h.shot("about_tall");

@@ -56,7 +56,7 @@ TEST(TuningScreen, BoxesRaiseAndLowerTheirValuesAndNeverGoBelowTheFloors) {
         {TuningId::CPUSpeedDivider, {{up, 1}}, &Globals::global_CPUSpeedDivider, 210, "210"},
     };
     GameHarness h;
-    open(h, "extra_options");
+    ASSERT_TRUE(h.open("extra_options"));
     h.driver().wait(kTitleAtRest);
     h.shot("tuning");
     const Globals start = h.g();
@@ -78,7 +78,7 @@ TEST(TuningScreen, BoxesRaiseAndLowerTheirValuesAndNeverGoBelowTheFloors) {
 
 TEST(TuningScreen, OneTouchEndingOnABoxActsOnceWhereverItBeganAndOneEndingOffActsNot) {
     GameHarness h;
-    open(h, "extra_options");
+    ASSERT_TRUE(h.open("extra_options"));
     const velmora::TuningControl& force = velmora::tuningControl(TuningId::ForceDivider);
     const float rx = static_cast<float>(force.raiseBox.x), ry = static_cast<float>(force.raiseBox.y);
 
@@ -104,7 +104,7 @@ TEST(TuningScreen, OneTouchEndingOnABoxActsOnceWhereverItBeganAndOneEndingOffAct
 
 TEST(TuningScreen, ShowsTheValuesOfTheMomentAndGoesBackToTheMenu) {
     GameHarness h;
-    open(h, "extra_options");
+    ASSERT_TRUE(h.open("extra_options"));
     EXPECT_EQ(shownValue(h, TuningId::BallBaseSpeed), "200");
     ASSERT_TRUE(h.driver().tapLabel("Back to Main Menu"));
     h.driver().wait(600);
@@ -112,7 +112,7 @@ TEST(TuningScreen, ShowsTheValuesOfTheMomentAndGoesBackToTheMenu) {
 
     // A match set the ball speed from its difficulty meanwhile.
     h.g().global_BallBaseSpeed = 260;
-    open(h, "extra_options");
+    ASSERT_TRUE(h.open("extra_options"));
     EXPECT_EQ(shownValue(h, TuningId::BallBaseSpeed), "260");
     tapBox(h, TuningId::BallBaseSpeed, TuningDirection::Raise);
     EXPECT_EQ(shownValue(h, TuningId::BallBaseSpeed), "270");

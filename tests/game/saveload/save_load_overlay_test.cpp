@@ -62,12 +62,12 @@ protected:
             return std::make_unique<Beneath>(env, game, calls);
         });
         h.game().changeScene("beneath");
-        h.driver().wait(900);
+        h.waitForScene("beneath", {.atLeastMs = 900});
     }
-    void open(GameHarness& h, const std::string& mode) {
+    void openSaveLoad(GameHarness& h, const std::string& mode) {
         h.g().global_DataSaveLoadType = mode;
         h.game().openOverlay("data_save_load", 0);
-        h.driver().wait(100);
+        h.waitForOverlay("data_save_load", {.atLeastMs = 100});
         ASSERT_EQ(h.overlay(), "data_save_load") << h.scene() << " busy " << h.game().scenes().busy();
     }
     static bool pickSlot(GameHarness& h, int slot) {
@@ -171,7 +171,7 @@ TEST_F(SaveLoadOverlay, EveryModeWithAFullAndAnEmptySlot) {
         enter(h);
         c.setUp(h.g());
         const auto files = slotFileBytes(h);
-        open(h, c.mode);
+        openSaveLoad(h, c.mode);
         EXPECT_TRUE(shown(h, c.heading));
         EXPECT_EQ(shown(h, "SLOT DATA WILL BE OVERWRITTEN WHEN SAVING!"), c.save);
         engine::Button* action = control(h, c.action);
@@ -202,7 +202,7 @@ TEST_F(SaveLoadOverlay, EveryModeWithAFullAndAnEmptySlot) {
 
         const Globals before = h.g();
         ASSERT_TRUE(h.driver().tapLabel("submenu_buttons_cancel"));
-        h.driver().wait(100);
+        h.waitForOverlay("");
         EXPECT_EQ(h.overlay(), "");
         EXPECT_EQ(h.scene(), "beneath");
         EXPECT_EQ(h.g().global_DataSaveLoadType, "cancel");
@@ -223,7 +223,7 @@ TEST_F(SaveLoadOverlay, AnUnknownModeOffersNothing) {
     GameHarness h;
     enter(h);
     const auto files = slotFileBytes(h);
-    open(h, "");
+    openSaveLoad(h, "");
     for (int s = 1; s <= 6; ++s) EXPECT_TRUE(shown(h, "SLOT #" + std::to_string(s))) << s;
     EXPECT_TRUE(shown(h, "submenu_buttons_cancel"));
     for (const char* image : {"submenu_buttons_load teamlist", "submenu_buttons_save teamlist",
@@ -232,7 +232,7 @@ TEST_F(SaveLoadOverlay, AnUnknownModeOffersNothing) {
     ASSERT_TRUE(pickSlot(h, 1));
     EXPECT_TRUE(shown(h, kEmptySlotText));
     h.game().closeOverlay(0);
-    h.driver().wait(100);
+    h.waitForOverlay("");
     EXPECT_EQ(h.overlay(), "");
     EXPECT_EQ(slotFileBytes(h), files);
     EXPECT_TRUE(calls.empty());
@@ -272,10 +272,10 @@ TEST_F(SaveLoadOverlay, EachSaveWritesItsOwnFileOnly) {
             g.global_SavedDataCupsArray = loadEventSlotImage(h.game().storage(), c.kind);
         const auto files = slotFileBytes(h);
         const Json before = h.game().storage().load(c.file).value_or(Json());
-        open(h, c.save);
+        openSaveLoad(h, c.save);
         ASSERT_TRUE(pickSlot(h, 4));
         ASSERT_TRUE(h.driver().tapLabel("submenu_buttons_save game"));
-        h.driver().wait(100);
+        h.waitForOverlay("", {.atLeastMs = 100});
         EXPECT_TRUE(calls.empty());
         for (const auto& [name, text] : slotFileBytes(h))
             EXPECT_EQ(text != files.at(name), name == c.file) << name;
@@ -285,12 +285,12 @@ TEST_F(SaveLoadOverlay, EachSaveWritesItsOwnFileOnly) {
         EXPECT_EQ(after, expected);
         EXPECT_TRUE(readEventSlot(after, c.kind, 4));
 
-        open(h, c.load);
+        openSaveLoad(h, c.load);
         ASSERT_TRUE(pickSlot(h, 4));
         EXPECT_EQ(infoLine(h), c.info);
         h.shot(std::string("saveload_saved_") + c.file);
         h.game().closeOverlay(0);
-        h.driver().wait(100);
+        h.waitForOverlay("");
     }
 }
 
@@ -307,7 +307,7 @@ TEST_F(SaveLoadOverlay, ABadSlotIsShownEmptyAndCannotBeLoaded) {
     image[2] = good;
     image[2]["globalTeamsDataItems"][0]["flag"] = "../flag_030.png";
     g.global_SavedDataLeaguesArray = image;
-    open(h, "leagueLoad");
+    openSaveLoad(h, "leagueLoad");
     engine::Button* load = control(h, "submenu_buttons_load game");
     ASSERT_NE(load, nullptr);
     for (int slot : {2, 3}) {
@@ -317,13 +317,13 @@ TEST_F(SaveLoadOverlay, ABadSlotIsShownEmptyAndCannotBeLoaded) {
         EXPECT_EQ(infoLine(h), "");
         EXPECT_FALSE(load->isEnabled);
         ASSERT_TRUE(h.driver().tapLabel("submenu_buttons_load game"));
-        h.driver().wait(100);
+        h.driver().wait(100);  // long enough for a close that must not come
         EXPECT_EQ(h.overlay(), "data_save_load");
     }
     ASSERT_TRUE(pickSlot(h, 1));
     EXPECT_TRUE(load->isEnabled);
     ASSERT_TRUE(h.driver().tapLabel("submenu_buttons_load game"));
-    h.driver().wait(100);
+    h.waitForOverlay("");
     EXPECT_EQ(calls, std::vector<std::string>{"startLeagueAfterLoadData"});
     EXPECT_EQ(g.global_selectedSlotID, 1);
     EXPECT_EQ(g.globalNumberOfTeams, 8);
@@ -338,7 +338,7 @@ TEST_F(SaveLoadOverlay, AFailedSaveLeavesTheSlotAsItWas) {
     testing_support::enterEvent(h.g(), testing_support::leagueInProgress(4, "single", 2));
     const Json image = h.g().global_SavedDataLeaguesArray;
     const std::string file = bytes(h.saveDir() / kLeaguesFile);
-    open(h, "leagueSave");
+    openSaveLoad(h, "leagueSave");
     ASSERT_TRUE(pickSlot(h, 1));
     // A folder in the temp file's place makes the write fail, for root as for anyone.
     std::filesystem::create_directory(h.saveDir() / (std::string(kLeaguesFile) + ".tmp"));
@@ -346,7 +346,7 @@ TEST_F(SaveLoadOverlay, AFailedSaveLeavesTheSlotAsItWas) {
     {
         engine::LogCapture log;
         ASSERT_TRUE(h.driver().tapLabel("submenu_buttons_save game"));
-        h.driver().wait(100);
+        h.waitForOverlay("warning", {.atLeastMs = 100});
         EXPECT_TRUE(log.contains(engine::LogLevel::Error, "slot 1 keeps its old contents"));
     }
     EXPECT_EQ(h.overlay(), "warning");
@@ -355,7 +355,7 @@ TEST_F(SaveLoadOverlay, AFailedSaveLeavesTheSlotAsItWas) {
     EXPECT_TRUE(shown(h, "It keeps what it held before."));
     h.shot("saveload_league_not_saved");
     ASSERT_TRUE(h.driver().tapLabel("submenu_buttons_OK"));
-    h.driver().wait(100);
+    h.waitForOverlay("", {.atLeastMs = 100});
     EXPECT_EQ(h.overlay(), "");
     EXPECT_EQ(h.scene(), "beneath");
     EXPECT_TRUE(calls.empty());
@@ -363,7 +363,7 @@ TEST_F(SaveLoadOverlay, AFailedSaveLeavesTheSlotAsItWas) {
     EXPECT_EQ(h.g().global_SavedDataLeaguesArray, image);
     std::filesystem::remove_all(h.saveDir() / (std::string(kLeaguesFile) + ".tmp"));
 
-    open(h, "leagueLoad");
+    openSaveLoad(h, "leagueLoad");
     ASSERT_TRUE(pickSlot(h, 1));
     EXPECT_TRUE(shown(h, kEmptySlotText));
     h.shot("saveload_league_after_failed_save");

@@ -37,11 +37,6 @@ struct TrainingHarness {
         h.runtime().setGameService(std::move(service));
         h.g().global_isEligible = eligible;
     }
-    void open(const std::string& scene) {
-        h.game().changeScene(scene);
-        h.driver().wait(600);
-        ASSERT_EQ(h.scene(), scene);
-    }
     bool tap(const std::string& label) {
         const bool found = h.driver().tapLabel(label);
         h.driver().wait(600);
@@ -68,7 +63,7 @@ struct TrainingHarness {
 
 TEST(TrainingHub, TheMenuEntryLeadsToTheHubAndTheCardToTheSetup) {
     TrainingHarness t;
-    t.open("menu");
+    ASSERT_TRUE(t.h.open("menu"));
     // The quick slider's fourth icon turns the improve-skills entry to the front.
     t.h.driver().tap(4 * t.h.g().width / 6, t.h.g().height - 42);
     t.h.driver().tap(160, 195);
@@ -119,7 +114,7 @@ TEST(TrainingHub, OnlineHighScoresByEligibilityConsentAndConnection) {
         t.h.g().global_gpgsInitHasBeenDone = true;
         t.fake->initialise();
         t.fake->setConnected(c.connected);
-        t.open("improveskills");
+        ASSERT_TRUE(t.h.open("improveskills"));
         ASSERT_TRUE(t.tap(kOnlineCard));
         EXPECT_EQ(t.fake->leaderboardsShown(), c.shown);
         EXPECT_EQ(t.h.overlay(), c.warning ? "warning" : "");
@@ -132,7 +127,7 @@ TEST(TrainingHub, OnlineHighScoresByEligibilityConsentAndConnection) {
 
 TEST(TrainingHub, ConsentQuestionLeadsToTheConsentScreen) {
     TrainingHarness t;
-    t.open("improveskills");
+    ASSERT_TRUE(t.h.open("improveskills"));
     ASSERT_TRUE(t.tap(kOnlineCard));
     ASSERT_EQ(t.h.overlay(), "warning");
     ASSERT_TRUE(t.tap("SHOW CONSENT SCREEN"));
@@ -142,7 +137,7 @@ TEST(TrainingHub, ConsentQuestionLeadsToTheConsentScreen) {
 
 TEST(TrainingHub, APlayerUnderThirteenSeesNoOnlineCard) {
     TrainingHarness t({}, false);
-    t.open("improveskills");
+    ASSERT_TRUE(t.h.open("improveskills"));
     EXPECT_EQ(t.find(kOnlineCard), nullptr);
     // Where it would be, below the lone goalkeeper card, a tap reaches nothing of the games
     // service.
@@ -172,7 +167,7 @@ TEST(TrainingSetup, EachLevelChoosesItsKeeperPlatesAndHighlight) {
         TrainingHarness t(options);
         training::putTopThree(t.h.g().global_SavedDataImproveSkills, 1, {31, 20, 0});
         training::putTopThree(t.h.g().global_SavedDataImproveSkills, 3, {5, 0, 0});
-        t.open("improveskills");
+        ASSERT_TRUE(t.h.open("improveskills"));
         ASSERT_TRUE(t.tap(kKeeperCard));
         ASSERT_EQ(t.h.scene(), "improveskillssetup");
         for (const auto& c : cases) {
@@ -211,11 +206,11 @@ TEST(TrainingSetup, EachLevelChoosesItsKeeperPlatesAndHighlight) {
 
 TEST(TrainingSetup, TheChosenLevelComesBackThroughTheHub) {
     TrainingHarness t;
-    t.open("improveskills");
+    ASSERT_TRUE(t.h.open("improveskills"));
     ASSERT_TRUE(t.tap(kKeeperCard));
     ASSERT_TRUE(t.tap("HARD"));
     ASSERT_TRUE(t.tap("submenu_buttons_main menu"));
-    t.open("improveskills");
+    ASSERT_TRUE(t.h.open("improveskills"));
     ASSERT_TRUE(t.tap(kKeeperCard));
     // The hub wrote team 3; the show puts the hard keeper back.
     EXPECT_EQ(t.h.g().globalImproveSkillsLevel, "hard");
@@ -228,7 +223,7 @@ TEST(TrainingSetup, TheChosenLevelComesBackThroughTheHub) {
 TEST(TrainingSetup, OutsideTheTrainingModeALevelOnlyMovesTheHighlight) {
     TrainingHarness t;
     t.h.g().globalChallengeType = "cup";
-    t.open("improveskillssetup");
+    ASSERT_TRUE(t.h.open("improveskillssetup"));
     ASSERT_TRUE(t.tap("HARD"));
     EXPECT_EQ(t.h.g().globalImproveSkillsLevel, "easy");
     EXPECT_EQ(t.previews(), 0);
@@ -266,7 +261,7 @@ TEST(TrainingHub, UnderThirteenTheCardTakesTheMiddleOfTheRoom) {
             HarnessOptions options;
             options.windowHeight = height;
             TrainingHarness t(options, eligible);
-            t.open("improveskills");
+            ASSERT_TRUE(t.h.open("improveskills"));
             t.h.driver().wait(500);
             t.h.shot("training_hub_" + tag);
             if (eligible) continue;
@@ -287,7 +282,7 @@ TEST(TrainingSetup, TheBottomButtonsCaptionsAtOneSize) {
         HarnessOptions options;
         options.windowHeight = height;
         TrainingHarness t(options);
-        t.open("improveskills");
+        ASSERT_TRUE(t.h.open("improveskills"));
         ASSERT_TRUE(t.tap(kKeeperCard));
         ASSERT_EQ(t.h.scene(), "improveskillssetup");
         engine::DisplayObject* start = t.find("submenu_buttons_start training");

@@ -77,14 +77,14 @@ class WarningOverlay : public ::testing::Test {
 protected:
     void SetUp() override {
         h.game().changeScene("warningbeneath");
-        h.driver().wait(600);
+        h.waitForScene("warningbeneath");
         ASSERT_EQ(h.scene(), "warningbeneath");
     }
 
-    void open(const std::string& type, engine::SceneParams params = engine::SceneParams::object()) {
+    void openWarning(const std::string& type, engine::SceneParams params = engine::SceneParams::object()) {
         h.g().global_WarningType = type;
         h.game().openOverlay("warning", h.g().global_overlay_timer, std::move(params));
-        h.driver().frames(2);
+        h.waitForOverlay("warning");
         ASSERT_EQ(h.overlay(), "warning");
     }
 
@@ -174,9 +174,9 @@ TEST_F(WarningOverlay, EachControlClosesLeavesItsTypeAndCallsAtMostItsCallBack) 
     for (const PressCase& c : kPresses) {
         SCOPED_TRACE(std::string(c.type) + " / " + c.control);
         beneath().calls.clear();
-        open(c.type);
+        openWarning(c.type);
         ASSERT_TRUE(h.driver().tapLabel(c.control));
-        h.driver().frames(2);
+        h.waitForOverlay("");
         EXPECT_EQ(h.overlay(), "");
         EXPECT_EQ(h.g().global_WarningType, c.typeAfter);
         EXPECT_EQ(h.scene(), "warningbeneath");
@@ -190,10 +190,10 @@ TEST_F(WarningOverlay, EachControlClosesLeavesItsTypeAndCallsAtMostItsCallBack) 
 
 TEST_F(WarningOverlay, MainMenuConfirmedStopsTheTitleThenGoesToTheMenu) {
     h.g().globalChallengeType = "cup";
-    open("mainmenu");
+    openWarning("mainmenu");
     EXPECT_NE(shownText("All unsaved CUP data will be lost!"), nullptr);
     ASSERT_TRUE(h.driver().tapLabel("submenu_buttons_main menu"));
-    h.driver().wait(600);
+    h.waitForScene("menu");
     EXPECT_EQ(beneath().calls["stopAnimationTimer"], 1);
     EXPECT_EQ(totalCalls(), 1);
     EXPECT_EQ(h.overlay(), "");
@@ -203,10 +203,10 @@ TEST_F(WarningOverlay, MainMenuConfirmedStopsTheTitleThenGoesToTheMenu) {
 
 TEST_F(WarningOverlay, MainMenuRefusedStaysWhereItWas) {
     h.g().globalChallengeType = "league";
-    open("mainmenu");
+    openWarning("mainmenu");
     EXPECT_NE(shownText("All unsaved LEAGUE data will be lost!"), nullptr);
     ASSERT_TRUE(h.driver().tapLabel("submenu_buttons_cancel"));
-    h.driver().wait(600);
+    h.driver().wait(600);  // as long as the confirmed way takes to reach the menu
     EXPECT_EQ(totalCalls(), 0);
     EXPECT_EQ(h.scene(), "warningbeneath");
     EXPECT_EQ(h.g().global_WarningType, "cancel");
@@ -225,24 +225,24 @@ TEST_F(WarningOverlay, QuitMatchShowsTheResultWithExtraTimeGoalsOutsideFriendlie
     for (const char* mode : {"cup", "league"}) {
         SCOPED_TRACE(mode);
         h.g().globalChallengeType = mode;
-        open("quitmatch");
+        openWarning("quitmatch");
         EXPECT_EQ(shownTexts(),
                   (std::vector<std::string>{"W A R N I N G !", "If you QUIT now, the result will be: ",
                                             "LIONS   2  :  2   HAWKS", "Do you really want to quit?"}));
         EXPECT_EQ(shownControls(), icons);
         h.game().closeOverlay();
-        h.driver().frames(2);
+        h.waitForOverlay("");
     }
 
     h.g().globalChallengeType = "friendly";
-    open("quitmatch");
+    openWarning("quitmatch");
     EXPECT_EQ(shownTexts(), (std::vector<std::string>{"W A R N I N G !", "Do you really want to quit?"}));
     EXPECT_EQ(shownControls(), icons);
 }
 
 TEST_F(WarningOverlay, CoinOfferShowsItsSilverAndGoldInTheirColours) {
     h.g().global_coinExchangeSelectedID = 3;
-    open("unlockextra_enoughmoney");
+    openWarning("unlockextra_enoughmoney");
     EXPECT_EQ(shownTexts(), (std::vector<std::string>{"C O N F I R M A T I O N", "Do you really want to buy",
                                                       "450 silver coins", "for 300 gold coins?"}));
     EXPECT_EQ(shownText("Do you really want to buy")->color, h.g().Colour12);
@@ -263,30 +263,30 @@ TEST_F(WarningOverlay, DateLineReadsTheOpeningParameters) {
     };
     for (const DateCase& c : cases) {
         SCOPED_TRACE(c.params.dump());
-        open("ageVerificationDoubleCheckDate", c.params);
+        openWarning("ageVerificationDoubleCheckDate", c.params);
         EXPECT_EQ(shownTexts(),
                   (std::vector<std::string>{"C O N F I R M A T I O N", "Please, double check the date.",
                                             "Is your birthday the following?", c.line}));
         EXPECT_EQ(shownControls(), (std::vector<std::string>{"NO, GO BACK TO MODIFY", "YES, IT IS OK"}));
         h.game().closeOverlay();
-        h.driver().frames(2);
+        h.waitForOverlay("");
     }
 }
 
 TEST_F(WarningOverlay, EveryOpeningIsBuiltFromTheGlobalsOfThatMoment) {
     h.g().global_unlockTeamName = "ALPHA";
-    open("unlockteam_enoughmoney");
+    openWarning("unlockteam_enoughmoney");
     EXPECT_NE(shownText("ALPHA?"), nullptr);
     EXPECT_EQ(shownText("ALPHA?")->color, velmora::kWarningDarkYellow);
     h.driver().tapLabel("submenu_buttons_cancel");
-    h.driver().frames(2);
+    h.waitForOverlay("");
 
-    open("googlePlayLogin");
+    openWarning("googlePlayLogin");
     h.driver().tapLabel("CANCEL");
-    h.driver().frames(2);
+    h.waitForOverlay("");
 
     h.g().global_unlockTeamName = "BETA";
-    open("unlockteam_enoughmoney");
+    openWarning("unlockteam_enoughmoney");
     EXPECT_NE(shownText("BETA?"), nullptr);
     EXPECT_EQ(shownText("ALPHA?"), nullptr);
     EXPECT_EQ(shownControls(),
@@ -295,7 +295,7 @@ TEST_F(WarningOverlay, EveryOpeningIsBuiltFromTheGlobalsOfThatMoment) {
 
 TEST_F(WarningOverlay, LaysOutThePanelTextsAndControls) {
     // Panel 300 x 276 centred 20 above the screen's centre: top edge 82, bottom edge 358.
-    open("randomize");
+    openWarning("randomize");
     const auto cancel = centreOf("submenu_buttons_cancel");
     const auto random = centreOf("submenu_buttons_random teams");
     EXPECT_FLOAT_EQ(cancel.x, 210);
@@ -306,29 +306,29 @@ TEST_F(WarningOverlay, LaysOutThePanelTextsAndControls) {
     EXPECT_FLOAT_EQ(shownText("All teams will be changed!")->y, 170);
     EXPECT_FLOAT_EQ(shownText("Do you really want to randomize?")->y, 195);
     h.driver().tapLabel("submenu_buttons_cancel");
-    h.driver().frames(2);
+    h.waitForOverlay("");
 
-    open("googlePlayLogin");
+    openWarning("googlePlayLogin");
     EXPECT_FLOAT_EQ(centreOf("CANCEL").y, 263);
     EXPECT_FLOAT_EQ(centreOf("LOG IN").y, 318);
     EXPECT_FLOAT_EQ(centreOf("LOG IN").x, 160);
     h.driver().tapLabel("CANCEL");
-    h.driver().frames(2);
+    h.waitForOverlay("");
 
-    open("playmatch_notenoughmoney");
+    openWarning("playmatch_notenoughmoney");
     EXPECT_FLOAT_EQ(centreOf("submenu_buttons_OK").x, 160);
     EXPECT_EQ(shownControls(), std::vector<std::string>{"submenu_buttons_OK"});
 }
 
 TEST_F(WarningOverlay, TouchesOffTheControlsNeitherCloseItNorReachTheSceneBeneath) {
-    open("randomize");
+    openWarning("randomize");
     h.driver().tap(160, 140);  // on the panel, between the heading and the first line
     h.driver().tap(20, 440);   // on the body band
     // Pressed off the controls, slid onto the cancel icon and lifted there.
     h.driver().press(160, 230);
     h.driver().move(210, 288);
     h.driver().release(210, 288);
-    h.driver().frames(2);
+    h.driver().frames(2);  // time for a close that must not come
     EXPECT_EQ(h.overlay(), "warning");
     EXPECT_EQ(h.g().global_WarningType, "randomize");
     EXPECT_EQ(beneath().touches, 0);
@@ -336,9 +336,9 @@ TEST_F(WarningOverlay, TouchesOffTheControlsNeitherCloseItNorReachTheSceneBeneat
 }
 
 TEST_F(WarningOverlay, ClosedByAChangeBeneathItAnswersNothing) {
-    open("randomize");
+    openWarning("randomize");
     h.game().changeScene("menu");
-    h.driver().wait(600);
+    h.waitForScene("menu");
     EXPECT_EQ(h.overlay(), "");
     EXPECT_EQ(h.scene(), "menu");
     EXPECT_EQ(totalCalls(), 0);
@@ -371,8 +371,9 @@ TEST_F(WarningOverlay, ScreenshotOfEveryType) {
     types.insert(types.end(), velmora::kNotSavedWarningTypes.begin(), velmora::kNotSavedWarningTypes.end());
     for (const char* type : types) {
         SCOPED_TRACE(type);
-        open(type,
-             std::string(type) == "ageVerificationDoubleCheckDate" ? date : engine::SceneParams::object());
+        openWarning(type, std::string(type) == "ageVerificationDoubleCheckDate"
+                              ? date
+                              : engine::SceneParams::object());
         EXPECT_FALSE(shownTexts().empty());
         EXPECT_FALSE(shownControls().empty());
         // Every text stays inside the panel's border (x 10 to 310), every label on its button.
@@ -399,7 +400,7 @@ TEST_F(WarningOverlay, ScreenshotOfEveryType) {
         EXPECT_LE(labelScales.size(), 1u);
         EXPECT_TRUE(h.shot(std::string("warning_") + type));
         h.game().closeOverlay();
-        h.driver().frames(2);
+        h.waitForOverlay("");
         EXPECT_EQ(h.overlay(), "");
     }
 }
