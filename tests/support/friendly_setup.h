@@ -1,6 +1,8 @@
 #pragma once
 // A friendly set up from the main menu as a player does it: the quick menu's friendly entry,
-// the setup's team selection, and teams picked slot by slot in the picker.
+// the setup's team selection, and teams picked slot by slot in the picker. Each step waits for
+// its screen by name, and no less long than it always has: the screens' titles scroll on the
+// game clock and the match that follows seeds its draws from it, so the shots stay as they were.
 
 #include <gtest/gtest.h>
 
@@ -18,13 +20,13 @@ inline engine::Vec2 contentPosition(const engine::DisplayObject* o) {
 inline void openFriendlyTeamSelection(GameHarness& h) {
     constexpr float kEntryY = 195, kSliderAboveBottom = 42;
     h.game().changeScene("menu");
-    h.driver().wait(600);
+    h.waitForScene("menu", {.atLeastMs = 600});
     h.driver().tap(h.g().width / 6, h.g().height - kSliderAboveBottom);
     h.driver().tap(160, kEntryY);
-    h.driver().wait(600);
+    h.waitForScene("leagueandcupsetup", {.atLeastMs = 600});
     ASSERT_EQ(h.scene(), "leagueandcupsetup");
     ASSERT_TRUE(h.driver().tapLabel("submenu_buttons_team selection"));
-    h.driver().wait(600);
+    h.waitForScene("teamselection", {.atLeastMs = 600});
     ASSERT_EQ(h.scene(), "teamselection");
 }
 
@@ -42,7 +44,7 @@ inline void openPickerFor(GameHarness& h, int slot) {
     const engine::DisplayObject* block = h.driver().findByLabel("slot_" + std::to_string(slot));
     ASSERT_NE(block, nullptr);
     h.driver().tap(contentPosition(block).x, contentPosition(block).y);
-    h.driver().wait(500);
+    h.waitForOverlay("selectoneteam", {.atLeastMs = 500});
     ASSERT_EQ(h.overlay(), "selectoneteam");
 }
 
@@ -56,12 +58,15 @@ inline void pickTeam(GameHarness& h, int slot, int teamId) {
         const engine::DisplayObject* row = h.driver().findByLabel(name);
         if (row && contentPosition(row).y > 150 && contentPosition(row).y < 360) break;
         h.driver().drag(kDragX, 330, kDragX, 270, 150);
-        h.driver().wait(1200);
+        // The team's row, shown or not, moves with the list.
+        const engine::DisplayObject* target = h.driver().findByLabel(name, {.includeHidden = true});
+        ASSERT_NE(target, nullptr);
+        h.waitUntilStill(*target, {.atLeastMs = 1200});
     }
     const engine::DisplayObject* row = h.driver().findByLabel(name);
     ASSERT_NE(row, nullptr);
     h.driver().tap(contentPosition(row).x, contentPosition(row).y);
-    h.driver().wait(500);
+    h.waitForOverlay("", {.atLeastMs = 500});
     ASSERT_EQ(h.overlay(), "");
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 
 #include "core/startup_data.h"
 #include "engine/harness/temp_dir.h"
@@ -76,6 +77,18 @@ bool GameHarness::waitForScene(const std::string& scene, WaitLimits limits) {
 bool GameHarness::waitForOverlay(const std::string& overlay, WaitLimits limits) {
     engine::SceneManager& scenes = runtime_->scenes();
     return waitUntil([&] { return !scenes.busy() && scenes.overlayName() == overlay; }, limits);
+}
+
+bool GameHarness::waitUntilStill(const engine::DisplayObject& object, WaitLimits limits) {
+    std::optional<engine::Vec2> before;
+    return waitUntil(
+        [&] {
+            const engine::Vec2 now = object.localToContent(0, 0);
+            const bool still = before && before->x == now.x && before->y == now.y;
+            before = now;
+            return still;
+        },
+        limits);
 }
 
 bool GameHarness::shot(const std::string& name) {

@@ -62,6 +62,9 @@ public:
     bool waitForScene(const std::string& scene, WaitLimits limits = {});
     // Steps until this overlay is open ("": none is) and no change or fade runs.
     bool waitForOverlay(const std::string& overlay, WaitLimits limits = {});
+    // Steps until the object stands where it stood a frame before: a flicked list has coasted
+    // to rest.
+    bool waitUntilStill(const engine::DisplayObject& object, WaitLimits limits = {});
 
     // Writes build/screens/<name>.png.
     bool shot(const std::string& name);

@@ -30,7 +30,7 @@ velmora::PlayScene* openMatch(GameHarness& h, const MatchSetup& setup) {
 void kickOff(GameHarness& h, velmora::PlayScene& play) {
     const engine::Bounds b = play.kickOffButton().contentBounds();
     h.driver().tap((b.xMin + b.xMax) / 2, (b.yMin + b.yMax) / 2);
-    h.driver().wait(450);
+    h.waitUntil([&] { return play.loopRunning(); }, {.atLeastMs = 450});
 }
 
 void finger(GameHarness& h, int id, engine::TouchPhase phase, float x, float y) {

@@ -23,7 +23,8 @@ struct MatchSetup {
 void setHandOver(velmora::Globals& g, const MatchSetup& setup);
 // Enters `play` and waits for the change; nullptr when it did not open.
 velmora::PlayScene* openMatch(GameHarness& h, const MatchSetup& setup = {});
-// Taps KICK OFF and waits for the intro to fade and the loop to start.
+// Taps KICK OFF and waits for the intro to fade and the loop to start, and no less than 450 ms:
+// the match tests' timings and shots count from there.
 void kickOff(GameHarness& h, velmora::PlayScene& play);
 
 // A finger on one side's swipe area, pushing its stick at the ball each frame: from behind the

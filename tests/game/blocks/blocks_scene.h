@@ -19,7 +19,7 @@ protected:
             return std::make_unique<BlocksScene>(env, game);
         });
         h.game().changeScene("blocks_test");
-        h.driver().wait(600);
+        h.waitForScene("blocks_test");
         ASSERT_EQ(h.scene(), "blocks_test");
         scene = static_cast<BlocksScene*>(h.game().scenes().find("blocks_test"));
     }

@@ -58,10 +58,10 @@ inline void openCupSetup(GameHarness& h, const CupFormat& f) {
     ASSERT_TRUE(h.driver().open("menu"));
     h.driver().tap(2 * h.g().width / 6, h.g().height - kSliderAboveBottom);
     h.driver().tap(h.g().centreX, kEntryY);
-    h.driver().wait(600);
+    h.waitForScene("cuptype", {.atLeastMs = 600});
     ASSERT_EQ(h.scene(), "cuptype");
     ASSERT_TRUE(h.driver().tapLabel(f.worldCup ? "cup type world_v1" : "cup type european_v1"));
-    h.driver().wait(600);
+    h.waitForScene("leagueandcupsetup", {.atLeastMs = 600});
     ASSERT_EQ(h.scene(), "leagueandcupsetup");
     if (!f.worldCup) {
         ASSERT_TRUE(tapSetupChoice(h, 1, std::to_string(f.teams)));
@@ -74,14 +74,14 @@ inline void openCupSetup(GameHarness& h, const CupFormat& f) {
 inline void startCupFromMenu(GameHarness& h, const CupFormat& f, const std::set<int>& humans = {}) {
     openCupSetup(h, f);
     ASSERT_TRUE(h.driver().tapLabel("submenu_buttons_team selection"));
-    h.driver().wait(600);
+    h.waitForScene("teamselection", {.atLeastMs = 600});
     ASSERT_EQ(h.scene(), "teamselection");
     if (!f.worldCup) {
         ASSERT_TRUE(h.driver().tapLabel("submenu_buttons_random teams"));
-        h.driver().wait(300);
+        h.waitForOverlay("warning", {.atLeastMs = 300});
         ASSERT_EQ(h.overlay(), "warning");
         ASSERT_TRUE(h.driver().tapLabel("submenu_buttons_random teams"));
-        h.driver().wait(300);
+        h.waitForOverlay("", {.atLeastMs = 300});
         ASSERT_EQ(h.overlay(), "");
     }
     for (int slot : humans) {
@@ -91,14 +91,18 @@ inline void startCupFromMenu(GameHarness& h, const CupFormat& f, const std::set<
             block = h.driver().findByLabel("slot_" + std::to_string(slot));
             if (block && block->localToContent(0, 0).y > 100 && block->localToContent(0, 0).y < 280) break;
             h.driver().drag(h.g().centreX, 270, h.g().centreX, 190, 300);
-            h.driver().wait(1500);
+            // The slot's block, shown or not, moves with the list.
+            const engine::DisplayObject* target =
+                h.driver().findByLabel("slot_" + std::to_string(slot), {.includeHidden = true});
+            ASSERT_NE(target, nullptr) << "slot " << slot;
+            h.waitUntilStill(*target, {.atLeastMs = 1500});
         }
         ASSERT_NE(block, nullptr) << "slot " << slot;
         const engine::Vec2 at = block->localToContent(0, 0);
         h.driver().tap(at.x + 112, at.y);  // the control toggle: a player
     }
     ASSERT_TRUE(h.driver().tapLabel("submenu_buttons_start cup"));
-    h.driver().wait(700);
+    h.waitForScene("cup", {.atLeastMs = 700});
     ASSERT_EQ(h.scene(), "cup");
 }
 

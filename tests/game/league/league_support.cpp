@@ -37,28 +37,28 @@ bool tapChoice(GameHarness& h, int row, const std::string& label) {
 bool startLeagueFromMenu(GameHarness& h, int teams, const std::string& roundRobin,
                          const std::set<int>& humanSlots) {
     h.game().changeScene("menu");
-    h.driver().wait(600);
+    h.waitForScene("menu", {.atLeastMs = 600});
     h.driver().tap(3 * h.g().width / 6, h.g().height - kSliderAboveBottom);
     h.driver().tap(160, kEntryY);
-    h.driver().wait(600);
+    h.waitForScene("leagueandcupsetup", {.atLeastMs = 600});
     EXPECT_EQ(h.scene(), "leagueandcupsetup");
     EXPECT_TRUE(tapChoice(h, 1, std::to_string(teams)));
     EXPECT_TRUE(tapChoice(h, 2, roundRobin == "double" ? "Double" : "Single"));
     EXPECT_TRUE(h.driver().tapLabel("submenu_buttons_team selection"));
-    h.driver().wait(600);
+    h.waitForScene("teamselection", {.atLeastMs = 600});
     EXPECT_EQ(h.scene(), "teamselection");
     EXPECT_TRUE(h.driver().tapLabel("submenu_buttons_random teams"));
-    h.driver().wait(300);
+    h.waitForOverlay("warning", {.atLeastMs = 300});
     // The question's confirm icon, drawn over the screen's own button of the same image.
     EXPECT_TRUE(h.driver().tapLabel("submenu_buttons_random teams"));
-    h.driver().wait(300);
+    h.waitForOverlay("", {.atLeastMs = 300});
     for (int slot : humanSlots) {
         const engine::DisplayObject* block = h.driver().findByLabel("slot_" + std::to_string(slot));
         EXPECT_NE(block, nullptr) << slot;
         if (block) h.driver().tap(at(block).x + kToggleRight, at(block).y);
     }
     EXPECT_TRUE(h.driver().tapLabel("submenu_buttons_start league"));
-    h.driver().wait(600);
+    h.waitForScene("league", {.atLeastMs = 600});
     return h.scene() == "league" && !::testing::Test::HasFailure();
 }
 

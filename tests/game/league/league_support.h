@@ -55,7 +55,7 @@ bool startLeagueFromMenu(GameHarness& h, int teams, const std::string& roundRobi
 // naming the step, when the match did not end in the league.
 inline bool playHandedMatch(GameHarness& h) {
     using namespace testing_support;
-    h.driver().wait(600);
+    h.waitForScene("play", {.atLeastMs = 600});
     auto* play = dynamic_cast<velmora::PlayScene*>(h.game().scenes().find("play"));
     if (!play || h.scene() != "play") {
         ADD_FAILURE() << "no match scene";
@@ -73,12 +73,12 @@ inline bool playHandedMatch(GameHarness& h) {
     }
     p1.lift();
     p2.lift();
-    h.driver().wait(100);
+    h.waitUntil([&] { return h.driver().findByLabel("BACK TO THE LEAGUE") != nullptr; }, {.atLeastMs = 100});
     if (!h.driver().tapLabel("BACK TO THE LEAGUE")) {
         ADD_FAILURE() << "no BACK TO THE LEAGUE, phase " << st.gamePhase;
         return false;
     }
-    const bool back = h.waitUntil([&] { return h.scene() == "league" && !h.game().scenes().busy(); });
+    const bool back = h.waitForScene("league");
     if (!back) ADD_FAILURE() << "not back in the league";
     return back;
 }

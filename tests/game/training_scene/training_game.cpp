@@ -25,19 +25,21 @@ TrainingGame::TrainingGame(Options options) {
         fake_->setConnected(options.connected);
     }
 
+    // Each screen is waited for by name, and no less long than the shots were taken after.
     h_->game().changeScene("menu");
-    driver().wait(600);
+    h_->waitForScene("menu", {.atLeastMs = 600});
     // The quick slider's fourth icon turns the improve-skills entry to the front.
     driver().tap(4 * gl.width / 6, gl.height - 42);
     driver().tap(gl.centreX, 195 + 0.3f * gl.global_extraVerticalPixels);
-    driver().wait(600);
-    if (h_->scene() != "improveskills") return;
-    if (!tap("improve_skills_goalkeeper") || !tap(options.level)) return;
+    if (!h_->waitForScene("improveskills", {.atLeastMs = 600})) return;
+    if (!driver().tapLabel("improve_skills_goalkeeper")) return;
+    if (!h_->waitForScene("improveskillssetup", {.atLeastMs = 600}) || !tap(options.level)) return;
     startTraining();
 }
 
 void TrainingGame::startTraining() {
-    tap("submenu_buttons_start training");
+    driver().tapLabel("submenu_buttons_start training");
+    h_->waitForScene("playimproveskills", {.atLeastMs = 600});
     entered_ = h_->scene() == "playimproveskills" && scene() != nullptr;
 }
 
