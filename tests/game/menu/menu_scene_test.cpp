@@ -48,7 +48,7 @@ protected:
     // Opens the menu straight from the title screen, as the start button does.
     void openMenu(GameHarness& harness) {
         harness.game().changeScene("menu");
-        harness.driver().wait(600);
+        harness.waitForScene("menu", {.atLeastMs = 600});
         ASSERT_EQ(harness.scene(), "menu");
     }
 
@@ -126,7 +126,7 @@ TEST_F(MenuTest, TapOrSidewaysMoveOnTheFriendlyEntry) {
         h.driver().press(160, kEntryY);
         if (c.sideways != 0) h.driver().move(160 + c.sideways, kEntryY);
         h.driver().release(160 + c.sideways, kEntryY);
-        h.driver().wait(600);
+        h.driver().wait(600);  // long enough for the change, or for one that must not come
         if (c.opens) {
             EXPECT_EQ(h.scene(), "leagueandcupsetup") << c.sideways;
             EXPECT_EQ(h.g().globalChallengeType, "friendly") << c.sideways;
@@ -156,7 +156,7 @@ TEST_F(MenuTest, EachEntryOpensItsScreen) {
         openMenu(h);
         h.driver().tap(static_cast<float>(c.icon * h.g().width / 6), kSliderY);
         h.driver().tap(160, kEntryY);
-        h.driver().wait(600);
+        h.waitForScene(c.scene);
         EXPECT_EQ(h.scene(), c.scene) << c.icon;
         EXPECT_EQ(h.g().globalChallengeType, c.challenge) << c.icon;
         EXPECT_FALSE(h.g().global_worldCup) << c.icon;
@@ -216,7 +216,7 @@ TEST_F(MenuTest, GlideHaltsWhileHiddenAndGoesOnWhenShown) {
     h.driver().release(kEmptyX + 80, kEmptyY);
     h.driver().frames(3);
     h.game().changeScene("aboutthegame");
-    h.driver().wait(600);
+    h.waitForScene("aboutthegame");
     const double halted = h.g().global_MenuPosition;
     ASSERT_GT(halted, 537.5 - 1035);
     h.driver().wait(1000);
@@ -258,7 +258,7 @@ TEST_F(MenuTest, ReturningKeepsThePositionAndClearsTheEvent) {
     Globals& g = h.g();
     h.driver().tap(static_cast<float>(3 * g.width / 6), kSliderY);
     h.driver().tap(160, kEntryY);
-    h.driver().wait(600);
+    h.waitForScene("leagueandcupsetup");
     ASSERT_EQ(h.scene(), "leagueandcupsetup");
 
     // What a league or cup leaves behind.
@@ -277,7 +277,7 @@ TEST_F(MenuTest, ReturningKeepsThePositionAndClearsTheEvent) {
 
     h.game().audio().setMasterVolume(0);
     ASSERT_TRUE(h.driver().tapLabel("submenu_buttons_main menu"));
-    h.driver().wait(600);
+    h.waitForScene("menu");
     ASSERT_EQ(h.scene(), "menu");
     EXPECT_NEAR(g.global_MenuPosition, 107.5, 1e-9);
     EXPECT_EQ(centredEntry(h), "main_menu_league of nations_v3");
@@ -331,11 +331,11 @@ TEST_F(MenuTest, ShowingDiscardsTheEventAndMatchScenes) {
     for (const char* name : {"play", "playimproveskills", "league", "cup"}) {
         for (int visit = 1; visit <= 2; ++visit) {
             h.game().changeScene(name);
-            h.driver().wait(600);
+            h.waitForScene(name);
             ASSERT_EQ(h.scene(), name);
             EXPECT_EQ(builds[name], visit) << name;
             h.game().changeScene("menu");
-            h.driver().wait(600);
+            h.waitForScene("menu");
             ASSERT_EQ(h.scene(), "menu");
             EXPECT_EQ(h.game().scenes().find(name), nullptr) << name;
         }
@@ -494,7 +494,7 @@ TEST_F(MenuServiceTest, StatusFollowsTheConnectionWithinTwoSeconds) {
 
     // The check stops while the menu is hidden and starts again at the next showing.
     h->game().changeScene("aboutthegame");
-    h->driver().wait(600);
+    h->waitForScene("aboutthegame");
     const int tests = fake->count(GameServiceCall::IsConnected);
     h->driver().wait(6000);
     EXPECT_EQ(fake->count(GameServiceCall::IsConnected), tests);
@@ -538,10 +538,10 @@ TEST_F(MenuServiceTest, WithdrawnConsentShowsNotConnectedWhileTheClientIsConnect
 
     // Withdrawn on the consent screen, reached from the about screen.
     h->game().changeScene("aboutthegame");
-    h->driver().wait(600);
+    h->waitForScene("aboutthegame");
     h->g().gpgsData.consent = false;
     h->game().changeScene("menu");
-    h->driver().wait(600);
+    h->waitForScene("menu", {.atLeastMs = 600});  // the status checks count from here
     EXPECT_EQ(status(), "NOT CONNECTED");
     h->driver().wait(2100);
     EXPECT_EQ(status(), "NOT CONNECTED");
@@ -612,13 +612,13 @@ TEST_F(MenuServiceTest, NoConsentQuestionLeadsToTheConsentScreen) {
     tapSignIn();
     ASSERT_EQ(h->g().global_WarningType, "googlePlayLoginNoConsent");
     ASSERT_TRUE(h->driver().tapLabel("SHOW CONSENT SCREEN"));
-    h->driver().wait(600);
+    h->waitForScene("consent");
     EXPECT_EQ(h->scene(), "consent");
 
     // Consent given there: back in the menu, the first refresh starts the client.
     h->g().gpgsData.consent = true;
     h->game().changeScene("menu");
-    h->driver().wait(600);
+    h->waitForScene("menu", {.atLeastMs = 600});  // the status checks count from here
     EXPECT_EQ(fake->count(GameServiceCall::Initialise), 1);
     h->driver().wait(2000);
     EXPECT_EQ(status(), "CONNECTED");

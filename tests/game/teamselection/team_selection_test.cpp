@@ -47,20 +47,21 @@ protected:
     void openTeamSelection(GameHarness& h, const std::string& mode,
                            const std::vector<std::pair<int, std::string>>& choices = {}) {
         h.game().changeScene("menu");
-        h.driver().wait(600);
+        h.waitForScene("menu", {.atLeastMs = 600});
         const int icon = mode == "friendly" ? 1 : mode == "league" ? 3 : 2;
         h.driver().tap(icon * h.g().width / 6, h.g().height - kSliderAboveBottom);
         h.driver().tap(160, kEntryY);
-        h.driver().wait(600);
+        h.waitForScene(mode == "cup" || mode == "worldcup" ? "cuptype" : "leagueandcupsetup",
+                       {.atLeastMs = 600});
         if (mode == "cup" || mode == "worldcup") {
             ASSERT_EQ(h.scene(), "cuptype");
             ASSERT_TRUE(h.driver().tapLabel(mode == "cup" ? "cup type european_v1" : "cup type world_v1"));
-            h.driver().wait(600);
+            h.waitForScene("leagueandcupsetup", {.atLeastMs = 600});
         }
         ASSERT_EQ(h.scene(), "leagueandcupsetup");
         for (const auto& [row, label] : choices) tapChoice(h, row, label);
         ASSERT_TRUE(h.driver().tapLabel("submenu_buttons_team selection"));
-        h.driver().wait(600);
+        h.waitForScene("teamselection", {.atLeastMs = 600});
         ASSERT_EQ(h.scene(), "teamselection");
     }
 
@@ -93,7 +94,7 @@ protected:
         SlotBlock* b = block(h, slot);
         ASSERT_NE(b, nullptr) << "slot " << slot << " is not shown";
         h.driver().tap(at(b).x, at(b).y);
-        h.driver().wait(500);
+        h.waitForOverlay("selectoneteam", {.atLeastMs = 500});
     }
     void tapToggle(GameHarness& h, int slot) {
         SlotBlock* b = block(h, slot);
@@ -117,21 +118,25 @@ protected:
             if (row && at(row).y > 150 && at(row).y < 360) break;
             const bool down = row && at(row).y <= 150;
             h.driver().drag(kPickerDragX, down ? 200 : 330, kPickerDragX, down ? 260 : 270, 150);
-            h.driver().wait(1200);
+            // The team's row, shown or not, moves with the list.
+            const engine::DisplayObject* target =
+                h.driver().findByLabel("pickerRow_" + std::to_string(id), {.includeHidden = true});
+            ASSERT_NE(target, nullptr) << "team " << id;
+            h.waitUntilStill(*target, {.atLeastMs = 1200});
         }
         engine::DisplayObject* row = pickerRow(h, id);
         ASSERT_NE(row, nullptr) << "team " << id << " never came into view";
         h.driver().tap(at(row).x, at(row).y);
-        h.driver().wait(500);
+        h.waitForOverlay("", {.atLeastMs = 500});
         EXPECT_EQ(h.overlay(), "");
     }
     void confirmRandomDraw(GameHarness& h) {
         ASSERT_TRUE(h.driver().tapLabel("submenu_buttons_random teams"));
-        h.driver().wait(300);
+        h.waitForOverlay("warning", {.atLeastMs = 300});
         ASSERT_EQ(h.overlay(), "warning");
         // The question's confirm icon, drawn over the screen's own button of the same image.
         ASSERT_TRUE(h.driver().tapLabel("submenu_buttons_random teams"));
-        h.driver().wait(300);
+        h.waitForOverlay("", {.atLeastMs = 300});
         ASSERT_EQ(h.overlay(), "");
     }
     static ResultPanel* findPanel(engine::DisplayObject& o) {
@@ -181,7 +186,7 @@ TEST_F(TeamSelectionTest, AFriendlyIsSetUpPickedAndStarted) {
     h.shot("teamselection_friendly_ready");
 
     ASSERT_TRUE(h.driver().tapLabel("submenu_buttons_play match"));
-    h.driver().wait(600);
+    h.waitForScene("play");
     EXPECT_EQ(h.scene(), "play");
     EXPECT_EQ(g.globalHomeTeam, 30);
     EXPECT_EQ(g.globalAwayTeam, 12);
@@ -200,7 +205,7 @@ TEST_F(TeamSelectionTest, AComputerOnlyFriendlyIsSimulatedHereEachTime) {
     std::vector<std::array<int, 6>> results;
     for (int round = 0; round < 2; ++round) {
         ASSERT_TRUE(h.driver().tapLabel("submenu_buttons_play match"));
-        h.driver().wait(600);
+        h.driver().wait(600);  // long enough for a match that must not open
         EXPECT_EQ(h.scene(), "teamselection");
         const std::string home = g.globalTeamsData[g.globalTeamArray[1]].shortName;
         ASSERT_NE(h.driver().findByLabel(home), nullptr) << "the result panel names the home team";
@@ -298,7 +303,7 @@ TEST_F(TeamSelectionTest, ASixteenTeamLeagueIsDrawnAndStarted) {
     EXPECT_EQ(g.globalPlayerDifficulty[3], "HARD");
     h.shot("teamselection_league_16");
     ASSERT_TRUE(h.driver().tapLabel("submenu_buttons_start league"));
-    h.driver().wait(600);
+    h.waitForScene("league");
     EXPECT_EQ(h.scene(), "league");
     std::set<int> seen;
     for (int k = 1; k <= 16; ++k) {
@@ -330,7 +335,7 @@ TEST_F(TeamSelectionTest, ASixteenTeamCupWithGroupsIsDrawnAndStarted) {
     EXPECT_LT(header->contentBounds().yMax, block(h, 1)->contentBounds().yMin);
     h.shot("teamselection_cup_groups");
     ASSERT_TRUE(h.driver().tapLabel("submenu_buttons_start cup"));
-    h.driver().wait(600);
+    h.waitForScene("cup");
     EXPECT_EQ(h.scene(), "cup");
     EXPECT_TRUE(lineUpFull(g));
     EXPECT_TRUE(g.globalGroupStage);
@@ -383,9 +388,9 @@ TEST_F(TeamSelectionTest, TheWorldCupOpensWithItsPreset) {
     EXPECT_FLOAT_EQ(row->alpha, 0.3f);
     h.shot("selectoneteam_worldcup");
     ASSERT_TRUE(h.driver().tapLabel("CANCEL"));
-    h.driver().wait(300);
+    h.waitForOverlay("");
     ASSERT_TRUE(h.driver().tapLabel("submenu_buttons_start cup"));
-    h.driver().wait(600);
+    h.waitForScene("cup");
     EXPECT_EQ(h.scene(), "cup");
 }
 
@@ -416,7 +421,7 @@ TEST_F(TeamSelectionTest, ReplacingAHumanSlotsTeam) {
     EXPECT_FLOAT_EQ(freed->alpha, 1);
     EXPECT_FLOAT_EQ(pickerRow(h, 7)->alpha, 0.3f);
     ASSERT_TRUE(h.driver().tapLabel("CANCEL"));
-    h.driver().wait(300);
+    h.waitForOverlay("");
     EXPECT_EQ(g.globalTeamArray[2], 6);  // CANCEL changes nothing
 }
 
@@ -437,7 +442,7 @@ TEST_F(TeamSelectionTest, APressOnASlotIsATapOrAScroll) {
         h.driver().press(x, y);
         h.driver().move(x, y + c.travel);
         h.driver().release(x, y + c.travel);
-        h.driver().wait(500);
+        h.driver().wait(500);  // long enough for a picker that must not open
         EXPECT_EQ(h.overlay(), c.opens ? "selectoneteam" : "");
     }
 }
@@ -452,7 +457,7 @@ TEST_F(TeamSelectionTest, ASecondTapWhileThePickerOpensDoesNothing) {
     SlotBlock* second = block(h, 2);
     h.driver().tap(at(first).x, at(first).y);
     h.driver().tap(at(second).x, at(second).y);
-    h.driver().wait(500);
+    h.waitForOverlay("selectoneteam");
     pickTeam(h, 3);
     EXPECT_EQ(g.globalTeamArray[1], 3);
     EXPECT_EQ(g.globalTeamArray[2], 0);
@@ -483,7 +488,7 @@ TEST_F(TeamSelectionTest, TheSlotListScrollsWhenItDoesNotFit) {
         // The slider stands 14 inside the box's right edge, the rows 8 left of centre with it.
         EXPECT_FLOAT_EQ(at(block(h, 1)).x, slider ? 152 : 160);
         h.driver().drag(40, 300, 40, 200, 150);
-        h.driver().wait(2000);
+        h.driver().wait(2000);  // long enough for a list that fits to move if it were to
         SlotBlock* first = block(h, 1);
         if (!slider) {
             ASSERT_NE(first, nullptr);
@@ -499,7 +504,7 @@ TEST_F(TeamSelectionTest, TheSlotListScrollsWhenItDoesNotFit) {
         h.driver().press(railX, boxCentre);
         h.driver().move(railX, boxCentre + 200);
         h.driver().release(railX, boxCentre + 200);
-        h.driver().wait(500);
+        h.driver().wait(500);  // long enough for the list to move off if it were to
         SlotBlock* last = block(h, c.slots);
         ASSERT_NE(last, nullptr);
         EXPECT_NEAR(at(last).y - (boxCentre - 78), 154.5, 1.6);
@@ -521,14 +526,14 @@ TEST_F(TeamSelectionTest, ATeamListSavedAndLoadedAfterARestartTakesTheSlotSettin
         confirmRandomDraw(h);
         for (int k = 1; k <= 4; ++k) saved[static_cast<std::size_t>(k - 1)] = g.globalTeamArray[k];
         ASSERT_TRUE(h.driver().tapLabel("submenu_buttons_save teamlist"));
-        h.driver().wait(300);
+        h.waitForOverlay("data_save_load", {.atLeastMs = 300});
         EXPECT_EQ(g.global_DataSaveLoadType, "teamSave");
         ASSERT_EQ(h.overlay(), "data_save_load");
         ASSERT_TRUE(h.driver().tapLabel("SLOT #2"));
         h.shot("teamselection_save_teamlist");
         // The overlay's save control, drawn over the screen's own button of the same image.
         ASSERT_TRUE(h.driver().tapLabel("submenu_buttons_save teamlist"));
-        h.driver().wait(300);
+        h.waitForOverlay("");
         EXPECT_EQ(h.overlay(), "");
         EXPECT_EQ(h.scene(), "teamselection");
         engine::Json lists = defaultTeamLists();
@@ -544,13 +549,13 @@ TEST_F(TeamSelectionTest, ATeamListSavedAndLoadedAfterARestartTakesTheSlotSettin
         tapToggle(h, 2);
         tapDifficulty(h, 2);
         ASSERT_TRUE(h.driver().tapLabel("submenu_buttons_load teamlist"));
-        h.driver().wait(300);
+        h.waitForOverlay("data_save_load", {.atLeastMs = 300});
         EXPECT_EQ(g.global_DataSaveLoadType, "teamLoad");
         ASSERT_EQ(h.overlay(), "data_save_load");
         ASSERT_TRUE(h.driver().tapLabel("SLOT #2"));
         h.shot("teamselection_load_teamlist");
         ASSERT_TRUE(h.driver().tapLabel("submenu_buttons_load teamlist"));
-        h.driver().wait(300);
+        h.waitForOverlay("", {.atLeastMs = 300});
         EXPECT_EQ(h.overlay(), "");
         for (int k = 1; k <= 4; ++k) {
             EXPECT_EQ(g.globalTeamArray[k], saved[static_cast<std::size_t>(k - 1)]) << k;
@@ -584,7 +589,7 @@ TEST_F(TeamSelectionTest, ATeamListThatCannotBeSavedIsToldAndTheSlotKeepsItsList
     std::filesystem::create_directory(h.saveDir() / kTeamListsFile);
 
     ASSERT_TRUE(h.driver().tapLabel("submenu_buttons_save teamlist"));
-    h.driver().wait(300);
+    h.waitForOverlay("data_save_load", {.atLeastMs = 300});
     ASSERT_EQ(h.overlay(), "data_save_load");
     ASSERT_TRUE(h.driver().tapLabel("SLOT #2"));
     h.driver().wait(100);
@@ -601,14 +606,14 @@ TEST_F(TeamSelectionTest, ATeamListThatCannotBeSavedIsToldAndTheSlotKeepsItsList
     EXPECT_TRUE(h.driver().findByLabel("It keeps what it held before."));
     h.shot("teamselection_teamlist_not_saved");
     ASSERT_TRUE(h.driver().tapLabel("submenu_buttons_OK"));
-    h.driver().wait(300);
+    h.waitForOverlay("", {.atLeastMs = 300});
     EXPECT_EQ(h.overlay(), "");
     EXPECT_EQ(g.global_SavedDataTeamsArray, image);
     EXPECT_TRUE(std::filesystem::is_directory(h.saveDir() / kTeamListsFile));
 
     // Opened again, the slot shows the list it still holds.
     ASSERT_TRUE(h.driver().tapLabel("submenu_buttons_save teamlist"));
-    h.driver().wait(300);
+    h.waitForOverlay("data_save_load", {.atLeastMs = 300});
     ASSERT_EQ(h.overlay(), "data_save_load");
     ASSERT_TRUE(h.driver().tapLabel("SLOT #2"));
     h.driver().wait(100);
@@ -644,7 +649,7 @@ TEST_F(TeamSelectionTest, ATeamListWithALockedGuestTeamCannotBeLoaded) {
         Globals& g = h.g();
         openTeamSelection(h, "friendly");
         ASSERT_TRUE(h.driver().tapLabel("submenu_buttons_load teamlist"));
-        h.driver().wait(300);
+        h.waitForOverlay("data_save_load", {.atLeastMs = 300});
         ASSERT_EQ(h.overlay(), "data_save_load");
         auto* load = dynamic_cast<engine::Button*>(h.driver().findByLabel("submenu_buttons_load teamlist"));
         ASSERT_NE(load, nullptr);
@@ -654,16 +659,16 @@ TEST_F(TeamSelectionTest, ATeamListWithALockedGuestTeamCannotBeLoaded) {
         EXPECT_FALSE(load->isEnabled);
         h.shot("teamselection_load_locked_guest");
         ASSERT_TRUE(h.driver().tapLabel("submenu_buttons_load teamlist"));
-        h.driver().wait(300);
+        h.driver().wait(300);  // long enough for a load that must not come
         EXPECT_EQ(h.overlay(), "data_save_load") << "a slot shown empty loads nothing";
         ASSERT_TRUE(h.driver().tapLabel("submenu_buttons_cancel"));
-        h.driver().wait(300);
+        h.waitForOverlay("");
         EXPECT_EQ(g.globalTeamArray[1], 0);
         EXPECT_FALSE(startButton(h, "submenu_buttons_play match")->isEnabled);
         EXPECT_EQ(g.global_SavedDataTeamsArray[0][0], engine::Json({57, 3}));
 
         ASSERT_TRUE(h.driver().tapLabel("submenu_buttons_load teamlist"));
-        h.driver().wait(300);
+        h.waitForOverlay("data_save_load");
         ASSERT_TRUE(h.driver().tapLabel("SLOT #2"));
         h.driver().wait(100);
         // The overlay is built afresh at each opening.
@@ -671,7 +676,7 @@ TEST_F(TeamSelectionTest, ATeamListWithALockedGuestTeamCannotBeLoaded) {
         ASSERT_NE(load, nullptr);
         EXPECT_TRUE(load->isEnabled);
         ASSERT_TRUE(h.driver().tapLabel("submenu_buttons_load teamlist"));
-        h.driver().wait(300);
+        h.waitForOverlay("");
         EXPECT_EQ(h.overlay(), "");
         EXPECT_EQ(g.globalTeamArray[1], 5);
         EXPECT_EQ(g.globalTeamArray[2], 3);
