@@ -61,7 +61,7 @@ std::vector<int> sectionOneState() {
 
 void openUnlocking(GameHarness& h) {
     h.game().changeScene("unlockguestteams");
-    h.driver().wait(1500);  // the title has scrolled in
+    h.waitForScene("unlockguestteams", {.atLeastMs = 1500});  // the title has scrolled in
     ASSERT_EQ(h.scene(), "unlockguestteams");
 }
 
@@ -72,6 +72,15 @@ bool tapControl(GameHarness& h, const std::string& image) {
 
 bool rowShown(GameHarness& h, const std::string& name) {
     return h.driver().findByLabel(name) != nullptr;
+}
+
+// Steps until the flung list has coasted to rest (its first header moves with it), and no
+// less long than the shots were taken after.
+void waitForListAtRest(GameHarness& h, double atLeastMs) {
+    const engine::DisplayObject* header =
+        h.driver().findByLabel("3 STAR GUEST TEAMS", {.includeHidden = true});
+    ASSERT_NE(header, nullptr);
+    h.waitUntilStill(*header, {.atLeastMs = atLeastMs});
 }
 
 }  // namespace
@@ -85,7 +94,7 @@ TEST(UnlockScreen, TheDefaultStateShowsEveryGuestTeamUnlocked) {
     for (int p = 1; p <= 4; ++p) EXPECT_FALSE(rowShown(h, "guestRow" + std::to_string(p))) << p;
     EXPECT_TRUE(h.driver().findByLabel("UNLOCKED"));
     h.driver().tap(152, 165);
-    h.driver().wait(300);
+    h.driver().wait(300);  // long enough for a question that must not come
     EXPECT_EQ(h.overlay(), "");
     EXPECT_EQ(h.g().global_GoldCoins, 5000);
 }
@@ -103,14 +112,14 @@ TEST(UnlockScreen, AnUnlockIsConfirmedPaidStoredAndOffered) {
 
     const int team = g.global_guestTeamsAlphabeticalAndStrengthOrder[0];
     ASSERT_TRUE(h.driver().tapLabel("guestRow1"));
-    h.driver().wait(300);
+    h.waitForOverlay("warning", {.atLeastMs = 300});
     ASSERT_EQ(h.overlay(), "warning");
     EXPECT_EQ(g.global_WarningType, "unlockteam_enoughmoney");
     EXPECT_EQ(g.global_unlockTeamID, team);
     EXPECT_EQ(g.global_unlockTeamName, g.globalTeamsData.at(team).shortName2);
     h.shot("unlock_confirm");
     ASSERT_TRUE(tapControl(h, "submenu_buttons_unlock_team"));
-    h.driver().wait(300);
+    h.waitForOverlay("", {.atLeastMs = 300});
     EXPECT_EQ(h.overlay(), "");
     EXPECT_EQ(g.global_GoldCoins, 0);
     EXPECT_EQ(g.global_guestTeamsArray[0], kGuestUnlocked);
@@ -131,15 +140,15 @@ TEST(UnlockScreen, AnUnlockIsConfirmedPaidStoredAndOffered) {
 
     // The next team costs 100 as well: with no gold left the overlay says so and nothing moves.
     ASSERT_TRUE(h.driver().tapLabel("guestRow2"));
-    h.driver().wait(300);
+    h.waitForOverlay("warning", {.atLeastMs = 300});
     EXPECT_EQ(g.global_WarningType, "unlockteam_notenoughmoney");
     ASSERT_TRUE(tapControl(h, "submenu_buttons_OK"));
-    h.driver().wait(300);
+    h.waitForOverlay("", {.atLeastMs = 300});
     EXPECT_EQ(g.global_guestTeamsArray, statesAfterUnlock(sectionOneState(), 1));
 
     // Section 2 is not open yet: its rows show their names, half clear and locked at both ends.
     h.driver().swipe(150, 300, 150, 260);
-    h.driver().wait(1500);
+    waitForListAtRest(h, 1500);
     EXPECT_TRUE(h.driver().findByLabel("4 STAR GUEST TEAMS"));
     h.shot("unlock_section2_not_offered");
 }
@@ -164,13 +173,14 @@ TEST(UnlockScreen, WhatCannotBeStoredIsToldAndCostsNothing) {
 
     blockFile(h, kBaseFile);
     ASSERT_TRUE(h.driver().tapLabel("guestRow1"));
-    h.driver().wait(300);
+    h.waitForOverlay("warning", {.atLeastMs = 300});
     ASSERT_EQ(g.global_WarningType, "unlockteam_enoughmoney");
     {
         engine::LogCapture log;
         ASSERT_TRUE(tapControl(h, "submenu_buttons_unlock_team"));
-        ASSERT_TRUE(h.waitUntil([&] { return h.overlay() == "warning"; }));
-        h.driver().wait(300);
+        ASSERT_TRUE(h.waitUntil(
+            [&] { return g.global_WarningType == "unlockteam_notsaved" && h.overlay() == "warning"; },
+            {.atLeastMs = 300}));
         EXPECT_TRUE(log.contains(engine::LogLevel::Error, "position 1 stays locked"));
     }
     EXPECT_EQ(g.global_WarningType, "unlockteam_notsaved");
@@ -178,7 +188,7 @@ TEST(UnlockScreen, WhatCannotBeStoredIsToldAndCostsNothing) {
     EXPECT_TRUE(h.driver().findByLabel("No gold coins were taken."));
     h.shot("unlock_not_saved");
     ASSERT_TRUE(tapControl(h, "submenu_buttons_OK"));
-    h.driver().wait(300);
+    h.waitForOverlay("", {.atLeastMs = 300});
     EXPECT_EQ(h.overlay(), "");
     EXPECT_EQ(g.global_GoldCoins, 300);
     EXPECT_EQ(g.global_guestTeamsArray, sectionOneState());
@@ -187,23 +197,24 @@ TEST(UnlockScreen, WhatCannotBeStoredIsToldAndCostsNothing) {
 
     for (int i = 0; i < 3; ++i) {
         h.driver().swipe(150, 300, 150, 120);
-        h.driver().wait(1800);
+        waitForListAtRest(h, 1800);
     }
     blockFile(h, kCoinFile);
     ASSERT_TRUE(h.driver().tapLabel("exchangeRow2"));
-    h.driver().wait(300);
+    h.waitForOverlay("warning", {.atLeastMs = 300});
     ASSERT_EQ(g.global_WarningType, "unlockextra_enoughmoney");
     {
         engine::LogCapture log;
         ASSERT_TRUE(tapControl(h, "submenu_buttons_buy_coins"));
-        ASSERT_TRUE(h.waitUntil([&] { return h.overlay() == "warning"; }));
-        h.driver().wait(300);
+        ASSERT_TRUE(h.waitUntil(
+            [&] { return g.global_WarningType == "unlockextra_notsaved" && h.overlay() == "warning"; },
+            {.atLeastMs = 300}));
         EXPECT_TRUE(log.contains(engine::LogLevel::Error, "offer 2 is not bought"));
         EXPECT_EQ(g.global_WarningType, "unlockextra_notsaved");
         EXPECT_TRUE(h.driver().findByLabel("The coins could not be exchanged!"));
         h.shot("unlock_exchange_not_saved");
         ASSERT_TRUE(tapControl(h, "submenu_buttons_OK"));
-        h.driver().wait(300);
+        h.waitForOverlay("");
     }
     EXPECT_EQ(h.overlay(), "");
     EXPECT_EQ(g.global_GoldCoins, 300);
@@ -221,9 +232,9 @@ TEST(UnlockScreen, AnUnlockedTeamIsOfferedByThePicker) {
     openUnlocking(h);
     const int team = g.global_guestTeamsAlphabeticalAndStrengthOrder[0];
     ASSERT_TRUE(h.driver().tapLabel("guestRow1"));
-    h.driver().wait(300);
+    h.waitForOverlay("warning", {.atLeastMs = 300});
     ASSERT_TRUE(tapControl(h, "submenu_buttons_unlock_team"));
-    h.driver().wait(300);
+    h.waitForOverlay("", {.atLeastMs = 300});
     ASSERT_EQ(g.global_guestTeamsArray[0], kGuestUnlocked);
 
     g.globalChallengeType = "friendly";
@@ -242,7 +253,9 @@ TEST(UnlockScreen, AnUnlockedTeamIsOfferedByThePicker) {
     for (int flick = 0; flick < 60 && !(at() && at()->y > 150 && at()->y < 360); ++flick) {
         const bool down = at() && at()->y <= 150;
         h.driver().drag(30, down ? 200 : 330, 30, down ? 260 : 270, 150);
-        h.driver().wait(1200);
+        const engine::DisplayObject* target = h.driver().findByLabel(row, {.includeHidden = true});
+        ASSERT_NE(target, nullptr);
+        h.waitUntilStill(*target, {.atLeastMs = 1200});  // the list has coasted to rest
     }
     ASSERT_TRUE(at()) << "the unlocked team never came into view";
     h.shot("unlock_then_picker");
@@ -264,7 +277,7 @@ TEST(UnlockScreen, APressThatDriftsOnlyScrolls) {
     h.driver().move(start->x, start->y - 10.5f);
     h.driver().move(start->x, start->y);
     h.driver().release(start->x, start->y);
-    h.driver().wait(800);
+    h.driver().wait(800);  // long enough for a question that must not come
     EXPECT_EQ(h.overlay(), "");
 
     const auto again = h.driver().labelPoint("guestRow2");
@@ -272,7 +285,7 @@ TEST(UnlockScreen, APressThatDriftsOnlyScrolls) {
     h.driver().press(again->x, again->y);
     h.driver().move(again->x, again->y - 10);
     h.driver().release(again->x, again->y - 10);
-    h.driver().wait(300);
+    h.waitForOverlay("warning");
     EXPECT_EQ(h.overlay(), "warning");
 }
 
@@ -287,33 +300,33 @@ TEST(UnlockScreen, TheExchangeAtTheEndOfTheList) {
     EXPECT_FALSE(rowShown(h, "exchangeRow5"));
     for (int i = 0; i < 3; ++i) {
         h.driver().swipe(150, 300, 150, 120);
-        h.driver().wait(1800);
+        waitForListAtRest(h, 1800);
     }
     EXPECT_TRUE(rowShown(h, "exchangeRow2"));
     EXPECT_TRUE(rowShown(h, "exchangeRow5"));
     h.shot("unlock_end_of_list");
 
     ASSERT_TRUE(h.driver().tapLabel("exchangeRow5"));
-    h.driver().wait(300);
+    h.waitForOverlay("warning", {.atLeastMs = 300});
     ASSERT_EQ(g.global_WarningType, "unlockextra_enoughmoney");
     EXPECT_EQ(g.global_coinExchangeSelectedID, 5);
     h.shot("unlock_exchange_confirm");
     ASSERT_TRUE(tapControl(h, "submenu_buttons_buy_coins"));
-    h.driver().wait(300);
+    h.waitForOverlay("");
     EXPECT_EQ(g.global_GoldCoins, 0);
     EXPECT_EQ(g.global_SilverCoins, 1020);
     EXPECT_NE(h.driver().findByLabel(silverCoinText(1020)), nullptr);
 
     // Not enough gold for the next offer.
     ASSERT_TRUE(h.driver().tapLabel("exchangeRow4"));
-    h.driver().wait(300);
+    h.waitForOverlay("warning");
     EXPECT_EQ(g.global_WarningType, "unlockextra_notenoughmoney");
     ASSERT_TRUE(tapControl(h, "submenu_buttons_OK"));
-    h.driver().wait(300);
+    h.waitForOverlay("");
     EXPECT_EQ(g.global_SilverCoins, 1020);
 
     ASSERT_TRUE(h.driver().tapLabel("submenu_buttons_main menu"));
-    h.driver().wait(800);
+    h.waitForScene("menu");
     EXPECT_EQ(h.scene(), "menu");
     openUnlocking(h);
     EXPECT_FALSE(rowShown(h, "exchangeRow5"));
@@ -329,7 +342,7 @@ TEST(UnlockScreen, TheSpecialTeamIsASurpriseUntilOffered) {
     openUnlocking(h);
     for (int i = 0; i < 2; ++i) {
         h.driver().swipe(150, 300, 150, 220);
-        h.driver().wait(1500);
+        waitForListAtRest(h, 1500);
     }
     h.driver().wait(600);
     ASSERT_TRUE(rowShown(h, "guestRow18"));
