@@ -28,12 +28,12 @@ class AgeGate : public ::testing::Test {
 protected:
     AgeGate() {
         h.game().changeScene("ageverification");
-        h.driver().wait(600);
+        h.waitForScene("ageverification", {.atLeastMs = 600});
     }
 
     void openPicker(const std::string& field) {
         ASSERT_TRUE(h.driver().tapLabel("SET " + field)) << field;
-        h.driver().wait(500);  // the 400 ms fade
+        h.waitForOverlay("setbirthdate", {.atLeastMs = 500});  // the 400 ms fade
         ASSERT_EQ(h.overlay(), "setbirthdate");
     }
 
@@ -51,7 +51,7 @@ protected:
     void tapRow(const std::string& label) {
         ASSERT_TRUE(inView(label)) << label << " is not in view";
         ASSERT_TRUE(h.driver().tapLabel(label));
-        h.driver().wait(100);
+        h.waitForOverlay("", {.atLeastMs = 100});
         ASSERT_EQ(h.overlay(), "");
     }
 
@@ -84,7 +84,7 @@ protected:
 
     void confirm() {
         ASSERT_TRUE(h.driver().tapLabel("penalty_buttons_right"));
-        h.driver().wait(100);
+        h.waitForOverlay("warning", {.atLeastMs = 100});
         ASSERT_EQ(h.overlay(), "warning");
     }
 
@@ -119,7 +119,7 @@ TEST_F(AgeGate, AnImpossibleDayIsReportedAndThePickedValuesStay) {
     EXPECT_EQ(h.g().global_Errorcode, "Day is not valid for April.");
     h.shot("ageverification_invalid");
     ASSERT_TRUE(h.driver().tapLabel("OK"));
-    h.driver().wait(100);
+    h.waitForOverlay("", {.atLeastMs = 100});
     EXPECT_TRUE(shows("31"));
     EXPECT_TRUE(shows("April"));
 
@@ -134,7 +134,7 @@ TEST_F(AgeGate, AnImpossibleDayIsReportedAndThePickedValuesStay) {
 
     // Going back to modify writes nothing and the next confirmation asks again.
     ASSERT_TRUE(h.driver().tapLabel("NO, GO BACK TO MODIFY"));
-    h.driver().wait(100);
+    h.waitForOverlay("");
     EXPECT_EQ(h.overlay(), "");
     EXPECT_EQ(h.scene(), "ageverification");
     EXPECT_FALSE(std::filesystem::exists(h.saveDir() / "BD.json"));
@@ -148,13 +148,13 @@ TEST_F(AgeGate, CancellingThePickerKeepsWhatWasPicked) {
     openPicker("DAY");
     h.driver().drag(kListX, 300, kListX, 200, 100);  // scroll, then cancel
     ASSERT_TRUE(h.driver().tapLabel("CANCEL"));
-    h.driver().wait(100);
+    h.waitForOverlay("");
     EXPECT_EQ(h.overlay(), "");
     EXPECT_TRUE(shows("5"));
 
     openPicker("MONTH");
     ASSERT_TRUE(h.driver().tapLabel("CANCEL"));
-    h.driver().wait(100);
+    h.waitForOverlay("");
     EXPECT_TRUE(shows("\u2013"));  // the month box was never set
 
     // The record kept day 5 too: the question shows it.
@@ -174,7 +174,7 @@ TEST_F(AgeGate, APressThatBecomesAScrollPicksNothing) {
     h.driver().move(kListX, 215);
     h.driver().move(kListX, 185);
     h.driver().release(kListX, 185);
-    h.driver().wait(100);
+    h.driver().wait(100);  // long enough for a close that must not come
     EXPECT_EQ(h.overlay(), "setbirthdate");
     // The last step up flung the list to its end. Sideways alone is no scroll: the row is picked.
     h.driver().wait(1500);
@@ -185,7 +185,7 @@ TEST_F(AgeGate, APressThatBecomesAScrollPicksNothing) {
     h.driver().press(kListX, y);
     h.driver().move(kListX + 40, y);
     h.driver().release(kListX + 40, y);
-    h.driver().wait(100);
+    h.waitForOverlay("");
     EXPECT_EQ(h.overlay(), "");
     EXPECT_TRUE(shows("October"));
 }
@@ -193,20 +193,20 @@ TEST_F(AgeGate, APressThatBecomesAScrollPicksNothing) {
 TEST_F(AgeGate, OnlyRowsThePlayerCanSeeTakeTaps) {
     // A second quick tap during the 400 ms fade-in lands on day 1's row, which is not yet on screen.
     ASSERT_TRUE(h.driver().tapLabel("SET DAY"));
-    h.driver().wait(100);
+    h.driver().wait(100);  // into the fade-in, not past it
     ASSERT_EQ(h.overlay(), "setbirthdate");
     h.driver().tap(kListX, 133);
-    h.driver().wait(400);
+    h.driver().wait(400);  // past the fade-in: long enough for a pick that must not come
     EXPECT_EQ(h.overlay(), "setbirthdate") << "a tap during the fade-in picked a day";
     EXPECT_EQ(h.g().global_Errorcode, "");
 
     // Row 6 (y 393) reaches below the list's window to CANCEL's line: that part takes no tap.
     h.driver().tap(40, 412);
-    h.driver().wait(100);
+    h.driver().wait(100);  // long enough for a close that must not come
     EXPECT_EQ(h.overlay(), "setbirthdate");
     h.shot("setbirthdate_day_untouched");
     ASSERT_TRUE(h.driver().tapLabel("CANCEL"));
-    h.driver().wait(100);
+    h.waitForOverlay("");
     EXPECT_TRUE(shows("\u2013"));
 
     // The year list opens with its seventh-latest year (2020 on this date) at y 63, under the
@@ -214,7 +214,7 @@ TEST_F(AgeGate, OnlyRowsThePlayerCanSeeTakeTaps) {
     openPicker("YEAR");
     EXPECT_FALSE(inView("2020"));
     h.driver().tap(kListX, 77);
-    h.driver().wait(100);
+    h.driver().wait(100);  // long enough for a close that must not come
     EXPECT_EQ(h.overlay(), "setbirthdate");
     tapRow("2021");
     EXPECT_TRUE(shows("2021"));
@@ -260,7 +260,7 @@ TEST_P(AgeGateFlow, AConfirmedDateIsStoredAndLeadsOn) {
     confirm();
     ASSERT_EQ(h.g().global_WarningType, "ageVerificationDoubleCheckDate");
     ASSERT_TRUE(h.driver().tapLabel("YES, IT IS OK"));
-    h.driver().wait(600);
+    h.waitForScene(c.nextScene);
 
     EXPECT_EQ(h.scene(), c.nextScene);
     EXPECT_EQ(h.g().global_isEligible, c.eligible);
@@ -280,7 +280,7 @@ TEST_P(AgeGateFlow, AConfirmedDateIsStoredAndLeadsOn) {
     GameHarness next(options);
     next.driver().wait(8500);  // the title screen's intro brings the start button in
     ASSERT_TRUE(next.driver().tapLabel("Press to start"));
-    next.driver().wait(600);
+    next.waitForScene("menu");
     EXPECT_EQ(next.scene(), "menu");
     EXPECT_EQ(next.g().global_isEligible, c.eligible);
 }
