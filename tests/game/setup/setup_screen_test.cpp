@@ -29,11 +29,11 @@ protected:
     // From the menu, as a player: the slider icon centres the entry, a tap opens it.
     void openFromMenu(GameHarness& h, int icon) {
         h.game().changeScene("menu");
-        h.driver().wait(600);
+        h.waitForScene("menu", {.atLeastMs = 600});
         ASSERT_EQ(h.scene(), "menu");
         h.driver().tap(icon * h.g().width / 6, h.g().height - kSliderAboveBottom);
         h.driver().tap(160, kEntryY);
-        h.driver().wait(600);
+        h.waitForScene(icon == 2 ? "cuptype" : "leagueandcupsetup", {.atLeastMs = 600});
     }
     void openSetup(GameHarness& h, const std::string& mode) {
         if (mode == "friendly") openFromMenu(h, 1);
@@ -42,7 +42,7 @@ protected:
             openFromMenu(h, 2);
             ASSERT_EQ(h.scene(), "cuptype");
             ASSERT_TRUE(h.driver().tapLabel(mode == "cup" ? "cup type european_v1" : "cup type world_v1"));
-            h.driver().wait(600);
+            h.waitForScene("leagueandcupsetup", {.atLeastMs = 600});
         }
         ASSERT_EQ(h.scene(), "leagueandcupsetup");
     }
@@ -132,7 +132,7 @@ TEST_F(SetupTest, ChoicesAreRememberedPerMode) {
     h.shot("setup_cup_changed");
 
     ASSERT_TRUE(h.driver().tapLabel("submenu_buttons_main menu"));
-    h.driver().wait(600);
+    h.waitForScene("menu");
     openSetup(h, "league");
     EXPECT_EQ(g.globalNumberOfTeams, 8);  // the league's own start value
     EXPECT_EQ(g.globalPitch, "grass");
@@ -140,7 +140,7 @@ TEST_F(SetupTest, ChoicesAreRememberedPerMode) {
     ASSERT_TRUE(tapChoice(h, 2, "Double"));
 
     ASSERT_TRUE(h.driver().tapLabel("submenu_buttons_main menu"));
-    h.driver().wait(600);
+    h.waitForScene("menu");
     openSetup(h, "friendly");
     EXPECT_EQ(g.globalNumberOfTeams, 2);
     ASSERT_TRUE(tapChoice(h, 1, "ON"));
@@ -148,7 +148,7 @@ TEST_F(SetupTest, ChoicesAreRememberedPerMode) {
     EXPECT_TRUE(g.globalMenuSettings.friendlySettings.extraTime);
 
     ASSERT_TRUE(h.driver().tapLabel("submenu_buttons_main menu"));
-    h.driver().wait(600);
+    h.waitForScene("menu");
     openSetup(h, "cup");
     EXPECT_EQ(g.globalNumberOfTeams, 8);
     EXPECT_FALSE(g.globalGroupStage);
@@ -166,7 +166,7 @@ TEST_F(SetupTest, TheWorldCupCrossesWhatItForces) {
     openSetup(h, "cup");
     ASSERT_TRUE(tapChoice(h, 1, "16"));
     ASSERT_TRUE(h.driver().tapLabel("submenu_buttons_main menu"));
-    h.driver().wait(600);
+    h.waitForScene("menu");
     openSetup(h, "worldcup");
     EXPECT_EQ(g.globalNumberOfTeams, 32);
     EXPECT_TRUE(g.globalGroupStage);
@@ -183,7 +183,7 @@ TEST_F(SetupTest, TheWorldCupCrossesWhatItForces) {
     EXPECT_EQ(g.globalMenuSettings.cupSettings.teams, 32);
 
     ASSERT_TRUE(h.driver().tapLabel("submenu_buttons_main menu"));
-    h.driver().wait(600);
+    h.waitForScene("menu");
     openSetup(h, "cup");
     EXPECT_EQ(g.globalNumberOfTeams, 32);
     ASSERT_TRUE(tapChoice(h, 1, "8"));
@@ -217,7 +217,7 @@ TEST_F(SetupTest, TeamSelectionClearsTheLineUpAndCountsTheRounds) {
         }
         for (int k = 1; k <= 40; ++k) g.globalTeamArray[k] = k;
         ASSERT_TRUE(h.driver().tapLabel("submenu_buttons_team selection"));
-        h.driver().wait(600);
+        h.waitForScene("teamselection");
         EXPECT_EQ(h.scene(), "teamselection");
         EXPECT_EQ(g.globalNumberOfEventRounds, c.rounds);
         for (int k = 1; k <= 40; ++k) EXPECT_EQ(g.globalTeamArray[k], k <= c.slots ? 0 : k) << k;
@@ -236,7 +236,7 @@ TEST_F(SetupTest, WhileALoadIsUnderWayNoControlActs) {
     ASSERT_TRUE(h.driver().tapLabel("submenu_buttons_main menu"));
     g.global_DataSaveLoadType = "cancel";
     ASSERT_TRUE(h.driver().tapLabel("submenu_buttons_load game"));
-    h.driver().wait(600);
+    h.driver().wait(600);  // long enough for a change that must not come
     EXPECT_EQ(h.scene(), "leagueandcupsetup");
     EXPECT_EQ(g.globalNumberOfTeams, 8);
     EXPECT_EQ(g.global_DataSaveLoadType, "cancel");
@@ -244,7 +244,7 @@ TEST_F(SetupTest, WhileALoadIsUnderWayNoControlActs) {
     g.global_continueLeagueWithLoadedData = false;
     g.global_NationsSelectionVertPosition = -1000;
     h.game().changeScene("menu");
-    h.driver().wait(600);
+    h.waitForScene("menu");
     g.global_continueCupWithLoadedData = true;
     openSetup(h, "league");
     EXPECT_FALSE(g.global_continueCupWithLoadedData);
@@ -267,18 +267,18 @@ TEST_F(SetupTest, LoadGameAndTheLoadedEventsCallBacks) {
         velmora::Globals& g = h.g();
         openSetup(h, c.mode);
         ASSERT_TRUE(h.driver().tapLabel("submenu_buttons_load game"));
-        h.driver().wait(600);
+        h.waitForOverlay("data_save_load");
         EXPECT_EQ(g.global_DataSaveLoadType, c.type);
         EXPECT_EQ(h.overlay(), "data_save_load");
         ASSERT_TRUE(h.driver().tapLabel("submenu_buttons_cancel"));
-        h.driver().wait(300);
+        h.waitForOverlay("");
         EXPECT_EQ(h.overlay(), "");
         const velmora::MenuSettings before = g.globalMenuSettings;
         ASSERT_TRUE(h.game().scenes().current()->call(c.method));
         // Set at once; the event's screen clears it once it has taken the slot in.
         EXPECT_TRUE(c.scene == std::string("cup") ? g.global_continueCupWithLoadedData
                                                   : g.global_continueLeagueWithLoadedData);
-        h.driver().wait(600);
+        h.waitForScene(c.scene);
         EXPECT_EQ(h.scene(), c.scene);
         EXPECT_EQ(g.globalMenuSettings.cupSettings.teams, before.cupSettings.teams);
         EXPECT_EQ(g.globalMenuSettings.leagueSettings.teams, before.leagueSettings.teams);
@@ -304,7 +304,7 @@ TEST_F(SetupTest, TheCupTypeChoiceReadsItsCupFile) {
     EXPECT_EQ(g.global_SavedDataCupsArray, world);
     EXPECT_EQ(g.global_SavedDataWorldCupsArray, engine::Json::array());
     ASSERT_TRUE(h.driver().tapLabel("submenu_buttons_main menu"));
-    h.driver().wait(600);
+    h.waitForScene("menu");
     openSetup(h, "cup");
     EXPECT_FALSE(g.global_worldCup);
     EXPECT_EQ(g.global_SavedDataCupsArray, continental);
@@ -313,9 +313,9 @@ TEST_F(SetupTest, TheCupTypeChoiceReadsItsCupFile) {
     openFromMenu(h, 2);
     g.global_worldCup = true;
     ASSERT_TRUE(h.driver().tapLabel("submenu_buttons_main menu"));
-    h.driver().wait(100);
+    h.driver().wait(100);  // while the change runs
     EXPECT_EQ(g.global_SavedDataCupsArray, continental);
-    h.driver().wait(600);
+    h.waitForScene("menu");
     EXPECT_EQ(h.scene(), "menu");
 
     engine::Json oneBad = continental;
@@ -341,7 +341,7 @@ TEST_F(SetupTest, TheCupTypeChoiceReadsItsCupFile) {
         const std::string kept((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         EXPECT_EQ(kept, b.text);  // nothing written
         ASSERT_TRUE(h.driver().tapLabel("submenu_buttons_main menu"));
-        h.driver().wait(600);
+        h.waitForScene("menu");
     }
 }
 
@@ -354,7 +354,7 @@ TEST_F(SetupTest, CupTypeScreen) {
     ASSERT_TRUE(h.driver().pressLabel("cup type world_v1"));
     h.shot("cuptype_world_pressed");
     h.driver().release(160, 290);
-    h.driver().wait(600);
+    h.waitForScene("leagueandcupsetup");
     EXPECT_EQ(h.scene(), "leagueandcupsetup");
     EXPECT_TRUE(h.g().global_worldCup);
 }
