@@ -100,7 +100,7 @@ TEST(TitleScreen, FirstStartLoadsTheSavesAndPlaysTheIntroToItsFinalPlaces) {
     EXPECT_TRUE(about(h).isPulsing());
 
     ASSERT_TRUE(h.driver().tapLabel("Press to start"));
-    h.driver().wait(600);
+    h.waitForScene("acceptterms");
     EXPECT_EQ(h.scene(), "acceptterms");
 }
 
@@ -123,7 +123,7 @@ TEST_P(TitleLeftEarly, StopsThePulseAndNeverStartsItAgain) {
     engine::Image& back = background(h);
     engine::DisplayObject& button = named(h, "startButton");
     pressStart(h);
-    h.driver().wait(600);
+    h.waitForScene("acceptterms");
     ASSERT_EQ(h.scene(), "acceptterms");
 
     EXPECT_FALSE(about(h).isPulsing());
@@ -136,13 +136,13 @@ TEST_P(TitleLeftEarly, StopsThePulseAndNeverStartsItAgain) {
     // The terms refused: back on the title, nothing pulses, and the button asks for the terms
     // again, since the terms flag was fixed at start-up.
     h.game().changeScene("about");
-    h.driver().wait(8000);
+    h.driver().wait(8000);  // long enough for a second intro that must not come
     EXPECT_EQ(h.scene(), "about");
     EXPECT_FALSE(about(h).isPulsing());
     EXPECT_EQ(*back.vignette, radius);
     EXPECT_FLOAT_EQ(named(h, "logo").y, 145);  // what the intro left, not a second intro
     ASSERT_TRUE(h.driver().tapLabel("Press to start"));
-    h.driver().wait(600);
+    h.waitForScene("acceptterms");
     EXPECT_EQ(h.scene(), "acceptterms");
 }
 
@@ -179,7 +179,7 @@ TEST_P(TitleRouting, LeadsThroughTheGates) {
         EXPECT_EQ(h.game().saveLoad().termsAccepted, r.terms);
         h.driver().wait(2000);
         pressStart(h);
-        h.driver().wait(600);
+        h.waitForScene(r.scene);
         EXPECT_EQ(h.scene(), r.scene);
         EXPECT_EQ(h.g().global_isEligible, r.eligible);
     }
