@@ -41,12 +41,12 @@ private:
 // SAVE GAME, a slot, and the overlay's own save control.
 void saveToSlot(GameHarness& h, int slot) {
     ASSERT_TRUE(press(h, "submenu_buttons_save game"));
-    h.driver().wait(100);
+    h.waitForOverlay("data_save_load", {.atLeastMs = 100});
     ASSERT_EQ(h.overlay(), "data_save_load");
     ASSERT_TRUE(h.driver().tapLabel("SLOT #" + std::to_string(slot)));
     h.driver().wait(50);
     ASSERT_TRUE(h.driver().tapLabel("submenu_buttons_save game"));  // the overlay's, on top
-    h.driver().wait(200);
+    h.waitForOverlay("", {.atLeastMs = 200});
     ASSERT_EQ(h.overlay(), "");
     ASSERT_EQ(h.scene(), "cup");
 }
@@ -55,26 +55,26 @@ void saveToSlot(GameHarness& h, int slot) {
 void loadFromSetup(GameHarness& h, int slot, bool worldCup = false) {
     openCupSetup(h, {8, true, worldCup});
     ASSERT_TRUE(h.driver().tapLabel("submenu_buttons_load game"));
-    h.driver().wait(100);
+    h.waitForOverlay("data_save_load", {.atLeastMs = 100});
     ASSERT_EQ(h.overlay(), "data_save_load");
     ASSERT_TRUE(h.driver().tapLabel("SLOT #" + std::to_string(slot)));
     h.driver().wait(50);
     ASSERT_TRUE(h.driver().tapLabel("submenu_buttons_load game"));  // the overlay's, on top
-    ASSERT_TRUE(h.driver().waitUntil([&] { return h.scene() == "cup" && !h.game().scenes().busy(); }, 3000));
+    ASSERT_TRUE(h.waitForScene("cup", {.maxMs = 3000}));
     h.driver().wait(400);
 }
 
 // The match scene's hand-back without the match: the result as played, then `cup`.
 void handBack(GameHarness& h, int g1, int g2, int e1, int e2, int p1, int p2, int winner) {
     Globals& g = h.g();
-    ASSERT_TRUE(h.driver().waitUntil([&] { return h.scene() == "play" && !h.game().scenes().busy(); }, 3000));
+    ASSERT_TRUE(h.waitForScene("play", {.maxMs = 3000}));
     g.globalGoalPlayer1 = g1, g.globalGoalPlayer2 = g2;
     g.globalGoalExtraTimePlayer1 = e1, g.globalGoalExtraTimePlayer2 = e2;
     g.globalGoalPenaltyShootOutPlayer1 = p1, g.globalGoalPenaltyShootOutPlayer2 = p2;
     g.globalPenaltyWinner = winner;
     g.globalCupStartVar = true;
     h.game().changeScene("cup");
-    ASSERT_TRUE(h.driver().waitUntil([&] { return h.scene() == "cup" && !h.game().scenes().busy(); }, 3000));
+    ASSERT_TRUE(h.waitForScene("cup", {.maxMs = 3000}));
     h.driver().wait(350);
 }
 
@@ -221,7 +221,7 @@ TEST(CupSaveResume, ADamagedSlotIsShownEmpty) {
     auto h = folder.start();
     openCupSetup(*h, {8, true});
     ASSERT_TRUE(h->driver().tapLabel("submenu_buttons_load game"));
-    h->driver().wait(100);
+    h->waitForOverlay("data_save_load", {.atLeastMs = 100});
     ASSERT_EQ(h->overlay(), "data_save_load");
     ASSERT_TRUE(h->driver().tapLabel("SLOT #2"));
     h->driver().wait(50);
@@ -231,7 +231,7 @@ TEST(CupSaveResume, ADamagedSlotIsShownEmpty) {
     EXPECT_FALSE(load->isEnabled);
     h->shot("cup_load_damaged_slot");
     ASSERT_TRUE(h->driver().tapLabel("submenu_buttons_load game"));
-    h->driver().wait(300);
+    h->driver().wait(300);  // long enough for a load that must not come
     EXPECT_EQ(h->overlay(), "data_save_load");
     EXPECT_EQ(h->scene(), "leagueandcupsetup");
     ASSERT_TRUE(h->driver().tapLabel("SLOT #1"));

@@ -79,14 +79,14 @@ void playNext(GameHarness& h, int humanSlot) {
 
 void saveToSlot(GameHarness& h, int slot) {
     ASSERT_TRUE(press(h, "submenu_buttons_save game"));
-    h.driver().wait(300);
+    h.waitForOverlay("data_save_load", {.atLeastMs = 300});
     ASSERT_EQ(h.overlay(), "data_save_load");
     EXPECT_EQ(h.g().global_DataSaveLoadType, "leagueSave");
     ASSERT_TRUE(h.driver().tapLabel("SLOT #" + std::to_string(slot)));
     h.driver().wait(100);
     // The overlay's save control, drawn over the screen's own button of the same image.
     ASSERT_TRUE(h.driver().tapLabel("submenu_buttons_save game"));
-    h.driver().wait(600);
+    h.waitForOverlay("", {.atLeastMs = 600});
     ASSERT_EQ(h.overlay(), "");
     EXPECT_EQ(h.scene(), "league");
 }
@@ -94,13 +94,13 @@ void saveToSlot(GameHarness& h, int slot) {
 // From the menu: the league's entry, the setup's load, the overlay's slot.
 void openLoad(GameHarness& h) {
     h.game().changeScene("menu");
-    h.driver().wait(600);
+    h.waitForScene("menu", {.atLeastMs = 600});
     h.driver().tap(3 * h.g().width / 6, h.g().height - kSliderAboveBottom);
     h.driver().tap(160, kEntryY);
-    h.driver().wait(600);
+    h.waitForScene("leagueandcupsetup", {.atLeastMs = 600});
     ASSERT_EQ(h.scene(), "leagueandcupsetup");
     ASSERT_TRUE(h.driver().tapLabel("submenu_buttons_load game"));
-    h.driver().wait(300);
+    h.waitForOverlay("data_save_load", {.atLeastMs = 300});
     ASSERT_EQ(h.overlay(), "data_save_load");
 }
 
@@ -109,7 +109,7 @@ void loadSlot(GameHarness& h, int slot) {
     ASSERT_TRUE(h.driver().tapLabel("SLOT #" + std::to_string(slot)));
     h.driver().wait(100);
     ASSERT_TRUE(h.driver().tapLabel("submenu_buttons_load game"));
-    ASSERT_TRUE(h.waitUntil([&] { return h.scene() == "league" && !h.game().scenes().busy(); }));
+    ASSERT_TRUE(h.waitForScene("league"));
 }
 
 }  // namespace
@@ -199,13 +199,13 @@ TEST(LeagueSave, ADamagedSlotIsShownEmpty) {
     EXPECT_NE(h.driver().findByLabel("E M P T Y  S L O T"), nullptr);
     h.shot("league_damaged_slot");
     ASSERT_TRUE(h.driver().tapLabel("submenu_buttons_load game"));
-    h.driver().wait(600);
+    h.driver().wait(600);  // long enough for a load that must not come
     EXPECT_EQ(h.overlay(), "data_save_load");
     EXPECT_EQ(h.scene(), "leagueandcupsetup");
     ASSERT_TRUE(h.driver().tapLabel("SLOT #1"));
     h.driver().wait(100);
     ASSERT_TRUE(h.driver().tapLabel("submenu_buttons_load game"));
-    ASSERT_TRUE(h.waitUntil([&] { return h.scene() == "league" && !h.game().scenes().busy(); }));
+    ASSERT_TRUE(h.waitForScene("league"));
     EXPECT_EQ(h.g().globalMatchID, 2);
     std::filesystem::remove_all(folder);
 }

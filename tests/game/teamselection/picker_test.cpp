@@ -94,10 +94,10 @@ TEST(Picker, LockedGuestsFromTheStoredGuestState) {
             EXPECT_FALSE(lockedButton->isEnabled);
             if (storedCount == 16) h.shot("selectoneteam_locked_guests");
             h.driver().tap(at(last).x, at(last).y);
-            h.driver().wait(300);
+            h.driver().wait(300);                     // long enough for a pick that must not come
             EXPECT_EQ(h.overlay(), "selectoneteam");  // a locked team is never picked
             h.driver().tap(at(lastUnlocked).x, at(lastUnlocked).y);
-            h.driver().wait(300);
+            h.waitForOverlay("");
             EXPECT_EQ(h.overlay(), "");
             EXPECT_EQ(h.g().globalTeamArray[1], 72);
         }
@@ -123,10 +123,10 @@ TEST(Picker, ATakenTeamCannotBeChosen) {
         EXPECT_FLOAT_EQ(taken->alpha, 0.3f);
         if (slot == 2) h.shot("selectoneteam_taken_team");
         h.driver().tap(at(taken).x, at(taken).y);
-        h.driver().wait(500);
+        h.driver().wait(500);  // long enough for a pick that must not come
         EXPECT_EQ(h.overlay(), "selectoneteam") << "a taken team is never picked";
         ASSERT_TRUE(h.driver().tapLabel("CANCEL"));
-        h.driver().wait(300);
+        h.waitForOverlay("");
         EXPECT_EQ(h.overlay(), "");
         EXPECT_EQ(h.g().globalTeamArray[1], 3);
         EXPECT_EQ(h.g().globalTeamArray[2], 0);
@@ -139,26 +139,29 @@ TEST(Picker, ReopensWhereItWasLeftUntilTheSetupIsShownAgain) {
     GameHarness h;
     openPicker(h);
     h.driver().drag(30, 400, 30, 200, 200);
-    h.driver().wait(1500);
+    // The list has coasted to rest: its first row, shown or not, moves with it.
+    const engine::DisplayObject* first = h.driver().findByLabel("pickerRow_1", {.includeHidden = true});
+    ASSERT_NE(first, nullptr);
+    h.waitUntilStill(*first, {.atLeastMs = 1500});
     const double offset = h.g().global_NationsSelectionVertPosition;
     ASSERT_LT(offset, -300);
     h.shot("selectoneteam_scrolled");
     ASSERT_TRUE(h.driver().tapLabel("CANCEL"));
-    h.driver().wait(300);
+    h.waitForOverlay("");
     EXPECT_EQ(h.overlay(), "");
     EXPECT_EQ(h.g().globalTeamArray[1], 0);
 
     auto* slot = h.driver().findByLabel("slot_2");
     h.driver().tap(at(slot).x, at(slot).y);
-    h.driver().wait(500);
+    h.waitForOverlay("selectoneteam");
     ASSERT_EQ(h.overlay(), "selectoneteam");
     EXPECT_DOUBLE_EQ(h.g().global_NationsSelectionVertPosition, offset);
     EXPECT_EQ(row(h, 1), nullptr);
     ASSERT_TRUE(h.driver().tapLabel("CANCEL"));
-    h.driver().wait(300);
+    h.waitForOverlay("");
 
     ASSERT_TRUE(h.driver().tapLabel("submenu_buttons_main menu"));
-    h.driver().wait(600);
+    ASSERT_TRUE(h.waitForScene("menu"));
     openPicker(h);
     EXPECT_EQ(h.g().global_NationsSelectionVertPosition, 0);
     ASSERT_NE(row(h, 1), nullptr);
@@ -172,7 +175,7 @@ TEST(Picker, TheSliderSetsTheList) {
     openPicker(h);
     dragKnob(h, kRailBottom + 30);
     EXPECT_DOUBLE_EQ(h.g().global_NationsSelectionVertPosition, -3520);
-    h.driver().wait(500);
+    h.driver().wait(500);  // long enough for the list to move off if it were to
     EXPECT_DOUBLE_EQ(h.g().global_NationsSelectionVertPosition, -3520);
     ASSERT_NE(row(h, 72), nullptr);
     h.driver().press(kRailX, kRailTop - 8);
