@@ -12,14 +12,14 @@ constexpr float kSliderX = 296, kListX = 152;
 
 void pick(GameHarness& h, const std::string& field) {
     ASSERT_TRUE(h.driver().tapLabel("SET " + field));
-    h.driver().wait(500);
+    h.waitForOverlay("setbirthdate", {.atLeastMs = 500});
     ASSERT_EQ(h.overlay(), "setbirthdate");
 }
 
 void tapRow(GameHarness& h, const std::string& row) {
     ASSERT_TRUE(h.driver().findByLabel(row)) << row << " is not in view";
     ASSERT_TRUE(h.driver().tapLabel(row));
-    h.driver().wait(100);
+    h.waitForOverlay("", {.atLeastMs = 100});
     ASSERT_EQ(h.overlay(), "");
 }
 
@@ -30,12 +30,12 @@ TEST(FirstStart, ThroughTheTermsTheAgeGateAndConsentToTheMenu) {
     GameHarness h;
     h.driver().wait(8000);  // the intro brings the start button to rest
     ASSERT_TRUE(h.driver().tapLabel("Press to start"));
-    h.driver().wait(600);
+    h.waitForScene("acceptterms", {.atLeastMs = 600});
     ASSERT_EQ(h.scene(), "acceptterms");
     h.shot("first_start_1_terms");
 
     ASSERT_TRUE(h.driver().tapLabel("YES, I ACCEPT"));
-    h.driver().wait(600);
+    h.waitForScene("ageverification", {.atLeastMs = 600});
     ASSERT_EQ(h.scene(), "ageverification");
 
     // The day by the side slider, the month by a tap, the year by flinging the list.
@@ -56,19 +56,19 @@ TEST(FirstStart, ThroughTheTermsTheAgeGateAndConsentToTheMenu) {
     h.shot("first_start_2_age_gate");
 
     ASSERT_TRUE(h.driver().tapLabel("penalty_buttons_right"));
-    h.driver().wait(100);
+    h.waitForOverlay("warning", {.atLeastMs = 100});
     ASSERT_EQ(h.overlay(), "warning");
     EXPECT_TRUE(h.driver().findByLabel("14 June, 2001"));
     h.shot("first_start_3_question");
     ASSERT_TRUE(h.driver().tapLabel("YES, IT IS OK"));
-    h.driver().wait(600);
+    h.waitForScene("consent", {.atLeastMs = 600});
     ASSERT_EQ(h.scene(), "consent");
     EXPECT_TRUE(h.g().global_isEligible);
 
     ASSERT_TRUE(h.driver().tapLabel("YES, I ACCEPT"));
     h.shot("first_start_4_consent");
     ASSERT_TRUE(h.driver().tapLabel("submenu_buttons_main menu"));
-    h.driver().wait(2600);  // the menu's first status check has run
+    h.waitForScene("menu", {.atLeastMs = 2600});  // the menu's first status check has run
     ASSERT_EQ(h.scene(), "menu");
     h.shot("first_start_5_menu");
 

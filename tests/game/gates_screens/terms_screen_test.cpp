@@ -114,7 +114,7 @@ TEST(TermsScreen, RefusingReturnsToTheTitleScreenWritesNothingAndKeepsThePagesWh
     const auto before = saveFiles(h.saveDir());
 
     ASSERT_TRUE(h.driver().tapLabel("NO, I DISAGREE"));
-    h.driver().wait(600);
+    h.waitForScene("about");
     EXPECT_EQ(h.scene(), "about");
     EXPECT_EQ(saveFiles(h.saveDir()), before);
     EXPECT_FALSE(h.game().storage().exists(kTermsFile));
@@ -137,7 +137,7 @@ TEST(TermsScreen, PressingYesAndSlidingOffBeforeLiftingAcceptsNothing) {
     h.driver().press(x, y);
     h.driver().move(x, y - 60);
     h.driver().release(x, y - 60);
-    h.driver().wait(600);
+    h.driver().wait(600);  // long enough for a change that must not come
     EXPECT_EQ(h.scene(), "acceptterms");
     EXPECT_EQ(saveFiles(h.saveDir()), before);
 
@@ -146,7 +146,7 @@ TEST(TermsScreen, PressingYesAndSlidingOffBeforeLiftingAcceptsNothing) {
     h.driver().move(x, y - 60);
     h.driver().move(x + 10, y);
     h.driver().release(x + 10, y);
-    h.driver().wait(600);
+    h.waitForScene("ageverification");
     EXPECT_TRUE(h.game().storage().exists(kTermsFile));
     EXPECT_EQ(h.scene(), "ageverification");
 }
@@ -164,7 +164,7 @@ TEST(TermsScreen, AcceptingWritesTheTermsFileAtOnceAndLeadsToAgeVerification) {
         EXPECT_EQ(*terms, engine::Json::array({"Terms Accepted"}));
         EXPECT_TRUE(isTermsRecord(*terms));
 
-        h.driver().wait(600);
+        h.waitForScene("ageverification");
         EXPECT_EQ(h.scene(), "ageverification");
         // Accepted terms are not shown again this run, so their pages are let go.
         EXPECT_EQ(viewerState(h, "acceptterms").pages, 0);

@@ -148,7 +148,7 @@ TEST(LeagueScreen, APriceAboveTheSilverCoinsShowsTheMessage) {
     g.global_SilverCoins = 4;
     const int home = g.globalHomeTeam, away = g.globalAwayTeam;
     press(h, "submenu_buttons_play next match");
-    h.driver().wait(300);
+    h.waitForOverlay("warning", {.atLeastMs = 300});
     EXPECT_EQ(h.overlay(), "warning");
     EXPECT_EQ(g.global_WarningType, "playmatch_notenoughmoney");
     EXPECT_EQ(g.global_SilverCoins, 4);
@@ -157,13 +157,13 @@ TEST(LeagueScreen, APriceAboveTheSilverCoinsShowsTheMessage) {
     EXPECT_EQ(g.globalMatchID, 2);
     h.shot("league_not_enough_money");
     ASSERT_TRUE(h.driver().tapLabel("submenu_buttons_OK"));
-    h.driver().wait(300);
+    h.waitForOverlay("");
     EXPECT_EQ(h.overlay(), "");
     EXPECT_EQ(h.scene(), "league");
 
     g.global_SilverCoins = 5;
     press(h, "submenu_buttons_play next match");
-    h.driver().wait(600);
+    h.waitForScene("play");
     EXPECT_EQ(h.scene(), "play");
     EXPECT_EQ(g.global_SilverCoins, 0);
     EXPECT_EQ(g.globalHomeTeam, slotTeam(g, 2));
@@ -181,11 +181,11 @@ TEST(LeagueScreen, TheMainMenuQuestion) {
     LeagueScene* s = enterLeague(h, 4, "single");
     ASSERT_NE(s, nullptr);
     press(h, "submenu_buttons_main menu");
-    h.driver().wait(300);
+    h.waitForOverlay("warning");
     EXPECT_EQ(h.overlay(), "warning");
     EXPECT_EQ(h.g().global_WarningType, "mainmenu");
     ASSERT_TRUE(h.driver().tapLabel("submenu_buttons_cancel"));
-    h.driver().wait(300);
+    h.waitForOverlay("");
     EXPECT_EQ(h.scene(), "league");
     EXPECT_EQ(h.overlay(), "");
 
@@ -196,7 +196,7 @@ TEST(LeagueScreen, TheMainMenuQuestion) {
     ASSERT_TRUE(s->resultBlock().fillPending());
     ASSERT_TRUE(h.driver().tapLabel("submenu_buttons_main menu"));
     EXPECT_TRUE(s->resultBlock().fillPending());
-    h.driver().wait(1000);
+    h.driver().wait(1000);  // past the fill the league had pending
     EXPECT_EQ(h.scene(), "menu");
     EXPECT_EQ(h.game().scenes().find("league"), nullptr);
 }

@@ -346,7 +346,7 @@ TEST(TrainingPause, QuitThroughTheOverlayScoresAndWritesNothing) {
     EXPECT_TRUE(t.scene()->pauseSign().isVisible);
     ASSERT_TRUE(t.tap("Q U I T   G A M E"));
     ASSERT_TRUE(t.tap("submenu_buttons_QUIT"));
-    t.driver().wait(600);
+    t.h().waitForScene("menu");
     EXPECT_EQ(t.h().scene(), "menu");
     EXPECT_EQ(t.service().count(GameServiceCall::SubmitScore), 0);
     EXPECT_EQ(fileText(t, kImproveSkillsFile), before);
@@ -363,7 +363,7 @@ TEST(TrainingControls, SoundOnOffAndTheBackKey) {
     EXPECT_EQ(t.h().game().audio().masterVolume(), 1);
     EXPECT_FALSE(t.g().globalIsVolumeMuted);
     t.driver().back();
-    t.driver().wait(600);
+    t.driver().wait(600);  // long enough for a change that must not come
     EXPECT_EQ(t.h().scene(), "playimproveskills");
 }
 
