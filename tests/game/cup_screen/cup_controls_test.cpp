@@ -138,11 +138,11 @@ TEST(CupControls, TheMainMenuQuestionCancelledAndConfirmed) {
     ASSERT_NE(cup, nullptr);
     playSimulated(h, 2);
     ASSERT_TRUE(press(h, "submenu_buttons_main menu"));
-    h.driver().wait(100);
+    h.waitForOverlay("warning");
     ASSERT_EQ(h.overlay(), "warning");
     EXPECT_NE(h.driver().findByLabel("All unsaved CUP data will be lost!"), nullptr);
     ASSERT_TRUE(h.driver().tapLabel("submenu_buttons_cancel"));
-    h.driver().wait(300);
+    h.waitForOverlay("");
     EXPECT_EQ(h.overlay(), "");
     EXPECT_EQ(h.scene(), "cup");
     EXPECT_EQ(h.g().globalMatchesPlayedInTheCup, 2);
@@ -158,7 +158,7 @@ TEST(CupControls, TheMainMenuQuestionCancelledAndConfirmed) {
     ASSERT_TRUE(h.driver().tapLabel("submenu_buttons_main menu"));  // the question's icon, on top
     const engine::TimerHandle title = cup->titleStrip().timerHandle();
     EXPECT_TRUE(h.runtime().timers().isPaused(title));
-    h.driver().wait(700);
+    h.waitForScene("menu");
     EXPECT_EQ(h.scene(), "menu");
     EXPECT_EQ(h.game().scenes().find("cup"), nullptr);
     EXPECT_FALSE(h.runtime().timers().isActive(title));
@@ -182,6 +182,6 @@ TEST(CupControls, QuittingWhileAResultIsOnItsWayStopsEverything) {
     ASSERT_TRUE(h.driver().tapLabel("submenu_buttons_main menu"));
     ASSERT_TRUE(h.driver().waitUntil([&] { return h.game().scenes().find("cup") == nullptr; }, 300));
     EXPECT_LT(h.runtime().now() - booked, ResultBlock::kSlideMs);
-    h.driver().wait(1000);
+    h.driver().wait(1000);  // long enough for anything left behind to fire
     EXPECT_EQ(h.scene(), "menu");
 }

@@ -19,15 +19,14 @@ using testing_support::BallChaser;
 namespace {
 
 PlayScene* waitForMatch(GameHarness& h) {
-    if (!h.driver().waitUntil([&] { return h.scene() == "play" && !h.game().scenes().busy(); }, 3000))
-        return nullptr;
-    h.driver().wait(600);  // the intro comes up with KICK OFF
+    if (!h.waitForScene("play", {.maxMs = 3000})) return nullptr;
+    // The intro comes up with KICK OFF.
+    h.waitUntil([&] { return h.driver().findByLabel("KICK OFF") != nullptr; }, {.atLeastMs = 600});
     return dynamic_cast<PlayScene*>(h.game().scenes().find("play"));
 }
 
 bool backInTheCup(GameHarness& h) {
-    const bool back =
-        h.driver().waitUntil([&] { return h.scene() == "cup" && !h.game().scenes().busy(); }, 5000);
+    const bool back = h.waitForScene("cup");
     h.driver().wait(350);  // the result slides in
     return back;
 }

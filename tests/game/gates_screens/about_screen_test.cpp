@@ -63,7 +63,7 @@ TEST(AboutScreen, EveryShowingStartsOnTheCreditsWithPageOneAtTheTopAndTheCurrent
     h.driver().frames(1);
     ASSERT_GT(viewerState(h, "aboutthegame").scroll, released);
     ASSERT_TRUE(h.driver().tapLabel("submenu_buttons_main menu"));
-    h.driver().wait(600);
+    h.waitForScene("menu");
     EXPECT_EQ(h.scene(), "menu");
     // The pages are held only while the screen is shown.
     EXPECT_EQ(viewerState(h, "aboutthegame").pages, 0);
@@ -73,7 +73,7 @@ TEST(AboutScreen, EveryShowingStartsOnTheCreditsWithPageOneAtTheTopAndTheCurrent
     h.driver().frames(1);
     // Page 1 is in place before the screen comes into view; the rest follow once it is there.
     EXPECT_EQ(viewerState(h, "aboutthegame").pages, 1);
-    h.driver().wait(600);
+    h.waitForScene("aboutthegame");
     EXPECT_EQ(viewerState(h, "aboutthegame").pages, 6);
     expectCreditsShown(h, true);
     velmora::CoinBlock* silver = coinBlock(sceneView(h, "aboutthegame"), "silver");
@@ -82,7 +82,7 @@ TEST(AboutScreen, EveryShowingStartsOnTheCreditsWithPageOneAtTheTopAndTheCurrent
 
     ASSERT_TRUE(h.driver().tapLabel("submenu_buttons_terms of use"));
     EXPECT_FLOAT_EQ(viewerState(h, "aboutthegame").scroll, 0);
-    h.driver().wait(500);
+    h.driver().wait(500);  // long enough for the old flick to run on if it were to
     EXPECT_FLOAT_EQ(viewerState(h, "aboutthegame").scroll, 0);  // the old flick did not run on
 }
 
@@ -117,11 +117,11 @@ TEST(AboutScreen, TheConsentEntryShowsOnlyForAnEligiblePlayer) {
         EXPECT_EQ(shown(consent), c.eligible);
         // Where an eligible player finds CONSENT, a younger one finds CREDITS or nothing.
         h.driver().tap(cx - 38, 420);
-        h.driver().wait(600);
+        h.driver().wait(600);  // long enough for the change, or for one that must not come
         if (c.eligible) {
             EXPECT_EQ(h.scene(), "consent");
             ASSERT_TRUE(h.driver().tapLabel("submenu_buttons_main menu"));
-            h.driver().wait(600);
+            h.waitForScene("menu");
             EXPECT_EQ(h.scene(), "menu");
         } else {
             EXPECT_EQ(h.scene(), "aboutthegame");

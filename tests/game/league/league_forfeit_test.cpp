@@ -17,7 +17,7 @@ using testing_support::tapObject;
 namespace {
 
 PlayScene* handedMatch(GameHarness& h) {
-    h.driver().wait(600);
+    h.waitForScene("play", {.atLeastMs = 600});
     return dynamic_cast<PlayScene*>(h.game().scenes().find("play"));
 }
 
@@ -67,7 +67,7 @@ TEST(LeagueForfeit, TooManyRedCardsBookZeroSixOnce) {
     fingerDrag(h, 1, 100, area.yMax - 40, 10, -5, 10);
     fingerDrag(h, 2, 100, play->swipeRect(2).contentBounds().yMin + 40, 10, 5, 10);
     tapObject(h, play->infoPanel(1).pauseButton());
-    h.driver().wait(1000);
+    h.driver().wait(1000);  // long enough for anything that must not move to move
     EXPECT_TRUE(s.gameIsPaused);
     EXPECT_FALSE(play->pauseSign().isVisible);
     EXPECT_FALSE(play->quitButton().isVisible);
@@ -80,7 +80,7 @@ TEST(LeagueForfeit, TooManyRedCardsBookZeroSixOnce) {
     ASSERT_TRUE(play->phaseButton().isVisible);
     EXPECT_EQ(play->phaseButton().getLabel(), "BACK TO THE LEAGUE");
     tapObject(h, play->phaseButton());
-    ASSERT_TRUE(h.waitUntil([&] { return h.scene() == "league" && !h.game().scenes().busy(); }));
+    ASSERT_TRUE(h.waitForScene("league"));
     const matchRecord& r = g.globalMatchResults.at(2);
     EXPECT_TRUE(r.matchIsFinished);
     EXPECT_EQ(r.homeTeam90minScore, 0);
@@ -120,7 +120,7 @@ TEST(LeagueForfeit, AQuitAgainstTheComputerBooksTheForfeitTheQuestionShows) {
     h.driver().wait(300);
     const int minute = s.matchTimeMin, mine = s.player1Goals, theirs = s.player2Goals;
     ASSERT_TRUE(h.driver().tapLabel("Q U I T   G A M E"));
-    h.driver().wait(300);
+    h.waitForOverlay("warning", {.atLeastMs = 300});
     ASSERT_EQ(h.overlay(), "warning");
     const quitMatchRecord& q = g.global_quitMatchArray;
     const int forfeit = regularTimeForfeitGoals(g.globalPitch != "plastic", minute);
@@ -129,7 +129,7 @@ TEST(LeagueForfeit, AQuitAgainstTheComputerBooksTheForfeitTheQuestionShows) {
     EXPECT_NE(h.driver().findByLabel(quitMatchResultLine(q)), nullptr);
     h.shot("league_quit_forfeit_question");
     ASSERT_TRUE(h.driver().tapLabel("submenu_buttons_QUIT"));
-    ASSERT_TRUE(h.waitUntil([&] { return h.scene() == "league" && !h.game().scenes().busy(); }));
+    ASSERT_TRUE(h.waitForScene("league"));
     const matchRecord& r = g.globalMatchResults.at(match);
     EXPECT_EQ(swapped ? r.awayTeam90minScore : r.homeTeam90minScore, mine);
     EXPECT_EQ(swapped ? r.homeTeam90minScore : r.awayTeam90minScore, theirs + forfeit);
