@@ -43,7 +43,7 @@ TEST(ConsentScreen, ShowsTheStoredChoiceAndLeavingAtOnceRewritesItUnchanged) {
         ASSERT_TRUE(stored(h).has_value());
         EXPECT_EQ(*stored(h), h.g().gpgsData);
         EXPECT_EQ(stored(h)->consent, consent);
-        h.driver().wait(600);
+        h.waitForScene("menu");
         EXPECT_EQ(h.scene(), "menu");
     }
 }
@@ -64,7 +64,7 @@ TEST(ConsentScreen, SwitchingWritesNothingUntilMainMenuStoresTheChoiceShown) {
     ASSERT_TRUE(h.driver().tapLabel("submenu_buttons_main menu"));
     EXPECT_TRUE(stored(h)->consent);
     EXPECT_EQ(stored(h)->userPref, "logged out");
-    h.driver().wait(600);
+    h.waitForScene("menu");
     EXPECT_EQ(h.scene(), "menu");
 }
 
@@ -83,14 +83,14 @@ TEST(ConsentScreen, ASecondQuickMainMenuDoesNothingAndTheNextVisitLeavesAgain) {
     h.driver().frames(1);
     ASSERT_TRUE(stored(h).has_value());
     EXPECT_FALSE(stored(h)->consent);
-    h.driver().wait(600);
+    h.waitForScene("menu");
     EXPECT_EQ(h.scene(), "menu");
 
     ASSERT_TRUE(h.open("consent"));
     expectMarked(h, true);
     ASSERT_TRUE(h.driver().tapLabel("submenu_buttons_main menu"));
     EXPECT_TRUE(stored(h)->consent);
-    h.driver().wait(600);
+    h.waitForScene("menu");
     EXPECT_EQ(h.scene(), "menu");
 }
 

@@ -24,11 +24,11 @@ constexpr float kSliderY = 480 - 42;
 // The menu's slider icon centres the entry, a tap opens it.
 void openFromMenu(GameHarness& h, int icon) {
     h.game().changeScene("menu");
-    h.driver().wait(600);
+    h.waitForScene("menu", {.atLeastMs = 600});
     ASSERT_EQ(h.scene(), "menu");
     h.driver().tap(static_cast<float>(icon * h.g().width / 6), kSliderY);
     h.driver().tap(160, kEntryY);
-    h.driver().wait(600);
+    h.waitForScene(icon == 2 ? "cuptype" : "leagueandcupsetup", {.atLeastMs = 600});
 }
 
 }  // namespace
@@ -65,17 +65,17 @@ TEST(SetupLoad, ASavedEventIsLoadedFromTheSetupScreen) {
             if (!league) {
                 ASSERT_EQ(h.scene(), "cuptype");
                 ASSERT_TRUE(h.driver().tapLabel("cup type european_v1"));
-                h.driver().wait(600);
+                h.waitForScene("leagueandcupsetup", {.atLeastMs = 600});
             }
             ASSERT_EQ(h.scene(), "leagueandcupsetup");
             ASSERT_TRUE(h.driver().tapLabel("submenu_buttons_load game"));
-            h.driver().wait(300);
+            h.waitForOverlay("data_save_load", {.atLeastMs = 300});
             ASSERT_EQ(h.overlay(), "data_save_load");
             ASSERT_TRUE(h.driver().tapLabel("SLOT #" + std::to_string(c.slot)));
             h.driver().wait(300);
             h.shot(std::string("saveload_from_setup_") + c.scene);
             ASSERT_TRUE(h.driver().tapLabel("submenu_buttons_load game"));
-            h.driver().wait(900);
+            h.waitForScene(c.scene);
             EXPECT_EQ(h.overlay(), "");
             EXPECT_EQ(h.scene(), c.scene);
             EXPECT_EQ(g.global_selectedSlotID, c.slot);

@@ -98,7 +98,7 @@ std::vector<std::string> misnamedImageButtons(GameHarness& h) {
 // listener, body and removed object the scene made, so a leak fails a plain run too.
 TEST(EveryScene, BuildsShowsHidesAndIsDiscardedCleanly) {
     GameHarness h;
-    h.driver().wait(500);
+    h.waitForScene("about", {.atLeastMs = 500});
     const auto names = everyScene();
     ASSERT_GE(names.size(), 10u);
     for (const std::string& name : names) {
@@ -113,7 +113,7 @@ TEST(EveryScene, BuildsShowsHidesAndIsDiscardedCleanly) {
             EXPECT_EQ(misnamedImageButtons(h), std::vector<std::string>{});
             h.shot("every_scene_" + name);
             h.game().closeOverlay(0);
-            ASSERT_TRUE(h.waitUntil([&] { return h.overlay().empty() && !h.game().scenes().busy(); }));
+            ASSERT_TRUE(h.waitForOverlay(""));
             h.driver().wait(kSettleMs);
             EXPECT_EQ(h.driver().counts(), before);
             continue;

@@ -23,7 +23,7 @@ TEST_P(StartupShape, FixesTheContentAreaAndOpensTheTitle) {
     HarnessOptions options;
     options.windowWidth = s.windowWidth, options.windowHeight = s.windowHeight;
     GameHarness h(options);
-    h.driver().wait(500);
+    h.waitForScene("about");
     EXPECT_EQ(h.scene(), "about");
     EXPECT_EQ(h.g().width, s.width);
     EXPECT_EQ(h.g().height, s.height);
@@ -59,7 +59,7 @@ TEST(Startup, OddWindowsShowTheTitleAndMenuInThePortraitLayout) {
         h.driver().wait(8500);  // the intro has played
         h.shot("title_" + name);
         h.game().changeScene("menu");
-        h.driver().wait(1500);
+        h.waitForScene("menu", {.atLeastMs = 1500});
         ASSERT_EQ(h.scene(), "menu");
         const std::map<std::string, float> entries = {{"main_menu_friendly match_v2", 160},
                                                       {"main_menu_cup of nations_v2", 375},
@@ -85,11 +85,11 @@ TEST(Startup, SetsTheChannelVolumes) {
 // The covers are laid by the title screen's module, once per run, whatever shows later.
 TEST(Startup, LaysTheLetterboxCoversOnce) {
     GameHarness h;
-    h.driver().wait(500);
+    h.waitForScene("about");
     h.game().changeScene("acceptterms");
-    h.driver().wait(500);
+    h.waitForScene("acceptterms");
     h.game().changeScene("about");
-    h.driver().wait(500);
+    h.waitForScene("about");
     const auto& stage = h.runtime().stage()->children();
     EXPECT_EQ(std::count_if(stage.begin(), stage.end(),
                             [](const auto& c) { return c->myName == "letterboxCover"; }),

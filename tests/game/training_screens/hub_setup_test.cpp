@@ -67,7 +67,7 @@ TEST(TrainingHub, TheMenuEntryLeadsToTheHubAndTheCardToTheSetup) {
     // The quick slider's fourth icon turns the improve-skills entry to the front.
     t.h.driver().tap(4 * t.h.g().width / 6, t.h.g().height - 42);
     t.h.driver().tap(160, 195);
-    t.h.driver().wait(600);
+    t.h.waitForScene("improveskills", {.atLeastMs = 600});
     ASSERT_EQ(t.h.scene(), "improveskills");
     t.h.driver().wait(500);
     t.h.shot("training_hub");
@@ -142,7 +142,7 @@ TEST(TrainingHub, APlayerUnderThirteenSeesNoOnlineCard) {
     // Where it would be, below the lone goalkeeper card, a tap reaches nothing of the games
     // service.
     t.h.driver().tap(160, 320);
-    t.h.driver().wait(600);
+    t.h.driver().wait(600);  // long enough for a question that must not come
     EXPECT_EQ(t.h.overlay(), "");
     EXPECT_TRUE(t.fake->calls().empty());
     EXPECT_NE(t.find(kKeeperCard), nullptr);

@@ -44,19 +44,19 @@ protected:
         h_->g().global_isEligible = true;
         h_->g().gpgsData.consent = true;
         h_->game().changeScene("menu");
-        h_->driver().wait(600);
+        h_->waitForScene("menu", {.atLeastMs = 600});
         ASSERT_EQ(h_->scene(), "menu");
         ASSERT_FALSE(service().isConnected());
         ASSERT_TRUE(h_->driver().tapLabel("games_controller_white_sign_in_out_v2"));
         h_->driver().frames(2);
         ASSERT_EQ(h_->g().global_WarningType, "googlePlayLogin");
         ASSERT_TRUE(h_->driver().tapLabel("LOG IN"));
-        h_->driver().wait(600);
+        h_->waitUntil([&] { return service().isConnected(); }, {.atLeastMs = 600});
         ASSERT_TRUE(service().isConnected());
 
         h_->driver().tap(4 * h_->g().width / 6, h_->g().height - 42);
         h_->driver().tap(160, 195);
-        h_->driver().wait(600);
+        h_->waitForScene("improveskills", {.atLeastMs = 600});
         ASSERT_EQ(h_->scene(), "improveskills");
         ASSERT_TRUE(h_->driver().tapLabel(kOnlineCard));
         h_->driver().frames(2);
@@ -175,7 +175,7 @@ TEST_P(OnlineLeaderboards, TheBackKeyClosesItBeforeTheGameHearsIt) {
     h_->driver().frames(2);
     EXPECT_FALSE(service().leaderboardsOnScreen());
     ASSERT_TRUE(h_->driver().tapLabel("submenu_buttons_main menu"));
-    h_->driver().wait(600);
+    h_->waitForScene("menu");
     EXPECT_EQ(h_->scene(), "menu");
 }
 
