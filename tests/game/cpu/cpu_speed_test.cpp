@@ -32,7 +32,7 @@ protected:
             return std::make_unique<CpuScene>(env, game);
         });
         h.game().changeScene("cpu_test");
-        h.driver().wait(600);
+        h.waitForScene("cpu_test");
         ASSERT_EQ(h.scene(), "cpu_test");
         scene = h.game().scenes().find("cpu_test");
         h.game().physics().start();

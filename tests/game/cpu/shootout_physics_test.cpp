@@ -51,7 +51,7 @@ protected:
             return std::make_unique<KickScene>(env, game);
         });
         h.game().changeScene("kick_test");
-        h.driver().wait(600);
+        h.waitForScene("kick_test");
         ASSERT_EQ(h.scene(), "kick_test");
         scene = h.game().scenes().find("kick_test");
         h.game().physics().start();

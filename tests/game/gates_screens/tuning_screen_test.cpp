@@ -107,7 +107,7 @@ TEST(TuningScreen, ShowsTheValuesOfTheMomentAndGoesBackToTheMenu) {
     ASSERT_TRUE(h.open("extra_options"));
     EXPECT_EQ(shownValue(h, TuningId::BallBaseSpeed), "200");
     ASSERT_TRUE(h.driver().tapLabel("Back to Main Menu"));
-    h.driver().wait(600);
+    h.waitForScene("menu");
     EXPECT_EQ(h.scene(), "menu");
 
     // A match set the ball speed from its difficulty meanwhile.

@@ -19,7 +19,7 @@ protected:
             return std::make_unique<GameScene>(env, game);
         });
         h.game().changeScene("pitch_test");
-        h.driver().wait(600);
+        h.waitForScene("pitch_test");
         auto& view = h.game().scenes().find("pitch_test")->view();
         BodyMaker maker{[this](const engine::DisplayRef& o, const engine::BodyDef& d) {
                             return h.game().physics().addBody(o, d);

@@ -73,16 +73,16 @@ TEST(EventScreensSave, SavedPartWayAndResumedAfterARestart) {
             ASSERT_TRUE(h.open("menu"));
             h.driver().tap(static_cast<float>(c.menuIcon * g.width / 6), g.height - kSliderAboveBottom);
             h.driver().tap(160, kEntryY);
-            h.driver().wait(600);
+            h.waitForScene(cup ? "cuptype" : "leagueandcupsetup", {.atLeastMs = 600});
             if (cup) {
                 ASSERT_TRUE(press(h, "cup type european_v1"));
             }
-            h.driver().wait(600);
+            h.waitForScene("leagueandcupsetup", {.atLeastMs = 600});
             ASSERT_EQ(h.scene(), "leagueandcupsetup");
             ASSERT_TRUE(press(h, "submenu_buttons_load game"));
             ASSERT_TRUE(press(h, "SLOT #3"));
             ASSERT_TRUE(press(h, "submenu_buttons_load game"));
-            ASSERT_TRUE(h.waitUntil([&] { return h.scene() == c.scene && !h.game().scenes().busy(); }));
+            ASSERT_TRUE(h.waitForScene(c.scene));
             EXPECT_FALSE(cup ? g.global_continueCupWithLoadedData : g.global_continueLeagueWithLoadedData);
             testing_support::expectSameEventState(g, saved, cup);
             h.shot(std::string("saveload_resumed_") + c.scene);

@@ -23,9 +23,9 @@ TEST(BackKey, ConsumedOnPhonesOnlyAnywhereInTheApp) {
             if (key.keyName == engine::kBackKey && key.phase == engine::KeyPhase::Up) ++heard;
             return false;
         });
-        h.driver().wait(500);
+        h.waitForScene("about");
         h.driver().back();
-        h.driver().wait(100);
+        h.driver().wait(100);  // long enough for a change that must not come
         EXPECT_EQ(heard > 0, c.reachesLaterListeners);
         EXPECT_EQ(h.scene(), "about");
     }

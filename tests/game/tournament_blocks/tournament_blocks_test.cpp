@@ -332,9 +332,9 @@ TEST_F(ResultBlockTest, ADiscardWhileAFillIsPendingStopsEverything) {
     std::weak_ptr<ResultBlock> watched = block;
     block.reset();
     h.game().changeScene("menu");
-    h.driver().wait(400);
+    h.waitForScene("menu");
     h.game().discardScene("blocks_test");
-    h.driver().wait(600);
+    h.waitUntil([&] { return h.game().scenes().find("blocks_test") == nullptr; });
     EXPECT_TRUE(watched.expired());
     EXPECT_EQ(h.game().scenes().find("blocks_test"), nullptr);
 }

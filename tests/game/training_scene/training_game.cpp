@@ -49,7 +49,8 @@ velmora::playimproveskills* TrainingGame::scene() {
 
 bool TrainingGame::tap(const std::string& label) {
     const bool found = driver().tapLabel(label);
-    driver().wait(600);
+    // Whatever the tap leads to, a screen, an overlay or nothing, has settled.
+    h_->waitUntil([&] { return !h_->game().scenes().busy(); }, {.atLeastMs = 600});
     return found;
 }
 

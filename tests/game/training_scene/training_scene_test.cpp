@@ -102,7 +102,7 @@ TEST(TrainingScene, ThePitchAtBothHeightsAndOnBothSurfaces) {
         t.h().game().discardScene("playimproveskills");
         t.tap("submenu_buttons_main menu");
         t.h().game().changeScene("improveskills");
-        t.driver().wait(600);
+        t.h().waitForScene("improveskills");
         t.tap("improve_skills_goalkeeper");
         t.startTraining();
         ASSERT_TRUE(t.entered());
@@ -136,7 +136,7 @@ TEST(TrainingScene, SetUpFromTheHandOver) {
         t.h().game().discardScene("playimproveskills");
         t.tap("submenu_buttons_main menu");
         t.h().game().changeScene("improveskills");
-        t.driver().wait(600);
+        t.h().waitForScene("improveskills");
         t.tap("improve_skills_goalkeeper");
         t.startTraining();
         ASSERT_TRUE(t.entered());

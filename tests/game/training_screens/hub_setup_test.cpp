@@ -39,7 +39,8 @@ struct TrainingHarness {
     }
     bool tap(const std::string& label) {
         const bool found = h.driver().tapLabel(label);
-        h.driver().wait(600);
+        // Whatever the tap leads to, a screen, an overlay or nothing, has settled.
+        h.waitUntil([&] { return !h.game().scenes().busy(); }, {.atLeastMs = 600});
         return found;
     }
     engine::DisplayObject* find(const std::string& label) { return h.driver().findByLabel(label); }
