@@ -113,24 +113,24 @@ TEST_P(MatchPause, QuitWithoutACoin) {
     h.driver().wait(3000);
     tapPause();
     tapObject(h, p.quitButton());
-    h.driver().wait(100);
+    h.waitForOverlay("warning", {.atLeastMs = 100});
     EXPECT_EQ(h.overlay(), "warning");
     EXPECT_EQ(h.g().global_WarningType, "quitmatch");
     EXPECT_EQ(h.g().global_quitMatchArray.homeTeamName, h.g().globalTeamsData.at(4).shortName2);
     h.shot(shotName("quit_question"));
     ASSERT_NE(cancelIcon(), nullptr);
     tapObject(h, *cancelIcon());
-    h.driver().wait(100);
+    h.waitForOverlay("");
     EXPECT_EQ(h.overlay(), "");
     EXPECT_TRUE(s().gameIsPaused);
     EXPECT_TRUE(p.quitButton().isVisible);
     EXPECT_TRUE(p.resumeButton().isVisible);
 
     tapObject(h, p.quitButton());
-    h.driver().wait(100);
+    h.waitForOverlay("warning");
     ASSERT_NE(quitIcon(), nullptr);
     tapObject(h, *quitIcon());
-    h.driver().wait(700);
+    h.waitForScene("menu");
     EXPECT_EQ(h.scene(), "menu");
     EXPECT_EQ(h.g().global_SilverCoins, silver);
 }

@@ -100,7 +100,7 @@ TEST_P(MatchPeriods, ExtraTimeStartsAtExactlyTheEndOfRegularTime) {
 TEST_P(MatchPeriods, BackToTheMenuWithOneMoreSilverCoinStored) {
     // The way into a friendly passes the menu, which reads the coin file when it is first built.
     h.game().changeScene("menu");
-    h.driver().wait(600);
+    h.waitForScene("menu", {.atLeastMs = 600});
     PlayScene& p = open();
     noTimeWasting();
     const int silver = h.g().global_SilverCoins;
@@ -109,7 +109,7 @@ TEST_P(MatchPeriods, BackToTheMenuWithOneMoreSilverCoinStored) {
     ASSERT_TRUE(waitForPhase(kMatchOver));
     h.driver().frames(2);
     tapObject(h, p.phaseButton());
-    h.driver().wait(600);
+    h.waitForScene("menu");
     EXPECT_EQ(h.scene(), "menu");
     EXPECT_EQ(h.g().globalGoalPlayer1, 0);
     Globals fresh;

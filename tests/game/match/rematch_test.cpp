@@ -133,12 +133,12 @@ TEST_P(MatchRematch, NothingOfADiscardedMatchRunsLate) {
     ASSERT_GE(p.pendingMatchTimers(), 1);
     const std::size_t timers = h.runtime().timers().size(), tweens = h.runtime().tweens().size();
     h.game().changeScene("menu");
-    h.driver().wait(600);
+    h.waitForScene("menu");
     ASSERT_EQ(h.scene(), "menu");
     EXPECT_EQ(h.game().scenes().find("play"), nullptr);
     EXPECT_LT(h.runtime().timers().size(), timers);
     EXPECT_LT(h.runtime().tweens().size(), tweens + 1);
-    h.driver().wait(2000);
+    h.driver().wait(2000);  // past the timers the match had pending
     EXPECT_EQ(h.scene(), "menu");
     // The next match starts from scratch.
     PlayScene* again = openMatch(h);
