@@ -57,6 +57,7 @@ public:
     bool waitUntil(const std::function<bool()>& predicate, double maxMs = 5000) {
         return driver_->waitUntil(predicate, maxMs);
     }
+    // The same within the limits: at most maxMs, and never fewer than atLeastMs.
     bool waitUntil(const std::function<bool()>& predicate, WaitLimits limits);
     // Steps until the scene is on screen and its change has settled (no change or fade runs).
     bool waitForScene(const std::string& scene, WaitLimits limits = {});
