@@ -6,6 +6,8 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdio>
+#include <ctime>
 #include <ostream>
 #include <thread>
 
@@ -28,6 +30,12 @@ std::filesystem::path saveDirFor(const RuntimeConfig& config) {
 double wallMs() {
     using namespace std::chrono;
     return duration<double, std::milli>(steady_clock::now().time_since_epoch()).count();
+}
+
+double threadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
 }
 
 // No window and no sound card when headless: SDL's dummy drivers, unless the caller chose others.
@@ -58,9 +66,11 @@ Runtime::Runtime(RuntimeConfig config)
         storage_, LeaderboardHost{stage_, &input_, static_cast<float>(content.width),
                                   static_cast<float>(content.height)});
     scenes_ = std::make_unique<SceneManager>(clock_, timers_, tweens_, frames_, input_, physics_, stage_);
+    if (const char* log = std::getenv("VELMORA_FRAME_LOG")) frameLogPath_ = log;
 }
 
 Runtime::~Runtime() {
+    writeFrameLog();
     DisplayContext::Use use(display_);
     // Scenes first, while every service they may release things into still stands; then the
     // games service, whose view leaves the stage while this runtime's display state is current.
@@ -93,6 +103,8 @@ void Runtime::setGameService(std::unique_ptr<GameService> service) {
 //      then removed display objects are freed;
 //   8. render (every frame in a window; headless only when asked).
 void Runtime::frame(bool draw) {
+    const bool timed = draw && !frameLogPath_.empty();
+    const double wall = timed ? wallMs() : 0, cpu = timed ? threadCpuMs() : 0;
     if (stopSignalled()) quit_ = true;
     if (!config_.renderer.headless) pumpSdlEvents();
     input_.dispatch(stage_);
@@ -105,6 +117,8 @@ void Runtime::frame(bool draw) {
     scenes_->applyPending();
     display_.sweep();
     if (draw) render();
+    if (timed)
+        frameLog_.emplace_back(static_cast<float>(wallMs() - wall), static_cast<float>(threadCpuMs() - cpu));
 }
 
 void Runtime::pumpSdlEvents() {
@@ -178,6 +192,14 @@ LiveCounts Runtime::liveCounts() const {
 void Runtime::render() {
     DisplayContext::Use use(display_);
     renderer_->render(*stage_);
+}
+
+void Runtime::writeFrameLog() const {
+    if (frameLogPath_.empty()) return;
+    if (std::FILE* out = std::fopen(frameLogPath_.c_str(), "w")) {
+        for (const auto& [wall, cpu] : frameLog_) std::fprintf(out, "%.3f %.3f\n", wall, cpu);
+        std::fclose(out);
+    }
 }
 
 bool Runtime::screenshot(const std::filesystem::path& png, std::string* why) {

@@ -12,6 +12,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/device/device.h"
 #include "engine/display/display_context.h"
@@ -107,6 +109,10 @@ public:
 private:
     void frame(bool draw);
     void pumpSdlEvents();
+    // With VELMORA_FRAME_LOG set, each drawn frame's wall and thread-CPU milliseconds (all of it, drawing and
+    // presenting too) are kept and written there, one "wall cpu" pair a line, when the runtime ends: the
+    // window path's frame times, measured as a player meets them.
+    void writeFrameLog() const;
 
     RuntimeConfig config_;
     // First in, last out: the display state of this runtime, current while it lives.
@@ -129,6 +135,8 @@ private:
     bool quit_ = false;
     bool paced_ = false;
     double pacedStartMs_ = -1;
+    std::string frameLogPath_;
+    std::vector<std::pair<float, float>> frameLog_;
 };
 
 }  // namespace engine
