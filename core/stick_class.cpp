@@ -99,10 +99,7 @@ std::shared_ptr<Stick> createStick(velmora::Game& game, float rotation, const st
     rightShade->rotation = 180;
     span(*stick, half - s.e - 1, half - s.e + 1, -5, 5)->setFillColor(colours[2]);
 
-    // The mask file is drawn at ten times the bar's size.
-    auto mask = std::make_shared<engine::Image>(s.mask, s.w * 10, kBarDepth * 10);
-    mask->xScale = mask->yScale = 0.1f;
-    stick->mask = mask;
+    stick->mask = std::make_shared<engine::Image>(s.mask, s.w, kBarDepth);
 
     stick->myName = name;
     const Globals& g = game.globals();

@@ -138,9 +138,7 @@ void PlayScene::buildGlowsAndShadows() {
                 grass_ ? "Tesla_effect_v2.png" : "Tesla_effect_v2_red.png", size.imageWidth, 20));
             // Drawn plainly: screened onto the masked group's clear layer it would leave nothing
             // for the mask to keep.
-            auto mask = std::make_shared<engine::Image>(base + "_mask_TESLA.png", size.imageWidth * 10, 200);
-            mask->xScale = mask->yScale = 0.1f;
-            group->mask = mask;
+            group->mask = std::make_shared<engine::Image>(base + "_mask_TESLA.png", size.imageWidth, 20);
         } else {
             auto image =
                 group->insert(std::make_shared<engine::Image>(base + "_shadow.png", size.imageWidth, 20));

@@ -56,10 +56,10 @@ void drawStick(Canvas& c, float barWidth) {
     c.stroke(bar, 0.5f, rgb(90, 90, 90));
 }
 
-// White where the bar is, black elsewhere; ten times the bar's size, scaled to a tenth in use.
+// White where the bar is, black elsewhere; at the bar's own size, as it is drawn.
 void drawStickMask(Canvas& c, float barWidth) {
     c.clear(rgb(0, 0, 0));
-    c.fill(polygon(barOutline(barWidth, c.width() / 2, c.height() / 2, 10)), rgb(255, 255, 255));
+    c.fill(polygon(barOutline(barWidth, c.width() / 2, c.height() / 2, 1)), rgb(255, 255, 255));
 }
 
 // The halo a stick wears while its finger steers: a soft light rim around the bar on
@@ -108,8 +108,8 @@ void drawTesla(Canvas& c, Colour hot, Colour haze, uint32_t seed) {
 void drawTeslaMask(Canvas& c, float barWidth) {
     c.clear(rgb(0, 0, 0));
     const float cx = c.width() / 2, cy = c.height() / 2;
-    const float w = (barWidth + 16) * 10, hgt = 160;
-    c.fill(roundedRect(cx - w / 2, cy - hgt / 2, w, hgt, 60), rgb(255, 255, 255));
+    const float w = barWidth + 16, hgt = 16;
+    c.fill(roundedRect(cx - w / 2, cy - hgt / 2, w, hgt, 6), rgb(255, 255, 255));
 }
 
 // Steel-blue bricks, two courses, each brick bevelled.
@@ -195,10 +195,10 @@ void addMatchRecipes(RecipeBook& book) {
         const float w = 30 + 10 * level;
         const std::string base = "stick_" + std::to_string(static_cast<int>(w * 10)) + "x100_new_v2";
         book.image(base + ".png", level == 6 ? 100 : 90, 20, [w](Canvas& c) { drawStick(c, w); });
-        book.image(base + "_mask.png", w * 10, 100, [w](Canvas& c) { drawStickMask(c, w); });
+        book.image(base + "_mask.png", w, 10, [w](Canvas& c) { drawStickMask(c, w); });
         const float imageWidth = level == 6 ? 100 : 90;
         book.image(base + "_shadow.png", imageWidth, 20, [w](Canvas& c) { drawStickShadow(c, w); });
-        book.image(base + "_mask_TESLA.png", imageWidth * 10, 200, [w](Canvas& c) { drawTeslaMask(c, w); });
+        book.image(base + "_mask_TESLA.png", imageWidth, 20, [w](Canvas& c) { drawTeslaMask(c, w); });
     }
     book.image("Tesla_effect_v2.png", 90, 20,
                [](Canvas& c) { drawTesla(c, rgb(90, 190, 255), rgb(40, 110, 255), 21); });
