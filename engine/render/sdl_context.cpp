@@ -59,12 +59,11 @@ std::string keyOf(const T&... values) {
 // Text textures not drawn for this many frames are dropped, so changing texts (clocks,
 // scores) do not pile up.
 constexpr long kTextKeepFrames = 120;
-constexpr long long kPixelBudgetBytes = 96ll << 20;
 
-// Bytes a cached entry holds: its texture, and its pixels when kept beside it.
+// Bytes a cached entry holds: its pixels, and its texture once made.
 template <class T>
 long long cachedSize(const T& t) {
-    return static_cast<long long>(t.w) * t.h * 4 * (t.surface ? 2 : 1);
+    return static_cast<long long>(t.w) * t.h * 4 * ((t.surface ? 1 : 0) + (t.texture ? 1 : 0));
 }
 
 }  // namespace
@@ -129,6 +128,18 @@ void SdlContext::keepPixels(Tex& t, SDL_Surface* argb) {
     t.runs = std::make_shared<const AlphaRuns>(alphaRuns(argb));
 }
 
+SDL_Texture* SdlContext::textureOf(const Tex& t) {
+    if (t.texture || !t.surface) return t.texture;
+    SDL_Surface* converted = t.textureFormat && t.textureFormat != t.surface->format->format
+                                 ? SDL_ConvertSurfaceFormat(t.surface, t.textureFormat, 0)
+                                 : nullptr;
+    t.texture = SDL_CreateTextureFromSurface(renderer_, converted ? converted : t.surface);
+    if (converted) SDL_FreeSurface(converted);
+    if (t.texture && t.linear) SDL_SetTextureScaleMode(t.texture, SDL_ScaleModeLinear);
+    if (t.texture && t.blends) SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
+    return t.texture;
+}
+
 void SdlContext::beginFrame(SDL_Texture* target, SDL_Surface* surface, int targetW, int targetH,
                             float pixelScale) {
     baseSurface_ = surface;
@@ -182,10 +193,13 @@ void SdlContext::endFrame() {
     while (depth_ > 0) endMask(BlendMode::Normal);
     // A screen not asked for this frame is let go: what kept it has gone or changed.
     if (screen_.lastUsed != frame_ && screen_.id) screen_ = KeptScreen{};
+    // The pixel cache follows a size tween's new entry each frame at once; images, whose
+    // loading is slow, are kept while there is room.
+    const long long frameBytes = 4ll * targetW_ * targetH_;
+    trimCache(scaled_, frame_, 2 * frameBytes, scaledUsed_);
+    trimCache(images_, frame_, 8 * frameBytes, imagesUsed_);
     if (frame_ % 60 == 0) {
         dropStale(texts_, frame_);
-        for (const auto& [k, t] : scaled_)
-            if (frame_ - t.lastUsed > kTextKeepFrames) cachedBytes_ -= cachedSize(t);
         dropStale(scaled_, frame_);
         for (auto it = kept_.begin(); it != kept_.end();) {
             if (frame_ - it->second.tex.lastUsed > kTextKeepFrames) {
@@ -197,6 +211,30 @@ void SdlContext::endFrame() {
         }
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+long long SdlContext::trimCache(std::map<std::string, Tex>& cache, long frame, long long floor,
+                                long long& used) {
+    long long total = 0, drawn = 0;
+    for (const auto& [k, t] : cache) {
+        const long long b = cachedSize(t);
+        total += b;
+        if (t.lastUsed == frame) drawn += b;
+    }
+    const long long budget = std::max(floor, 2 * std::max(drawn, used));
+    used = drawn;
+    if (total <= budget) return total;
+    std::vector<std::map<std::string, Tex>::iterator> old;
+    for (auto it = cache.begin(); it != cache.end(); ++it)
+        if (it->second.lastUsed < frame - 1) old.push_back(it);
+    std::sort(old.begin(), old.end(), [](auto a, auto b) { return a->second.lastUsed < b->second.lastUsed; });
+    for (auto it : old) {
+        if (total <= budget) break;
+        total -= cachedSize(it->second);
+        release(it->second);
+        cache.erase(it);
+    }
+    return total;
 }
 
 void SdlContext::dropStale(std::map<std::string, Tex>& cache, long frame) {
@@ -217,27 +255,13 @@ const SdlContext::Tex& SdlContext::cachedPixels(const std::string& key,
         Tex t;
         t.serial = nextSerial_++;
         if (SDL_Surface* out = make()) {
-            t.texture = SDL_CreateTextureFromSurface(renderer_, out);
             t.w = out->w, t.h = out->h;
-            // Kept for copying straight into a headless target.
+            // Kept for copying straight into a headless target, the texture made if need be.
             if (software_ && out->format->format == SDL_PIXELFORMAT_ARGB8888) {
                 keepPixels(t, out);
             } else {
+                t.texture = SDL_CreateTextureFromSurface(renderer_, out);
                 SDL_FreeSurface(out);
-            }
-        }
-        // A size tween makes a new entry every frame; past the budget, whatever this frame
-        // has not drawn goes at once instead of waiting to grow stale.
-        cachedBytes_ += cachedSize(t);
-        if (cachedBytes_ > kPixelBudgetBytes) {
-            for (auto old = scaled_.begin(); old != scaled_.end();) {
-                if (old->second.lastUsed < frame_) {
-                    cachedBytes_ -= cachedSize(old->second);
-                    release(old->second);
-                    old = scaled_.erase(old);
-                } else {
-                    ++old;
-                }
             }
         }
         it = scaled_.emplace(key, t).first;
@@ -335,10 +359,9 @@ void SdlContext::markDirty(const std::vector<SDL_Vertex>& verts) {
         SDL_UnionRect(&l.dirty, &r, &l.dirty);
 }
 
-void SdlContext::submit(SDL_Texture* texture, const Mesh& mesh, BlendMode blend, const Tex* tex,
-                        const ImageFrame* frame) {
+void SdlContext::submit(const Tex* tex, const Mesh& mesh, BlendMode blend, const ImageFrame* frame) {
     if (mesh.vertices.empty() || mesh.indices.empty()) return;
-    SDL_BlendMode mode = sdlBlend(blend, texture != nullptr);
+    SDL_BlendMode mode = sdlBlend(blend, tex != nullptr);
     const bool premultiply = mode == screenMode_ && blend == BlendMode::Screen && mode != SDL_BLENDMODE_ADD;
     scratch_.clear();
     scratch_.reserve(mesh.vertices.size());
@@ -359,8 +382,10 @@ void SdlContext::submit(SDL_Texture* texture, const Mesh& mesh, BlendMode blend,
     }
     markDirty(scratch_);
     // The frame's clear comes first; drawAsRect puts it down itself, as a fill may take its place.
-    if (mesh.vertices.size() == 4 && drawAsRect(texture, tex, mode)) return;
+    if (mesh.vertices.size() == 4 && drawAsRect(tex, mode)) return;
     clearIfPending();
+    SDL_Texture* texture = tex ? textureOf(*tex) : nullptr;
+    if (tex && !texture) return;
     if (texture) {
         // Triangles carry their own colours; a blit may have left the texture modulated.
         SDL_SetTextureColorMod(texture, 255, 255, 255);
@@ -388,10 +413,10 @@ void SdlContext::copyRect(SDL_Texture* texture, const SDL_Rect& src, const SDL_F
         SDL_RenderCopyExF(renderer_, texture, &src, &to, 0, nullptr, flip);
 }
 
-bool SdlContext::drawAsRect(SDL_Texture* texture, const Tex* tex, SDL_BlendMode mode) {
+bool SdlContext::drawAsRect(const Tex* tex, SDL_BlendMode mode) {
     // The software renderer fills and blits rectangles far faster than it rasterises
     // triangles, and most of a screen is unrotated rectangles and images.
-    if (texture || !restorePending_) clearIfPending();
+    if (tex || !restorePending_) clearIfPending();
     const SDL_Vertex* v = scratch_.data();
     auto same = [](SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; };
     if (!same(v[0].color, v[1].color) || !same(v[0].color, v[2].color) || !same(v[0].color, v[3].color))
@@ -411,7 +436,7 @@ bool SdlContext::drawAsRect(SDL_Texture* texture, const Tex* tex, SDL_BlendMode 
     SDL_FRect dst{v[tl].position.x, v[tl].position.y, v[br].position.x - v[tl].position.x,
                   v[br].position.y - v[tl].position.y};
     if (dst.w <= 0 || dst.h <= 0) return true;  // nothing to cover
-    if (!texture) {
+    if (!tex) {
         // An opaque fill need not blend: a plain fill is many times quicker.
         if (mode == SDL_BLENDMODE_BLEND && v[0].color.a == 255) mode = SDL_BLENDMODE_NONE;
         // Whole pixels the way the renderer cuts a float box: truncated, at least one.
@@ -464,16 +489,20 @@ bool SdlContext::drawAsRect(SDL_Texture* texture, const Tex* tex, SDL_BlendMode 
         const Tex& exact = asItIs ? *tex : cachedPixels(keyOf(tex->serial, uv, dw, dh), [&] {
             return resample(source, uv, dw, dh);
         });
-        if (!exact.texture) return false;
+        if (!exact.valid()) return false;
         // An opaque image at full strength covers what is beneath: a straight copy will do.
         if (tex->opaque && mode == SDL_BLENDMODE_BLEND && v[0].color.a == 255) mode = SDL_BLENDMODE_NONE;
         if (copyDirect(exact, dst, v[0].color, mode)) return true;
-        copyRect(exact.texture, SDL_Rect{0, 0, dw, dh}, dst, v[0].color, mode, SDL_FLIP_NONE);
+        SDL_Texture* exactTexture = textureOf(exact);
+        if (!exactTexture) return false;
+        copyRect(exactTexture, SDL_Rect{0, 0, dw, dh}, dst, v[0].color, mode, SDL_FLIP_NONE);
         return true;
     }
     // Elsewhere the image must run along the same axes: u across, v down (flips allowed).
     SDL_FPoint a = v[tl].tex_coord, b = v[br].tex_coord, c = v[tr].tex_coord;
     if (!eq(c.x, b.x) || !eq(c.y, a.y)) return false;
+    SDL_Texture* texture = textureOf(*tex);
+    if (!texture) return true;
     int tw = 0, th = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
     int flip = SDL_FLIP_NONE;
@@ -508,8 +537,7 @@ bool SdlContext::fillEllipse(const Bounds& localBox, int quarter, float innerRat
                       : SDL_Color{channel(color.r), channel(color.g), channel(color.b), channel(a)};
     const std::string key = "ring" + keyOf(fw, fh, static_cast<int>(std::lround(ratio * 1000)), c);
     const Tex& ringTex = cachedPixels(key, [&] { return ringSurface(fw, fh, ratio, c); });
-    SDL_Texture* ring = ringTex.texture;
-    if (!ring) return false;
+    if (!ringTex.valid()) return false;
     SDL_Rect src{0, 0, fw, fh};
     if (quarter >= 0) src = {quarter == 1 || quarter == 2 ? dw : 0, quarter >= 2 ? dh : 0, dw, dh};
     SDL_FRect dst{b.xMin, b.yMin, static_cast<float>(dw), static_cast<float>(dh)};
@@ -526,6 +554,8 @@ bool SdlContext::fillEllipse(const Bounds& localBox, int quarter, float innerRat
             return true;
         }
     }
+    SDL_Texture* ring = textureOf(ringTex);
+    if (!ring) return false;
     copyRect(ring, src, dst, SDL_Color{255, 255, 255, 255}, mode, SDL_FLIP_NONE);
     return true;
 }
@@ -692,18 +722,31 @@ bool SdlContext::drawVignettedImage(const std::string& file, const ImageFrame& f
 }
 
 void SdlContext::drawMesh(const Mesh& mesh, BlendMode blend) {
-    submit(nullptr, mesh, blend, nullptr, nullptr);
+    submit(nullptr, mesh, blend, nullptr);
 }
 
 const SdlContext::Tex& SdlContext::image(const std::string& file) {
     auto it = images_.find(file);
-    if (it != images_.end()) return it->second.texture ? it->second : placeholder_;
+    if (it != images_.end()) {
+        it->second.lastUsed = frame_;
+        return it->second.valid() ? it->second : placeholder_;
+    }
     Tex t;
     t.serial = nextSerial_++;
+    t.lastUsed = frame_;
+    t.linear = true;
     auto path = resolveAsset(file);
     if (SDL_Surface* s = path.empty() ? nullptr : IMG_Load(path.c_str())) {
-        t.texture = SDL_CreateTextureFromSurface(renderer_, s);
         t.w = s->w, t.h = s->h;
+        // Pixels the file's own format gets back from ARGB unchanged (no palette, no colour
+        // key) are kept once; the texture, should a draw need one, is made from them.
+        const Uint32 format = s->format->format;
+        const bool once = software_ && !SDL_ISPIXELFORMAT_INDEXED(format) && !SDL_HasColorKey(s) &&
+                          (s->format->BytesPerPixel == 3 || s->format->BytesPerPixel == 4);
+        if (once)
+            t.textureFormat = format;
+        else
+            t.texture = SDL_CreateTextureFromSurface(renderer_, s);
         if (software_ && s->w * s->h <= 4096 * 4096) {
             t.surface = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
             if (t.surface) {
@@ -718,21 +761,22 @@ const SdlContext::Tex& SdlContext::image(const std::string& file) {
                 }
             }
         }
+        if (once && !t.surface) t.texture = SDL_CreateTextureFromSurface(renderer_, s);
         SDL_FreeSurface(s);
         if (t.texture) SDL_SetTextureScaleMode(t.texture, SDL_ScaleModeLinear);
     }
-    if (!t.texture)
+    if (!t.valid())
         logOnce(LogLevel::Error, "image:" + file, "image not found, drawing a placeholder: " + file);
     auto& slot = images_[file] = t;
-    return slot.texture ? slot : placeholder_;
+    return slot.valid() ? slot : placeholder_;
 }
 
 void SdlContext::drawImageMesh(const std::string& file, const ImageFrame& frame, const Mesh& mesh,
                                BlendMode blend) {
     const Tex& t = image(file);
-    if (!t.texture) return;
+    if (!t.valid()) return;
     // A placeholder shows whole, whatever frame was asked for.
-    submit(t.texture, mesh, blend, &t, &t == &placeholder_ ? nullptr : &frame);
+    submit(&t, mesh, blend, &t == &placeholder_ ? nullptr : &frame);
 }
 
 void SdlContext::drawText(const TextRun& run, float boxW, float, Color color, BlendMode blend) {
@@ -752,13 +796,17 @@ void SdlContext::drawText(const TextRun& run, float boxW, float, Color color, Bl
         t.serial = nextSerial_++;
         if (TTF_Font* font = openFont(run.font, static_cast<float>(points))) {
             if (SDL_Surface* surf = TTF_RenderUTF8_Blended(font, run.text.c_str(), rgb)) {
-                t.texture = SDL_CreateTextureFromSurface(renderer_, surf);
                 t.w = surf->w, t.h = surf->h;
                 // The software renderer's own blit of a text is slow; its pixels are kept to be
-                // laid over directly, clear runs skipped.
+                // laid over directly, clear runs skipped, and its texture made from them if need be.
                 SDL_Surface* argb =
                     software_ ? SDL_ConvertSurfaceFormat(surf, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
-                if (argb) keepPixels(t, argb);
+                if (argb) {
+                    keepPixels(t, argb);
+                    t.textureFormat = surf->format->format;
+                } else {
+                    t.texture = SDL_CreateTextureFromSurface(renderer_, surf);
+                }
                 t.nearest = true;
                 SDL_FreeSurface(surf);
             }
@@ -767,7 +815,7 @@ void SdlContext::drawText(const TextRun& run, float boxW, float, Color color, Bl
     }
     Tex& t = it->second;
     t.lastUsed = frame_;
-    if (!t.texture || t.w <= 0) return;
+    if (!t.valid() || t.w <= 0) return;
     // Drawn at the raster's own pixel size, so it is blitted unscaled, and centred on the
     // measured box (hinting makes the two widths differ by a pixel or two).
     const float k = run.size / points;
@@ -778,7 +826,7 @@ void SdlContext::drawText(const TextRun& run, float boxW, float, Color color, Bl
     };
     Mesh mesh;
     mesh.quad(vert(0, 0, 0, 0), vert(w, 0, 1, 0), vert(w, h, 1, 1), vert(0, h, 0, 1));
-    submit(t.texture, mesh, blend, &t, nullptr);
+    submit(&t, mesh, blend, nullptr);
 }
 
 void SdlContext::pushClip(const Bounds& localBox) {
@@ -989,13 +1037,14 @@ bool SdlContext::endKeptImage() {
             }
         }
         if (any) {
-            r.image.tex.texture = SDL_CreateTextureFromSurface(renderer_, out);
             r.image.tex.w = r.w, r.image.tex.h = r.h;
             r.image.tex.serial = nextSerial_++;
-            if (r.image.tex.texture) SDL_SetTextureBlendMode(r.image.tex.texture, SDL_BLENDMODE_BLEND);
+            r.image.tex.blends = true;
             if (software_) {
                 keepPixels(r.image.tex, out);
                 out = nullptr;
+            } else if ((r.image.tex.texture = SDL_CreateTextureFromSurface(renderer_, out))) {
+                SDL_SetTextureBlendMode(r.image.tex.texture, SDL_BLENDMODE_BLEND);
             }
         }
     }
@@ -1148,7 +1197,7 @@ void SdlContext::fillOnce(SDL_Surface* target, const SDL_Rect& box, SDL_Color co
 }
 
 void SdlContext::blitKept(const KeptImage& k, int originX, int originY) {
-    if (!k.tex.texture) return;
+    if (!k.tex.valid()) return;
     const SDL_FRect dst{static_cast<float>(originX + k.x), static_cast<float>(originY + k.y),
                         static_cast<float>(k.tex.w), static_cast<float>(k.tex.h)};
     const SDL_Color white{255, 255, 255, 255};
@@ -1156,7 +1205,8 @@ void SdlContext::blitKept(const KeptImage& k, int originX, int originY) {
     scratch_.assign(
         {SDL_Vertex{{dst.x, dst.y}, white, {}}, SDL_Vertex{{dst.x + dst.w, dst.y + dst.h}, white, {}}});
     markDirty(scratch_);
-    copyRect(k.tex.texture, SDL_Rect{0, 0, k.tex.w, k.tex.h}, dst, white, SDL_BLENDMODE_BLEND, SDL_FLIP_NONE);
+    if (SDL_Texture* texture = textureOf(k.tex))
+        copyRect(texture, SDL_Rect{0, 0, k.tex.w, k.tex.h}, dst, white, SDL_BLENDMODE_BLEND, SDL_FLIP_NONE);
 }
 
 }  // namespace engine

@@ -54,10 +54,18 @@ public:
 
 private:
     struct Tex {
-        SDL_Texture* texture = nullptr;
+        // With the software renderer the pixels are kept once, in `surface`, and the texture is
+        // made from them only when a draw goes through the renderer (textureOf).
+        mutable SDL_Texture* texture = nullptr;
         int w = 0, h = 0;
         long lastUsed = 0;
-        SDL_Surface* surface = nullptr;         // pixels kept for pre-scaling (software only)
+        SDL_Surface* surface = nullptr;  // pixels kept for pre-scaling (software only)
+        // How the texture is made from `surface`: first put back in the pixel format the file
+        // came in (0: as it is), so it is the very texture made from the file; its scaling,
+        // and whether it starts out blending.
+        Uint32 textureFormat = 0;
+        bool linear = false, blends = false;
+        bool valid() const { return texture || surface; }
         bool opaque = false;                    // every pixel fully opaque: copies need not blend
         std::shared_ptr<const AlphaRuns> runs;  // of `surface`, for laying it over quickly
         // Of `surface`, worked out the first time something is multiplied by it.
@@ -92,16 +100,17 @@ private:
     };
 
     const Tex& image(const std::string& file);
+    // The texture of cached pixels, made the first time a draw needs one.
+    SDL_Texture* textureOf(const Tex& t);
     SDL_BlendMode sdlBlend(BlendMode blend, bool textured);
-    void submit(SDL_Texture* texture, const Mesh& mesh, BlendMode blend, const Tex* tex,
-                const ImageFrame* frame);
+    void submit(const Tex* tex, const Mesh& mesh, BlendMode blend, const ImageFrame* frame);
     void applyTarget(SDL_Texture* target);
     // The frame's clear, done before the first thing that draws unless that covers it all.
     void clearIfPending();
     SDL_Texture* currentTarget() const;
     void markDirty(const std::vector<SDL_Vertex>& verts);
     // Draws an axis-aligned one-colour quad as a rect fill or a blit; false when it is not one.
-    bool drawAsRect(SDL_Texture* texture, const Tex* tex, SDL_BlendMode mode);
+    bool drawAsRect(const Tex* tex, SDL_BlendMode mode);
     void copyRect(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, SDL_Color color,
                   SDL_BlendMode mode, SDL_RendererFlip flip);
     // Pixels made once per key and kept while they are drawn.
@@ -116,6 +125,11 @@ private:
     // Copies cached pixels 1:1 into the direct target; false when it cannot.
     bool copyDirect(const Tex& t, const SDL_FRect& dst, SDL_Color color, SDL_BlendMode mode);
     static void dropStale(std::map<std::string, Tex>& cache, long frame);
+    // Least lately drawn first, entries not drawn this frame or the one before go until the
+    // cache holds at most twice what the last two frames drew (`used`, updated), and never less
+    // than `floor`. Returns the bytes it holds.
+    static long long trimCache(std::map<std::string, Tex>& cache, long frame, long long floor,
+                               long long& used);
     static void release(Tex& t);
     // Recordings left unfinished (a frame that ended inside one), freed.
     void dropRecordings();
@@ -155,7 +169,9 @@ private:
     std::map<std::string, Tex> images_;
     std::map<std::string, Tex> texts_;
     std::map<std::string, Tex> scaled_;
-    long long cachedBytes_ = 0;
+    // Bytes of the pixel cache's and the image cache's entries the last frame drew, which size
+    // both caches: what a screen needs, with room for the next.
+    long long scaledUsed_ = 0, imagesUsed_ = 0;
     bool software_ = false;
     Tex placeholder_;
     std::vector<SDL_Rect> clips_;
