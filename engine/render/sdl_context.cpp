@@ -193,12 +193,13 @@ void SdlContext::endFrame() {
     while (depth_ > 0) endMask(BlendMode::Normal);
     // A screen not asked for this frame is let go: what kept it has gone or changed.
     if (screen_.lastUsed != frame_ && screen_.id) screen_ = KeptScreen{};
-    // The pixel cache follows a size tween's new entry each frame at once; images, whose
-    // loading is slow, are kept while there is room.
+    // What a kept screen or kept image was drawn from is not drawn while it is shown, so only
+    // what has not been drawn for a while goes.
     const long long frameBytes = 4ll * targetW_ * targetH_;
-    trimCache(scaled_, frame_, 2 * frameBytes, scaledUsed_);
+    trimCache(scaled_, frame_, 4 * frameBytes, scaledUsed_);
     trimCache(images_, frame_, 8 * frameBytes, imagesUsed_);
     if (frame_ % 60 == 0) {
+        std::erase_if(lastSizes_, [&](const auto& entry) { return entry.second.frame < frame_ - 1; });
         dropStale(texts_, frame_);
         dropStale(scaled_, frame_);
         for (auto it = kept_.begin(); it != kept_.end();) {
@@ -226,7 +227,7 @@ long long SdlContext::trimCache(std::map<std::string, Tex>& cache, long frame, l
     if (total <= budget) return total;
     std::vector<std::map<std::string, Tex>::iterator> old;
     for (auto it = cache.begin(); it != cache.end(); ++it)
-        if (it->second.lastUsed < frame - 1) old.push_back(it);
+        if (it->second.lastUsed < frame - kTextKeepFrames) old.push_back(it);
     std::sort(old.begin(), old.end(), [](auto a, auto b) { return a->second.lastUsed < b->second.lastUsed; });
     for (auto it : old) {
         if (total <= budget) break;
@@ -486,9 +487,36 @@ bool SdlContext::drawAsRect(const Tex* tex, SDL_BlendMode mode) {
                             uv.topLeft.y == 0 && uv.topRight.x == 1 && uv.topRight.y == 0 &&
                             uv.bottomLeft.x == 0 && uv.bottomLeft.y == 1;
         SDL_Surface* source = tex->surface;
-        const Tex& exact = asItIs ? *tex : cachedPixels(keyOf(tex->serial, uv, dw, dh), [&] {
-            return resample(source, uv, dw, dh);
-        });
+        // A size the image takes for one frame only (a size tween, a pulse) is resampled for
+        // that frame and not kept: only one it keeps two frames running, or its first, is.
+        Tex passing;
+        const Tex* exactOne = tex;
+        if (!asItIs) {
+            const std::string key = keyOf(tex->serial, uv, dw, dh);
+            auto hit = scaled_.find(key);
+            if (hit != scaled_.end()) {
+                hit->second.lastUsed = frame_;
+                exactOne = &hit->second;
+            } else {
+                LastSize& last = lastSizes_[tex->serial];
+                const bool changing = last.frame == frame_ - 1 && last.key != key;
+                last.key = key, last.frame = frame_;
+                if (changing) {
+                    if (SDL_Surface* out = resample(source, uv, dw, dh)) {
+                        passing.w = out->w, passing.h = out->h;
+                        keepPixels(passing, out);
+                    }
+                    exactOne = &passing;
+                } else {
+                    exactOne = &cachedPixels(key, [&] { return resample(source, uv, dw, dh); });
+                }
+            }
+        }
+        const Tex& exact = *exactOne;
+        struct Drop {
+            Tex& t;
+            ~Drop() { release(t); }
+        } dropPassing{passing};
         if (!exact.valid()) return false;
         // An opaque image at full strength covers what is beneath: a straight copy will do.
         if (tex->opaque && mode == SDL_BLENDMODE_BLEND && v[0].color.a == 255) mode = SDL_BLENDMODE_NONE;
@@ -683,12 +711,11 @@ bool SdlContext::drawVignettedImage(const std::string& file, const ImageFrame& f
     // Whole-pixel boxes only, so the shading lands on exactly the pixels it would otherwise.
     if (b.xMin != x || b.yMin != y || b.width() != dw || b.height() != dh) return false;
     const std::string key = keyOf(tex.serial, x, y, dw, dh, radius);
-    // A vignette that changes (the title screen's pulse) would make a new copy each frame: it
-    // takes the usual way until it has held still for a frame.
-    if (key != stillVignette_) {
-        stillVignette_ = key;
-        return false;
-    }
+    // A vignette that changes (the title screen's pulse, every few frames) is shaded as it is
+    // copied from the image resampled once; one that has held still for half a second is
+    // shaded once and copied as it is from then on.
+    stillFrames_ = key == stillVignette_ ? stillFrames_ + 1 : 0;
+    stillVignette_ = key;
     // Covering the whole target, this copy is the frame's clear as well (and should it fail
     // below, the image drawn the usual way covers it just the same).
     const SDL_Rect whole{0, 0, std::min(targetW_, baseSurface_ ? baseSurface_->w : 0),
@@ -699,25 +726,56 @@ bool SdlContext::drawVignettedImage(const std::string& file, const ImageFrame& f
     SDL_Surface* target = directTarget();
     if (!target) return false;
     SDL_Surface* source = tex.surface;
-    const Tex& shaded = cachedPixels("vignetted" + key, [&]() -> SDL_Surface* {
-        SDL_Surface* out = resample(source, UvCorners{{0, 0}, {1, 0}, {0, 1}}, dw, dh);
-        if (!out) return nullptr;
-        VignetteShades vs;
-        shadeVignette(vs, SDL_Rect{x, y, dw, dh}, b, radius, 1);
-        for (int yy = 0; yy < dh; ++yy) {
-            Uint32* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(out->pixels) + yy * out->pitch);
-            const std::uint16_t* f = vs.factors.data() + static_cast<size_t>(yy) * dw;
-            for (int xx = vs.rows[yy].first; xx < vs.rows[yy].second; ++xx) {
-                const Uint32 p = row[xx], k = f[xx];
-                const Uint32 rb = (((p & 0x00FF00FFu) * k) >> 8) & 0x00FF00FFu;
-                const Uint32 g = (((p & 0x0000FF00u) * k) >> 8) & 0x0000FF00u;
-                row[xx] = (p & 0xFF000000u) | rb | g;
-            }
+    const UvCorners asItIs{{0, 0}, {1, 0}, {0, 1}};
+    const Tex& plain =
+        cachedPixels(keyOf(tex.serial, asItIs, dw, dh), [&] { return resample(source, asItIs, dw, dh); });
+    if (!plain.surface) return false;
+    // Each channel times the pixel's factor (256: untouched), red and blue in one product.
+    auto shade = [](Uint32* row, const std::uint16_t* f, int from, int to) {
+        for (int xx = from; xx < to; ++xx) {
+            const Uint32 p = row[xx], k = f[xx];
+            const Uint32 rb = (((p & 0x00FF00FFu) * k) >> 8) & 0x00FF00FFu;
+            const Uint32 g = (((p & 0x0000FF00u) * k) >> 8) & 0x0000FF00u;
+            row[xx] = (p & 0xFF000000u) | rb | g;
         }
-        return out;
-    });
-    if (!shaded.surface) return false;
-    copyPixels(target, drawableArea(), shaded.surface, x, y, false);
+    };
+    if (stillFrames_ >= kStillVignetteFrames) {
+        SDL_Surface* kept = plain.surface;
+        const Tex& shaded = cachedPixels("vignetted" + key, [&]() -> SDL_Surface* {
+            SDL_Surface* out = SDL_ConvertSurfaceFormat(kept, SDL_PIXELFORMAT_ARGB8888, 0);
+            if (!out) return nullptr;
+            VignetteShades vs;
+            shadeVignette(vs, SDL_Rect{x, y, dw, dh}, b, radius, 1);
+            for (int yy = 0; yy < dh; ++yy)
+                shade(reinterpret_cast<Uint32*>(static_cast<Uint8*>(out->pixels) + yy * out->pitch),
+                      vs.factors.data() + static_cast<size_t>(yy) * dw, vs.rows[yy].first,
+                      vs.rows[yy].second);
+            return out;
+        });
+        if (shaded.surface) {
+            copyPixels(target, drawableArea(), shaded.surface, x, y, false);
+            return true;
+        }
+    }
+    VignetteShades& vs = imageShades_;
+    if (vs.factors.empty() || vs.area.x != x || vs.area.y != y || vs.area.w != dw || vs.area.h != dh ||
+        vs.radius != radius)
+        shadeVignette(vs, SDL_Rect{x, y, dw, dh}, b, radius, 1);
+    const SDL_Rect area = intersect(drawableArea(), SDL_Rect{x, y, dw, dh});
+    for (int yy = area.y; yy < area.y + area.h; ++yy) {
+        const int row = yy - y, from = area.x - x;
+        Uint32* d = reinterpret_cast<Uint32*>(static_cast<Uint8*>(target->pixels) +
+                                              static_cast<size_t>(yy) * target->pitch) +
+                    area.x;
+        std::memcpy(d,
+                    reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(plain.surface->pixels) +
+                                                    static_cast<size_t>(row) * plain.surface->pitch) +
+                        from,
+                    static_cast<size_t>(area.w) * sizeof(Uint32));
+        const int first = std::max(vs.rows[row].first, from),
+                  last = std::min(vs.rows[row].second, from + area.w);
+        if (first < last) shade(d - from, vs.factors.data() + static_cast<size_t>(row) * dw, first, last);
+    }
     return true;
 }
 

@@ -125,9 +125,9 @@ private:
     // Copies cached pixels 1:1 into the direct target; false when it cannot.
     bool copyDirect(const Tex& t, const SDL_FRect& dst, SDL_Color color, SDL_BlendMode mode);
     static void dropStale(std::map<std::string, Tex>& cache, long frame);
-    // Least lately drawn first, entries not drawn this frame or the one before go until the
-    // cache holds at most twice what the last two frames drew (`used`, updated), and never less
-    // than `floor`. Returns the bytes it holds.
+    // Least lately drawn first, entries not drawn for two seconds go until the cache holds at
+    // most twice what the last two frames drew (`used`, updated), and never less than `floor`.
+    // Returns the bytes it holds.
     static long long trimCache(std::map<std::string, Tex>& cache, long frame, long long floor,
                                long long& used);
     static void release(Tex& t);
@@ -169,6 +169,13 @@ private:
     std::map<std::string, Tex> images_;
     std::map<std::string, Tex> texts_;
     std::map<std::string, Tex> scaled_;
+    // The size each image was last resampled to and when, which tells a size held from one
+    // that changes every frame.
+    struct LastSize {
+        std::string key;
+        long frame = -2;
+    };
+    std::unordered_map<std::uint64_t, LastSize> lastSizes_;
     // Bytes of the pixel cache's and the image cache's entries the last frame drew, which size
     // both caches: what a screen needs, with room for the next.
     long long scaledUsed_ = 0, imagesUsed_ = 0;
@@ -196,8 +203,13 @@ private:
     static void shadeVignette(VignetteShades& vs, const SDL_Rect& area, const Bounds& box, float radius,
                               float strength);
     VignetteShades vignette_;
-    // The vignetted image drawn last frame; a still one is shaded once and copied from then on.
+    // The vignetted image drawn last frame and for how many frames before it has held still;
+    // one still for kStillVignetteFrames is shaded once and copied from then on.
     std::string stillVignette_;
+    int stillFrames_ = 0;
+    static constexpr int kStillVignetteFrames = 30;
+    // The shades of a vignetted image that is changing, for its box and radius.
+    VignetteShades imageShades_;
     bool clearPending_ = false;
     std::uint64_t nextSerial_ = 1;
     std::unordered_map<const void*, KeptImage> kept_;
