@@ -195,11 +195,11 @@ inline Uint32 overModulated(Uint32 sp, Uint32 dp, Uint32 mod) {
     const Uint32 a = div255((sp >> 24) * mod);
     if (a == 0) return dp;
     const Uint32 inv = 255 - a;
-    auto ch = [&](int shift) {
-        const Uint32 s = (sp >> shift) & 255, d = (dp >> shift) & 255;
-        return (div255(s * a) + div255(inv * d)) << shift;
-    };
-    return ((a + div255(inv * (dp >> 24))) << 24) | ch(16) | ch(8) | ch(0);
+    // Red and blue in one product each way: every half stays within 16 bits, and the two
+    // quotients of a channel add up to at most 255.
+    const Uint32 rb = div255Halves((sp & 0x00ff00ffu) * a) + div255Halves((dp & 0x00ff00ffu) * inv);
+    const Uint32 g = div255(((sp >> 8) & 255) * a) + div255(((dp >> 8) & 255) * inv);
+    return ((a + div255(inv * (dp >> 24))) << 24) | rb | (g << 8);
 }
 
 inline void blendSpan(Uint32* d, const Uint32* s, int n) {

@@ -28,14 +28,40 @@ SDL_Rect intersect(const SDL_Rect& a, const SDL_Rect& b) {
 }
 
 // A pixel of a layer drawn over clear (its colour multiplied by its alpha) under a mask drawn
-// likewise, whose brightness is its coverage: the pixel with plain colour, as it shows.
-Uint32 maskedPixel(Uint32 c, Uint32 m) {
-    float coverage = (((m >> 16) & 255) + ((m >> 8) & 255) + (m & 255)) / (3.0f * 255.0f);
-    float a = ((c >> 24) & 255) / 255.0f;
-    if (a <= 0 || coverage <= 0) return 0;
-    auto unmul = [a](Uint32 v) { return std::min(255u, static_cast<Uint32>(std::lround(v / a))); };
-    Uint32 outA = static_cast<Uint32>(std::lround(a * coverage * 255));
-    return (outA << 24) | (unmul((c >> 16) & 255) << 16) | (unmul((c >> 8) & 255) << 8) | unmul(c & 255);
+// likewise, whose brightness is its coverage: the pixel with plain colour, as it shows. Worked
+// out in floats once for every alpha and coverage into tables, so a masked list gliding costs
+// lookups rather than a division and four roundings a pixel.
+struct MaskTables {
+    std::uint8_t unmul[256][256];          // [alpha][channel]: the channel divided by the alpha
+    std::uint8_t alpha[256][3 * 255 + 1];  // [alpha][mask's channel sum]: the alpha shown
+    MaskTables() {
+        for (Uint32 ca = 0; ca < 256; ++ca) {
+            const float a = ca / 255.0f;
+            for (Uint32 v = 0; v < 256; ++v)
+                unmul[ca][v] =
+                    ca == 0
+                        ? 0
+                        : static_cast<std::uint8_t>(std::min(255u, static_cast<Uint32>(std::lround(v / a))));
+            for (Uint32 sum = 0; sum <= 3 * 255; ++sum) {
+                const float coverage = sum / (3.0f * 255.0f);
+                alpha[ca][sum] =
+                    static_cast<std::uint8_t>(static_cast<Uint32>(std::lround(a * coverage * 255)));
+            }
+        }
+    }
+};
+
+const MaskTables& maskTables() {
+    static const MaskTables tables;
+    return tables;
+}
+
+inline Uint32 maskedPixel(const MaskTables& t, Uint32 c, Uint32 m) {
+    const Uint32 sum = ((m >> 16) & 255) + ((m >> 8) & 255) + (m & 255), ca = c >> 24;
+    if (ca == 0 || sum == 0) return 0;
+    const std::uint8_t* unmul = t.unmul[ca];
+    return (Uint32{t.alpha[ca][sum]} << 24) | (Uint32{unmul[(c >> 16) & 255]} << 16) |
+           (Uint32{unmul[(c >> 8) & 255]} << 8) | unmul[c & 255];
 }
 
 // The same pixel with no mask over it.
@@ -197,9 +223,13 @@ void SdlContext::endFrame() {
     // what has not been drawn for a while goes.
     const long long frameBytes = 4ll * targetW_ * targetH_;
     trimCache(scaled_, frame_, 4 * frameBytes, scaledUsed_);
-    trimCache(images_, frame_, 8 * frameBytes, imagesUsed_);
+    trimCache(images_, frame_, 4 * frameBytes, imagesUsed_);
     if (frame_ % 60 == 0) {
         std::erase_if(lastSizes_, [&](const auto& entry) { return entry.second.frame < frame_ - 1; });
+        // What large fills and vignettes last covered, let go once they are no longer drawn.
+        std::erase_if(largeFills_, [&](const LargeFill& f) { return frame_ - f.lastUsed > kTextKeepFrames; });
+        for (VignetteShades* vs : {&vignette_, &imageShades_})
+            if (frame_ - vs->lastUsed > kTextKeepFrames) *vs = VignetteShades{};
         dropStale(texts_, frame_);
         dropStale(scaled_, frame_);
         for (auto it = kept_.begin(); it != kept_.end();) {
@@ -269,6 +299,29 @@ const SdlContext::Tex& SdlContext::cachedPixels(const std::string& key,
     }
     it->second.lastUsed = frame_;
     return it->second;
+}
+
+const SdlContext::Tex& SdlContext::pixelsFor(const std::string& key, LastSize& last, Tex& passing,
+                                             const std::function<SDL_Surface*()>& make) {
+    auto hit = scaled_.find(key);
+    if (hit != scaled_.end()) {
+        hit->second.lastUsed = frame_;
+        last.key = key, last.frame = frame_;
+        return hit->second;
+    }
+    const bool changing = last.frame == frame_ - 1 && last.key != key;
+    last.key = key, last.frame = frame_;
+    if (!changing) return cachedPixels(key, make);
+    if (SDL_Surface* out = make()) {
+        passing.w = out->w, passing.h = out->h;
+        if (software_ && out->format->format == SDL_PIXELFORMAT_ARGB8888) {
+            keepPixels(passing, out);
+        } else {
+            passing.texture = SDL_CreateTextureFromSurface(renderer_, out);
+            SDL_FreeSurface(out);
+        }
+    }
+    return passing;
 }
 
 bool SdlContext::directReady() const {
@@ -487,36 +540,15 @@ bool SdlContext::drawAsRect(const Tex* tex, SDL_BlendMode mode) {
                             uv.topLeft.y == 0 && uv.topRight.x == 1 && uv.topRight.y == 0 &&
                             uv.bottomLeft.x == 0 && uv.bottomLeft.y == 1;
         SDL_Surface* source = tex->surface;
-        // A size the image takes for one frame only (a size tween, a pulse) is resampled for
-        // that frame and not kept: only one it keeps two frames running, or its first, is.
+        // A size the image takes for one frame only (a size tween, a pulse) is not kept.
         Tex passing;
-        const Tex* exactOne = tex;
-        if (!asItIs) {
-            const std::string key = keyOf(tex->serial, uv, dw, dh);
-            auto hit = scaled_.find(key);
-            if (hit != scaled_.end()) {
-                hit->second.lastUsed = frame_;
-                exactOne = &hit->second;
-            } else {
-                LastSize& last = lastSizes_[tex->serial];
-                const bool changing = last.frame == frame_ - 1 && last.key != key;
-                last.key = key, last.frame = frame_;
-                if (changing) {
-                    if (SDL_Surface* out = resample(source, uv, dw, dh)) {
-                        passing.w = out->w, passing.h = out->h;
-                        keepPixels(passing, out);
-                    }
-                    exactOne = &passing;
-                } else {
-                    exactOne = &cachedPixels(key, [&] { return resample(source, uv, dw, dh); });
-                }
-            }
-        }
-        const Tex& exact = *exactOne;
         struct Drop {
             Tex& t;
             ~Drop() { release(t); }
         } dropPassing{passing};
+        const Tex& exact = asItIs ? *tex
+                                  : pixelsFor(keyOf(tex->serial, uv, dw, dh), lastSizes_[keyOf(tex->serial)],
+                                              passing, [&] { return resample(source, uv, dw, dh); });
         if (!exact.valid()) return false;
         // An opaque image at full strength covers what is beneath: a straight copy will do.
         if (tex->opaque && mode == SDL_BLENDMODE_BLEND && v[0].color.a == 255) mode = SDL_BLENDMODE_NONE;
@@ -563,8 +595,15 @@ bool SdlContext::fillEllipse(const Bounds& localBox, int quarter, float innerRat
     SDL_Color c = premultiply
                       ? SDL_Color{channel(color.r * a), channel(color.g * a), channel(color.b * a), 255}
                       : SDL_Color{channel(color.r), channel(color.g), channel(color.b), channel(a)};
-    const std::string key = "ring" + keyOf(fw, fh, static_cast<int>(std::lround(ratio * 1000)), c);
-    const Tex& ringTex = cachedPixels(key, [&] { return ringSurface(fw, fh, ratio, c); });
+    // A fading ring is a new colour each frame: those are made for their frame and not kept.
+    const std::string shape = "ring" + keyOf(fw, fh, static_cast<int>(std::lround(ratio * 1000)));
+    Tex passing;
+    struct Drop {
+        Tex& t;
+        ~Drop() { release(t); }
+    } dropPassing{passing};
+    const Tex& ringTex = pixelsFor(shape + keyOf(c), lastSizes_[shape], passing,
+                                   [&] { return ringSurface(fw, fh, ratio, c); });
     if (!ringTex.valid()) return false;
     SDL_Rect src{0, 0, fw, fh};
     if (quarter >= 0) src = {quarter == 1 || quarter == 2 ? dw : 0, quarter >= 2 ? dh : 0, dw, dh};
@@ -646,6 +685,7 @@ bool SdlContext::darkenVignette(const Bounds& localBox, float radius) {
                        vs.box.yMin != b.yMin || vs.box.xMax != b.xMax || vs.box.yMax != b.yMax ||
                        vs.radius != radius || vs.strength != strength;
     if (fresh) shadeVignette(vs, area, b, radius, strength);
+    vs.lastUsed = frame_;
     SDL_LockSurface(baseSurface_);
     auto rowAt = [&](int y) {
         return reinterpret_cast<Uint32*>(static_cast<Uint8*>(baseSurface_->pixels) +
@@ -761,6 +801,7 @@ bool SdlContext::drawVignettedImage(const std::string& file, const ImageFrame& f
     if (vs.factors.empty() || vs.area.x != x || vs.area.y != y || vs.area.w != dw || vs.area.h != dh ||
         vs.radius != radius)
         shadeVignette(vs, SDL_Rect{x, y, dw, dh}, b, radius, 1);
+    vs.lastUsed = frame_;
     const SDL_Rect area = intersect(drawableArea(), SDL_Rect{x, y, dw, dh});
     for (int yy = area.y; yy < area.y + area.h; ++yy) {
         const int row = yy - y, from = area.x - x;
@@ -949,7 +990,8 @@ void SdlContext::endMask(BlendMode) {
         SDL_RenderReadPixels(renderer_, &region, SDL_PIXELFORMAT_ARGB8888, content.data(), region.w * 4);
         SDL_SetRenderTarget(renderer_, l.mask);
         SDL_RenderReadPixels(renderer_, &region, SDL_PIXELFORMAT_ARGB8888, mask.data(), region.w * 4);
-        for (size_t i = 0; i < content.size(); ++i) content[i] = maskedPixel(content[i], mask[i]);
+        const MaskTables& tables = maskTables();
+        for (size_t i = 0; i < content.size(); ++i) content[i] = maskedPixel(tables, content[i], mask[i]);
     }
     --depth_;
     applyTarget(currentTarget());
@@ -1085,11 +1127,12 @@ bool SdlContext::endKeptImage() {
     }
     if (ok) {
         bool any = false;
+        const MaskTables& tables = maskTables();
         for (int y = 0; y < r.h; ++y) {
             Uint32* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(out->pixels) +
                                                     static_cast<size_t>(y) * out->pitch);
             for (int x = 0; x < r.w; ++x) {
-                row[x] = r.masked ? maskedPixel(row[x], mask[static_cast<size_t>(y) * r.w + x])
+                row[x] = r.masked ? maskedPixel(tables, row[x], mask[static_cast<size_t>(y) * r.w + x])
                                   : unmultiplied(row[x]);
                 any = any || row[x] != 0;
             }

@@ -175,7 +175,12 @@ private:
         std::string key;
         long frame = -2;
     };
-    std::unordered_map<std::uint64_t, LastSize> lastSizes_;
+    std::unordered_map<std::string, LastSize> lastSizes_;
+    // The pixels cached under `key`; on a miss, made and kept, unless what `last` follows (one
+    // image's sizes, one ring's colours) took another new key the frame before: then made into
+    // `passing` for this frame only, the caller freeing them.
+    const Tex& pixelsFor(const std::string& key, LastSize& last, Tex& passing,
+                         const std::function<SDL_Surface*()>& make);
     // Bytes of the pixel cache's and the image cache's entries the last frame drew, which size
     // both caches: what a screen needs, with room for the next.
     long long scaledUsed_ = 0, imagesUsed_ = 0;
@@ -198,6 +203,7 @@ private:
         std::vector<std::pair<int, int>> rows;
         // The pixels beneath when last drawn with these shades, and what they became.
         std::vector<Uint32> before, after;
+        long lastUsed = 0;
     };
     // Works out the vignette's darkening of each pixel of `area` for a box, radius and alpha.
     static void shadeVignette(VignetteShades& vs, const SDL_Rect& area, const Bounds& box, float radius,
