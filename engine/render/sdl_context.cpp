@@ -149,12 +149,41 @@ void SdlContext::release(Tex& t) {
     t.texture = nullptr, t.surface = nullptr, t.runs.reset(), t.spans.reset();
 }
 
+SDL_Surface* SdlContext::sourceOf(const Tex& t) {
+    if (t.neededLast != frame_) t.neededBefore = t.neededLast, t.neededLast = frame_;
+    if (t.surface || !t.dropped) return t.surface;
+    t.dropped = false;
+    const auto path = resolveAsset(t.file);
+    SDL_Surface* s = path.empty() ? nullptr : IMG_Load(path.c_str());
+    if (!s) return nullptr;
+    t.surface = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(s);
+    if (t.surface) t.runs = std::make_shared<const AlphaRuns>(alphaRuns(t.surface));
+    return t.surface;
+}
+
+void SdlContext::dropSource(const Tex& t) {
+    constexpr long long kLargeImageBytes = 1 << 20;
+    // Needed two frames running, its sizes are on the move (a tween): it stays till they settle.
+    const bool moving =
+        t.neededLast == frame_ - 1 || (t.neededLast == frame_ && t.neededBefore == frame_ - 1);
+    if (!t.surface || t.file.empty() || t.usedWhole >= frame_ - 1 || moving ||
+        4ll * t.surface->w * t.surface->h < kLargeImageBytes)
+        return;
+    if (t.texture) SDL_DestroyTexture(t.texture);
+    SDL_FreeSurface(t.surface);
+    t.texture = nullptr, t.surface = nullptr, t.runs.reset(), t.spans.reset();
+    t.dropped = true;
+}
+
 void SdlContext::keepPixels(Tex& t, SDL_Surface* argb) {
     t.surface = argb;
     t.runs = std::make_shared<const AlphaRuns>(alphaRuns(argb));
 }
 
 SDL_Texture* SdlContext::textureOf(const Tex& t) {
+    t.usedWhole = frame_;
+    if (!t.texture) sourceOf(t);
     if (t.texture || !t.surface) return t.texture;
     SDL_Surface* converted = t.textureFormat && t.textureFormat != t.surface->format->format
                                  ? SDL_ConvertSurfaceFormat(t.surface, t.textureFormat, 0)
@@ -526,9 +555,8 @@ bool SdlContext::drawAsRect(const Tex* tex, SDL_BlendMode mode) {
     for (int i = 0; i < 4; ++i)
         if (i != tl && i != br && i != tr) bl = i;
     const int dw = static_cast<int>(std::lround(dst.w)), dh = static_cast<int>(std::lround(dst.h));
-    if (software_ && tex && tex->surface &&
-        (!tex->nearest || (dw == tex->surface->w && dh == tex->surface->h) ||
-         (dw == tex->surface->h && dh == tex->surface->w))) {
+    if (software_ && tex && (tex->surface || tex->dropped) &&
+        (!tex->nearest || (dw == tex->w && dh == tex->h) || (dw == tex->h && dh == tex->w))) {
         // Resampled once to exactly the pixels it covers, then copied pixel for pixel:
         // scaling, flips and quarter turns all become a plain blit. (A text is stretched by the
         // renderer's nearest pixels, as it always was: only its unscaled copies come here.)
@@ -536,10 +564,13 @@ bool SdlContext::drawAsRect(const Tex* tex, SDL_BlendMode mode) {
         if (dw > 4096 || dh > 4096) return false;
         UvCorners uv{v[tl].tex_coord, v[tr].tex_coord, v[bl].tex_coord};
         // Drawn at its own size, unturned: the pixels are already the ones it covers.
-        const bool asItIs = dw == tex->surface->w && dh == tex->surface->h && uv.topLeft.x == 0 &&
-                            uv.topLeft.y == 0 && uv.topRight.x == 1 && uv.topRight.y == 0 &&
-                            uv.bottomLeft.x == 0 && uv.bottomLeft.y == 1;
-        SDL_Surface* source = tex->surface;
+        const bool asItIs = dw == tex->w && dh == tex->h && uv.topLeft.x == 0 && uv.topLeft.y == 0 &&
+                            uv.topRight.x == 1 && uv.topRight.y == 0 && uv.bottomLeft.x == 0 &&
+                            uv.bottomLeft.y == 1;
+        if (asItIs) {
+            if (!sourceOf(*tex)) return false;
+            tex->usedWhole = frame_;
+        }
         // A size the image takes for one frame only (a size tween, a pulse) is not kept.
         Tex passing;
         struct Drop {
@@ -548,7 +579,8 @@ bool SdlContext::drawAsRect(const Tex* tex, SDL_BlendMode mode) {
         } dropPassing{passing};
         const Tex& exact = asItIs ? *tex
                                   : pixelsFor(keyOf(tex->serial, uv, dw, dh), lastSizes_[keyOf(tex->serial)],
-                                              passing, [&] { return resample(source, uv, dw, dh); });
+                                              passing, [&] { return resample(sourceOf(*tex), uv, dw, dh); });
+        if (!asItIs) dropSource(*tex);
         if (!exact.valid()) return false;
         // An opaque image at full strength covers what is beneath: a straight copy will do.
         if (tex->opaque && mode == SDL_BLENDMODE_BLEND && v[0].color.a == 255) mode = SDL_BLENDMODE_NONE;
@@ -743,7 +775,7 @@ bool SdlContext::drawVignettedImage(const std::string& file, const ImageFrame& f
         transform.d <= 0)
         return false;
     const Tex& tex = image(file);
-    if (&tex == &placeholder_ || !tex.surface || !tex.opaque) return false;
+    if (&tex == &placeholder_ || !(tex.surface || tex.dropped) || !tex.opaque) return false;
     const Bounds b = transformBounds(transform, localBox);
     const int x = static_cast<int>(std::round(b.xMin)), y = static_cast<int>(std::round(b.yMin));
     const int dw = static_cast<int>(std::lround(b.width())), dh = static_cast<int>(std::lround(b.height()));
@@ -765,10 +797,10 @@ bool SdlContext::drawVignettedImage(const std::string& file, const ImageFrame& f
         clearPending_ = false, restorePending_ = false;
     SDL_Surface* target = directTarget();
     if (!target) return false;
-    SDL_Surface* source = tex.surface;
     const UvCorners asItIs{{0, 0}, {1, 0}, {0, 1}};
-    const Tex& plain =
-        cachedPixels(keyOf(tex.serial, asItIs, dw, dh), [&] { return resample(source, asItIs, dw, dh); });
+    const Tex& plain = cachedPixels(keyOf(tex.serial, asItIs, dw, dh),
+                                    [&] { return resample(sourceOf(tex), asItIs, dw, dh); });
+    dropSource(tex);
     if (!plain.surface) return false;
     // Each channel times the pixel's factor (256: untouched), red and blue in one product.
     auto shade = [](Uint32* row, const std::uint16_t* f, int from, int to) {
@@ -834,6 +866,7 @@ const SdlContext::Tex& SdlContext::image(const std::string& file) {
     t.serial = nextSerial_++;
     t.lastUsed = frame_;
     t.linear = true;
+    t.usedWhole = -2;
     auto path = resolveAsset(file);
     if (SDL_Surface* s = path.empty() ? nullptr : IMG_Load(path.c_str())) {
         t.w = s->w, t.h = s->h;
@@ -842,9 +875,10 @@ const SdlContext::Tex& SdlContext::image(const std::string& file) {
         const Uint32 format = s->format->format;
         const bool once = software_ && !SDL_ISPIXELFORMAT_INDEXED(format) && !SDL_HasColorKey(s) &&
                           (s->format->BytesPerPixel == 3 || s->format->BytesPerPixel == 4);
-        if (once)
+        if (once) {
             t.textureFormat = format;
-        else
+            t.file = file;
+        } else
             t.texture = SDL_CreateTextureFromSurface(renderer_, s);
         if (software_ && s->w * s->h <= 4096 * 4096) {
             t.surface = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);

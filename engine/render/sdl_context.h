@@ -59,15 +59,21 @@ private:
         mutable SDL_Texture* texture = nullptr;
         int w = 0, h = 0;
         long lastUsed = 0;
-        SDL_Surface* surface = nullptr;  // pixels kept for pre-scaling (software only)
+        mutable SDL_Surface* surface = nullptr;  // pixels kept for pre-scaling (software only)
         // How the texture is made from `surface`: first put back in the pixel format the file
         // came in (0: as it is), so it is the very texture made from the file; its scaling,
         // and whether it starts out blending.
         Uint32 textureFormat = 0;
         bool linear = false, blends = false;
-        bool valid() const { return texture || surface; }
-        bool opaque = false;                    // every pixel fully opaque: copies need not blend
-        std::shared_ptr<const AlphaRuns> runs;  // of `surface`, for laying it over quickly
+        // A large image drawn only resampled lets its own pixels go once they are resampled:
+        // they are loaded again from `file` should it be drawn at another size or as it is.
+        std::string file;
+        mutable bool dropped = false;
+        mutable long usedWhole = 0;  // the frame it was last drawn as it is or through its texture
+        mutable long neededLast = -2, neededBefore = -2;  // the last two frames its pixels were needed
+        bool valid() const { return texture || surface || dropped; }
+        bool opaque = false;                            // every pixel fully opaque: copies need not blend
+        mutable std::shared_ptr<const AlphaRuns> runs;  // of `surface`, for laying it over quickly
         // Of `surface`, worked out the first time something is multiplied by it.
         mutable std::shared_ptr<const MultiplySpans> spans;
         std::uint64_t serial = 0;  // names the pixels in cache keys (pointers get reused)
@@ -102,6 +108,10 @@ private:
     const Tex& image(const std::string& file);
     // The texture of cached pixels, made the first time a draw needs one.
     SDL_Texture* textureOf(const Tex& t);
+    // An image's own pixels, loaded again if they were let go.
+    SDL_Surface* sourceOf(const Tex& t);
+    // Lets a large image's own pixels go when it has lately been drawn only resampled.
+    void dropSource(const Tex& t);
     SDL_BlendMode sdlBlend(BlendMode blend, bool textured);
     void submit(const Tex* tex, const Mesh& mesh, BlendMode blend, const ImageFrame* frame);
     void applyTarget(SDL_Texture* target);

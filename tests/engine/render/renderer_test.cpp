@@ -541,13 +541,48 @@ TEST_F(RenderTest, AStillVignettedImageLooksTheSameEveryFrame) {
     renderer.render(stage);
     const auto first = probes();
     EXPECT_LT(first.front().r, 0.5f) << "the corner is darkened";
-    for (int frame = 0; frame < 3; ++frame) {
+    // Past half a second still, it is shaded once and copied from then on: the same pixels.
+    for (int frame = 0; frame < 40; ++frame) {
         renderer.render(stage);
         EXPECT_EQ(probes(), first) << "frame " << frame;
     }
     bg->vignette = 0.9f;
     renderer.render(stage);
     EXPECT_GT(renderer.probe(1, 1).r, first.front().r);
+}
+
+// A large image drawn only smaller lets its own pixels go; drawn again at its own size or
+// another, it is loaded again and looks as in a renderer that never let them go.
+TEST_F(RenderTest, ALargeImageLetGoAfterResamplingDrawsAsBeforeAtAnySize) {
+    const auto path = screens() / "engine_render_large_gradient.png";
+    {
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 900, 600, 32, SDL_PIXELFORMAT_ARGB8888);
+        for (int y = 0; y < 600; ++y)
+            for (int x = 0; x < 900; ++x)
+                static_cast<Uint32*>(s->pixels)[y * (s->pitch / 4) + x] =
+                    0xFF000000u | Uint32(x * 255 / 899) << 16 | Uint32(y * 255 / 599) << 8 |
+                    Uint32((x ^ y) & 255);
+        const auto part = path.string() + "." + std::to_string(getpid());
+        IMG_SavePNG(s, part.c_str());
+        SDL_FreeSurface(s);
+        std::filesystem::rename(part, path);
+    }
+    auto probes = [](Renderer& r) {
+        std::vector<Color> out;
+        for (float y = 1; y < 480; y += 13)
+            for (float x = 1; x < 320; x += 11) out.push_back(r.probe(x, y));
+        return out;
+    };
+    auto image = stage.insert(std::make_shared<Image>(path.filename().string(), 300, 200));
+    image->x = 160, image->y = 240;
+    for (float w : {300.0f, 450.0f, 200.0f}) {
+        SCOPED_TRACE(testing::Message() << "width " << w);
+        image->setSize(w, w * 2 / 3);
+        for (int frame = 0; frame < 3; ++frame) renderer.render(stage);
+        Renderer fresh(config());
+        fresh.render(stage);
+        EXPECT_EQ(probes(renderer), probes(fresh));
+    }
 }
 
 TEST_F(RenderTest, VignetteFollowsWhatIsBeneathFromFrameToFrame) {
