@@ -89,7 +89,7 @@ constexpr long kTextKeepFrames = 120;
 // Bytes a cached entry holds: its pixels, and its texture once made.
 template <class T>
 long long cachedSize(const T& t) {
-    return static_cast<long long>(t.w) * t.h * 4 * ((t.surface ? 1 : 0) + (t.texture ? 1 : 0));
+    return static_cast<long long>(t.w) * t.h * 4 * ((t.surface ? 1 : 0) + (t.texture && !t.shared ? 1 : 0));
 }
 
 }  // namespace
@@ -146,7 +146,7 @@ void SdlContext::dropRecordings() {
 void SdlContext::release(Tex& t) {
     if (t.texture) SDL_DestroyTexture(t.texture);
     if (t.surface) SDL_FreeSurface(t.surface);
-    t.texture = nullptr, t.surface = nullptr, t.runs.reset(), t.spans.reset();
+    t.texture = nullptr, t.surface = nullptr, t.runs.reset(), t.spans.reset(), t.shared = false;
 }
 
 SDL_Surface* SdlContext::sourceOf(const Tex& t) {
@@ -172,7 +172,7 @@ void SdlContext::dropSource(const Tex& t) {
         return;
     if (t.texture) SDL_DestroyTexture(t.texture);
     SDL_FreeSurface(t.surface);
-    t.texture = nullptr, t.surface = nullptr, t.runs.reset(), t.spans.reset();
+    t.texture = nullptr, t.surface = nullptr, t.runs.reset(), t.spans.reset(), t.shared = false;
     t.dropped = true;
 }
 
@@ -185,6 +185,36 @@ SDL_Texture* SdlContext::textureOf(const Tex& t) {
     t.usedWhole = frame_;
     if (!t.texture) sourceOf(t);
     if (t.texture || !t.surface) return t.texture;
+    const bool argb = t.surface->format->format == SDL_PIXELFORMAT_ARGB8888 &&
+                      (!t.textureFormat || t.textureFormat == SDL_PIXELFORMAT_ARGB8888);
+    if (software_ && argb) {
+        // The software renderer's streaming texture is a surface of its own whose pixels stay
+        // put: the pixels move into it and the kept surface looks at them there, one copy for
+        // both. (Made from the surface, the texture would be ARGB as well, blending.)
+        SDL_Texture* texture =
+            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, t.w, t.h);
+        void* pixels = nullptr;
+        int pitch = 0;
+        if (texture && SDL_LockTexture(texture, nullptr, &pixels, &pitch) == 0) {
+            for (int y = 0; y < t.h; ++y)
+                std::memcpy(
+                    static_cast<Uint8*>(pixels) + static_cast<size_t>(y) * pitch,
+                    static_cast<const Uint8*>(t.surface->pixels) + static_cast<size_t>(y) * t.surface->pitch,
+                    static_cast<size_t>(t.w) * 4);
+            SDL_UnlockTexture(texture);
+            if (SDL_Surface* view = SDL_CreateRGBSurfaceWithFormatFrom(pixels, t.w, t.h, 32, pitch,
+                                                                       SDL_PIXELFORMAT_ARGB8888)) {
+                SDL_FreeSurface(t.surface);
+                t.surface = view;
+                t.shared = true;
+                t.texture = texture;
+                SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+                if (t.linear) SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+                return texture;
+            }
+        }
+        if (texture) SDL_DestroyTexture(texture);
+    }
     SDL_Surface* converted = t.textureFormat && t.textureFormat != t.surface->format->format
                                  ? SDL_ConvertSurfaceFormat(t.surface, t.textureFormat, 0)
                                  : nullptr;

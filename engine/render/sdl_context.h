@@ -71,6 +71,7 @@ private:
         mutable bool dropped = false;
         mutable long usedWhole = 0;  // the frame it was last drawn as it is or through its texture
         mutable long neededLast = -2, neededBefore = -2;  // the last two frames its pixels were needed
+        mutable bool shared = false;                      // `surface` looks at the texture's own pixels
         bool valid() const { return texture || surface || dropped; }
         bool opaque = false;                            // every pixel fully opaque: copies need not blend
         mutable std::shared_ptr<const AlphaRuns> runs;  // of `surface`, for laying it over quickly
