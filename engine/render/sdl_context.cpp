@@ -1341,8 +1341,9 @@ void SdlContext::fillOnce(SDL_Surface* target, const SDL_Rect& box, SDL_Color co
         return;
     }
     if (!slot) {
-        // Two remembered: a backdrop and one more; the one least lately used makes room.
-        if (largeFills_.size() < 2) {
+        // One remembered, a screen's backdrop: two full frames of pixels a fill already, for
+        // the little a hit saves over filling again.
+        if (largeFills_.size() < 1) {
             slot = &largeFills_.emplace_back();
         } else {
             slot = &largeFills_[0];
