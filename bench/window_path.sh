@@ -2,14 +2,17 @@
 # The game in a real window (SDL's offscreen video driver: the window path without a display)
 # against a bare window of the same size presenting a picture of the frame's size for the same
 # time, in one run: peak resident memory, CPU per wall second and frame times of each.
-#   bench/window_path.sh [-b BUILD_DIR] [-n ROUNDS] [-s SCRIPT] [-w WIDTHxHEIGHT]
-# ROUNDS alternates game and bare window so a busy machine weighs on both alike.
+#   bench/window_path.sh [-b BUILD_DIR] [-n ROUNDS] [-r REPEATS] [-s SCRIPT] [-w WIDTHxHEIGHT]
+# ROUNDS alternates game and bare window so a busy machine weighs on both alike. REPEATS plays
+# bench/window_loop.script that many times once the menu is reached, instead of the rest of
+# the path, for memory over a long session (about 4 s a repeat). The last column is how much
+# resident memory grew over the last three quarters of the run.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-build=$here/../build rounds=1 script=$here/window_path.script size=640x1136
-while getopts b:n:s:w: opt; do
+build=$here/../build rounds=1 repeats=0 script=$here/window_path.script size=640x1136
+while getopts b:n:r:s:w: opt; do
     case $opt in
-        b) build=$OPTARG ;; n) rounds=$OPTARG ;; s) script=$OPTARG ;; w) size=$OPTARG ;;
+        b) build=$OPTARG ;; n) rounds=$OPTARG ;; r) repeats=$OPTARG ;; s) script=$OPTARG ;; w) size=$OPTARG ;;
         *) sed -n 5p "$0"; exit 2 ;;
     esac
 done
@@ -18,6 +21,11 @@ game=$build/velmora-soccer bare=$build/bench/velmora-bare-window
 work=$(mktemp -d /tmp/velmora_window_path.XXXXXX)
 trap 'rm -rf "$work"' EXIT
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
+if ((repeats > 0)); then
+    sed '/^# menu reached/q' "$script" >"$work/script"
+    for ((i = 0; i < repeats; ++i)); do cat "$here/window_loop.script" >>"$work/script"; done
+    script=$work/script
+fi
 
 # Runs a command under /usr/bin/time, sampling its resident memory every half second.
 measure() {
@@ -50,15 +58,15 @@ def pct(v, p):
     v = sorted(v)
     return v[min(len(v) - 1, int(p / 100 * len(v)))] if v else 0
 print(f"{'':12}{'peak MiB':>9}{'CPU/core':>9}{'seconds':>8}{'frames':>7}"
-      f"{'wall p50':>9}{'p99':>7}{'max':>7}{'cpu p50':>8}{'p99':>7}{'max':>7}{'RSS last-first 5s':>19}")
+      f"{'wall p50':>9}{'p99':>7}{'max':>7}{'cpu p50':>8}{'p99':>7}{'max':>7}{'RSS growth MiB':>16}")
 for r in range(1, rounds + 1):
     for name in (f"game{r}", f"bare{r}"):
         peak_kb, user, sys_, wall = map(float, open(f"{work}/{name}.time").read().split()[-4:])
         frames = [tuple(map(float, l.split())) for l in open(f"{work}/{name}.frames") if l.strip()]
         wall_ms = [f[0] for f in frames]; cpu_ms = [f[1] for f in frames]
         rss = [int(l) for l in open(f"{work}/{name}.rss") if l.strip()]
-        grow = (rss[-1] - rss[min(10, len(rss) - 1)]) / 1024 if rss else 0
+        grow = (rss[-1] - rss[len(rss) // 4]) / 1024 if rss else 0
         print(f"{name:12}{peak_kb / 1024:9.1f}{(user + sys_) / wall:9.3f}{wall:8.1f}{len(frames):7d}"
               f"{pct(wall_ms, 50):9.2f}{pct(wall_ms, 99):7.2f}{max(wall_ms):7.2f}"
-              f"{pct(cpu_ms, 50):8.2f}{pct(cpu_ms, 99):7.2f}{max(cpu_ms):7.2f}{grow:19.1f}")
+              f"{pct(cpu_ms, 50):8.2f}{pct(cpu_ms, 99):7.2f}{max(cpu_ms):7.2f}{grow:16.1f}")
 PY

@@ -202,6 +202,20 @@ inline Uint32 overModulated(Uint32 sp, Uint32 dp, Uint32 mod) {
     return ((a + div255(inv * (dp >> 24))) << 24) | rb | (g << 8);
 }
 
+// overModulated over opaque pixels, whose alpha after modulation is one for the whole span:
+// no branch per pixel, so a fading full-screen image goes a vector at a time.
+void fadeSolidSpan(Uint32* __restrict d, const Uint32* __restrict s, int n, Uint32 mod) {
+    const Uint32 a = div255(255 * mod);
+    if (a == 0) return;
+    const Uint32 inv = 255 - a;
+    for (int i = 0; i < n; ++i) {
+        const Uint32 sp = s[i], dp = d[i];
+        const Uint32 rb = div255Halves((sp & 0x00ff00ffu) * a) + div255Halves((dp & 0x00ff00ffu) * inv);
+        const Uint32 g = div255(((sp >> 8) & 255) * a) + div255(((dp >> 8) & 255) * inv);
+        d[i] = ((a + div255(inv * (dp >> 24))) << 24) | rb | (g << 8);
+    }
+}
+
 inline void blendSpan(Uint32* d, const Uint32* s, int n) {
     for (int i = 0; i < n; ++i) {
         const Uint32 sp = s[i], alpha = sp >> 24;
@@ -263,6 +277,10 @@ void copyPixels(SDL_Surface* dst, const SDL_Rect& area, const SDL_Surface* src, 
                 const AlphaRuns::Run& run = runs->runs[i];
                 const int a = std::max<int>(run.x, from), b = std::min<int>(run.x + run.length, to);
                 if (a >= b || run.kind == AlphaRuns::Clear) continue;
+                if (run.kind == AlphaRuns::Solid) {
+                    fadeSolidSpan(d + (a - from), s + (a - from), b - a, alphaMod);
+                    continue;
+                }
                 for (int k = a; k < b; ++k) d[k - from] = overModulated(s[k - from], d[k - from], alphaMod);
             }
             continue;

@@ -689,6 +689,24 @@ bool SdlContext::fillEllipse(const Bounds& localBox, int quarter, float innerRat
     return true;
 }
 
+void SdlContext::vignetteSteps(VignetteShades& vs, const SDL_Rect& area, const Bounds& b, float radius) {
+    // As shadeVignette places each pixel on the curve.
+    std::vector<float> across(area.w);
+    for (int x = 0; x < area.w; ++x) {
+        float u = ((area.x + x + 0.5f) - b.xMin) / b.width() * 2 - 1;
+        across[x] = u * u / 2;
+    }
+    vs.area = area, vs.box = b, vs.radius = radius, vs.strength = -1;
+    vs.steps.resize(static_cast<size_t>(area.w) * area.h);
+    for (int y = 0; y < area.h; ++y) {
+        float v = ((area.y + y + 0.5f) - b.yMin) / b.height() * 2 - 1;
+        float down = v * v / 2;
+        std::uint16_t* row = vs.steps.data() + static_cast<size_t>(y) * area.w;
+        for (int x = 0; x < area.w; ++x)
+            row[x] = static_cast<std::uint16_t>(std::min(across[x] + down, 1.0f) * (kVignetteSteps - 1));
+    }
+}
+
 void SdlContext::shadeVignette(VignetteShades& vs, const SDL_Rect& area, const Bounds& b, float radius,
                                float strength) {
     constexpr int kSteps = 1024;
@@ -740,13 +758,24 @@ bool SdlContext::darkenVignette(const Bounds& localBox, float radius) {
     SDL_RenderFlush(renderer_);
     // The shade of each pixel depends only on the box, the radius and the alpha, which stay
     // put from frame to frame: it is worked out once and kept.
+    // A fade changes only the alpha: each pixel's place on the shading curve stays, and only
+    // the curve's 1024 steps are worked out again.
     const float strength = std::min(alpha, 1.0f);
     VignetteShades& vs = vignette_;
-    const bool fresh = vs.factors.empty() || vs.area.x != area.x || vs.area.y != area.y ||
+    const bool moved = vs.steps.empty() || vs.area.x != area.x || vs.area.y != area.y ||
                        vs.area.w != area.w || vs.area.h != area.h || vs.box.xMin != b.xMin ||
                        vs.box.yMin != b.yMin || vs.box.xMax != b.xMax || vs.box.yMax != b.yMax ||
-                       vs.radius != radius || vs.strength != strength;
-    if (fresh) shadeVignette(vs, area, b, radius, strength);
+                       vs.radius != radius;
+    const bool fresh = moved || vs.strength != strength;
+    if (moved) vignetteSteps(vs, area, b, radius);
+    if (fresh) {
+        vs.strength = strength;
+        for (int i = 0; i < kVignetteSteps; ++i) {
+            float d = std::sqrt(static_cast<float>(i) / (kVignetteSteps - 1));
+            vs.table[i] = static_cast<std::uint16_t>(
+                std::min(256l, std::lround((1 - vignetteShade(d, radius) * strength) * 256)));
+        }
+    }
     vs.lastUsed = frame_;
     SDL_LockSurface(baseSurface_);
     auto rowAt = [&](int y) {
@@ -772,14 +801,13 @@ bool SdlContext::darkenVignette(const Bounds& localBox, float radius) {
     else
         vs.before.clear(), vs.after.clear();
     for (int y = 0; y < area.h; ++y) {
-        const auto [from, to] = vs.rows[y];
-        const std::uint16_t* f = vs.factors.data() + static_cast<size_t>(y) * area.w;
+        const std::uint16_t* step = vs.steps.data() + static_cast<size_t>(y) * area.w;
         Uint32* row = rowAt(y);
         if (keep) std::memcpy(vs.before.data() + static_cast<size_t>(y) * area.w, row, rowBytes);
-        for (int x = from; x < to; ++x) {
+        for (int x = 0; x < area.w; ++x) {
             // Red and blue scale together in one product, green in another: each channel
-            // times a factor of at most 256 stays within its own 16 bits.
-            const Uint32 p = row[x], k = f[x];
+            // times a factor of at most 256 (which leaves it as it is) stays within its own 16 bits.
+            const Uint32 p = row[x], k = vs.table[step[x]];
             const Uint32 rb = (((p & 0x00FF00FFu) * k) >> 8) & 0x00FF00FFu;
             const Uint32 g = (((p & 0x0000FF00u) * k) >> 8) & 0x0000FF00u;
             row[x] = (p & 0xFF000000u) | rb | g;

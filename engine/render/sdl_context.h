@@ -215,10 +215,17 @@ private:
         // The pixels beneath when last drawn with these shades, and what they became.
         std::vector<Uint32> before, after;
         long lastUsed = 0;
+        // Instead of factors (darkenVignette): each pixel's step along the curve, and the
+        // factor of each step for `strength`.
+        std::vector<std::uint16_t> steps;
+        std::uint16_t table[1024] = {};
     };
     // Works out the vignette's darkening of each pixel of `area` for a box, radius and alpha.
     static void shadeVignette(VignetteShades& vs, const SDL_Rect& area, const Bounds& box, float radius,
                               float strength);
+    static constexpr int kVignetteSteps = 1024;
+    // Each pixel's step along the vignette's curve, for the box and radius.
+    static void vignetteSteps(VignetteShades& vs, const SDL_Rect& area, const Bounds& box, float radius);
     VignetteShades vignette_;
     // The vignetted image drawn last frame and for how many frames before it has held still;
     // one still for kStillVignetteFrames is shaded once and copied from then on.
