@@ -94,6 +94,14 @@ int PlayScene::pendingMatchTimers() const {
     return n;
 }
 
+void PlayScene::animate(const engine::DisplayRef& object, engine::TweenParams params) {
+    tween(object, std::move(params));
+}
+
+void PlayScene::stopAnimation(const engine::DisplayObject* object) {
+    env().tweens.cancel(object);
+}
+
 void PlayScene::physicsPause() {
     env().physics.pause();
 }
@@ -235,16 +243,7 @@ void PlayScene::buildControls() {
             [this, side](const engine::TouchEvent& e) { return handleSwipe(swipe_[side], e); });
     }
     layOutSwipeAreas();
-    shootout_ = std::make_shared<PlayShootout>(*this);
-
-    // The shoot-out's winner lines wait off screen until the shoot-out shows them.
-    winnerBand1_ = view.insert(std::make_shared<engine::Rect>(W, 40));
-    winnerBand2_ = view.insert(std::make_shared<engine::Rect>(W, 40));
-    winnerText1_ =
-        view.insert(std::make_shared<engine::Text>("THE WINNER ON PENALTIES:", g.myFont2, 20, kWhite));
-    winnerText2_ = view.insert(std::make_shared<engine::Text>("", g.myFont2, 25, kWhite));
-    for (auto& band : {winnerBand1_, winnerBand2_}) band->setFillColor({0, 0, 0, 0.6f});
-    parkWinnerLines();
+    shootout_ = std::make_shared<PlayShootout>(*this, game);
 
     statistics_ = view.insert(std::make_shared<StatisticsBlock>(g, home_, away_, grass_));
     statistics_->isVisible = false;
@@ -290,14 +289,6 @@ void PlayScene::buildControls() {
 
     coinBlock_ = view.insert(createCoinBlock(game, "silver"));
     coinBlock_->isVisible = false;
-}
-
-void PlayScene::parkWinnerLines() {
-    const float W = static_cast<float>(g.width), cy = static_cast<float>(g.centreY);
-    winnerText1_->x = winnerText2_->x = 2 * W;
-    winnerBand1_->x = winnerBand2_->x = -W;
-    winnerText1_->y = winnerBand1_->y = cy - 25;
-    winnerText2_->y = winnerBand2_->y = cy + 25;
 }
 
 void PlayScene::show(engine::Phase phase, const engine::SceneParams&) {
@@ -387,13 +378,9 @@ void PlayScene::playRematch() {
     loop_ = computer_ = {};
     cpu_.reset();
     switchMatchInput(false);
-    // Nothing of the last match may run into this one: its restarts, its period end, the
-    // computer's freezes, and the shoot-out's banner.
+    // Nothing of the last match may run into this one: its restarts, its period end and the
+    // computer's freezes (the shoot-out stops its banner itself).
     cancelMatchTimers();
-    for (auto o : {engine::DisplayRef(winnerText1_), engine::DisplayRef(winnerText2_),
-                   engine::DisplayRef(winnerBand1_), engine::DisplayRef(winnerBand2_)})
-        env().tweens.cancel(o.get());
-    parkWinnerLines();
     stopEverything();
 
     extras_->rematchBefore();

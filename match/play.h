@@ -24,6 +24,7 @@
 #include "match/cpu_opponent.h"
 #include "match/info_panel.h"
 #include "match/intro_screen.h"
+#include "match/match_host.h"
 #include "match/match_state.h"
 #include "match/pause_sign.h"
 #include "match/play_extras.h"
@@ -42,7 +43,7 @@ struct MatchHooks {
     std::function<void(double nowMs)> computerStep;  // per frame, after the match loop
 };
 
-class PlayScene : public GameScene {
+class PlayScene : public GameScene, public MatchHost {
 public:
     PlayScene(engine::SceneEnv& env, Game& game);
     void create(const engine::SceneParams& params) override;
@@ -50,24 +51,24 @@ public:
     void hide(engine::Phase phase) override;
     void destroy() override;
 
-    // What tests and the plug-ins read.
+    // What tests, the plug-ins and the helpers read.
     const MatchState& state() const { return s_; }
-    MatchState& state() { return s_; }
+    MatchState& state() override { return s_; }
     const PlayerState& player(int side) const { return side == 1 ? p1_ : p2_; }
     MatchHooks hooks;
-    Pitch& pitch() { return *pitch_; }
-    Ball& ball() { return *ball_; }
-    Stick& stick(int side) { return side == 1 ? *stick1_ : *stick2_; }
-    InfoPanel& infoPanel(int side) { return side == 1 ? *panel1_ : *panel2_; }
+    Pitch& pitch() override { return *pitch_; }
+    Ball& ball() override { return *ball_; }
+    Stick& stick(int side) override { return side == 1 ? *stick1_ : *stick2_; }
+    InfoPanel& infoPanel(int side) override { return side == 1 ? *panel1_ : *panel2_; }
     CpuPanel& cpuPanel() { return *cpuPanel_; }
-    RefereePanel& referee(int side) { return side == 1 ? *referee1_ : *referee2_; }
+    RefereePanel& referee(int side) override { return side == 1 ? *referee1_ : *referee2_; }
     ScoreTicker& ticker() { return *ticker_; }
     StatisticsBlock& statisticsBlock() { return *statistics_; }
-    PauseSign& pauseSign() { return *pauseSign_; }
+    PauseSign& pauseSign() override { return *pauseSign_; }
     const CpuOpponent& computer() const { return cpu_; }
     PlayShootout& shootout() { return *shootout_; }
     PlayExtras& extras() { return *extras_; }
-    engine::Group& intro() { return *intro_; }
+    engine::Group& intro() override { return *intro_; }
     PressButton& kickOffButton() { return *kickOff_; }
     PressButton& phaseButton() { return *phaseButton_; }
     PressButton& rematchButton() { return *rematch_; }
@@ -81,21 +82,29 @@ public:
     bool inputOn() const { return inputOn_; }
     int pendingMatchTimers() const;
     // The restarts and contacts of the rules, for the plug-ins.
-    void prepareRestart(bool freezeComputer);
-    void placeBall(float x, float y);
+    void prepareRestart(bool freezeComputer) override;
+    void placeBall(float x, float y) override;
+
+    // MatchHost, for the helpers.
+    const teamRecord& team(int side) const override { return side == 1 ? home_ : away_; }
+    const std::string& challenge() const override { return challenge_; }
+    bool grass() const override { return grass_; }
+    engine::Group& frontLayer() override { return view(); }
+    engine::PhysicsBodyRef makeBody(const engine::DisplayRef& object, const engine::BodyDef& def) override;
+    void defer(double ms, std::function<void()> fn) override;
+    void animate(const engine::DisplayRef& object, engine::TweenParams params) override;
+    void stopAnimation(const engine::DisplayObject* object) override;
+    void physicsResume() override;
+    void finishMatch() override;
 
 private:
-    friend class PlayShootout;
     // The extras, goal rush, time wasting and cards (play_extras.cpp).
     friend class PlayExtras;
 
     // --- the one place that makes bodies and match-logic timers
-    engine::PhysicsBodyRef makeBody(const engine::DisplayRef& object, const engine::BodyDef& def);
     void dropBody(const engine::PhysicsBodyRef& body);
-    void defer(double ms, std::function<void()> fn);
     void cancelMatchTimers();
     void physicsPause();
-    void physicsResume();
     void physicsStop();
 
     // --- set-up (play.cpp)
@@ -109,7 +118,6 @@ private:
     void applyDifficulty();
     void choosePlayer2Panel();
     void playRematch();
-    void parkWinnerLines();
     void pauseOnSuspend(engine::SystemEvent event);
 
     // --- loop, phases and clock (play_loop.cpp)
@@ -187,8 +195,6 @@ private:
     std::shared_ptr<StatisticsBlock> statistics_;
     std::shared_ptr<PauseSign> pauseSign_;
     engine::GroupRef intro_;
-    engine::TextRef winnerText1_, winnerText2_;
-    engine::RectRef winnerBand1_, winnerBand2_;
     std::shared_ptr<PressButton> kickOff_, phaseButton_, rematch_, quit_, resume_;
     std::shared_ptr<CoinBlock> coinBlock_;
     std::array<SwipeArea, 2> swipe_;

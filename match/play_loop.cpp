@@ -176,6 +176,12 @@ void PlayScene::fullTime() {
     awardMatchCoin();
 }
 
+void PlayScene::finishMatch() {
+    fullTime();
+    phaseButton_->isVisible = true;
+    rematch_->isVisible = challenge_ == "friendly";
+}
+
 void PlayScene::awardMatchCoin() {
     g.global_SilverCoins += 1;
     const EndControls controls = endControlsFor(challenge_);

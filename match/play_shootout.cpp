@@ -6,8 +6,6 @@
 #include <cctype>
 
 #include "core/palette.h"
-#include "match/info_panel.h"
-#include "match/play.h"
 
 namespace velmora {
 
@@ -42,7 +40,9 @@ engine::Rect& square(InfoPanel& panel, int side, int n) {
 
 }  // namespace
 
-PlayShootout::PlayShootout(PlayScene& play) : play_(play), rules_(*this, play.g) {
+PlayShootout::PlayShootout(MatchHost& match, Game& game)
+    : match_(match), game_(game), g_(game.globals()), rules_(*this, g_) {
+    engine::Group& front = match.frontLayer();
     for (int i = 0; i < 4; ++i) {
         auto action = [this, i] {
             if (i == kRandom)
@@ -51,29 +51,46 @@ PlayShootout::PlayShootout(PlayScene& play) : play_(play), rules_(*this, play.g)
                 rules_.pressDirection(i == kLeft ? "left" : i == kRight ? "right" : "centre");
             mirror();
         };
-        auto button = play.view().insert(imageButton(play.game, play.g, kControlNames[i], kControlWidth,
-                                                     kControlHeight, PressForm::Flagged, std::move(action)));
+        auto button = front.insert(imageButton(game_, g_, kControlNames[i], kControlWidth, kControlHeight,
+                                               PressForm::Flagged, std::move(action)));
         button->isVisible = false;
         controls_[static_cast<std::size_t>(i)] = button;
     }
     placePenaltyButtons("player1");
+
+    const float W = static_cast<float>(g_.width);
+    winnerBand1_ = front.insert(std::make_shared<engine::Rect>(W, 40));
+    winnerBand2_ = front.insert(std::make_shared<engine::Rect>(W, 40));
+    winnerText1_ =
+        front.insert(std::make_shared<engine::Text>("THE WINNER ON PENALTIES:", g_.myFont2, 20, kWhite));
+    winnerText2_ = front.insert(std::make_shared<engine::Text>("", g_.myFont2, 25, kWhite));
+    for (auto& band : {winnerBand1_, winnerBand2_}) band->setFillColor({0, 0, 0, 0.6f});
+    parkWinnerLines();
+}
+
+void PlayShootout::parkWinnerLines() {
+    const float W = static_cast<float>(g_.width), cy = static_cast<float>(g_.centreY);
+    winnerText1_->x = winnerText2_->x = 2 * W;
+    winnerBand1_->x = winnerBand2_->x = -W;
+    winnerText1_->y = winnerBand1_->y = cy - 25;
+    winnerText2_->y = winnerBand2_->y = cy + 25;
 }
 
 void PlayShootout::begin() {
-    const MatchState& s = play_.s_;
-    rules_.configure({s.versusCPU, !play_.grass_, s.goalKeeper1ImpulseValue, s.goalKeeper2ImpulseValue});
+    const MatchState& s = match_.state();
+    rules_.configure({s.versusCPU, !match_.grass(), s.goalKeeper1ImpulseValue, s.goalKeeper2ImpulseValue});
     switchPenaltyPanels("show");
     mirror();
 }
 
 void PlayShootout::step() {
-    const engine::Vec2 v = play_.ball_->velocity();
+    const engine::Vec2 v = match_.ball().velocity();
     rules_.shootoutStep(v.x, v.y);
     mirror();
 }
 
 void PlayShootout::contact(const std::string& otherName) {
-    switch (penaltyContact(play_.s_.area, otherName)) {
+    switch (penaltyContact(match_.state().area, otherName)) {
         case PenaltyContact::Goal:
             rules_.recordPenaltyKick("goal");
             break;
@@ -82,8 +99,8 @@ void PlayShootout::contact(const std::string& otherName) {
             break;
         case PenaltyContact::CheckSave:
             // The contact has turned the ball by the time the world has stepped on.
-            play_.defer(10, [this] {
-                rules_.checkPenaltySave(play_.ball_->velocity().y);
+            match_.defer(10, [this] {
+                rules_.checkPenaltySave(match_.ball().velocity().y);
                 mirror();
             });
             break;
@@ -94,6 +111,11 @@ void PlayShootout::contact(const std::string& otherName) {
 }
 
 void PlayShootout::rematch() {
+    // Nothing of the last shoot-out's banner may run into the next match.
+    for (auto o : {engine::DisplayRef(winnerText1_), engine::DisplayRef(winnerText2_),
+                   engine::DisplayRef(winnerBand1_), engine::DisplayRef(winnerBand2_)})
+        match_.stopAnimation(o.get());
+    parkWinnerLines();
     rules_.reset();
     placePenaltyButtons("hide");
     if (panelsSwitched_) switchPenaltyPanels("hide");
@@ -106,8 +128,8 @@ void PlayShootout::placePenaltyButtons(const std::string& mode) {
         return;
     }
     if (mode != "player1" && mode != "player2") return;
-    const float W = static_cast<float>(play_.g.width), H = static_cast<float>(play_.g.height);
-    const float cx = W / 2, band = play_.s_.infoAreaHeight;
+    const float W = static_cast<float>(g_.width), H = static_cast<float>(g_.height);
+    const float cx = W / 2, band = match_.state().infoAreaHeight;
     const bool one = mode == "player1";
     // Player 2 sits at the top facing down: its layout is player 1's turned half round.
     const float row = one ? H - band - 80 : band + 40;
@@ -128,7 +150,7 @@ void PlayShootout::placePenaltyButtons(const std::string& mode) {
 
 void PlayShootout::switchPenaltyPanels(const std::string& mode) {
     if (mode == "show" || mode == "hide") panelsSwitched_ = mode == "show";
-    for (auto& panel : {play_.panel1_, play_.panel2_}) {
+    for (InfoPanel* panel : {&match_.infoPanel(1), &match_.infoPanel(2)}) {
         if (mode == "clear") {
             for (int side = 1; side <= 2; ++side)
                 for (int n = 1; n <= 5; ++n) square(*panel, side, n).setFillColor(kBlack);
@@ -154,31 +176,30 @@ void PlayShootout::switchPenaltyPanels(const std::string& mode) {
 }
 
 void PlayShootout::placePenaltyKick(int area, int kicker) {
-    play_.s_.area = area;
-    play_.prepareRestart(false);
-    const float cx = static_cast<float>(play_.g.centreX);
+    match_.state().area = area;
+    match_.prepareRestart(false);
+    const float cx = static_cast<float>(g_.centreX);
     // On the penalty mark, 50 in front of the kicker's stick.
     if (kicker == 1)
-        play_.placeBall(cx, play_.stick1_->y - 50);
+        match_.placeBall(cx, match_.stick(1).y - 50);
     else
-        play_.placeBall(cx, play_.stick2_->y + 50);
+        match_.placeBall(cx, match_.stick(2).y + 50);
 }
 
 void PlayShootout::moveKicker(int kicker, double dy) {
-    Stick& stick = kicker == 1 ? *play_.stick1_ : *play_.stick2_;
-    stick.y += static_cast<float>(dy);
+    match_.stick(kicker).y += static_cast<float>(dy);
 }
 
 void PlayShootout::strikePenalty(engine::Vec2 ballForce, int keeper,
                                  std::optional<engine::Vec2> diveImpulse) {
-    play_.physicsResume();
-    play_.ball_->body->applyForce(ballForce.x, ballForce.y);
-    Stick& stick = keeper == 1 ? *play_.stick1_ : *play_.stick2_;
+    match_.physicsResume();
+    match_.ball().body->applyForce(ballForce.x, ballForce.y);
+    Stick& stick = match_.stick(keeper);
     if (diveImpulse && stick.body) stick.body->applyLinearImpulse(diveImpulse->x, diveImpulse->y);
 }
 
 void PlayShootout::showPenaltyKick(int side, int goals, int n, bool scored) {
-    for (auto& panel : {play_.panel1_, play_.panel2_}) {
+    for (InfoPanel* panel : {&match_.infoPanel(1), &match_.infoPanel(2)}) {
         panel->text(side == 1 ? kPanelHomePenaltyGoals : kPanelAwayPenaltyGoals)
             .setText(std::to_string(goals));
         square(*panel, side, n).setFillColor(scored ? kScoredGreen : kMissedRed);
@@ -186,48 +207,44 @@ void PlayShootout::showPenaltyKick(int side, int goals, int n, bool scored) {
 }
 
 void PlayShootout::scheduleNextPenalty(double delayMs) {
-    play_.defer(delayMs, [this] {
+    match_.defer(delayMs, [this] {
         rules_.setUpPenaltyKick();
         mirror();
     });
 }
 
 void PlayShootout::penaltyShootoutDecided(int winner) {
-    PlayScene& p = play_;
     placePenaltyButtons("hide");
     showWinnerBanner(winner);
-    p.fullTime();
-    p.phaseButton_->isVisible = true;
-    p.rematch_->isVisible = p.challenge_ == "friendly";
+    match_.finishMatch();
 }
 
 void PlayShootout::showWinnerBanner(int winner) {
-    PlayScene& p = play_;
-    const float cx = static_cast<float>(p.g.centreX);
-    p.winnerText2_->setText(upper(winner == 1 ? p.home_.name : p.away_.name));
-    p.winnerText1_->y = p.winnerBand1_->y = kBannerTitleY;
-    p.winnerText2_->y = p.winnerBand2_->y = kBannerNameY;
+    const float cx = static_cast<float>(g_.centreX);
+    winnerText2_->setText(upper(match_.team(winner).name));
+    winnerText1_->y = winnerBand1_->y = kBannerTitleY;
+    winnerText2_->y = winnerBand2_->y = kBannerNameY;
     auto slide = [&](const engine::DisplayRef& object, double delay) {
         engine::TweenParams in;
         in.x = cx;
         in.time = kBannerSlideMs;
         in.delay = delay;
-        p.tween(object, in);
+        match_.animate(object, in);
     };
-    slide(p.winnerText1_, 0);
-    slide(p.winnerBand1_, 0);
-    slide(p.winnerText2_, kBannerSlideMs);
-    slide(p.winnerBand2_, kBannerSlideMs);
+    slide(winnerText1_, 0);
+    slide(winnerBand1_, 0);
+    slide(winnerText2_, kBannerSlideMs);
+    slide(winnerBand2_, kBannerSlideMs);
 }
 
 int PlayShootout::reseededRandom(int m, int n) {
-    play_.game.reseedFromClock();
-    return play_.game.rng().random(m, n);
+    game_.reseedFromClock();
+    return game_.rng().random(m, n);
 }
 
 void PlayShootout::mirror() {
     const PenaltyShootoutState& r = rules_.state();
-    MatchState& s = play_.s_;
+    MatchState& s = match_.state();
     s.penaltyTaker = r.penaltyTaker;
     s.penaltyRound = r.penaltyRound;
     s.penaltyPhase = r.penaltyPhase;
