@@ -35,11 +35,19 @@ public:
     virtual Pitch& pitch() = 0;
     virtual Ball& ball() = 0;
     virtual Stick& stick(int side) = 0;
+    // The electric glow that follows each stick, masked to its shape.
+    virtual engine::Group& glow(int side) = 0;
+    // The shield bar before each side's goal, and its static body.
+    virtual engine::RoundedRect& shield(int side) = 0;
+    virtual engine::PhysicsBody& shieldBody(int side) = 0;
     virtual InfoPanel& infoPanel(int side) = 0;
     virtual RefereePanel& referee(int side) = 0;
 
-    // --- where a helper builds. The view itself, where each object stands above what was
-    // inserted before it, and two things of it that the helpers' objects stay below.
+    // --- where a helper builds: over the markings and the half line but under the ball; the
+    // sticks' layer; the view itself, where each object stands above what was inserted before
+    // it, and two things of it that the helpers' objects stay below.
+    virtual engine::Group& markingsLayer() = 0;
+    virtual engine::Group& sticksLayer() = 0;
     virtual engine::Group& frontLayer() = 0;
     virtual engine::Group& intro() = 0;
     virtual PauseSign& pauseSign() = 0;
@@ -53,8 +61,14 @@ public:
     virtual void stopAnimation(const engine::DisplayObject* object) = 0;
 
     // --- steps of the match
+    // The referee's banner with its whistle, strips and the ticker's score.
+    virtual void showRefereeMessage(const std::string& message) = 0;
+    // The restart's timer, as after a goal, an out or a card.
+    virtual void scheduleRestart(Restart restart) = 0;
     virtual void prepareRestart(bool freezeComputer) = 0;
     virtual void placeBall(float x, float y) = 0;
+    virtual void switchMatchInput(bool on) = 0;
+    virtual void physicsPause() = 0;
     virtual void physicsResume() = 0;
     // Full time at once, with the phase button and, in a friendly, PLAY REMATCH: a decided
     // shoot-out, a forfeit.

@@ -43,7 +43,7 @@ PlayScene::PlayScene(engine::SceneEnv& env, Game& owner) : GameScene(env, owner)
     s_.versusCPU = g.globalIsAgainstCPU;
     ticker_ = std::make_unique<ScoreTicker>(g, home_.shortName, away_.shortName);
     ticker_->hideScoreTicker();
-    extras_ = std::make_unique<PlayExtras>(*this);
+    extras_ = std::make_unique<PlayExtras>(*this, game);
     loadSounds();
     onSystem([this](engine::SystemEvent event) { pauseOnSuspend(event); });
     defineMethod("quitMatchButtonPressed", [this](const engine::SceneParams&) { quitMatchButtonPressed(); });

@@ -85,26 +85,31 @@ public:
     void prepareRestart(bool freezeComputer) override;
     void placeBall(float x, float y) override;
 
-    // MatchHost, for the helpers.
+private:
+    // --- MatchHost: what the helpers (shoot-out, extras) see; theirs only, through it
     const teamRecord& team(int side) const override { return side == 1 ? home_ : away_; }
     const std::string& challenge() const override { return challenge_; }
     bool grass() const override { return grass_; }
+    engine::Group& glow(int side) override { return side == 1 ? *glow1_ : *glow2_; }
+    engine::RoundedRect& shield(int side) override { return side == 1 ? *shield1_ : *shield2_; }
+    engine::PhysicsBody& shieldBody(int side) override { return side == 1 ? *shieldBody1_ : *shieldBody2_; }
+    engine::Group& markingsLayer() override { return *layers_[1]; }
+    engine::Group& sticksLayer() override { return *layers_[4]; }
     engine::Group& frontLayer() override { return view(); }
     engine::PhysicsBodyRef makeBody(const engine::DisplayRef& object, const engine::BodyDef& def) override;
     void defer(double ms, std::function<void()> fn) override;
     void animate(const engine::DisplayRef& object, engine::TweenParams params) override;
     void stopAnimation(const engine::DisplayObject* object) override;
+    void showRefereeMessage(const std::string& message) override;
+    void scheduleRestart(Restart restart) override;
+    void switchMatchInput(bool on) override;
+    void physicsPause() override;
     void physicsResume() override;
     void finishMatch() override;
-
-private:
-    // The extras, goal rush, time wasting and cards (play_extras.cpp).
-    friend class PlayExtras;
 
     // --- the one place that makes bodies and match-logic timers
     void dropBody(const engine::PhysicsBodyRef& body);
     void cancelMatchTimers();
-    void physicsPause();
     void physicsStop();
 
     // --- set-up (play.cpp)
@@ -142,7 +147,6 @@ private:
 
     // --- zones, restarts and contacts (play_contacts.cpp)
     void onBallContact(const engine::CollisionEvent& e);
-    void scheduleRestart(Restart restart);
     void runRestart(Restart restart);
     void layOutZone(int zone);
     PitchFrame pitchFrame() const;
@@ -161,11 +165,9 @@ private:
     };
     bool handleSwipe(SwipeArea& area, const engine::TouchEvent& e);
     void applySwipePushes();
-    void switchMatchInput(bool on);
     void buildHalfLine();
     void buildGlowsAndShadows();
     void buildShields();
-    void showRefereeMessage(const std::string& message);
     void showGoals();
     void soundButtonReleased();
 

@@ -11,7 +11,6 @@
 #include "core/palette.h"
 #include "match/forfeit.h"
 #include "match/handback.h"
-#include "match/play.h"
 
 namespace velmora {
 
@@ -117,12 +116,13 @@ std::shared_ptr<T> insertBelow(engine::Group& group, std::shared_ptr<T> object,
 
 }  // namespace
 
-PlayExtras::PlayExtras(PlayScene& play)
-    : p_(play),
-      g_(play.g),
-      on_(play.g.globalExtras),
-      grass_(play.g.globalPitch != "plastic"),
-      gameRng_(play.game.rng()),
+PlayExtras::PlayExtras(MatchHost& match, Game& game)
+    : match_(match),
+      game_(game),
+      g_(game.globals()),
+      on_(g_.globalExtras),
+      grass_(g_.globalPitch != "plastic"),
+      gameRng_(game.rng()),
       rng_(&gameRng_) {
     ex_ = freshExtrasState(extrasPitchOf(g_), on_);
     setUpGoalRush(gr_, grass_);
@@ -136,14 +136,14 @@ void PlayExtras::useRandomSource(std::shared_ptr<RandomSource> source) {
 void PlayExtras::build() {
     const float W = static_cast<float>(g_.width), H = static_cast<float>(g_.height);
     const float cx = W / 2, cy = H / 2;
-    engine::Group& view = p_.view();
-    engine::Group& under = *p_.layers_[1];  // above the markings and the half line, below the ball
+    engine::Group& view = match_.frontLayer();
+    engine::Group& under = match_.markingsLayer();  // above the markings and the half line, below the ball
 
     // Goal-rush bumpers and gauge.
     for (int i = 0; i < 4; ++i) {
         auto bumper = under.insert(std::make_shared<engine::Image>("goal rush_v2_lr.png", 32, 32));
         bumper->myName = "goalrush";
-        const engine::Vec2 at = bumperSpot(i + 1, kCentreZone, cx, cy, p_.s_.goalDepth);
+        const engine::Vec2 at = bumperSpot(i + 1, kCentreZone, cx, cy, match_.state().goalDepth);
         bumper->x = at.x, bumper->y = at.y;
         bumper->isVisible = false;
         engine::FixtureDef f = engine::FixtureDef::circle(10);
@@ -154,7 +154,7 @@ void PlayExtras::build() {
         def.fixtures.push_back(f);
         def.isActive = false;
         bumpers[i] = bumper;
-        bumperBodies_[i] = p_.makeBody(bumper, def);
+        bumperBodies_[i] = match_.makeBody(bumper, def);
     }
     gauge = under.insert(std::make_shared<engine::Group>());
     gauge->x = kGaugePlateX, gauge->y = cy;
@@ -176,7 +176,7 @@ void PlayExtras::build() {
         engine::BodyDef def;
         def.type = engine::BodyType::Static;
         def.fixtures.push_back(f);
-        tokenBody_ = p_.makeBody(token, def);
+        tokenBody_ = match_.makeBody(token, def);
     }
     auto copy = [&] {
         auto c =
@@ -205,8 +205,8 @@ void PlayExtras::build() {
 
     // Phantom balls, over the sticks: obstacles for the sticks only.
     for (int i = 0; i < 10; ++i) {
-        auto ball =
-            p_.layers_[4]->insert(std::make_shared<engine::Image>("football_own_v5_fin_60x60.png", 24, 24));
+        auto ball = match_.sticksLayer().insert(
+            std::make_shared<engine::Image>("football_own_v5_fin_60x60.png", 24, 24));
         ball->myName = i < 5 ? "extraBallPlayer1" : "extraBallPlayer2";
         ball->x = cx, ball->y = cy;
         ball->isVisible = false;
@@ -223,19 +223,19 @@ void PlayExtras::build() {
         def.linearDamping = 0.5f;
         def.isActive = false;
         phantomBalls[i] = ball;
-        phantomBodies_[i] = p_.makeBody(ball, def);
+        phantomBodies_[i] = match_.makeBody(ball, def);
     }
 
     // Side meters, below the intro screen.
     for (int side = 1; side <= 2; ++side) {
         const float mid = side == 1 ? cy + 75 : cy - 75;
         auto frame =
-            insertBelow(view, std::make_shared<engine::Rect>(kMeterWidth, kMeterLength), p_.intro_.get());
+            insertBelow(view, std::make_shared<engine::Rect>(kMeterWidth, kMeterLength), &match_.intro());
         frame->x = W - kMeterRightInset, frame->y = mid;
         frame->setFillColor(kEmpty);
         frame->setStrokeColor({0, 0, 0, 0.3f});
         frame->strokeWidth = 1;
-        auto fill = insertBelow(view, std::make_shared<engine::Rect>(kMeterWidth, 1), p_.intro_.get());
+        auto fill = insertBelow(view, std::make_shared<engine::Rect>(kMeterWidth, 1), &match_.intro());
         fill->x = W - kMeterRightInset;
         // Each fills from its outer end towards the centre line.
         fill->anchorY = side == 1 ? 1.0f : 0.0f;
@@ -247,7 +247,7 @@ void PlayExtras::build() {
     }
 
     // The electric band, the goal-rush letters and the big cards, under the pause sign.
-    const engine::DisplayObject* sign = p_.pauseSign_.get();
+    const engine::DisplayObject* sign = &match_.pauseSign();
     electricity =
         insertBelow(view, std::make_shared<engine::Image>(kElectricityImage, grass_ ? W : W - 8, 70), sign);
     electricity->x = cx, electricity->y = cy;
@@ -277,7 +277,7 @@ void PlayExtras::build() {
     redCard2 = card(kRed, {0.7f, 0, 0, 1}, cy - 100);
 
     // The forfeit's strip is wider than a narrow screen at its size.
-    for (RefereePanel* panel : {p_.referee1_.get(), p_.referee2_.get()})
+    for (RefereePanel* panel : {&match_.referee(1), &match_.referee(2)})
         fitText(static_cast<engine::Text&>(*panel->child(kRefereeTooManyCardsText)), W - 40, FitBy::Scaling);
 
     // Everything as the state has it: shields, glows and phantom balls off.
@@ -288,7 +288,7 @@ void PlayExtras::build() {
 // --- the rules' results onto the scene
 
 void PlayExtras::mirror() {
-    MatchState& s = p_.s_;
+    MatchState& s = match_.state();
     s.extraIsActivated = ex_.extraIsActivated;
     s.extraID = ex_.extraID;
     s.previousExtraID = ex_.previousExtraID;
@@ -312,13 +312,13 @@ void PlayExtras::mirror() {
 
 void PlayExtras::applyGoals() {
     mirror();
-    const MatchState& s = p_.s_;
-    p_.pitch_->placeWalls(s.goalWidthP1, s.goalWidthP2);
-    p_.pitch_->placeGoals(s.area, s.goalWidthP1, s.goalWidthP2, 2 * p_.ball_->radius());
+    const MatchState& s = match_.state();
+    match_.pitch().placeWalls(s.goalWidthP1, s.goalWidthP2);
+    match_.pitch().placeGoals(s.area, s.goalWidthP1, s.goalWidthP2, 2 * match_.ball().radius());
 }
 
 void PlayExtras::apply(const ExtrasChange& c) {
-    if (c.ball) p_.ball_->setRadius(ballRadius(ex_.ballSize, grass_));
+    if (c.ball) match_.ball().setRadius(ballRadius(ex_.ballSize, grass_));
     if (c.goals) applyGoals();
     if (c.phantomBalls) {
         for (int i = 0; i < 10; ++i) {
@@ -334,31 +334,31 @@ void PlayExtras::apply(const ExtrasChange& c) {
         }
     }
     if (c.shields) {
-        p_.shield1_->isVisible = ex_.shields[0].shown;
-        p_.shield2_->isVisible = ex_.shields[1].shown;
-        p_.shieldBody1_->setActive(ex_.shields[0].shown);
-        p_.shieldBody2_->setActive(ex_.shields[1].shown);
+        match_.shield(1).isVisible = ex_.shields[0].shown;
+        match_.shield(2).isVisible = ex_.shields[1].shown;
+        match_.shieldBody(1).setActive(ex_.shields[0].shown);
+        match_.shieldBody(2).setActive(ex_.shields[1].shown);
     }
     if (c.sticks) {
-        const double damping = p_.s_.playerLinearDamping;
-        p_.stick1_->body->setLinearDamping(static_cast<float>(damping * ex_.dampingFactor[0]));
-        p_.stick2_->body->setLinearDamping(static_cast<float>(damping * ex_.dampingFactor[1]));
+        const double damping = match_.state().playerLinearDamping;
+        match_.stick(1).body->setLinearDamping(static_cast<float>(damping * ex_.dampingFactor[0]));
+        match_.stick(2).body->setLinearDamping(static_cast<float>(damping * ex_.dampingFactor[1]));
     }
     if (c.glows) {
-        p_.glow1_->isVisible = ex_.glowShown[0];
-        p_.glow2_->isVisible = ex_.glowShown[1];
+        match_.glow(1).isVisible = ex_.glowShown[0];
+        match_.glow(2).isVisible = ex_.glowShown[1];
     }
     if (c.token) placeToken();
     if (c.copies) {
         for (auto& copy : {copy1, copy2}) {
-            p_.env().tweens.cancel(copy.get());
+            match_.stopAnimation(copy.get());
             copy->x = -kCopySize;
             copy->setSize(kCopySize, kCopySize);
             copy->alpha = kTokenShownAlpha;
             copy->rotation = 0;
         }
         for (auto& text : {copyText1, copyText2}) {
-            p_.env().tweens.cancel(text.get());
+            match_.stopAnimation(text.get());
             text->isVisible = false;
         }
     }
@@ -369,15 +369,15 @@ void PlayExtras::apply(const ExtrasChange& c) {
 void PlayExtras::applyLook() {
     const float H = static_cast<float>(g_.height);
     token->rotation = ex_.extrasToken.rotation;
-    p_.glow1_->x = p_.stick1_->x, p_.glow1_->y = p_.stick1_->y;
-    p_.glow2_->x = p_.stick2_->x, p_.glow2_->y = p_.stick2_->y;
-    if (p_.glow1_->numChildren() > 0) p_.glow1_->child(1)->rotation = ex_.glowRotation[0];
-    if (p_.glow2_->numChildren() > 0) p_.glow2_->child(1)->rotation = ex_.glowRotation[1];
+    match_.glow(1).x = match_.stick(1).x, match_.glow(1).y = match_.stick(1).y;
+    match_.glow(2).x = match_.stick(2).x, match_.glow(2).y = match_.stick(2).y;
+    if (match_.glow(1).numChildren() > 0) match_.glow(1).child(1)->rotation = ex_.glowRotation[0];
+    if (match_.glow(2).numChildren() > 0) match_.glow(2).child(1)->rotation = ex_.glowRotation[1];
     const engine::Color line{1, 1, 1, static_cast<float>(ex_.shieldStrokeAlpha)};
-    p_.shield1_->setStrokeColor(line);
-    p_.shield2_->setStrokeColor(line);
-    if (p_.shield1_->x != ex_.shields[0].x) p_.shieldBody1_->setPosition(ex_.shields[0].x, H - 125);
-    if (p_.shield2_->x != ex_.shields[1].x) p_.shieldBody2_->setPosition(ex_.shields[1].x, 125);
+    match_.shield(1).setStrokeColor(line);
+    match_.shield(2).setStrokeColor(line);
+    if (match_.shield(1).x != ex_.shields[0].x) match_.shieldBody(1).setPosition(ex_.shields[0].x, H - 125);
+    if (match_.shield(2).x != ex_.shields[1].x) match_.shieldBody(2).setPosition(ex_.shields[1].x, 125);
     for (int i = 0; i < 3; ++i) {
         const ExtrasPortal& portal = ex_.teleportArray[i];
         portals[i]->x = portal.x, portals[i]->y = portal.y;
@@ -385,7 +385,7 @@ void PlayExtras::applyLook() {
         portals[i]->alpha = portal.alpha;
         portals[i]->isVisible = portal.alpha > 0;
     }
-    p_.ball_->image->alpha = ex_.ballAlpha;
+    match_.ball().image->alpha = ex_.ballAlpha;
 }
 
 void PlayExtras::applyAll() {
@@ -422,7 +422,7 @@ void PlayExtras::reset() {
 
 void PlayExtras::kickOff() {
     if (!on_) return;
-    apply(placeExtrasToken(ex_, p_.ball_->body->position(), p_.s_.gameIsOn, *rng_));
+    apply(placeExtrasToken(ex_, match_.ball().body->position(), match_.state().gameIsOn, *rng_));
 }
 
 void PlayExtras::rematchBefore() {
@@ -432,25 +432,25 @@ void PlayExtras::rematchBefore() {
     goalRushAtRematch(gr_);
     showBumpers(false);
     for (auto& letter : letters) {
-        p_.env().tweens.cancel(letter.get());
+        match_.stopAnimation(letter.get());
         letter->isVisible = false;
     }
 }
 
 void PlayExtras::rematchAfter() {
-    if (on_) apply(placeExtrasToken(ex_, p_.ball_->body->position(), p_.s_.gameIsOn, *rng_));
+    if (on_) apply(placeExtrasToken(ex_, match_.ball().body->position(), match_.state().gameIsOn, *rng_));
     showToken(kTokenShownAlpha);
     gauge->isVisible = true;
     gauge->alpha = 1;
     gaugeText->setText(gr_.goalRushText);
     // The panels' bars go back with the gauge: the charge of the last match shows nowhere.
-    p_.panel1_->setGoalRushFill(gr_.goalRushFill);
-    p_.panel2_->setGoalRushFill(gr_.goalRushFill);
+    match_.infoPanel(1).setGoalRushFill(gr_.goalRushFill);
+    match_.infoPanel(2).setGoalRushFill(gr_.goalRushFill);
     for (auto& frame : meterFrames) frame->isVisible = true;
     setMeter(1, 0);
     setMeter(2, 0);
     for (auto& card : {yellowCard1, redCard1, yellowCard2, redCard2}) {
-        p_.env().tweens.cancel(card.get());
+        match_.stopAnimation(card.get());
         card->isVisible = false;
     }
     electricity->isVisible = false;
@@ -459,7 +459,7 @@ void PlayExtras::rematchAfter() {
 
 void PlayExtras::periodEnd() {
     goalRushAtPeriodEnd(gr_);
-    p_.s_.player1TimeMinSavedForPause = p_.s_.player2TimeMinSavedForPause = 0;
+    match_.state().player1TimeMinSavedForPause = match_.state().player2TimeMinSavedForPause = 0;
     mirror();
 }
 
@@ -468,10 +468,10 @@ void PlayExtras::nextPeriod(int phase) {
     showBumpers(false);
     applyGoals();
     gaugeText->setText(gr_.goalRushText);
-    p_.panel1_->setGoalRushFill(0);
-    p_.panel2_->setGoalRushFill(0);
+    match_.infoPanel(1).setGoalRushFill(0);
+    match_.infoPanel(2).setGoalRushFill(0);
     if (phase == kExtraTime) {
-        if (on_) apply(placeExtrasToken(ex_, p_.ball_->body->position(), p_.s_.gameIsOn, *rng_));
+        if (on_) apply(placeExtrasToken(ex_, match_.ball().body->position(), match_.state().gameIsOn, *rng_));
         showToken(kTokenShownAlpha);
     } else {
         showToken(0);
@@ -488,13 +488,13 @@ void PlayExtras::nextPeriod(int phase) {
 
 ExtrasFrameSituation PlayExtras::frameSituation() const {
     ExtrasFrameSituation in;
-    in.ball = p_.ball_->body->position();
-    in.velocity = p_.ball_->body->getLinearVelocity();
-    in.ballRadius = p_.ball_->radius();
-    in.gameIsOn = p_.s_.gameIsOn;
-    in.gameIsPaused = p_.s_.gameIsPaused;
-    in.p1LimitUp = p_.pitch_->limitLineY("p1LimitLineUp");
-    in.p2LimitUp = p_.pitch_->limitLineY("p2LimitLineUp");
+    in.ball = match_.ball().body->position();
+    in.velocity = match_.ball().body->getLinearVelocity();
+    in.ballRadius = match_.ball().radius();
+    in.gameIsOn = match_.state().gameIsOn;
+    in.gameIsPaused = match_.state().gameIsPaused;
+    in.p1LimitUp = match_.pitch().limitLineY("p1LimitLineUp");
+    in.p2LimitUp = match_.pitch().limitLineY("p2LimitLineUp");
     return in;
 }
 
@@ -507,35 +507,35 @@ void PlayExtras::extrasFrame() {
     else
         applyLook();
     // Portal jumps and CRAZY BALL act between physics steps, on the ball as it stands.
-    if (out.ballMoveTo) p_.ball_->body->setPosition(out.ballMoveTo->x, out.ballMoveTo->y);
-    if (out.ballVelocity) p_.ball_->body->setLinearVelocity(out.ballVelocity->x, out.ballVelocity->y);
+    if (out.ballMoveTo) match_.ball().body->setPosition(out.ballMoveTo->x, out.ballMoveTo->y);
+    if (out.ballVelocity) match_.ball().body->setLinearVelocity(out.ballVelocity->x, out.ballVelocity->y);
     mirror();
 }
 
 void PlayExtras::chargeGoalRush() {
     if (gr_.goalRushIsOn) return;
-    const GoalRushCharge charge = velmora::chargeGoalRush(gr_, p_.ball_->image->y);
+    const GoalRushCharge charge = velmora::chargeGoalRush(gr_, match_.ball().image->y);
     gaugeText->setText(gr_.goalRushText);
-    p_.panel1_->setGoalRushFill(charge.fraction);
-    p_.panel2_->setGoalRushFill(charge.fraction);
+    match_.infoPanel(1).setGoalRushFill(charge.fraction);
+    match_.infoPanel(2).setGoalRushFill(charge.fraction);
     mirror();
-    if (charge.startRush) p_.defer(10, [this] { startGoalRush(); });
+    if (charge.startRush) match_.defer(10, [this] { startGoalRush(); });
 }
 
 void PlayExtras::startGoalRush() {
     const float cx = static_cast<float>(g_.centreX), cy = static_cast<float>(g_.centreY);
     const GoalRushStart start = goalRushSetter(gr_, ex_, grass_, cx, cy);
-    p_.game.audio().play(kGoalRushStartSound);
+    game_.audio().play(kGoalRushStartSound);
     for (int i = 0; i < 8; ++i) {
         engine::Text& letter = *letters[i];
-        p_.env().tweens.cancel(&letter);
+        match_.stopAnimation(&letter);
         letter.x = start.letters[i].start.x, letter.y = start.letters[i].start.y;
         letter.alpha = 0;
         letter.isVisible = true;
         engine::TweenParams in;
         in.alpha = kLetterAlpha;
         in.time = kLetterFadeInMs;
-        p_.tween(letters[i], in);
+        match_.animate(letters[i], in);
         engine::TweenParams out;
         out.alpha = 0;
         out.x = start.letters[i].end.x;
@@ -543,7 +543,7 @@ void PlayExtras::startGoalRush() {
         out.delay = kLetterFadeInMs;
         out.time = kLetterFadeOutMs;
         out.onComplete = [](engine::DisplayObject& o) { o.isVisible = false; };
-        p_.tween(letters[i], out);
+        match_.animate(letters[i], out);
     }
     applyGoals();
     showBumpers(true);
@@ -561,7 +561,7 @@ void PlayExtras::showBumpers(bool shown) {
 void PlayExtras::placeBumpers(int zone) {
     const float cx = static_cast<float>(g_.centreX), cy = static_cast<float>(g_.centreY);
     for (int i = 0; i < 4; ++i) {
-        const engine::Vec2 at = bumperSpot(i + 1, zone, cx, cy, p_.s_.goalDepth);
+        const engine::Vec2 at = bumperSpot(i + 1, zone, cx, cy, match_.state().goalDepth);
         bumperBodies_[i]->setPosition(at.x, at.y);
     }
 }
@@ -570,21 +570,21 @@ void PlayExtras::setMeter(int side, int percent) {
     engine::Rect& fill = *meterFills[side - 1];
     fill.setSize(kMeterWidth, static_cast<float>(std::max(percent, 1)));
     fill.isVisible = percent > 0 && meterFrames[side - 1]->isVisible;
-    InfoPanel& panel = side == 1 ? *p_.panel1_ : *p_.panel2_;
+    InfoPanel& panel = match_.infoPanel(side);
     if (auto* bar = panel.child(kPanelTimeWastingBar))
         bar->setSize(static_cast<float>(percent), bar->height());
 }
 
 void PlayExtras::timeWastingFrame(double now) {
-    MatchState& s = p_.s_;
+    MatchState& s = match_.state();
     TimeWastingState t = timeWastingOf(s);
     TimeWastingSituation in;
     in.now = now;
-    in.ballY = p_.ball_->image->y;
-    in.ballRadius = p_.ball_->radius();
-    in.velocity = p_.ball_->body->getLinearVelocity();
-    in.p1LimitUp = p_.pitch_->limitLineY("p1LimitLineUp");
-    in.p2LimitUp = p_.pitch_->limitLineY("p2LimitLineUp");
+    in.ballY = match_.ball().image->y;
+    in.ballRadius = match_.ball().radius();
+    in.velocity = match_.ball().body->getLinearVelocity();
+    in.p1LimitUp = match_.pitch().limitLineY("p1LimitLineUp");
+    in.p2LimitUp = match_.pitch().limitLineY("p2LimitLineUp");
     in.gameIsOn = s.gameIsOn;
     in.grass = grass_;
     in.lastTouchBy = s.lastTouchBy;
@@ -600,30 +600,30 @@ void PlayExtras::timeWastingFrame(double now) {
     if (out.attackFor == 2) s.player2Attacks += 1;
     if (out.jolt) {
         playTimes(kElectricitySound, 3);
-        p_.env().tweens.cancel(electricity.get());
+        match_.stopAnimation(electricity.get());
         electricity->y = in.ballY;
         electricity->alpha = 1;
         electricity->isVisible = true;
         engine::TweenParams fade;
         fade.alpha = 0;
         fade.time = kJoltBandFadeMs;
-        p_.tween(electricity, fade);
-        p_.ball_->body->setLinearVelocity(out.jolt->x, out.jolt->y);
+        match_.animate(electricity, fade);
+        match_.ball().body->setLinearVelocity(out.jolt->x, out.jolt->y);
     }
     if (out.meterP1) setMeter(1, *out.meterP1);
     if (out.meterP2) setMeter(2, *out.meterP2);
-    if (out.startCardCheck) p_.defer(0, [this] { giveCard(); });
+    if (out.startCardCheck) match_.defer(0, [this] { giveCard(); });
 }
 
 void PlayExtras::playTimes(const std::string& file, int times) {
     // Each play takes a free channel of its own, never one of the game's four.
-    for (int i = 0; i < times; ++i) p_.game.audio().play(file);
+    for (int i = 0; i < times; ++i) game_.audio().play(file);
 }
 
 // --- cards
 
 void PlayExtras::giveCard() {
-    MatchState& s = p_.s_;
+    MatchState& s = match_.state();
     if (s.gamePhase != kRegularTime && s.gamePhase != kExtraTime) {
         s.isYellowCardBeingGiven = false;
         return;
@@ -635,64 +635,66 @@ void PlayExtras::giveCard() {
 }
 
 void PlayExtras::flashCard(const engine::RectRef& card) {
-    p_.env().tweens.cancel(card.get());
+    match_.stopAnimation(card.get());
     card->alpha = 1;
     card->isVisible = true;
     engine::TweenParams fade;
     fade.alpha = 0;
     fade.delay = 500;
     fade.time = 200;
-    p_.tween(card, fade);
+    match_.animate(card, fade);
 }
 
 void PlayExtras::applyBooking(const Booking& b) {
-    MatchState& s = p_.s_;
+    MatchState& s = match_.state();
     const bool home = b.side == 1;
     const int yellow = home ? kPanelHomeYellow : kPanelAwayYellow;
     const int red = home ? kPanelHomeRed : kPanelAwayRed;
     if (b.card == Card::Yellow) {
-        for (auto& panel : {p_.panel1_, p_.panel2_})
+        for (InfoPanel* panel : {&match_.infoPanel(1), &match_.infoPanel(2)})
             static_cast<engine::Shape*>(panel->child(yellow))->setFillColor(kYellow);
-        p_.showRefereeMessage(b.message);
+        match_.showRefereeMessage(b.message);
         flashCard(home ? yellowCard1 : yellowCard2);
     } else {
         if (b.forfeit) forfeit(b);
-        p_.showRefereeMessage(b.message);
+        match_.showRefereeMessage(b.message);
         flashCard(home ? redCard1 : redCard2);
-        for (auto& panel : {p_.panel1_, p_.panel2_}) {
+        for (InfoPanel* panel : {&match_.infoPanel(1), &match_.infoPanel(2)}) {
             static_cast<engine::Shape*>(panel->child(yellow))->setFillColor(kBlackFill);
             static_cast<engine::Shape*>(panel->child(red))->setFillColor(kRed);
             panel->text(home ? kPanelHomeRedCount : kPanelAwayRedCount).setText(b.redCountText);
         }
-        p_.panel1_->text(kPanelPowerPlay).setText("POWER PLAY: " + std::to_string(s.player1PowerPlay));
-        p_.panel2_->text(kPanelPowerPlay).setText("POWER PLAY: " + std::to_string(s.player2PowerPlay));
+        match_.infoPanel(1)
+            .text(kPanelPowerPlay)
+            .setText("POWER PLAY: " + std::to_string(s.player1PowerPlay));
+        match_.infoPanel(2)
+            .text(kPanelPowerPlay)
+            .setText("POWER PLAY: " + std::to_string(s.player2PowerPlay));
     }
     s.player1TimeMin = s.player2TimeMin = 0;
     s.pauseHasJustStarted = true;
     s.area = b.area;
     if (b.zoneRenewed && !b.forfeit) s.areaChangeInProgress = true;
-    p_.scheduleRestart(restartOf(b.restart));
+    match_.scheduleRestart(restartOf(b.restart));
 }
 
 void PlayExtras::forfeit(const Booking& b) {
-    MatchState& s = p_.s_;
-    p_.fullTime();
-    p_.phaseButton_->isVisible = true;
-    p_.rematch_->isVisible = p_.challenge_ == "friendly";
+    MatchState& s = match_.state();
+    match_.finishMatch();
     s.gameIsPaused = true;
     // The match is over: nothing moves and no swipe steers any more.
-    p_.switchMatchInput(false);
-    p_.physicsPause();
+    match_.switchMatchInput(false);
+    match_.physicsPause();
     s.player1Goals = b.forfeitGoalsP1;
     s.player2Goals = b.forfeitGoalsP2;
-    for (auto& panel : {p_.panel1_, p_.panel2_}) {
+    for (InfoPanel* panel : {&match_.infoPanel(1), &match_.infoPanel(2)}) {
         panel->text(kPanelHomeGoals).setText(std::to_string(s.player1Goals));
         panel->text(kPanelAwayGoals).setText(std::to_string(s.player2Goals));
     }
 }
 
 bool PlayExtras::redCardsAtLimit() const {
-    const MatchState& s = p_.s_;
+    const MatchState& s = match_.state();
     const int limit = redCardLimit(grass_);
     return s.player1RedCards >= limit || s.player2RedCards >= limit;
 }
@@ -718,18 +720,18 @@ void PlayExtras::refereeStrips(const std::string& message) {
             shown[0] = cardsBar, shown[1] = cardsText;
         }
         for (engine::DisplayObject* o : shown) {
-            p_.env().tweens.cancel(o);
+            match_.stopAnimation(o);
             o->isVisible = true;
             o->alpha = 1;
             engine::TweenParams fade;
             fade.alpha = 0;
             fade.delay = tooMany ? 15000 : 2000;
             fade.time = 300;
-            p_.tween(o->shared_from_this(), fade);
+            match_.animate(o->shared_from_this(), fade);
         }
     };
-    strips(*p_.referee1_);
-    if (!p_.s_.versusCPU) strips(*p_.referee2_);
+    strips(match_.referee(1));
+    if (!match_.state().versusCPU) strips(match_.referee(2));
 }
 
 // --- contacts and restarts
@@ -747,28 +749,28 @@ void PlayExtras::stickTouch(int side) {
 
 void PlayExtras::tokenContact() {
     if (!on_ || !tokenTakesHit(ex_)) return;
-    p_.game.audio().play(kExtraActivatedSound);
-    p_.defer(10, [this] { drawExtraNow(); });
+    game_.audio().play(kExtraActivatedSound);
+    match_.defer(10, [this] { drawExtraNow(); });
 }
 
 void PlayExtras::drawExtraNow() {
-    const MatchState& s = p_.s_;
+    const MatchState& s = match_.state();
     if (s.gamePhase != kRegularTime && s.gamePhase != kExtraTime) return;
     ExtraDrawSituation in;
     in.versusCPU = s.versusCPU;
     in.area = s.area;
     in.goalRushIsOn = gr_.goalRushIsOn;
     in.lastTouchBy = s.lastTouchBy;
-    in.player1StickY = p_.stick1_->y;
-    in.player2StickY = p_.stick2_->y;
+    in.player1StickY = match_.stick(1).y;
+    in.player2StickY = match_.stick(2).y;
     const ExtraDraw draw = drawExtra(ex_, g_, in, *rng_);
     apply(draw.change);
     if (draw.shieldSide != 0) {
         const int side = draw.shieldSide;
-        p_.defer(10, [this, side] { apply(switchShieldOn(ex_, side)); });
+        match_.defer(10, [this, side] { apply(switchShieldOn(ex_, side)); });
     }
     flyCopies(draw.copies);
-    p_.defer(kExtraSoundDelayMs, [this] {
+    match_.defer(kExtraSoundDelayMs, [this] {
         const ExtraSound sound = extraSound(ex_);
         if (sound.times > 0) playTimes(sound.file, sound.times);
     });
@@ -777,7 +779,7 @@ void PlayExtras::drawExtraNow() {
 void PlayExtras::flyCopies(const TokenCopies& copies) {
     const float cy = static_cast<float>(g_.centreY);
     auto fly = [&](const engine::ImageRef& copy, const engine::TextRef& text, float y) {
-        p_.env().tweens.cancel(copy.get());
+        match_.stopAnimation(copy.get());
         copy->x = copies.fromX, copy->y = copies.fromY;
         copy->rotation = copies.fromRotation;
         copy->setSize(kCopySize, kCopySize);
@@ -789,8 +791,8 @@ void PlayExtras::flyCopies(const TokenCopies& copies) {
         glide.rotation = 270;
         glide.alpha = 0.4f;
         glide.time = kCopyFlightMs;
-        p_.tween(copy, glide);
-        p_.env().tweens.cancel(text.get());
+        match_.animate(copy, glide);
+        match_.stopAnimation(text.get());
         text->setText(copies.name);
         text->setFontSize(13);
         fitText(*text, kLabelTo - kLabelFrom, FitBy::FontSize);
@@ -799,7 +801,7 @@ void PlayExtras::flyCopies(const TokenCopies& copies) {
         engine::TweenParams in;
         in.alpha = 0.5f;
         in.time = kCopyFlightMs;
-        p_.tween(text, in);
+        match_.animate(text, in);
     };
     if (copies.fly1) fly(copy1, copyText1, cy + 120);
     if (copies.fly2) fly(copy2, copyText2, cy - 120);
@@ -809,9 +811,9 @@ void PlayExtras::bumperContact(const engine::PhysicsBody* body) {
     for (int i = 0; i < 4; ++i) {
         if (bumperBodies_[i].get() != body) continue;
         if (!goalRushBumperHit(gr_, i + 1)) return;
-        p_.game.audio().play(kGoalRushBoomSound);
+        game_.audio().play(kGoalRushBoomSound);
         bumpers[i]->isVisible = false;
-        p_.defer(10, [this, i] {
+        match_.defer(10, [this, i] {
             if (!gr_.goalRushObjectsArray[i].isActive) bumperBodies_[i]->setActive(false);
         });
         return;
@@ -826,7 +828,7 @@ void PlayExtras::atRestart() {
 void PlayExtras::afterGoalRestart() {
     reset();
     if (!on_) return;
-    apply(placeExtrasToken(ex_, p_.ball_->body->position(), p_.s_.gameIsOn, *rng_));
+    apply(placeExtrasToken(ex_, match_.ball().body->position(), match_.state().gameIsOn, *rng_));
     ex_.extrasTimeLimitCounter = 0;
     showToken(kTokenShownAlpha);
     mirror();
@@ -834,21 +836,22 @@ void PlayExtras::afterGoalRestart() {
 
 void PlayExtras::ballPlaced(float y) {
     goalRushBallPlaced(gr_, y);
-    extrasBallPlaced(ex_, y, p_.pitch_->limitLineY("p1LimitLineUp"), p_.pitch_->limitLineY("p2LimitLineUp"));
-    p_.ball_->image->alpha = ex_.ballAlpha;
+    extrasBallPlaced(ex_, y, match_.pitch().limitLineY("p1LimitLineUp"),
+                     match_.pitch().limitLineY("p2LimitLineUp"));
+    match_.ball().image->alpha = ex_.ballAlpha;
     mirror();
 }
 
 // --- quit
 
 void PlayExtras::quitTouch() {
-    quitDraw_ = quitTouchDraw(p_.game.rng(), p_.game.device().epochSeconds());
+    quitDraw_ = quitTouchDraw(game_.rng(), game_.device().epochSeconds());
 }
 
 void PlayExtras::addQuitForfeit() {
-    const MatchState& s = p_.s_;
+    const MatchState& s = match_.state();
     QuitSituation in;
-    in.challenge = p_.challenge_;
+    in.challenge = match_.challenge();
     in.versusCPU = s.versusCPU;
     in.gamePhase = s.gamePhase;
     in.grass = grass_;

@@ -6,12 +6,14 @@
 // functions of extras, goal_rush and time_wasting; this part applies what they return.
 //
 // The extras and the goal rush keep their own state here and copy into `matchState` the
-// fields other match code reads; time wasting works on `matchState`'s own fields.
+// fields other match code reads; time wasting works on `matchState`'s own fields. It reaches
+// the match through MatchHost.
 
 #include <array>
 #include <memory>
 #include <string>
 
+#include "core/game.h"
 #include "engine/audio/audio.h"
 #include "engine/display/image.h"
 #include "engine/display/shapes.h"
@@ -19,18 +21,16 @@
 #include "engine/physics/physics_body.h"
 #include "match/extras.h"
 #include "match/goal_rush.h"
+#include "match/match_host.h"
 #include "match/random_source.h"
 #include "match/time_wasting.h"
 
 namespace velmora {
 
-class PlayScene;
-struct Globals;
-
 class PlayExtras {
 public:
     // At module load: the extras flag and the pitch as the hand-over has them now.
-    explicit PlayExtras(PlayScene& play);
+    PlayExtras(MatchHost& match, Game& game);
 
     // create: the display objects and their bodies, each into its layer.
     void build();
@@ -124,7 +124,8 @@ private:
     void playTimes(const std::string& file, int times);
     ExtrasFrameSituation frameSituation() const;
 
-    PlayScene& p_;
+    MatchHost& match_;
+    Game& game_;
     Globals& g_;
     bool on_ = false;
     bool grass_ = true;
