@@ -28,13 +28,17 @@ public:
     virtual const std::string& challenge() const = 0;    // "friendly", "league" or "cup"
     virtual bool grass() const = 0;
 
-    // --- the record of the match
+    // --- the record of the match, and each side's steering state
     virtual MatchState& state() = 0;
+    virtual const PlayerState& player(int side) const = 0;
 
     // --- the world and the panels
     virtual Pitch& pitch() = 0;
     virtual Ball& ball() = 0;
     virtual Stick& stick(int side) = 0;
+    // The shadow shown under a stick while a finger steers it, and the dashed half line.
+    virtual engine::Group& shadow(int side) = 0;
+    virtual engine::Group& halfLine() = 0;
     // The electric glow that follows each stick, masked to its shape.
     virtual engine::Group& glow(int side) = 0;
     // The shield bar before each side's goal, and its static body.

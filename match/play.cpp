@@ -231,18 +231,8 @@ void PlayScene::buildControls() {
     const float cx = W / 2, cy = H / 2;
     const float extra = static_cast<float>(g.global_extraVerticalPixels);
 
-    for (int side = 0; side < 2; ++side) {
-        SwipeArea& area = swipe_[side];
-        area.side = side + 1;
-        area.rect = view.insert(std::make_shared<engine::Rect>(W, 10));
-        area.rect->x = cx;
-        area.rect->alpha = 0;
-        area.rect->isHitTestable = true;
-        area.rect->myName = side == 0 ? "swipeRect1" : "swipeRect2";
-        area.rect->addTouchListener(
-            [this, side](const engine::TouchEvent& e) { return handleSwipe(swipe_[side], e); });
-    }
-    layOutSwipeAreas();
+    swipes_ = std::make_unique<PlaySwipes>(*this, game, env().input, sounds_.buzzer1, sounds_.buzzer2);
+    swipes_->layOut();
     shootout_ = std::make_shared<PlayShootout>(*this, game);
 
     statistics_ = view.insert(std::make_shared<StatisticsBlock>(g, home_, away_, grass_));

@@ -28,6 +28,7 @@
 #include "match/match_state.h"
 #include "match/pause_sign.h"
 #include "match/play_extras.h"
+#include "match/play_swipes.h"
 #include "match/referee_panel.h"
 #include "match/score_ticker.h"
 #include "match/statistics_block.h"
@@ -54,7 +55,7 @@ public:
     // What tests, the plug-ins and the helpers read.
     const MatchState& state() const { return s_; }
     MatchState& state() override { return s_; }
-    const PlayerState& player(int side) const { return side == 1 ? p1_ : p2_; }
+    const PlayerState& player(int side) const override { return side == 1 ? p1_ : p2_; }
     MatchHooks hooks;
     Pitch& pitch() override { return *pitch_; }
     Ball& ball() override { return *ball_; }
@@ -74,19 +75,19 @@ public:
     PressButton& rematchButton() { return *rematch_; }
     PressButton& quitButton() { return *quit_; }
     PressButton& resumeButton() { return *resume_; }
-    engine::Rect& swipeRect(int side) { return side == 1 ? *swipe_[0].rect : *swipe_[1].rect; }
-    engine::Group& halfLine() { return *halfLine_; }
-    engine::Group& shadow(int side) { return side == 1 ? *shadow1_ : *shadow2_; }
+    engine::Rect& swipeRect(int side) { return swipes_->area(side); }
+    engine::Group& halfLine() override { return *halfLine_; }
+    engine::Group& shadow(int side) override { return side == 1 ? *shadow1_ : *shadow2_; }
     // Whether the loop has run since KICK OFF and the match input is on.
     bool loopRunning() const { return static_cast<bool>(loop_); }
-    bool inputOn() const { return inputOn_; }
+    bool inputOn() const { return swipes_->on(); }
     int pendingMatchTimers() const;
     // The restarts and contacts of the rules, for the plug-ins.
     void prepareRestart(bool freezeComputer) override;
     void placeBall(float x, float y) override;
 
 private:
-    // --- MatchHost: what the helpers (shoot-out, extras) see; theirs only, through it
+    // --- MatchHost: what the helpers (shoot-out, extras, swipes) see; theirs only, through it
     const teamRecord& team(int side) const override { return side == 1 ? home_ : away_; }
     const std::string& challenge() const override { return challenge_; }
     bool grass() const override { return grass_; }
@@ -151,20 +152,10 @@ private:
     void layOutZone(int zone);
     PitchFrame pitchFrame() const;
     void placePlayerStick(int side, int zone);
-    void layOutSwipeAreas();
     void resetExtras();
     void stopEverything();
 
     // --- swipes, panels, banners (play_input.cpp)
-    struct SwipeArea {
-        int side = 1;
-        engine::RectRef rect;
-        bool following = false;
-        int touchId = -1;
-        engine::Vec2 last, pending;
-    };
-    bool handleSwipe(SwipeArea& area, const engine::TouchEvent& e);
-    void applySwipePushes();
     void buildHalfLine();
     void buildGlowsAndShadows();
     void buildShields();
@@ -199,8 +190,7 @@ private:
     engine::GroupRef intro_;
     std::shared_ptr<PressButton> kickOff_, phaseButton_, rematch_, quit_, resume_;
     std::shared_ptr<CoinBlock> coinBlock_;
-    std::array<SwipeArea, 2> swipe_;
-    bool inputOn_ = false;
+    std::unique_ptr<PlaySwipes> swipes_;
     engine::FrameHandle loop_, computer_;
     CpuOpponent cpu_{g};
     std::shared_ptr<PlayShootout> shootout_;

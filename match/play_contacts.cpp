@@ -160,7 +160,7 @@ void PlayScene::layOutZone(int zone) {
     pitch_->placeLimitLines(limitLinesFor(frame, zone));
     placePlayerStick(1, zone);
     placePlayerStick(2, zone);
-    layOutSwipeAreas();
+    swipes_->layOut();
     extras_->placeBumpers(zone);
 }
 

@@ -1,5 +1,5 @@
-// Swipe steering, the half line, the sticks' glows, shadows and shields, the referee's banner
-// and the panels' score and sound controls of `play`.
+// The half line, the sticks' glows, shadows and shields, the referee's banner and the panels'
+// score and sound controls of `play`.
 
 #include <algorithm>
 #include <cmath>
@@ -15,98 +15,8 @@ constexpr engine::Color kHalfLineGreen{0, 0.4f, 0, 1};
 
 }  // namespace
 
-bool PlayScene::handleSwipe(SwipeArea& area, const engine::TouchEvent& e) {
-    if (!inputOn_ || (area.side == 2 && s_.versusCPU)) return false;
-    if (s_.gameIsPaused) return false;
-    engine::Input& input = env().input;
-    switch (e.phase) {
-        case engine::TouchPhase::Began: {
-            // One touch at a time: another finger passes, unless the one followed is gone.
-            if (area.following && area.touchId != e.id && input.focusOf(area.touchId) == area.rect.get())
-                return false;
-            e.setFocus(area.rect.get());
-            area.following = true;
-            area.touchId = e.id;
-            area.last = {e.xStart, e.yStart};
-            area.pending = {};
-            shadow(area.side).alpha = 1;
-            return true;
-        }
-        case engine::TouchPhase::Moved: {
-            if (!area.following || e.id != area.touchId) return false;
-            area.pending.x += e.x - area.last.x;
-            area.pending.y += e.y - area.last.y;
-            area.last = {e.x, e.y};
-            shadow(area.side).alpha = 1;
-            if (!s_.versusCPU) {
-                // A finger that reaches the other player's half lets go of the stick.
-                const bool crossed = area.side == 1 ? e.y <= pitch_->limitLineY("p1LimitLineUp")
-                                                    : e.y >= pitch_->limitLineY("p2LimitLineUp");
-                if (crossed) {
-                    e.setFocus(nullptr);
-                    area.following = false;
-                    shadow(area.side).alpha = 0;
-                    engine::PlayOptions buzzer;
-                    buzzer.channel = area.side == 1 ? 3 : 4;
-                    game.audio().play(area.side == 1 ? sounds_.buzzer1 : sounds_.buzzer2, buzzer);
-                }
-            }
-            return true;
-        }
-        case engine::TouchPhase::Ended:
-        case engine::TouchPhase::Cancelled:
-            if (!area.following || e.id != area.touchId) return false;
-            e.setFocus(nullptr);
-            area.following = false;
-            shadow(area.side).alpha = 0;
-            return true;
-    }
-    return false;
-}
-
-void PlayScene::applySwipePushes() {
-    // One push per area and frame, from the frame's whole movement clamped on each axis, so
-    // a fast mouse, a phone and the harness push alike.
-    const float limit = s_.directionPixelLimit;
-    for (SwipeArea& area : swipe_) {
-        const engine::Vec2 d{std::clamp(area.pending.x, -limit, limit),
-                             std::clamp(area.pending.y, -limit, limit)};
-        area.pending = {};
-        if ((d.x == 0 && d.y == 0) || !inputOn_ || s_.gameIsPaused) continue;
-        const bool one = area.side == 1;
-        const double speed = one ? p1_.baseSpeed : p2_.baseSpeed;
-        const double divider = one ? g.global_p1_forceDivider : g.global_p2_forceDivider;
-        Stick& stick = one ? *stick1_ : *stick2_;
-        if (stick.body)
-            stick.body->applyForce(static_cast<float>(speed * d.x / divider),
-                                   static_cast<float>(speed * d.y / divider));
-    }
-}
-
 void PlayScene::switchMatchInput(bool on) {
-    inputOn_ = on;
-    if (on) return;
-    for (SwipeArea& area : swipe_) {
-        if (area.following && env().input.focusOf(area.touchId) == area.rect.get())
-            env().input.setFocus(nullptr, area.touchId);
-        area.following = false;
-        area.pending = {};
-    }
-}
-
-void PlayScene::layOutSwipeAreas() {
-    const LimitLines lines{pitch_->limitLineY("p1LimitLineUp"), 0, pitch_->limitLineY("p2LimitLineUp"), 0};
-    const float half = halfLineY(lines);
-    halfLine_->y = half;
-    const SwipeAreas areas =
-        swipeAreasFor(s_.versusCPU, half, static_cast<float>(g.height), s_.bottomButtons);
-    auto place = [](engine::Rect& rect, Span span) {
-        rect.setSize(rect.width(), std::max(0.0f, span.y1 - span.y0));
-        rect.y = (span.y0 + span.y1) / 2;
-    };
-    place(*swipe_[0].rect, areas.player1);
-    place(*swipe_[1].rect, areas.player2);
-    swipe_[1].rect->isHitTestable = !s_.versusCPU;
+    swipes_->switchOn(on);
 }
 
 void PlayScene::buildHalfLine() {

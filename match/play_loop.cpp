@@ -63,7 +63,7 @@ void PlayScene::computerStep(double now) {
 }
 
 void PlayScene::matchLoop(double now) {
-    applySwipePushes();
+    swipes_->applyPushes();
     if (advanceClock(s_, now)) pitch_->setGoalSensorsActive(true);
     const double elapsed = elapsedMs(s_, now);
 
