@@ -7,7 +7,10 @@
 // Everything the scene starts is its own: bodies through makeBody, timers through defer (the
 // match-logic ones, which a rematch cancels) or timer, tweens and listeners through the
 // scene's own calls. The rules live in plain functions beside it (match_rules, match_clock,
-// zones, statistics, handback).
+// zones, statistics, handback). Three helpers carry whole parts of the match and see the
+// scene only as a MatchHost: PlayExtras (extras, goal rush, time wasting, cards),
+// PlayShootout (the penalty shoot-out) and PlaySwipes (swipe steering). The scene's own code
+// is split by concern; each private section below names its file.
 
 #include <array>
 #include <functional>
@@ -97,69 +100,74 @@ private:
     engine::Group& markingsLayer() override { return *layers_[1]; }
     engine::Group& sticksLayer() override { return *layers_[4]; }
     engine::Group& frontLayer() override { return view(); }
-    engine::PhysicsBodyRef makeBody(const engine::DisplayRef& object, const engine::BodyDef& def) override;
-    void defer(double ms, std::function<void()> fn) override;
-    void animate(const engine::DisplayRef& object, engine::TweenParams params) override;
-    void stopAnimation(const engine::DisplayObject* object) override;
-    void showRefereeMessage(const std::string& message) override;
-    void scheduleRestart(Restart restart) override;
-    void switchMatchInput(bool on) override;
-    void physicsPause() override;
-    void physicsResume() override;
-    void finishMatch() override;
+    void switchMatchInput(bool on) override { swipes_->switchOn(on); }
 
-    // --- the one place that makes bodies and match-logic timers
-    void dropBody(const engine::PhysicsBodyRef& body);
-    void cancelMatchTimers();
-    void physicsStop();
-
-    // --- set-up (play.cpp)
+    // --- lifecycle, owned things, set-up and rematch (play.cpp)
     void readHandOver();
     void loadSounds();
-    void buildMatch();
-    void buildSticks();
-    void buildPanels();
-    void buildControls();
+    // The one place that makes bodies and match-logic timers.
+    engine::PhysicsBodyRef makeBody(const engine::DisplayRef& object, const engine::BodyDef& def) override;
+    void dropBody(const engine::PhysicsBodyRef& body);
+    void defer(double ms, std::function<void()> fn) override;
+    void cancelMatchTimers();
+    void animate(const engine::DisplayRef& object, engine::TweenParams params) override;
+    void stopAnimation(const engine::DisplayObject* object) override;
+    void physicsPause() override;
+    void physicsResume() override;
+    void physicsStop();
     void setUpMatch();
     void applyDifficulty();
-    void choosePlayer2Panel();
     void playRematch();
-    void pauseOnSuspend(engine::SystemEvent event);
+
+    // --- the create step (play_build.cpp)
+    void buildMatch();
+    void buildHalfLine();
+    void buildSticks();
+    void buildGlowsAndShadows();
+    void buildPanels();
+    void buildShields();
+    void buildControls();
 
     // --- loop, phases and clock (play_loop.cpp)
     void startMatchPlay();
     void matchLoop(double now);
-    void writeClocks(int minutes, int seconds);
+    void computerStep(double now);
     void stoppageDraw();
     void endTest(double now);
     void endPeriod();
     void fullTime();
+    void finishMatch() override;
+    void awardMatchCoin();
     void phaseButtonReleased();
     void limitBallSpeed();
-    void computerStep(double now);
-    void awardMatchCoin();
     void leaveMatch();
+
+    // --- pause, resume and quit (play_pause.cpp)
     bool clockRuns() const;
     void pauseMatch();
     void resumeMatch();
     void pauseButtonReleased();
+    void pauseOnSuspend(engine::SystemEvent event);
     void offerQuit();
     void quitMatchButtonPressed();
 
-    // --- zones, restarts and contacts (play_contacts.cpp)
+    // --- the ball's contacts, restarts and zones (play_contacts.cpp)
     void onBallContact(const engine::CollisionEvent& e);
+    void scheduleRestart(Restart restart) override;
     void runRestart(Restart restart);
+    void stopEverything();
     void layOutZone(int zone);
     PitchFrame pitchFrame() const;
     void placePlayerStick(int side, int zone);
     void resetExtras();
-    void stopEverything();
 
-    // --- swipes, panels, banners (play_input.cpp)
-    void buildHalfLine();
-    void buildGlowsAndShadows();
-    void buildShields();
+    // --- panels and banners (play_panels.cpp)
+    void writeClocks(int minutes, int seconds);
+    void showStoppageOnPanels(int minutes);
+    void hideStoppageOnPanels();
     void showGoals();
+    void choosePlayer2Panel();
+    void showRefereeMessage(const std::string& message) override;
     void soundButtonReleased();
 
     struct SoundBank {

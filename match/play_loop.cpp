@@ -1,9 +1,9 @@
-// The match loop of `play`: kick-off, the clock, the stoppage draw, the end of each period,
-// the phase button, the ball-speed limiter, pause, resume and quit, and the hand-back.
+// The match loop of `play`: kick-off, one frame of the clock and of every per-frame step,
+// the computer's frame, the stoppage draw, the end of each period, the phase button, the
+// ball-speed limiter and the way out with the hand-back.
 
 #include <cmath>
 
-#include "match/forfeit.h"
 #include "match/handback.h"
 #include "match/match_clock.h"
 #include "match/play.h"
@@ -35,31 +35,6 @@ void PlayScene::startMatchPlay() {
     crowd.fadeInMs = 5000;
     audio.play(sounds_.crowd, crowd);
     audio.setMasterVolume(g.globalIsVolumeMuted ? 0 : 1);
-}
-
-void PlayScene::computerStep(double now) {
-    if (!stick2_->body) return;
-    CpuSituation in;
-    const engine::Vec2 ball = ball_->body->position(), ballV = ball_->body->getLinearVelocity();
-    in.ballX = ball.x, in.ballY = ball.y, in.ballVX = ballV.x, in.ballVY = ballV.y;
-    in.ballHeight = 2 * ball_->radius();
-    in.stickX = stick2_->x, in.stickY = stick2_->y;
-    in.drawnWidth = stick2_->width();
-    in.stickWidth = p2_.stickWidth;
-    in.limitDown = pitch_->limitLineY("p2LimitLineDown");
-    in.limitUp = pitch_->limitLineY("p2LimitLineUp");
-    in.contentWidth = g.width;
-    in.teamLevel = away_.level;
-    in.playerLevel = s_.playerLevel;
-    in.computerGoals = s_.player2Goals + s_.player2GoalsExtraTime;
-    in.humanGoals = s_.player1Goals + s_.player1GoalsExtraTime;
-    in.matchTimeMin = s_.matchTimeMin, in.matchLength = s_.matchLength, in.gamePhase = s_.gamePhase;
-    in.gameIsOn = s_.gameIsOn, in.gameIsPaused = s_.gameIsPaused;
-    in.pauseHasJustStarted = s_.pauseHasJustStarted;
-    in.randomCPUHorizMovement = s_.randomCPUHorizMovement;
-    in.baseSpeed = p2_.baseSpeed;
-    in.delayedCPU = p2_.delayedCPU;
-    cpu_.frame(in, *stick2_->body, now);
 }
 
 void PlayScene::matchLoop(double now) {
@@ -101,23 +76,36 @@ void PlayScene::matchLoop(double now) {
     }
 }
 
-void PlayScene::writeClocks(int minutes, int seconds) {
-    panel1_->setTimer(minutes, seconds);
-    panel2_->setTimer(minutes, seconds);
-    cpuPanel_->setTimer(minutes, seconds);
+void PlayScene::computerStep(double now) {
+    if (!stick2_->body) return;
+    CpuSituation in;
+    const engine::Vec2 ball = ball_->body->position(), ballV = ball_->body->getLinearVelocity();
+    in.ballX = ball.x, in.ballY = ball.y, in.ballVX = ballV.x, in.ballVY = ballV.y;
+    in.ballHeight = 2 * ball_->radius();
+    in.stickX = stick2_->x, in.stickY = stick2_->y;
+    in.drawnWidth = stick2_->width();
+    in.stickWidth = p2_.stickWidth;
+    in.limitDown = pitch_->limitLineY("p2LimitLineDown");
+    in.limitUp = pitch_->limitLineY("p2LimitLineUp");
+    in.contentWidth = g.width;
+    in.teamLevel = away_.level;
+    in.playerLevel = s_.playerLevel;
+    in.computerGoals = s_.player2Goals + s_.player2GoalsExtraTime;
+    in.humanGoals = s_.player1Goals + s_.player1GoalsExtraTime;
+    in.matchTimeMin = s_.matchTimeMin, in.matchLength = s_.matchLength, in.gamePhase = s_.gamePhase;
+    in.gameIsOn = s_.gameIsOn, in.gameIsPaused = s_.gameIsPaused;
+    in.pauseHasJustStarted = s_.pauseHasJustStarted;
+    in.randomCPUHorizMovement = s_.randomCPUHorizMovement;
+    in.baseSpeed = p2_.baseSpeed;
+    in.delayedCPU = p2_.delayedCPU;
+    cpu_.frame(in, *stick2_->body, now);
 }
 
 void PlayScene::stoppageDraw() {
     if (s_.matchStoppageTimeMin != -1 || s_.matchTimeMin != stoppageDrawMinute(grass_)) return;
     s_.matchStoppageTimeMin = drawStoppageTime(game.rng(), game.device().epochSeconds(), grass_,
                                                s_.player1RedCards + s_.player2RedCards);
-    for (auto& panel : {panel1_, panel2_}) {
-        engine::Text& far = panel->text(kPanelFarStoppage);
-        far.setText("+" + std::to_string(s_.matchStoppageTimeMin));
-        far.isVisible = true;
-        panel->showStoppageTime(s_.matchStoppageTimeMin);
-    }
-    cpuPanel_->showStoppageTime(s_.matchStoppageTimeMin);
+    showStoppageOnPanels(s_.matchStoppageTimeMin);
 }
 
 void PlayScene::endTest(double) {
@@ -197,11 +185,7 @@ void PlayScene::phaseButtonReleased() {
     if (s_.gamePhase == kExtraTime) {
         s_.area = kCentreZone;
         s_.matchStoppageTimeMin = 0;
-        for (auto& panel : {panel1_, panel2_}) {
-            panel->child(kPanelFarStoppage)->isVisible = false;
-            panel->hideStoppageTime();
-        }
-        cpuPanel_->hideStoppageTime();
+        hideStoppageOnPanels();
         pitch_->placeGoals(kCentreZone, s_.goalWidthP1, s_.goalWidthP2, 2 * ball_->radius());
         ball_->body->setAngularVelocity(0);
         ball_->body->setLinearVelocity(0, 0);
@@ -240,71 +224,6 @@ void PlayScene::leaveMatch() {
     writeResultGlobals(g, s_, challenge_);
     if (challenge_ == "league") bookLeagueMatch(g);
     game.changeScene(sceneAfterMatch(challenge_));
-}
-
-bool PlayScene::clockRuns() const {
-    // A stop already asked for (a goal, an out, a zone change, the end of a period) counts as
-    // stopped: a pause then would be undone by the restart that is on its way.
-    return s_.gameIsOn && !s_.pauseHasJustStarted && !s_.areaChangeInProgress;
-}
-
-void PlayScene::pauseMatch() {
-    physicsPause();
-    s_.gameIsPaused = true;
-    s_.pauseHasJustStarted = true;
-    s_.gameHasJustStarted = false;
-    s_.player1TimeMinSavedForPause = s_.player1TimeMin;
-    s_.player2TimeMinSavedForPause = s_.player2TimeMin;
-    pauseSign_->show(!s_.versusCPU);
-    quit_->isVisible = resume_->isVisible = true;
-}
-
-void PlayScene::resumeMatch() {
-    physicsResume();
-    s_.gameHasJustStartedAfterPause = true;
-    s_.gameIsPaused = false;
-    s_.pauseHasJustStarted = false;
-    s_.player1TimeMin = s_.player1TimeMinSavedForPause;
-    s_.player2TimeMin = s_.player2TimeMinSavedForPause;
-    pauseSign_->isVisible = false;
-    quit_->isVisible = resume_->isVisible = false;
-}
-
-void PlayScene::pauseButtonReleased() {
-    quit_->isVisible = resume_->isVisible = false;
-    quit_->started_on_the_button = resume_->started_on_the_button = false;
-    // A match over (its reds forfeited it) stands paused for good.
-    switch (pauseOnOffAction(s_.gamePhase, clockRuns(), s_.gameIsPaused)) {
-        case PauseAction::Pause:
-            pauseMatch();
-            break;
-        case PauseAction::Resume:
-            resumeMatch();
-            break;
-        case PauseAction::None:
-            break;
-    }
-}
-
-void PlayScene::offerQuit() {
-    // The question was answered already: the match leaves on this frame's loop.
-    if (s_.gamePhase == kLeaving) return;
-    fillQuitMatchArray(g, s_);
-    extras_->addQuitForfeit();
-    g.global_WarningType = "quitmatch";
-    game.openOverlay("warning", g.global_overlay_timer);
-}
-
-void PlayScene::quitMatchButtonPressed() {
-    const MatchGoals goals = goalsAfterQuit(
-        challenge_, g.global_quitMatchArray,
-        {s_.player1Goals, s_.player2Goals, s_.player1GoalsExtraTime, s_.player2GoalsExtraTime});
-    s_.player1Goals = goals.player1Goals;
-    s_.player2Goals = goals.player2Goals;
-    s_.player1GoalsExtraTime = goals.player1GoalsExtraTime;
-    s_.player2GoalsExtraTime = goals.player2GoalsExtraTime;
-    s_.gamePhase = kLeaving;
-    game.audio().fadeOut(1, g.globalIsVolumeMuted ? 1 : 2000);
 }
 
 }  // namespace velmora
