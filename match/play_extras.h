@@ -1,9 +1,10 @@
 #pragma once
-// The scene side of the extras, the goal rush, time wasting and cards in `play`: the token,
-// its flying copies, the phantom balls, the portals, the bumpers, the gauge and its letters,
-// the side meters, the big cards and the electric band, all built into the scene's view and
-// driven from the match loop, the ball's contacts and the restarts. The rules are the plain
-// functions of extras, goal_rush and time_wasting; this part applies what they return.
+// The scene side of the extras, the goal rush, time wasting and cards in `play` (the last two
+// in play_cards.cpp): the token, its flying copies, the phantom balls, the portals, the
+// bumpers, the gauge and its letters, the side meters, the big cards and the electric band,
+// all built into the scene's view and driven from the match loop, the ball's contacts and the
+// restarts. The rules are the plain functions of extras, goal_rush and time_wasting; this part
+// applies what they return.
 //
 // The extras and the goal rush keep their own state here and copy into `matchState` the
 // fields other match code reads; time wasting works on `matchState`'s own fields. It reaches
@@ -46,10 +47,9 @@ public:
     void rematchAfter();
 
     // The loop, phases 1 and 3: the extras' frame (with extras on), the goal-rush charge
-    // (while the clock runs), the time-wasting step.
+    // (while the clock runs).
     void extrasFrame();
     void chargeGoalRush();
-    void timeWastingFrame(double now);
     // The limiter: whether the POWERSTICK boost is due this frame (then spent).
     bool boostDue();
 
@@ -68,12 +68,14 @@ public:
     void periodEnd();
     void nextPeriod(int phase);
 
+    // --- time wasting, cards and the quit's forfeit (play_cards.cpp)
+    // The loop, phases 1 and 3: the time-wasting step, after the extras' frame.
+    void timeWastingFrame(double now);
     // Either side has as many red cards as the pitch allows: the match is forfeited.
     bool redCardsAtLimit() const;
     // The referee's strips for a card message, and the banner's hold for it.
     double refereeHold(const std::string& message) const;
     void refereeStrips(const std::string& message);
-
     // QUIT GAME: the draw of every touch, and the forfeit goals of a release.
     void quitTouch();
     void addQuitForfeit();
@@ -116,13 +118,14 @@ private:
     void flyCopies(const TokenCopies& copies);
     void startGoalRush();
     void showBumpers(bool shown);
+    void playTimes(const std::string& file, int times);
+    ExtrasFrameSituation frameSituation() const;
+    // (play_cards.cpp)
     void setMeter(int side, int percent);
     void giveCard();
     void applyBooking(const Booking& booking);
     void forfeit(const Booking& booking);
     void flashCard(const engine::RectRef& card);
-    void playTimes(const std::string& file, int times);
-    ExtrasFrameSituation frameSituation() const;
 
     MatchHost& match_;
     Game& game_;
