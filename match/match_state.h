@@ -39,7 +39,6 @@ struct MatchState {
     // Phase and clock.
     int gamePhase = kRegularTime;
     bool gameIsOn = false;
-    bool gameIsPaused = false;
     bool gameHasJustStarted = false;
     bool gameHasJustStartedAfterPause = false;
     bool pauseHasJustStarted = false;

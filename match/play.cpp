@@ -82,6 +82,7 @@ void PlayScene::hide(engine::Phase phase) {
 }
 
 void PlayScene::destroy() {
+    env().frames.remove(loop_);
     if (ball_ && ball_->body) ball_->body->clearCollisionListeners();
 }
 

@@ -94,6 +94,7 @@ private:
     const teamRecord& team(int side) const override { return side == 1 ? home_ : away_; }
     const std::string& challenge() const override { return challenge_; }
     bool grass() const override { return grass_; }
+    bool paused() const override { return isPaused(); }
     engine::Group& glow(int side) override { return side == 1 ? *glow1_ : *glow2_; }
     engine::RoundedRect& shield(int side) override { return side == 1 ? *shield1_ : *shield2_; }
     engine::PhysicsBody& shieldBody(int side) override { return side == 1 ? *shieldBody1_ : *shieldBody2_; }

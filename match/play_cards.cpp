@@ -199,8 +199,8 @@ void PlayExtras::applyBooking(const Booking& b) {
 void PlayExtras::forfeit(const Booking& b) {
     MatchState& s = match_.state();
     match_.finishMatch();
-    s.gameIsPaused = true;
-    // The match is over: nothing moves and no swipe steers any more.
+    // The match is over (phase 6, which nothing pauses or resumes): nothing moves and no swipe
+    // steers any more.
     match_.switchMatchInput(false);
     match_.physicsPause();
     s.player1Goals = b.forfeitGoalsP1;

@@ -420,7 +420,7 @@ ExtrasFrameSituation PlayExtras::frameSituation() const {
     in.velocity = match_.ball().body->getLinearVelocity();
     in.ballRadius = match_.ball().radius();
     in.gameIsOn = match_.state().gameIsOn;
-    in.gameIsPaused = match_.state().gameIsPaused;
+    in.gameIsPaused = match_.paused();
     in.p1LimitUp = match_.pitch().limitLineY("p1LimitLineUp");
     in.p2LimitUp = match_.pitch().limitLineY("p2LimitLineUp");
     return in;

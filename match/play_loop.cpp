@@ -13,9 +13,13 @@
 namespace velmora {
 
 void PlayScene::startMatchPlay() {
-    loop_ = onFrame([this](double now) { matchLoop(now); });
+    // Not the scene's own, so that a pause of the scene leaves it running: paused, it still
+    // stops the clock, runs the extras' frame and leaves after a confirmed quit. Hide, the
+    // rematch and destroy remove it.
+    loop_ = env().frames.add([this](double now) { matchLoop(now); });
     if (s_.versusCPU) {
-        // Added right after the loop's, so it sees the frame's state as the loop left it.
+        // Added right after the loop's, so it sees the frame's state as the loop left it; the
+        // scene's own, so it stands while the match is paused.
         computer_ = onFrame([this](double now) {
             if (hooks.computerStep)
                 hooks.computerStep(now);
@@ -93,7 +97,7 @@ void PlayScene::computerStep(double now) {
     in.computerGoals = s_.player2Goals + s_.player2GoalsExtraTime;
     in.humanGoals = s_.player1Goals + s_.player1GoalsExtraTime;
     in.matchTimeMin = s_.matchTimeMin, in.matchLength = s_.matchLength, in.gamePhase = s_.gamePhase;
-    in.gameIsOn = s_.gameIsOn, in.gameIsPaused = s_.gameIsPaused;
+    in.gameIsOn = s_.gameIsOn, in.gameIsPaused = isPaused();
     in.pauseHasJustStarted = s_.pauseHasJustStarted;
     in.randomCPUHorizMovement = s_.randomCPUHorizMovement;
     in.baseSpeed = p2_.baseSpeed;

@@ -1,5 +1,10 @@
 // Pause, resume and quit in `play`: PAUSE ON/OFF, the app-suspend listener, RESUME, QUIT GAME
 // with its question, and the scene method the question calls when it is confirmed.
+//
+// The match pauses through its scene: its timers, tweens and the computer's listener stand
+// still and go on with their time left. The world is not the scene's, so it pauses beside it.
+// The match loop runs on (it is not the scene's own), and what must not act while paused asks
+// isPaused(): the swipes, which still hear touches, and the extras' counters.
 
 #include "match/forfeit.h"
 #include "match/handback.h"
@@ -14,8 +19,8 @@ bool PlayScene::clockRuns() const {
 }
 
 void PlayScene::pauseMatch() {
+    pause();
     physicsPause();
-    s_.gameIsPaused = true;
     s_.pauseHasJustStarted = true;
     s_.gameHasJustStarted = false;
     s_.player1TimeMinSavedForPause = s_.player1TimeMin;
@@ -25,9 +30,9 @@ void PlayScene::pauseMatch() {
 }
 
 void PlayScene::resumeMatch() {
+    resume();
     physicsResume();
     s_.gameHasJustStartedAfterPause = true;
-    s_.gameIsPaused = false;
     s_.pauseHasJustStarted = false;
     s_.player1TimeMin = s_.player1TimeMinSavedForPause;
     s_.player2TimeMin = s_.player2TimeMinSavedForPause;
@@ -38,8 +43,8 @@ void PlayScene::resumeMatch() {
 void PlayScene::pauseButtonReleased() {
     quit_->isVisible = resume_->isVisible = false;
     quit_->started_on_the_button = resume_->started_on_the_button = false;
-    // A match over (its reds forfeited it) stands paused for good.
-    switch (pauseOnOffAction(s_.gamePhase, clockRuns(), s_.gameIsPaused)) {
+    // A match over (its reds forfeited it) stands still for good.
+    switch (pauseOnOffAction(s_.gamePhase, clockRuns(), isPaused())) {
         case PauseAction::Pause:
             pauseMatch();
             break;
@@ -54,7 +59,7 @@ void PlayScene::pauseButtonReleased() {
 void PlayScene::pauseOnSuspend(engine::SystemEvent event) {
     if (event != engine::SystemEvent::ApplicationSuspend) return;
     const bool playing = s_.gamePhase == kRegularTime || s_.gamePhase == kExtraTime;
-    if (playing && clockRuns() && !s_.gameIsPaused) pauseMatch();
+    if (playing && clockRuns() && !isPaused()) pauseMatch();
 }
 
 void PlayScene::offerQuit() {

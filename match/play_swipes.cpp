@@ -31,7 +31,8 @@ PlaySwipes::PlaySwipes(MatchHost& match, Game& game, engine::Input& input, engin
 bool PlaySwipes::handle(SwipeArea& area, const engine::TouchEvent& e) {
     const MatchState& s = match_.state();
     if (!on_ || (area.side == 2 && s.versusCPU)) return false;
-    if (s.gameIsPaused) return false;
+    // Paused, the touch goes on to what lies beneath.
+    if (match_.paused()) return false;
     engine::Group& shadow = match_.shadow(area.side);
     switch (e.phase) {
         case engine::TouchPhase::Began: {
@@ -88,7 +89,7 @@ void PlaySwipes::applyPushes() {
         const engine::Vec2 d{std::clamp(area.pending.x, -limit, limit),
                              std::clamp(area.pending.y, -limit, limit)};
         area.pending = {};
-        if ((d.x == 0 && d.y == 0) || !on_ || s.gameIsPaused) continue;
+        if ((d.x == 0 && d.y == 0) || !on_ || match_.paused()) continue;
         const bool one = area.side == 1;
         const double speed = match_.player(area.side).baseSpeed;
         const double divider = one ? g_.global_p1_forceDivider : g_.global_p2_forceDivider;

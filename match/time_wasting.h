@@ -130,7 +130,7 @@ struct Booking {
     BookingRestart restart = BookingRestart::None;
     // Too many reds: the match is over, lost 0:6 by the booked side. Set `player1Goals` and
     // `player2Goals` to these (extra-time goals stay), both panels' children 7 and 8 to them;
-    // `gamePhase` 6, `gameIsPaused`; match input off and physics paused; the crowd on channel
+    // `gamePhase` 6; match input off and physics paused; the crowd on channel
     // 1 fades out in 1 ms when muted, else 2000 ms; `phaseButton` "BACK TO MAIN MENU" shown,
     // PLAY REMATCH in a friendly; awardMatchCoin. The restart then only puts the ball on its
     // spot. showRefereeMessage holds the banner longer at the limit and shows

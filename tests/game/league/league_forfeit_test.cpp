@@ -54,7 +54,7 @@ TEST(LeagueForfeit, TooManyRedCardsBookZeroSixOnce) {
     EXPECT_EQ(s.player1RedCards, redCardLimit(grass));
     EXPECT_EQ(s.player1Goals, 0);
     EXPECT_EQ(s.player2Goals, 6);
-    EXPECT_TRUE(s.gameIsPaused);
+    EXPECT_FALSE(h.game().physics().isRunning());  // the match stands still for good
     EXPECT_FALSE(play->inputOn());
     EXPECT_EQ(play->referee(1).message(), "Red card!");
     EXPECT_TRUE(play->referee(1).child(kRefereeTooManyCardsText)->isVisible);
@@ -68,7 +68,7 @@ TEST(LeagueForfeit, TooManyRedCardsBookZeroSixOnce) {
     fingerDrag(h, 2, 100, play->swipeRect(2).contentBounds().yMin + 40, 10, 5, 10);
     tapObject(h, play->infoPanel(1).pauseButton());
     h.driver().wait(1000);  // long enough for anything that must not move to move
-    EXPECT_TRUE(s.gameIsPaused);
+    EXPECT_FALSE(h.game().physics().isRunning());  // the match stands still for good
     EXPECT_FALSE(play->pauseSign().isVisible);
     EXPECT_FALSE(play->quitButton().isVisible);
     EXPECT_EQ(s.gamePhase, kMatchOver);

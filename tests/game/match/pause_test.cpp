@@ -32,11 +32,11 @@ TEST_P(MatchPause, PauseAndResumeKeepTheClock) {
     kickOff(h, p);
     // Before the first touch the clock stands: PAUSE ON/OFF does nothing.
     tapPause();
-    EXPECT_FALSE(s().gameIsPaused);
+    EXPECT_FALSE(p.isPaused());
     nudge(1);
     h.driver().wait(5000);
     tapPause();
-    EXPECT_TRUE(s().gameIsPaused);
+    EXPECT_TRUE(p.isPaused());
     EXPECT_TRUE(p.pauseSign().isVisible);
     EXPECT_FLOAT_EQ(p.pauseSign().upperText->rotation, 180);  // turned to player 2
     EXPECT_TRUE(p.quitButton().isVisible);
@@ -53,16 +53,37 @@ TEST_P(MatchPause, PauseAndResumeKeepTheClock) {
     EXPECT_FLOAT_EQ(p.ball().image->y, ball.y);
     EXPECT_FLOAT_EQ(p.stick(1).x, cx());
     tapObject(h, p.resumeButton());
-    EXPECT_FALSE(s().gameIsPaused);
+    EXPECT_FALSE(p.isPaused());
     EXPECT_FALSE(p.pauseSign().isVisible);
     h.driver().wait(1000);
     EXPECT_TRUE(s().gameIsOn);
     EXPECT_EQ(s().matchTimeMin, minutes + 1);
     // PAUSE ON/OFF toggles too.
     tapPause();
-    EXPECT_TRUE(s().gameIsPaused);
+    EXPECT_TRUE(p.isPaused());
     tapPause();
-    EXPECT_FALSE(s().gameIsPaused);
+    EXPECT_FALSE(p.isPaused());
+}
+
+// A pause holds what the match has under way: the kick-off banner stands where the pause found
+// it, and after RESUME it goes on with the time it had left.
+TEST_P(MatchPause, APauseHoldsTheBannersAndTimersUnderWay) {
+    PlayScene& p = open();
+    noTimeWasting();
+    kickOff(h, p);
+    nudge(1);
+    ASSERT_TRUE(h.driver().waitUntil([&] { return s().gameIsOn; }, 2000));
+    const RefereePanel& banner = p.referee(1);
+    ASSERT_GT(banner.alpha, 0) << "the kick-off banner is still up";
+    tapPause();
+    ASSERT_TRUE(p.isPaused());
+    const float alpha = banner.alpha, x = banner.x;
+    h.driver().wait(5000);
+    EXPECT_FLOAT_EQ(banner.alpha, alpha);
+    EXPECT_FLOAT_EQ(banner.x, x);
+    tapObject(h, p.resumeButton());
+    EXPECT_FALSE(p.isPaused());
+    EXPECT_TRUE(h.driver().waitUntil([&] { return banner.alpha == 0; }, 3000));
 }
 
 // Suspending the app pauses a running period; resuming the app does not resume the match;
@@ -72,16 +93,16 @@ TEST_P(MatchPause, SuspendPausesOnlyARunningPeriod) {
     kickOff(h, p);
     h.driver().suspend();
     h.driver().resume();
-    EXPECT_FALSE(s().gameIsPaused);
+    EXPECT_FALSE(p.isPaused());
     nudge(1);
     h.driver().suspend();
-    EXPECT_TRUE(s().gameIsPaused);
+    EXPECT_TRUE(p.isPaused());
     EXPECT_TRUE(p.pauseSign().isVisible);
     h.driver().resume();
     h.driver().wait(500);
-    EXPECT_TRUE(s().gameIsPaused);
+    EXPECT_TRUE(p.isPaused());
     tapObject(h, p.resumeButton());
-    EXPECT_FALSE(s().gameIsPaused);
+    EXPECT_FALSE(p.isPaused());
 
     movePlayer2Aside();
     BallChaser p1(h, p, 1, 1);
@@ -93,9 +114,9 @@ TEST_P(MatchPause, SuspendPausesOnlyARunningPeriod) {
     ASSERT_EQ(s().player1Goals, 1);
     p1.lift();
     h.driver().suspend();
-    EXPECT_FALSE(s().gameIsPaused);
+    EXPECT_FALSE(p.isPaused());
     tapPause();
-    EXPECT_FALSE(s().gameIsPaused);
+    EXPECT_FALSE(p.isPaused());
     h.driver().wait(1100);
     EXPECT_EQ(s().area, kCentreZone);
     EXPECT_FALSE(s().areaChangeInProgress);
@@ -122,7 +143,7 @@ TEST_P(MatchPause, QuitWithoutACoin) {
     tapObject(h, *cancelIcon());
     h.waitForOverlay("");
     EXPECT_EQ(h.overlay(), "");
-    EXPECT_TRUE(s().gameIsPaused);
+    EXPECT_TRUE(p.isPaused());
     EXPECT_TRUE(p.quitButton().isVisible);
     EXPECT_TRUE(p.resumeButton().isVisible);
 

@@ -83,7 +83,7 @@ TEST_P(QuitRoutes, ATapWhereQuitGameStoodRightAfterTheAnswerReachesNothing) {
     const MatchState& s = play->state();
     ASSERT_TRUE(s.gameIsOn);
     tapObject(h, play->infoPanel(1).pauseButton());
-    ASSERT_TRUE(s.gameIsPaused);
+    ASSERT_TRUE(play->isPaused());
     const engine::Vec2 quitGame = middleOf(play->quitButton());
     const engine::Vec2 target =
         middleOf(std::string(GetParam().target) == kResume ? play->resumeButton() : play->quitButton());
@@ -113,7 +113,7 @@ TEST_P(QuitRoutes, ATapWhereQuitGameStoodRightAfterTheAnswerReachesNothing) {
         h.driver().release(target.x, target.y, id);
     }
     ASSERT_EQ(h.game().scenes().find("play"), play) << "still fading out";
-    EXPECT_TRUE(s.gameIsPaused);
+    EXPECT_TRUE(play->isPaused());
     EXPECT_TRUE(play->pauseSign().isVisible);
     EXPECT_FALSE(play->quitButton().isPressed());
     EXPECT_FALSE(play->quitButton().started_on_the_button);
