@@ -195,7 +195,7 @@ void CupScene::show(engine::Phase phase, const engine::SceneParams&) {
     managers_->showItems(managerOrder_, scroll_.percent);
     if (g.globalNumberOfTeams > 16) momentum_ = onFrame([this](double) { scrollMomentumStep(); });
 
-    if (g.global_continueCupWithLoadedData) resume();
+    if (g.global_continueCupWithLoadedData) resumeSavedEvent();
     if (cupIsOver(g)) setPlayEnabled(false);
 }
 
@@ -345,7 +345,7 @@ void CupScene::mainMenuReleased() {
     game.openOverlay("warning", g.global_overlay_timer);
 }
 
-void CupScene::resume() {
+void CupScene::resumeSavedEvent() {
     const auto slot =
         readEventSlot(g.global_SavedDataCupsArray, cupKind(g.global_worldCup), g.global_selectedSlotID);
     if (!slot) {

@@ -80,7 +80,7 @@ private:
     void refreshViewAfterBooking();
     void drawGroupPage();
     void setPlayEnabled(bool enabled);
-    void resume();
+    void resumeSavedEvent();
     void hideAllViews();
     void beginView(const std::string& word);
     void endView();

@@ -74,7 +74,7 @@ void LeagueScene::show(engine::Phase phase, const engine::SceneParams&) {
     if (endOfLeagueCheck(g)) enterLeagueOver();
     chrome_.silver->refreshCoinValues();
     chrome_.gold->refreshCoinValues();
-    if (g.global_continueLeagueWithLoadedData) resume();
+    if (g.global_continueLeagueWithLoadedData) resumeSavedEvent();
 }
 
 void LeagueScene::hide(engine::Phase phase) {
@@ -252,7 +252,7 @@ void LeagueScene::mainMenu() {
     game.openOverlay("warning", g.global_overlay_timer);
 }
 
-void LeagueScene::resume() {
+void LeagueScene::resumeSavedEvent() {
     const auto slot =
         readEventSlot(g.global_SavedDataLeaguesArray, EventKind::league, g.global_selectedSlotID);
     if (!slot) {

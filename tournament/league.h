@@ -63,7 +63,7 @@ private:
     void enterLeagueOver();
     void saveGame();
     void mainMenu();
-    void resume();
+    void resumeSavedEvent();
     void showLastResult(int homeTeam, int awayTeam, int homeGoals, int awayGoals);
 
     Chrome chrome_;
