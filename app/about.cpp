@@ -111,13 +111,13 @@ about::about(engine::SceneEnv& env, Game& owner) : GameScene(env, owner) {
     pitch_->myName = "pitch";
 
     const auto& team1 = g.globalTeamsData.at(kStick1Team);
-    auto stick1 = velmora::createStick(game, 90, "player1", {team1.colour1, team1.colour3, team1.colour1},
-                                       team1.level, false);
+    auto stick1 =
+        velmora::createStick(game, 90, "player1", {team1.colour1, team1.colour3, team1.colour1}, team1.level);
     stick1->x = cx - kStickOffset, stick1->y = y0;
     stick1->alpha = 0;
     stick1_ = stick1;
     auto stick2 = velmora::createStick(game, 270, "player2", {g.cWHITE, g.cGREEN, g.cWHITE},
-                                       g.globalTeamsData.at(kStick2Team).level, false);
+                                       g.globalTeamsData.at(kStick2Team).level);
     stick2->x = cx + kStickOffset, stick2->y = y0;
     stick2->alpha = 0;
     stick2_ = stick2;

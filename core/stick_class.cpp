@@ -69,7 +69,8 @@ const StickSize& stickSize(int level) {
 }
 
 std::shared_ptr<Stick> createStick(velmora::Game& game, float rotation, const std::string& name,
-                                   const std::array<engine::Color, 3>& colours, int level, bool withBody) {
+                                   const std::array<engine::Color, 3>& colours, int level,
+                                   engine::Scene* owner) {
     const StickSize& s = stickSize(level);
     const float half = s.w / 2;
     auto stick = std::make_shared<Stick>();
@@ -103,9 +104,9 @@ std::shared_ptr<Stick> createStick(velmora::Game& game, float rotation, const st
 
     stick->myName = name;
     const Globals& g = game.globals();
-    if (withBody) {
+    if (owner) {
         stick->bodyDef = stickBody(s, static_cast<float>(g.global_PlayerDensity));
-        stick->body = game.physics().addBody(stick, stick->bodyDef);
+        stick->body = owner->addBody(stick, stick->bodyDef);
     }
     stick->rotation = rotation;
     if (stick->body) {

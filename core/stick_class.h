@@ -8,6 +8,7 @@
 
 #include "core/game.h"
 #include "engine/physics/physics_body.h"
+#include "engine/scene/scene.h"
 
 namespace velmora {
 
@@ -23,14 +24,16 @@ const StickSize& stickSize(int level);  // level 1..6 (clamped)
 class Stick : public engine::Group {
 public:
     float stickWidth = 0;
-    engine::PhysicsBodyRef body;  // null for a stick drawn without a body
+    engine::PhysicsBodyRef body;  // null for a stick drawn only
     engine::BodyDef bodyDef;      // what the body was built from (no fixtures without a body)
 };
 
 // rotation in degrees (0 bottom side, 180 top side), collision name, colours (left end, middle,
-// right end), size level 1..6. Returned at (0, 0); the caller places and inserts it.
+// right end), size level 1..6. Returned at (0, 0); the caller places and inserts it. With an
+// owner the stick carries its body, made through the owner so that it goes with it; without
+// one it is drawn only.
 std::shared_ptr<Stick> createStick(velmora::Game& game, float rotation, const std::string& name,
                                    const std::array<engine::Color, 3>& colours, int level,
-                                   bool withBody = true);
+                                   engine::Scene* owner = nullptr);
 
 }  // namespace velmora

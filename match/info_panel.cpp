@@ -60,8 +60,7 @@ float flagWidth(const teamRecord& team, float normal, float narrow) {
 }
 
 engine::DisplayRef miniStick(Game& game, const teamRecord& team, bool clash) {
-    return createStick(game, 0, "", {team.colour1, clash ? team.colour5 : team.colour3, team.colour1}, 1,
-                       false);
+    return createStick(game, 0, "", {team.colour1, clash ? team.colour5 : team.colour3, team.colour1}, 1);
 }
 
 std::shared_ptr<PressButton> panelButton(Game& game, const Globals& g, const std::string& label,

@@ -100,8 +100,10 @@ void PlayScene::buildSticks() {
     auto build = [this](float rotation, const char* name, const teamRecord& team, bool clash) {
         auto stick =
             createStick(game, rotation, name,
-                        {team.colour1, clash ? team.colour5 : team.colour3, team.colour1}, team.level, true);
-        // The match's own copy: its body is the scene's, its damping the match's.
+                        {team.colour1, clash ? team.colour5 : team.colour3, team.colour1}, team.level, this);
+        // The match's own body, made again with its fixed rotation and damping built in. Kept
+        // so: the order bodies enter the world decides the order of their contacts, and with it
+        // every match replayed from a seed.
         dropBody(stick->body);
         stick->bodyDef.isFixedRotation = true;
         stick->bodyDef.linearDamping = static_cast<float>(s_.playerLinearDamping);

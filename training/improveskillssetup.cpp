@@ -207,7 +207,7 @@ private:
         const float x = g.centreX, y = kLevelRowY + kPreviewBelowLevels + upper();
         shadow_ = view().insert(training::createStickShadow(team.level));
         stick_ = view().insert(
-            createStick(game, 0, "player1", {team.colour1, team.colour3, team.colour1}, team.level, false));
+            createStick(game, 0, "player1", {team.colour1, team.colour3, team.colour1}, team.level));
         shadow_->x = stick_->x = x;
         shadow_->y = stick_->y = y;
     }

@@ -191,8 +191,7 @@ void playimproveskills::buildSticksAndBalls() {
     for (auto& shooter : shooters_) {
         shooter = sticks_->insert(createStick(game, 180, "player2",
                                               {shooterTeam.colour1, shooterTeam.colour3, shooterTeam.colour1},
-                                              shooterTeam.level));
-        bodies_.adopt(shooter->body);
+                                              shooterTeam.level, this));
         shooter->body->setBodyType(engine::BodyType::Static);
         shooter->body->setActive(false);
         shooter->isVisible = false;
@@ -202,9 +201,9 @@ void playimproveskills::buildSticksAndBalls() {
     shadowBackground_ = sticks_->insert(std::make_shared<engine::Group>());
     shadowBackground_->isVisible = false;
     keeperShadow_ = shadowBackground_->insert(training::createStickShadow(keeperTeam.level));
-    keeper_ = sticks_->insert(createStick(
-        game, 0, "player1", {keeperTeam.colour1, keeperTeam.colour3, keeperTeam.colour1}, keeperTeam.level));
-    bodies_.adopt(keeper_->body);
+    keeper_ = sticks_->insert(createStick(game, 0, "player1",
+                                          {keeperTeam.colour1, keeperTeam.colour3, keeperTeam.colour1},
+                                          keeperTeam.level, this));
     keeper_->body->setPosition(g.centreX, g.height - kKeeperStartAboveBottom);
     keeperShadow_->x = keeper_->x;
     keeperShadow_->y = keeper_->y;
@@ -475,7 +474,6 @@ void playimproveskills::hide(engine::Phase phase) {
 
 void playimproveskills::destroy() {
     run_.reset();
-    bodies_.removeAdopted();
 }
 
 void playimproveskills::clockStep() {

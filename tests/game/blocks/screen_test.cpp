@@ -35,8 +35,8 @@ TEST_F(BlocksScreen, ChromeCoinBlocksSticksAndClock) {
                                                                {g().cBLUE, g().cWHITE, g().cBLUE},
                                                                {g().cGREEN, g().cDGREEN, g().cGREEN}}};
     for (int level = 1; level <= 6; ++level) {
-        auto stick = view().insert(
-            velmora::createStick(game(), level % 2 ? 0 : 180, "stick", kits[level % 3], level, false));
+        auto stick =
+            view().insert(velmora::createStick(game(), level % 2 ? 0 : 180, "stick", kits[level % 3], level));
         stick->x = level <= 3 ? 80 : 240;
         stick->y = 200 + 30 * static_cast<float>((level - 1) % 3);
     }

@@ -28,7 +28,7 @@ TEST_F(Sticks, SizesFollowTheLevel) {
     for (const Case& c : cases) {
         const velmora::StickSize& s = velmora::stickSize(c.level);
         EXPECT_EQ(s.e + s.m + s.e, s.w);
-        auto stick = velmora::createStick(game(), 0, "player1", kKit, c.level, false);
+        auto stick = velmora::createStick(game(), 0, "player1", kKit, c.level);
         EXPECT_FLOAT_EQ(stick->stickWidth, c.w) << c.level;
         EXPECT_FLOAT_EQ(s.e, c.e);
         EXPECT_FLOAT_EQ(s.m, c.m);
@@ -44,8 +44,21 @@ TEST_F(Sticks, SizesFollowTheLevel) {
     }
 }
 
+// The body is made through the owning scene and goes with its bodies; a stick drawn only has none.
+TEST_F(Sticks, TheBodyBelongsToTheOwningScene) {
+    engine::PhysicsWorld& world = game().physics();
+    const int before = world.bodyCount();
+    auto drawn = view().insert(velmora::createStick(game(), 0, "player1", kKit, 2));
+    EXPECT_FALSE(drawn->body);
+    auto stick = view().insert(velmora::createStick(game(), 0, "player1", kKit, 2, scene));
+    ASSERT_TRUE(stick->body);
+    EXPECT_EQ(world.bodyCount(), before + 1);
+    world.removeOwned(scene);
+    EXPECT_EQ(world.bodyCount(), before);
+}
+
 TEST_F(Sticks, LevelOneBodyHasThreeFixturesOverlappingByOneUnit) {
-    auto stick = view().insert(velmora::createStick(game(), 0, "player1", kKit, 1));
+    auto stick = view().insert(velmora::createStick(game(), 0, "player1", kKit, 1, scene));
     ASSERT_TRUE(stick->body);
     EXPECT_EQ(stick->myName, "player1");
     EXPECT_EQ(stick->body->name(), "player1");
@@ -67,10 +80,10 @@ TEST_F(Sticks, LevelOneBodyHasThreeFixturesOverlappingByOneUnit) {
 }
 
 TEST_F(Sticks, TuningReachesOnlySticksBuiltAfterIt) {
-    auto before = view().insert(velmora::createStick(game(), 0, "player1", kKit, 3));
+    auto before = view().insert(velmora::createStick(game(), 0, "player1", kKit, 3, scene));
     g().global_PlayerDensity = 2;
     g().global_Damping = 5;
-    auto after = view().insert(velmora::createStick(game(), 180, "player2", kKit, 3));
+    auto after = view().insert(velmora::createStick(game(), 180, "player2", kKit, 3, scene));
     EXPECT_FLOAT_EQ(before->bodyDef.fixtures[0].density, 0.5f);
     EXPECT_FLOAT_EQ(before->body->linearDamping(), 30);
     EXPECT_FLOAT_EQ(after->bodyDef.fixtures[0].density, 2);
@@ -79,7 +92,7 @@ TEST_F(Sticks, TuningReachesOnlySticksBuiltAfterIt) {
 
 TEST_F(Sticks, RotationTurnsTheBodyAndNoForceTurnsItFurther) {
     game().physics().start();
-    auto stick = view().insert(velmora::createStick(game(), 180, "player2", kKit, 4));
+    auto stick = view().insert(velmora::createStick(game(), 180, "player2", kKit, 4, scene));
     stick->x = 160;
     stick->y = 100;
     h.driver().frames(2);
@@ -103,7 +116,7 @@ TEST_F(Sticks, DrawnAsTenColourRowsOverTheImageThenShadingAndSeams) {
         SCOPED_TRACE(level);
         const velmora::StickSize& s = velmora::stickSize(level);
         const float h = s.w / 2;
-        auto stick = velmora::createStick(game(), 0, "player1", kit, level, false);
+        auto stick = velmora::createStick(game(), 0, "player1", kit, level);
         const auto& layers = stick->children();
         ASSERT_EQ(layers.size(), 1u + 30u + 4u);
 

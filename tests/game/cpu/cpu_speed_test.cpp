@@ -46,7 +46,7 @@ protected:
         velmora::Globals& g = h.g();
         g.global_CPUSpeedDivider = divider;
         g.global_CPUSpeedDividerBaseStored = divider;
-        auto stick = scene->view().insert(velmora::createStick(h.game(), 180, "player2", kKit, level));
+        auto stick = scene->view().insert(velmora::createStick(h.game(), 180, "player2", kKit, level, scene));
         stick->x = 100;
         stick->y = 108;
 

@@ -79,7 +79,8 @@ protected:
     // Player 1 kicks `kick` at player 2, who dives `dive`; the shoot-out's own step runs as
     // the match loop's, once a frame, until `after` frames past the kick.
     void takeKick(int keeperLevel, const std::string& kick, const std::string& dive, int after) {
-        auto keeper = scene->view().insert(velmora::createStick(h.game(), 180, "player2", kKit, keeperLevel));
+        auto keeper =
+            scene->view().insert(velmora::createStick(h.game(), 180, "player2", kKit, keeperLevel, scene));
         keeper->x = 160;
         keeper->y = 126;
         host.keeper = keeper->body;
