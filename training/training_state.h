@@ -33,6 +33,9 @@ struct trainingState {
     bool gameHasJustStarted = false;
     bool gameHasJustStartedAfterPause = false;
     bool pauseHasJustStarted = false;
+    // Paused by an app suspend. Only the shot loop, the keeper's swipe and the world stand
+    // still; the timers, transitions and clock step run on, which a pause of the scene would
+    // stop, so the training keeps this flag instead.
     bool gameIsPaused = false;
     double playerLinearDamping = 30;
 
