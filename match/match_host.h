@@ -30,10 +30,10 @@ public:
 
     // --- the record of the match, and each side's steering state
     virtual MatchState& state() = 0;
+    virtual const PlayerState& player(int side) const = 0;
     // Paused by PAUSE ON/OFF or an app suspend: the scene's timers, tweens and the computer
     // stand still; the match loop, the extras' frame among it, runs on.
     virtual bool paused() const = 0;
-    virtual const PlayerState& player(int side) const = 0;
 
     // --- the world and the panels
     virtual Pitch& pitch() = 0;
