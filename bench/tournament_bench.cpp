@@ -39,7 +39,8 @@ void BM_Cup32GroupsToTheWinner(benchmark::State& state) {
         Globals g = start;
         state.ResumeTiming();
         velmora::createCup(g);
-        while (velmora::playNextCupMatch(g, velmora::drawsFrom(random)).kind ==
+        velmora::MatchResult last;
+        while (velmora::playNextCupMatch(g, last, velmora::drawsFrom(random)).kind ==
                velmora::DispatchKind::simulated) {
         }
         if (!velmora::cupIsOver(g)) state.SkipWithError("the cup did not finish");
@@ -58,8 +59,11 @@ void BM_League16DoubleAll240(benchmark::State& state) {
         state.ResumeTiming();
         velmora::createLeague(g);
         int matches = 0;
-        while (velmora::playNextLeagueMatch(g, velmora::drawsFrom(random)).kind ==
-               velmora::DispatchKind::simulated)
+        velmora::MatchResult last;
+        while (velmora::playNextLeagueMatch(g, last, g.global_SilverCoins,
+                                            {g.global_outdoorMatchPrice, g.global_indoorMatchPrice},
+                                            velmora::drawsFrom(random))
+                   .kind == velmora::DispatchKind::simulated)
             ++matches;
         if (matches != 240) state.SkipWithError("the league did not play 240 matches");
     }

@@ -195,7 +195,7 @@ void Globals::resetToStartValues(const engine::ContentSize& content) {
     setStartUpData(*this);
 }
 
-std::string Globals::kitColourName(const engine::Color& c) const {
+std::string KitColours::kitColourName(const engine::Color& c) const {
     const std::pair<const char*, const engine::Color*> named[] = {
         {"cWHITE", &cWHITE}, {"cGREEN", &cGREEN}, {"cDGREEN", &cDGREEN}, {"cRED", &cRED},
         {"cDRED", &cDRED},   {"cBLUE", &cBLUE},   {"cDBLUE", &cDBLUE},   {"cEMPTY", &cEMPTY}};
@@ -205,7 +205,7 @@ std::string Globals::kitColourName(const engine::Color& c) const {
     return {};
 }
 
-const engine::Color* Globals::kitColour(const std::string& name) const {
+const engine::Color* KitColours::kitColour(const std::string& name) const {
     if (name == "cWHITE") return &cWHITE;
     if (name == "cGREEN") return &cGREEN;
     if (name == "cDGREEN") return &cDGREEN;

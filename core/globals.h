@@ -102,7 +102,70 @@ struct GpgsData {
     friend bool operator==(const GpgsData&, const GpgsData&) = default;
 };
 
-struct Globals {
+// The globals are gathered into the slices that rules take, so a rule declares what it reads
+// while every global keeps its own name on Globals (`g.globalMatchID` reads as it always did)
+// and a screen passes its globals where a slice is asked for.
+
+// The team table.
+struct TeamTable {
+    std::map<int, teamRecord> globalTeamsData;  // by team ID 1..83
+};
+
+// An event's line-up over the team table: what standings, aims and rankings read.
+struct EventLineUp : TeamTable {
+    int globalNumberOfTeams = 0;
+    std::map<int, int> globalTeamArray;                 // line-up slot -> team ID, 0 empty
+    std::map<int, std::string> globalPlayerDifficulty;  // slot -> "EASY", "MEDIUM", "HARD", "EXPERT"
+};
+
+// A cup or league as its rules read and change it. The last match's result is not in it: a
+// rule that books or draws one takes it as a MatchResult.
+struct EventState : EventLineUp {
+    // The format, mirrored from globalMenuSettings by the setup screen.
+    bool globalGroupStage = false;
+    std::string globalRoundRobin = "single";
+    bool globalExtras = false;
+    std::string globalPitch = "grass";
+    bool globalIsThereExtraTime = false;
+    bool globalIsTherePenaltyShootout = false;
+
+    // The hand-over into the match; player 1 is the home side.
+    int globalHomeTeam = 0, globalAwayTeam = 0;
+    bool globalIsAgainstCPU = false;
+    bool globalSwappedPair = false;
+
+    // Records and progress.
+    std::map<int, matchRecord> globalMatchResults;  // by match ID
+    int globalCupRound = 0;
+    int globalLeagueRound = 1;
+    int globalMatchID = 0;
+    int globalMatchesPlayedInTheRound = 0;
+    std::array<int, 8> globalMatchesPlayedInTheGroupArray{};  // index g - 1 holds group g
+    int globalMatchesPlayedInTheCup = 0;
+    int globalTotalNumberOfCupMatches = 0;
+    int globalNumberOfEventRounds = 0;
+    bool globalCupStartVar = false;
+    int globalWinnerID = 0;
+    // Index g - 1 holds group g: group position 1..4 -> team ID, only the positions present.
+    std::array<std::map<int, int>, 8> orderOfTeamsArray{};
+    int globalCurrentFixtureRound = 1;
+    int globalFixtureRoundToSee = 0;
+    // A loaded event waits for its screen to resume it.
+    bool global_continueCupWithLoadedData = false;
+    bool global_continueLeagueWithLoadedData = false;
+};
+
+// The named kit colours.
+struct KitColours {
+    engine::Color cWHITE, cGREEN, cDGREEN, cRED, cDRED, cBLUE, cDBLUE, cEMPTY;
+
+    // The named kit colour with these components ("cRED", ...), or empty for any other colour.
+    std::string kitColourName(const engine::Color& colour) const;
+    // The named kit colour itself, or null for an unknown name.
+    const engine::Color* kitColour(const std::string& name) const;
+};
+
+struct Globals : EventState, KitColours {
     // Start values only; start-up fills the team table (loadTeamsTable) and the save images.
     explicit Globals(const engine::ContentSize& content = {});
     // Every global back to its start value, the layout numbers taken from the content area.
@@ -164,8 +227,6 @@ struct Globals {
     std::string global_DataSaveLoadType;
     std::map<int, bool> global_previousTeamsCPUPlayerSettingsArray;  // by line-up slot
     std::map<int, std::string> global_previousDifficultyLevels;      // by line-up slot
-    bool global_continueCupWithLoadedData = false;
-    bool global_continueLeagueWithLoadedData = false;
     int global_selectedSlotID = 0;
     std::string global_previousScreen;
 
@@ -192,8 +253,6 @@ struct Globals {
     // Start-up data: screen colours.
     engine::Color Colour1, Colour2, Colour3, Colour4, Colour6, Colour7, Colour8, Colour9, Colour11, Colour12,
         Colour13, Colour15, Colour16, Colour20, Colour21, Colour25, Colour26, ColourHighlight;
-    // Kit colours.
-    engine::Color cWHITE, cGREEN, cDGREEN, cRED, cDRED, cBLUE, cDBLUE, cEMPTY;
     std::string myFont2;
     float globalButtonTextSize = 16;
     std::string globalMainBackgroundImage;
@@ -201,60 +260,26 @@ struct Globals {
     float vertPos1 = 0;
     float vertPos4 = 0;
     float blockRotation = 0;
-    std::map<int, teamRecord> globalTeamsData;  // by team ID 1..83
     MenuSettings globalMenuSettings;
     int globalNumberOfAvailableTeams = 72;
     bool menuItemHasJustBeenSelected = false;
 
-    // Event line-up and results; empty tables that screens fill by index.
-    std::map<int, int> globalTeamArray;                 // line-up slot -> team ID, 0 empty
-    std::map<int, std::string> globalPlayerDifficulty;  // slot -> "EASY", "MEDIUM", "HARD", "EXPERT"
-    std::map<int, matchRecord> globalMatchResults;      // by match ID
-    std::map<int, bool> globalTeamSelected;             // by picker row
-    int globalNumberOfSelectedTeams = 0;                // filled slots of the line-up
+    // Team selection.
+    std::map<int, bool> globalTeamSelected;                              // by picker row
+    int globalNumberOfSelectedTeams = 0;                                 // filled slots of the line-up
     std::map<int, std::weak_ptr<engine::DisplayObject>> cupGroupsTable;  // by group
 
-    // Mode and event settings mirrored from globalMenuSettings by the setup screen.
+    // Mode, mirrored from globalMenuSettings by the setup screen.
     std::string globalChallengeType;  // "friendly", "league", "cup", "improveskillsGK"
-    int globalNumberOfTeams = 0;
-    bool globalGroupStage = false;
-    std::string globalRoundRobin = "single";
-    bool globalExtras = false;
-    std::string globalPitch = "grass";
-    bool globalIsThereExtraTime = false;
-    bool globalIsTherePenaltyShootout = false;
+    bool globalIsVolumeMuted = false;
+    std::string globalImproveSkillsLevel = "easy";
 
-    // Match hand-over; player 1 is the home side.
-    int globalHomeTeam = 0, globalAwayTeam = 0;
-    bool globalIsAgainstCPU = false;
-    bool globalSwappedPair = false;
+    // The last match's result, played, simulated or resumed: player 1 is the home side. Only
+    // storeMatchResult writes them and storedMatchResult reads them (core/match_result.h).
     int globalGoalPlayer1 = 0, globalGoalPlayer2 = 0;
     int globalGoalExtraTimePlayer1 = 0, globalGoalExtraTimePlayer2 = 0;
     int globalGoalPenaltyShootOutPlayer1 = 0, globalGoalPenaltyShootOutPlayer2 = 0;
     int globalPenaltyWinner = 0;
-    bool globalIsVolumeMuted = false;
-
-    // Event progress.
-    int globalCupRound = 0;
-    int globalLeagueRound = 1;
-    int globalMatchID = 0;
-    int globalMatchesPlayedInTheRound = 0;
-    std::array<int, 8> globalMatchesPlayedInTheGroupArray{};  // index g - 1 holds group g
-    int globalMatchesPlayedInTheCup = 0;
-    int globalTotalNumberOfCupMatches = 0;
-    int globalNumberOfEventRounds = 0;
-    bool globalCupStartVar = false;
-    int globalWinnerID = 0;
-    // Index g - 1 holds group g: group position 1..4 -> team ID, only the positions present.
-    std::array<std::map<int, int>, 8> orderOfTeamsArray{};
-    int globalCurrentFixtureRound = 1;
-    int globalFixtureRoundToSee = 0;
-    std::string globalImproveSkillsLevel = "easy";
-
-    // The named kit colour with these components ("cRED", ...), or empty for any other colour.
-    std::string kitColourName(const engine::Color& colour) const;
-    // The named kit colour itself, or null for an unknown name.
-    const engine::Color* kitColour(const std::string& name) const;
 
 private:
     struct Blank {};

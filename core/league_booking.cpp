@@ -20,28 +20,28 @@ void addTableResult(teamRecord& t, int goalsFor, int goalsAgainst) {
     }
 }
 
-bool bookLeagueMatch(Globals& g) {
-    const int matches = leagueMatchCount(g.globalNumberOfTeams, g.globalRoundRobin);
-    const int m = g.globalMatchID;
+bool bookLeagueMatch(EventState& league, const MatchResult& result) {
+    const int matches = leagueMatchCount(league.globalNumberOfTeams, league.globalRoundRobin);
+    const int m = league.globalMatchID;
     if (m < 1 || m > matches) return false;
-    matchRecord& record = g.globalMatchResults[m];
+    matchRecord& record = league.globalMatchResults[m];
     if (record.matchIsFinished) return false;
 
-    const int g1 = g.globalGoalPlayer1;
-    const int g2 = g.globalGoalPlayer2;
-    addTableResult(g.globalTeamsData[g.globalHomeTeam], g1, g2);
-    addTableResult(g.globalTeamsData[g.globalAwayTeam], g2, g1);
+    const int g1 = result.goals1;
+    const int g2 = result.goals2;
+    addTableResult(league.globalTeamsData[league.globalHomeTeam], g1, g2);
+    addTableResult(league.globalTeamsData[league.globalAwayTeam], g2, g1);
 
     record.matchIsFinished = true;
-    record.homeTeam90minScore = g.globalSwappedPair ? g2 : g1;
-    record.awayTeam90minScore = g.globalSwappedPair ? g1 : g2;
+    record.homeTeam90minScore = league.globalSwappedPair ? g2 : g1;
+    record.awayTeam90minScore = league.globalSwappedPair ? g1 : g2;
 
-    g.globalMatchID += 1;
-    if (g.globalMatchesPlayedInTheRound < g.globalNumberOfTeams / 2 - 1) {
-        g.globalMatchesPlayedInTheRound += 1;
+    league.globalMatchID += 1;
+    if (league.globalMatchesPlayedInTheRound < league.globalNumberOfTeams / 2 - 1) {
+        league.globalMatchesPlayedInTheRound += 1;
     } else {
-        g.globalMatchesPlayedInTheRound = 0;
-        g.globalLeagueRound += 1;
+        league.globalMatchesPlayedInTheRound = 0;
+        league.globalLeagueRound += 1;
     }
     return true;
 }

@@ -3,11 +3,6 @@
 namespace velmora {
 namespace {
 
-int levelOf(const Globals& g, int teamID) {
-    auto it = g.globalTeamsData.find(teamID);
-    return it == g.globalTeamsData.end() ? 1 : it->second.level;
-}
-
 // One chance of each side: two draws from 1 to 100 both below the side's value make a goal,
 // so a value c scores with ((c - 1) / 100)^2.
 void chance(const DrawNumber& draw, int home, int away, int& homeGoals, int& awayGoals) {
@@ -31,40 +26,40 @@ int shootOutTally(int z) {
     return 8;
 }
 
-void simulateCPUMatch(Globals& g, SimulatedParts parts, const DrawNumber& draw) {
-    const int d = levelOf(g, g.globalHomeTeam) - levelOf(g, g.globalAwayTeam);
+void simulateCPUMatch(MatchResult& r, int homeLevel, int awayLevel, SimulatedParts parts,
+                      const DrawNumber& draw) {
+    const int d = homeLevel - awayLevel;
     const int ch = 50 + 8 * d;
     const int ca = 50 - 8 * d;
 
-    g.globalGoalPlayer1 = 0;
-    g.globalGoalPlayer2 = 0;
-    for (int i = 0; i < 7; ++i) chance(draw, ch, ca, g.globalGoalPlayer1, g.globalGoalPlayer2);
+    r.goals1 = 0;
+    r.goals2 = 0;
+    for (int i = 0; i < 7; ++i) chance(draw, ch, ca, r.goals1, r.goals2);
     if (parts == SimulatedParts::regularTime) return;
 
-    g.globalGoalExtraTimePlayer1 = 0;
-    g.globalGoalExtraTimePlayer2 = 0;
-    for (int i = 0; i < 2; ++i)
-        chance(draw, ch, ca, g.globalGoalExtraTimePlayer1, g.globalGoalExtraTimePlayer2);
-    if (parts == SimulatedParts::decidingParts && g.globalGoalPlayer1 != g.globalGoalPlayer2) {
-        g.globalGoalExtraTimePlayer1 = 0;
-        g.globalGoalExtraTimePlayer2 = 0;
+    r.extraTimeGoals1 = 0;
+    r.extraTimeGoals2 = 0;
+    for (int i = 0; i < 2; ++i) chance(draw, ch, ca, r.extraTimeGoals1, r.extraTimeGoals2);
+    if (parts == SimulatedParts::decidingParts && r.goals1 != r.goals2) {
+        r.extraTimeGoals1 = 0;
+        r.extraTimeGoals2 = 0;
     }
 
     const int t = shootOutTally(draw(1, 250));
     if (draw(1, 100) < 50 + 2 * d) {
-        g.globalGoalPenaltyShootOutPlayer1 = t;
-        g.globalGoalPenaltyShootOutPlayer2 = t - 1;
-        g.globalPenaltyWinner = 1;
+        r.shootOutGoals1 = t;
+        r.shootOutGoals2 = t - 1;
+        r.penaltyWinner = 1;
     } else {
-        g.globalGoalPenaltyShootOutPlayer1 = t - 1;
-        g.globalGoalPenaltyShootOutPlayer2 = t;
-        g.globalPenaltyWinner = 2;
+        r.shootOutGoals1 = t - 1;
+        r.shootOutGoals2 = t;
+        r.penaltyWinner = 2;
     }
-    if (parts == SimulatedParts::decidingParts && g.globalGoalPlayer1 + g.globalGoalExtraTimePlayer1 !=
-                                                      g.globalGoalPlayer2 + g.globalGoalExtraTimePlayer2) {
+    if (parts == SimulatedParts::decidingParts &&
+        r.goals1 + r.extraTimeGoals1 != r.goals2 + r.extraTimeGoals2) {
         // The winner's draw stays; nothing reads it once the match was decided earlier.
-        g.globalGoalPenaltyShootOutPlayer1 = 0;
-        g.globalGoalPenaltyShootOutPlayer2 = 0;
+        r.shootOutGoals1 = 0;
+        r.shootOutGoals2 = 0;
     }
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/event_formats.h"
+#include "core/match_result.h"
 #include "core/save_file.h"
 #include "engine/core/log.h"
 #include "engine/storage/json_number.h"
@@ -527,10 +528,11 @@ Json eventSlotRecord(const Globals& g, EventKind kind, int slotNumber) {
     r["globalLeagueRound"] = cup ? 1 : g.globalLeagueRound;
     r["globalRoundRobin"] = cup ? std::string("single") : g.globalRoundRobin;
     r[cup ? "cupSlotIsEmpty" : "leagueSlotIsEmpty"] = false;
-    r["globalGoalPlayer1"] = g.globalGoalPlayer1;
-    r["globalGoalPlayer2"] = g.globalGoalPlayer2;
-    r["globalGoalExtraTimePlayer1"] = g.globalGoalExtraTimePlayer1;
-    r["globalGoalExtraTimePlayer2"] = g.globalGoalExtraTimePlayer2;
+    const MatchResult last = storedMatchResult(g);
+    r["globalGoalPlayer1"] = last.goals1;
+    r["globalGoalPlayer2"] = last.goals2;
+    r["globalGoalExtraTimePlayer1"] = last.extraTimeGoals1;
+    r["globalGoalExtraTimePlayer2"] = last.extraTimeGoals2;
     r["globalWinnerID"] = g.globalWinnerID;
     r["currentFixtureRound"] = g.globalCurrentFixtureRound;
     r["fixtureRoundToSee"] = g.globalFixtureRoundToSee;

@@ -41,16 +41,16 @@ engine::RectRef addFrame(engine::Group& group, float x) {
 
 }  // namespace
 
-SimulatedResultTexts simulatedResultTexts(const Globals& g) {
+SimulatedResultTexts simulatedResultTexts(const EventState& g, const MatchResult& result) {
     SimulatedResultTexts t;
     if (const teamRecord* home = findTeam(g, g.globalHomeTeam)) t.homeName = home->shortName;
     if (const teamRecord* away = findTeam(g, g.globalAwayTeam)) t.awayName = away->shortName;
-    const int g1 = g.globalGoalPlayer1, g2 = g.globalGoalPlayer2;
-    const int e1 = g.globalGoalExtraTimePlayer1, e2 = g.globalGoalExtraTimePlayer2;
+    const int g1 = result.goals1, g2 = result.goals2;
+    const int e1 = result.extraTimeGoals1, e2 = result.extraTimeGoals2;
     t.homeScore = std::to_string(g1);
     t.awayScore = std::to_string(g2);
-    t.homeShootOut = std::to_string(g.globalGoalPenaltyShootOutPlayer1);
-    t.awayShootOut = std::to_string(g.globalGoalPenaltyShootOutPlayer2);
+    t.homeShootOut = std::to_string(result.shootOutGoals1);
+    t.awayShootOut = std::to_string(result.shootOutGoals2);
     if (g1 != g2) return t;
     if (g.globalIsThereExtraTime) {
         // The regular-time scores stand in brackets on the outer sides.
@@ -107,7 +107,7 @@ ResultPanel::ResultPanel(const Globals& g) : g_(g) {
 
 void ResultPanel::showSimulatedResult() {
     isVisible = true;
-    const SimulatedResultTexts t = simulatedResultTexts(g_);
+    const SimulatedResultTexts t = simulatedResultTexts(g_, storedMatchResult(g_));
     homeName_->setText(t.homeName);
     awayName_->setText(t.awayName);
     homeScore_->setText(t.homeScore);

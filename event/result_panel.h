@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/globals.h"
+#include "core/match_result.h"
 #include "engine/display/display_object.h"
 #include "engine/display/image.h"
 #include "engine/display/shapes.h"
@@ -14,19 +15,20 @@
 
 namespace velmora {
 
-// What the panel reads for the result globals and the friendly's settings.
+// What the panel shows of the friendly's simulated result between the hand-over's two teams,
+// by its settings.
 struct SimulatedResultTexts {
     std::string homeName, awayName;
     std::string homeScore, awayScore;
     bool shootOutShown = false;
     std::string homeShootOut, awayShootOut;
 };
-SimulatedResultTexts simulatedResultTexts(const Globals& g);
+SimulatedResultTexts simulatedResultTexts(const EventState& friendly, const MatchResult& result);
 
 class ResultPanel : public engine::Group {
 public:
     explicit ResultPanel(const Globals& g);
-    // `showSimulatedResult`: the panel made visible with the result globals of this moment.
+    // `showSimulatedResult`: the panel made visible with the stored result of this moment.
     void showSimulatedResult();
     // Both flags replaced by the two teams' flags.
     void updateFlagImages();

@@ -16,6 +16,7 @@
 #include "core/press_button.h"
 #include "core/scene_registry.h"
 #include "core/simulateCPUMatch.h"
+#include "core/team_lookup.h"
 #include "core/touch_blocker.h"
 #include "engine/display/container.h"
 #include "engine/display/image.h"
@@ -347,7 +348,11 @@ private:
                 if (startFriendly(g) == FriendlyStart::Play) {
                     game.changeScene("play");
                 } else {
-                    simulateCPUMatch(g, SimulatedParts::full, drawsFrom(game.rng()));
+                    MatchResult result;
+                    simulateCPUMatch(result, teamOrBlank(g, g.globalHomeTeam).level,
+                                     teamOrBlank(g, g.globalAwayTeam).level, SimulatedParts::full,
+                                     drawsFrom(game.rng()));
+                    storeMatchResult(g, result);
                     panel_->showSimulatedResult();
                 }
                 break;

@@ -1,6 +1,7 @@
 #include "match/handback.h"
 
 #include "core/globals.h"
+#include "core/league_booking.h"
 
 namespace velmora {
 
@@ -16,27 +17,45 @@ int penaltyWinnerOf(const MatchState& s) {
     return 0;
 }
 
-void writeResultGlobals(Globals& g, MatchState& s, const std::string& challenge) {
-    g.globalGoalPlayer1 = s.player1Goals;
-    g.globalGoalPlayer2 = s.player2Goals;
-    g.globalGoalExtraTimePlayer1 = s.player1GoalsExtraTime;
-    g.globalGoalExtraTimePlayer2 = s.player2GoalsExtraTime;
-    g.globalGoalPenaltyShootOutPlayer1 = s.player1PenaltyGoals;
-    g.globalGoalPenaltyShootOutPlayer2 = s.player2PenaltyGoals;
+int shootOutWinner(int goals1, int goals2, const std::string& headOrTail) {
+    if (goals1 != goals2) return goals1 > goals2 ? 1 : 2;
+    if (headOrTail == "player1") return 1;
+    if (headOrTail == "player2") return 2;
+    return 0;
+}
+
+MatchResult matchResultOf(const MatchState& s, int winnerBefore) {
+    MatchResult r;
+    r.goals1 = s.player1Goals;
+    r.goals2 = s.player2Goals;
+    r.extraTimeGoals1 = s.player1GoalsExtraTime;
+    r.extraTimeGoals2 = s.player2GoalsExtraTime;
+    r.shootOutGoals1 = s.player1PenaltyGoals;
+    r.shootOutGoals2 = s.player2PenaltyGoals;
+    const int winner =
+        shootOutWinner(s.player1PenaltyGoals, s.player2PenaltyGoals, s.penaltyHeadOrTailWinner);
+    r.penaltyWinner = winner != 0 ? winner : winnerBefore;
+    return r;
+}
+
+MatchResult writeResultGlobals(Globals& g, MatchState& s, const std::string& challenge) {
     s.penaltyWinner = penaltyWinnerOf(s);
-    if (s.penaltyWinner != 0)
-        g.globalPenaltyWinner = s.penaltyWinner;
-    else if (s.penaltyHeadOrTailWinner == "player1")
-        g.globalPenaltyWinner = 1;
-    else if (s.penaltyHeadOrTailWinner == "player2")
-        g.globalPenaltyWinner = 2;
+    const MatchResult result = matchResultOf(s, storedMatchResult(g).penaltyWinner);
+    storeMatchResult(g, result);
     if (challenge == "cup") g.globalCupStartVar = true;
+    return result;
 }
 
 std::string sceneAfterMatch(const std::string& challenge) {
     if (challenge == "league") return "league";
     if (challenge == "cup") return "cup";
     return "menu";
+}
+
+std::string handBackMatch(Globals& g, MatchState& s, const std::string& challenge) {
+    const MatchResult result = writeResultGlobals(g, s, challenge);
+    if (challenge == "league") bookLeagueMatch(g, result);
+    return sceneAfterMatch(challenge);
 }
 
 void fillQuitMatchArray(Globals& g, const MatchState& s) {

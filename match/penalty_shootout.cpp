@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "match/handback.h"
+
 namespace velmora {
 
 namespace {
@@ -245,16 +247,13 @@ void PenaltyShootout::checkPenaltySave(double ballVY) {
 
 void PenaltyShootout::writePenaltyResult() {
     const int p1 = state_.player1PenaltyGoals, p2 = state_.player2PenaltyGoals;
-    g_.globalGoalPenaltyShootOutPlayer1 = p1;
-    g_.globalGoalPenaltyShootOutPlayer2 = p2;
     state_.penaltyWinner = p1 > p2 ? 1 : p2 > p1 ? 2 : 0;
-    if (state_.penaltyWinner != 0) {
-        g_.globalPenaltyWinner = state_.penaltyWinner;
-    } else if (state_.penaltyHeadOrTailWinner == "player1") {
-        g_.globalPenaltyWinner = 1;
-    } else if (state_.penaltyHeadOrTailWinner == "player2") {
-        g_.globalPenaltyWinner = 2;
-    }
+    MatchResult result = storedMatchResult(g_);
+    result.shootOutGoals1 = p1;
+    result.shootOutGoals2 = p2;
+    if (const int winner = shootOutWinner(p1, p2, state_.penaltyHeadOrTailWinner))
+        result.penaltyWinner = winner;
+    storeMatchResult(g_, result);
 }
 
 }  // namespace velmora

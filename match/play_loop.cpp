@@ -225,9 +225,7 @@ void PlayScene::limitBallSpeed() {
 
 void PlayScene::leaveMatch() {
     physicsStop();
-    writeResultGlobals(g, s_, challenge_);
-    if (challenge_ == "league") bookLeagueMatch(g);
-    game.changeScene(sceneAfterMatch(challenge_));
+    game.changeScene(handBackMatch(g, s_, challenge_));
 }
 
 }  // namespace velmora

@@ -9,6 +9,7 @@
 
 #include "core/coinblock.h"
 #include "core/draw_source.h"
+#include "core/match_result.h"
 #include "core/scene_registry.h"
 #include "core/slot_files.h"
 #include "tournament/cup_plan.h"
@@ -170,7 +171,7 @@ void CupScene::show(engine::Phase phase, const engine::SceneParams&) {
     game.reseedFromClock();
 
     if (cupHasResultToBook(g)) {
-        if (auto booking = registerCupMatchResult(g, drawsFrom(game.rng()))) {
+        if (auto booking = registerCupMatchResult(g, storedMatchResult(g), drawsFrom(game.rng()))) {
             takeBooking(*booking);
         } else if (g.globalCupRound > 3) {
             labels_ = setKnockoutAims(g);
@@ -213,7 +214,9 @@ void CupScene::setPlayEnabled(bool enabled) {
 
 void CupScene::playNextMatchReleased() {
     if (!play_->isEnabled) return;
-    const CupDispatch dispatch = playNextCupMatch(g, drawsFrom(game.rng()));
+    MatchResult lastResult = storedMatchResult(g);
+    const CupDispatch dispatch = playNextCupMatch(g, lastResult, drawsFrom(game.rng()));
+    storeMatchResult(g, lastResult);
     switch (dispatch.kind) {
         case DispatchKind::play:
             game.changeScene("play");
@@ -354,7 +357,9 @@ void CupScene::resumeSavedEvent() {
         g.global_continueCupWithLoadedData = false;
         return;
     }
-    const CupResume r = resumeCup(g, *slot);
+    MatchResult lastResult = storedMatchResult(g);
+    const CupResume r = resumeCup(g, lastResult, *slot, g);
+    storeMatchResult(g, lastResult);
     currentFixturesPage_ = r.currentFixturesPage;
     fixturesPageOnView_ = r.fixturesPageOnView;
     if (r.cupOver) setPlayEnabled(false);

@@ -8,18 +8,18 @@ namespace {
 // Per matchday the two pairs of places in the group's draw quad, home first.
 constexpr int kGroupPairings[3][2][2] = {{{1, 3}, {2, 4}}, {{1, 4}, {2, 3}}, {{1, 2}, {3, 4}}};
 
-int teamInSlot(const Globals& g, int slot) {
+int teamInSlot(const EventLineUp& g, int slot) {
     auto it = g.globalTeamArray.find(slot);
     return it == g.globalTeamArray.end() ? 0 : it->second;
 }
 
 }  // namespace
 
-const CupPlan& currentCupPlan(const Globals& g) {
+const CupPlan& currentCupPlan(const EventState& g) {
     return cupPlan(g.globalNumberOfTeams, g.globalGroupStage);
 }
 
-void createCupMatchRecords(Globals& g) {
+void createCupMatchRecords(EventState& g) {
     for (int m = 1; m <= kCupMatchRecords; ++m) {
         matchRecord record;
         record.homeTeamID = kPlaceholderTeamID;
@@ -40,7 +40,7 @@ int firstRoundPositionCode(int teams) {
     }
 }
 
-void setUpGroupOrder(Globals& g) {
+void setUpGroupOrder(EventState& g) {
     const int n = g.globalNumberOfTeams;
     for (int group = 1; group <= n / 4; ++group) {
         auto& list = g.orderOfTeamsArray[static_cast<std::size_t>(group - 1)];
@@ -54,7 +54,7 @@ void setUpGroupOrder(Globals& g) {
     }
 }
 
-const CupPlan& buildCupFixturePlan(Globals& g) {
+const CupPlan& buildCupFixturePlan(EventState& g) {
     const CupPlan& plan = currentCupPlan(g);
     g.globalMatchesPlayedInTheCup = 0;
     g.globalTotalNumberOfCupMatches = plan.total;
@@ -80,7 +80,7 @@ const CupPlan& buildCupFixturePlan(Globals& g) {
     return plan;
 }
 
-void updateCupRound(Globals& g) {
+void updateCupRound(EventState& g) {
     if (const int round = cupRoundOfMatch(g.globalMatchID)) g.globalCupRound = round;
 }
 
@@ -96,7 +96,7 @@ std::optional<NextRoundSlot> nextRoundSlot(int m) {
     return std::nullopt;
 }
 
-CupStart createCup(Globals& g) {
+CupStart createCup(EventState& g) {
     CupStart start;
     createCupMatchRecords(g);
     setUpGroupOrder(g);

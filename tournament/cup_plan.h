@@ -12,19 +12,19 @@
 namespace velmora {
 
 // The plan of the cup in the globals (`globalNumberOfTeams`, `globalGroupStage`).
-const CupPlan& currentCupPlan(const Globals& g);
+const CupPlan& currentCupPlan(const EventState& cup);
 
 // Records 1..79 all fresh (teams 75, scores 0, winner 0, not finished); `globalMatchID` the
 // format's first match (1 with groups; 73, 65 or 49 without, for 8, 16 or 32 teams).
-void createCupMatchRecords(Globals& g);
+void createCupMatchRecords(EventState& cup);
 // List g of `orderOfTeamsArray` = draw slots 4(g-1)+1..4g; `position` and `prevPosition` 1..4
 // in the group, or the first round's code (16, 15, 14 for 8, 16, 32 teams) without groups.
-void setUpGroupOrder(Globals& g);
+void setUpGroupOrder(EventState& cup);
 // `globalMatchesPlayedInTheCup` 0, `globalTotalNumberOfCupMatches`, and the first pairings:
 // each group's three matchdays, or draw slots 1 v 2, 3 v 4, ... of the first knockout round.
-const CupPlan& buildCupFixturePlan(Globals& g);
+const CupPlan& buildCupFixturePlan(EventState& cup);
 // `globalCupRound` from `globalMatchID`; an ID outside 1..79 leaves it.
-void updateCupRound(Globals& g);
+void updateCupRound(EventState& cup);
 
 // The knockout position code of the first round: 14 round of 32, 15 round of 16, 16 quarters.
 int firstRoundPositionCode(int teams);
@@ -46,6 +46,6 @@ struct CupStart {
 // The whole creation, in order: records, group order, plan, manager order, aims (per group by
 // level, or the first round's knockout aims), `globalCupRound`, `globalCupStartVar` false, and
 // `globalNumberOfEventRounds` = the format's page count.
-CupStart createCup(Globals& g);
+CupStart createCup(EventState& cup);
 
 }  // namespace velmora

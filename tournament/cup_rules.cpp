@@ -11,8 +11,8 @@ namespace velmora {
 namespace {
 
 // The side as played that wins a knockout match level after extra time.
-int shootOutSide(const Globals& g, const DrawNumber& draw) {
-    if (g.globalPenaltyWinner == 1 || g.globalPenaltyWinner == 2) return g.globalPenaltyWinner;
+int shootOutSide(const EventState& g, int penaltyWinner, const DrawNumber& draw) {
+    if (penaltyWinner == 1 || penaltyWinner == 2) return penaltyWinner;
     // No shoot-out decided it (a quit with level shoot-out goals): the computer side goes on,
     // as the quit forfeit has it; two humans toss a coin.
     const bool cpu1 = teamOrBlank(g, g.globalHomeTeam).computer;
@@ -21,8 +21,8 @@ int shootOutSide(const Globals& g, const DrawNumber& draw) {
     return draw(1, 2) == 1 ? 1 : 2;
 }
 
-void bookGroupMatch(Globals& g, int m, CupBooking& booking) {
-    const int g1 = g.globalGoalPlayer1, g2 = g.globalGoalPlayer2;
+void bookGroupMatch(EventState& g, const MatchResult& result, int m, CupBooking& booking) {
+    const int g1 = result.goals1, g2 = result.goals2;
     const bool swapped = g.globalSwappedPair;
     addTableResult(g.globalTeamsData[g.globalHomeTeam], g1, g2);
     addTableResult(g.globalTeamsData[g.globalAwayTeam], g2, g1);
@@ -38,10 +38,11 @@ void bookGroupMatch(Globals& g, int m, CupBooking& booking) {
     booking.lastMatch = cupLastMatchOf(g, m, 0);
 }
 
-void bookKnockoutMatch(Globals& g, int m, const DrawNumber& draw, CupBooking& booking) {
-    const int g1 = g.globalGoalPlayer1, g2 = g.globalGoalPlayer2;
-    const int e1 = g.globalGoalExtraTimePlayer1, e2 = g.globalGoalExtraTimePlayer2;
-    const int p1 = g.globalGoalPenaltyShootOutPlayer1, p2 = g.globalGoalPenaltyShootOutPlayer2;
+void bookKnockoutMatch(EventState& g, const MatchResult& result, int m, const DrawNumber& draw,
+                       CupBooking& booking) {
+    const int g1 = result.goals1, g2 = result.goals2;
+    const int e1 = result.extraTimeGoals1, e2 = result.extraTimeGoals2;
+    const int p1 = result.shootOutGoals1, p2 = result.shootOutGoals2;
     const bool swapped = g.globalSwappedPair;
 
     int side;
@@ -51,7 +52,7 @@ void bookKnockoutMatch(Globals& g, int m, const DrawNumber& draw, CupBooking& bo
     } else if (e1 != e2) {
         side = e1 > e2 ? 1 : 2;
     } else {
-        side = shootOutSide(g, draw);
+        side = shootOutSide(g, result.penaltyWinner, draw);
         level = true;
     }
     const int winnerID = side == 1 ? g.globalHomeTeam : g.globalAwayTeam;
@@ -64,7 +65,7 @@ void bookKnockoutMatch(Globals& g, int m, const DrawNumber& draw, CupBooking& bo
     record.awayTeamExtraTimeScore = swapped ? e1 : e2;
     record.homeTeamPenaltyScore = swapped ? p2 : p1;
     record.awayTeamPenaltyScore = swapped ? p1 : p2;
-    record.winner = g.globalPenaltyWinner;
+    record.winner = result.penaltyWinner;
     // A level record always names the fixture's side that went on; so does a swapped one.
     if (swapped || level) record.winner = record.homeTeamID == winnerID ? 1 : 2;
 
@@ -80,7 +81,7 @@ void bookKnockoutMatch(Globals& g, int m, const DrawNumber& draw, CupBooking& bo
 
 }  // namespace
 
-CupLastMatch cupLastMatchOf(const Globals& g, int matchID, int winnerID) {
+CupLastMatch cupLastMatchOf(const EventState& g, int matchID, int winnerID) {
     CupLastMatch block;
     auto it = g.globalMatchResults.find(matchID);
     if (it == g.globalMatchResults.end()) return block;
@@ -104,16 +105,17 @@ CupLastMatch cupLastMatchOf(const Globals& g, int matchID, int winnerID) {
     return block;
 }
 
-bool cupIsOver(const Globals& g) {
+bool cupIsOver(const EventState& g) {
     return g.globalTotalNumberOfCupMatches > 0 &&
            g.globalMatchesPlayedInTheCup >= g.globalTotalNumberOfCupMatches;
 }
 
-bool cupHasResultToBook(const Globals& g) {
+bool cupHasResultToBook(const EventState& g) {
     return g.globalMatchesPlayedInTheCup != 0 || g.globalCupStartVar;
 }
 
-std::optional<CupBooking> registerCupMatchResult(Globals& g, const DrawNumber& draw) {
+std::optional<CupBooking> registerCupMatchResult(EventState& g, const MatchResult& result,
+                                                 const DrawNumber& draw) {
     const CupPlan& plan = currentCupPlan(g);
     const int m = g.globalMatchID;
     if (cupIsOver(g) || plan.total == 0 || plan.orderIndexOf(m) < 0) return std::nullopt;
@@ -123,12 +125,12 @@ std::optional<CupBooking> registerCupMatchResult(Globals& g, const DrawNumber& d
     booking.matchID = m;
     booking.page = plan.pageOfMatch[static_cast<std::size_t>(plan.orderIndexOf(m))];
     if (m < kFirstKnockoutMatchID) {
-        bookGroupMatch(g, m, booking);
+        bookGroupMatch(g, result, m, booking);
     } else {
-        bookKnockoutMatch(g, m, draw, booking);
+        bookKnockoutMatch(g, result, m, draw, booking);
     }
 
-    updateManagerPoints(g, m);
+    updateManagerPoints(g, g.globalMatchResults[m]);
     booking.managerOrder = refreshManagerRanking(g);
 
     g.globalMatchesPlayedInTheCup += 1;
@@ -143,12 +145,13 @@ std::optional<CupBooking> registerCupMatchResult(Globals& g, const DrawNumber& d
     return booking;
 }
 
-std::optional<CupBooking> simulateCupMatch(Globals& g, const DrawNumber& draw) {
-    simulateCPUMatch(g, SimulatedParts::decidingParts, draw);
-    return registerCupMatchResult(g, draw);
+std::optional<CupBooking> simulateCupMatch(EventState& g, MatchResult& result, const DrawNumber& draw) {
+    simulateCPUMatch(result, teamOrBlank(g, g.globalHomeTeam).level, teamOrBlank(g, g.globalAwayTeam).level,
+                     SimulatedParts::decidingParts, draw);
+    return registerCupMatchResult(g, result, draw);
 }
 
-CupDispatch playNextCupMatch(Globals& g, const DrawNumber& draw) {
+CupDispatch playNextCupMatch(EventState& g, MatchResult& lastResult, const DrawNumber& draw) {
     CupDispatch dispatch;
     if (cupIsOver(g) || currentCupPlan(g).total == 0) return dispatch;
     const matchRecord& record = g.globalMatchResults[g.globalMatchID];
@@ -163,7 +166,7 @@ CupDispatch playNextCupMatch(Globals& g, const DrawNumber& draw) {
     const bool awayCPU = teamOrBlank(g, g.globalAwayTeam).computer;
     if (homeCPU && awayCPU) {
         dispatch.kind = DispatchKind::simulated;
-        dispatch.booking = simulateCupMatch(g, draw);
+        dispatch.booking = simulateCupMatch(g, lastResult, draw);
         return dispatch;
     }
     g.globalIsAgainstCPU = homeCPU || awayCPU;
@@ -172,12 +175,12 @@ CupDispatch playNextCupMatch(Globals& g, const DrawNumber& draw) {
         g.globalSwappedPair = true;
     }
     // A shoot-out winner left by an earlier match must never decide this one.
-    g.globalPenaltyWinner = 0;
+    lastResult.penaltyWinner = 0;
     dispatch.kind = DispatchKind::play;
     return dispatch;
 }
 
-int getMatchWinner(const Globals& g, int matchID) {
+int getMatchWinner(const EventState& g, int matchID) {
     auto it = g.globalMatchResults.find(matchID);
     if (it == g.globalMatchResults.end() || !it->second.matchIsFinished) return 100;
     const matchRecord& m = it->second;

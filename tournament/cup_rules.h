@@ -1,8 +1,8 @@
 #pragma once
 // Running a cup: the dispatch of its next match (to the match scene with the human as player 1,
-// or simulated at once), the booking of a result from the hand-over globals, the progression
-// through the rounds, the next match, and the winner of a record. Calls no display: a booking
-// returns what it changed, and the cup screen refreshes from that.
+// or simulated at once), the booking of a match's result, the progression through the rounds,
+// the next match, and the winner of a record. Calls no display: a booking returns what it
+// changed, and the cup screen refreshes from that.
 
 #include <optional>
 #include <string>
@@ -10,6 +10,7 @@
 
 #include "core/draw_source.h"
 #include "core/globals.h"
+#include "core/match_result.h"
 #include "tournament/dispatch.h"
 #include "tournament/manager_points.h"
 #include "tournament/standings.h"
@@ -28,7 +29,7 @@ struct CupLastMatch {
     friend bool operator==(const CupLastMatch&, const CupLastMatch&) = default;
 };
 // The block of booked record m as its booking showed it (`winnerID` of a knockout match given).
-CupLastMatch cupLastMatchOf(const Globals& g, int matchID, int winnerID);
+CupLastMatch cupLastMatchOf(const EventState& cup, int matchID, int winnerID);
 
 // What one booking changed.
 struct CupBooking {
@@ -45,18 +46,19 @@ struct CupBooking {
     std::optional<KnockoutLabels> knockoutAims;  // set when the next match is a knockout match
 };
 
-// Books match `globalMatchID` from the hand-over globals as played (`globalHomeTeam` is
-// player 1; scores turned to the fixture's orientation when `globalSwappedPair`). A knockout
-// match level after extra time takes `globalPenaltyWinner`; when that is neither 1 nor 2 the
-// tie goes to the computer side, or with two humans to a coin toss on `draw`. Nothing is booked
-// once the cup is over or when that record is already finished.
-std::optional<CupBooking> registerCupMatchResult(Globals& g, const DrawNumber& draw);
+// Books `result` into match `globalMatchID` as played (`globalHomeTeam` is player 1; scores
+// turned to the fixture's orientation when `globalSwappedPair`). A knockout match level after
+// extra time takes the result's `penaltyWinner`; when that is neither 1 nor 2 the tie goes to
+// the computer side, or with two humans to a coin toss on `draw`. Nothing is booked once the
+// cup is over or when that record is already finished.
+std::optional<CupBooking> registerCupMatchResult(EventState& cup, const MatchResult& result,
+                                                 const DrawNumber& draw);
 
 // Whether the cup screen's show has a handed-back result to book: a match has been booked
 // before, or a played one has come back (`globalCupStartVar`).
-bool cupHasResultToBook(const Globals& g);
+bool cupHasResultToBook(const EventState& cup);
 // Every match of the plan booked.
-bool cupIsOver(const Globals& g);
+bool cupIsOver(const EventState& cup);
 
 struct CupDispatch {
     DispatchKind kind = DispatchKind::none;
@@ -64,14 +66,15 @@ struct CupDispatch {
 };
 // The cup's PLAY NEXT MATCH: the teams of record `globalMatchID` into the hand-over, extra time
 // and shoot-out for knockout matches only, the human as player 1 (`globalSwappedPair` when the
-// home side is the computer's), `globalPenaltyWinner` 0 for a played match; two computer teams
-// are simulated (extra time and shoot-out only where they decide) and booked.
-CupDispatch playNextCupMatch(Globals& g, const DrawNumber& draw);
+// home side is the computer's), the last result's `penaltyWinner` 0 for a played match; two
+// computer teams are simulated into `lastResult` (extra time and shoot-out only where they
+// decide) and booked.
+CupDispatch playNextCupMatch(EventState& cup, MatchResult& lastResult, const DrawNumber& draw);
 
-// The cup's simulated result of the teams in the hand-over, booked at once.
-std::optional<CupBooking> simulateCupMatch(Globals& g, const DrawNumber& draw);
+// The cup's simulated result of the teams in the hand-over, drawn into `result` and booked.
+std::optional<CupBooking> simulateCupMatch(EventState& cup, MatchResult& result, const DrawNumber& draw);
 
 // 1 home won, 2 away won (after extra time, else the shoot-out's `winner`), 100 not finished.
-int getMatchWinner(const Globals& g, int matchID);
+int getMatchWinner(const EventState& cup, int matchID);
 
 }  // namespace velmora

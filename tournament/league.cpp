@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/coinblock.h"
+#include "core/match_result.h"
 #include "core/scene_registry.h"
 #include "core/slot_files.h"
 #include "core/team_lookup.h"
@@ -69,7 +70,7 @@ void LeagueScene::show(engine::Phase phase, const engine::SceneParams&) {
     game.reseedFromClock();
     if (!g.global_continueLeagueWithLoadedData && leagueHasBookedMatch(g) &&
         g.globalMatchID != shownMatchID_) {
-        if (auto booking = takeInPlayedLeagueMatch(g)) showBooking(*booking, false);
+        if (auto booking = takeInPlayedLeagueMatch(g, storedMatchResult(g))) showBooking(*booking, false);
     }
     if (endOfLeagueCheck(g)) enterLeagueOver();
     chrome_.silver->refreshCoinValues();
@@ -197,7 +198,11 @@ void LeagueScene::refreshResultBlockVisibility() {
 
 void LeagueScene::playNextMatch() {
     if (leagueOver_) return;
-    const LeagueDispatch d = playNextLeagueMatch(g, drawsFrom(game.rng()));
+    MatchResult lastResult = storedMatchResult(g);
+    const LeagueDispatch d =
+        playNextLeagueMatch(g, lastResult, g.global_SilverCoins,
+                            {g.global_outdoorMatchPrice, g.global_indoorMatchPrice}, drawsFrom(game.rng()));
+    storeMatchResult(g, lastResult);
     switch (d.kind) {
         case DispatchKind::none:
             break;
@@ -263,12 +268,14 @@ void LeagueScene::resumeSavedEvent() {
         g.global_continueLeagueWithLoadedData = false;
         return;
     }
-    const LeagueResume r = resumeLeague(g, *slot);
+    MatchResult lastResult = storedMatchResult(g);
+    const LeagueResume r = resumeLeague(g, lastResult, *slot, g);
+    storeMatchResult(g, lastResult);
     if (r.leagueOver) enterLeagueOver();
     table_->refresh(r.table);
     showManagers(r.managers);
     if (r.showsLastMatch)
-        showLastResult(g.globalHomeTeam, g.globalAwayTeam, g.globalGoalPlayer1, g.globalGoalPlayer2);
+        showLastResult(g.globalHomeTeam, g.globalAwayTeam, lastResult.goals1, lastResult.goals2);
     else
         resultBlock_->isVisible = false;
     shownMatchID_ = g.globalMatchID;

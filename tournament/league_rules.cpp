@@ -5,30 +5,27 @@
 #include "core/event_formats.h"
 #include "core/league_booking.h"
 #include "core/simulateCPUMatch.h"
+#include "core/team_lookup.h"
 #include "tournament/league_schedule.h"
 
 namespace velmora {
 namespace {
 
-bool isComputer(const Globals& g, int id) {
+bool isComputer(const TeamTable& g, int id) {
     auto it = g.globalTeamsData.find(id);
     return it == g.globalTeamsData.end() || it->second.computer;
 }
 
-int pitchPrice(const Globals& g) {
-    return g.globalPitch == "plastic" ? g.global_indoorMatchPrice : g.global_outdoorMatchPrice;
-}
-
 // Everything after the counters, record and advance, the same for a played and a simulated match.
-LeagueBooking afterBooking(Globals& g) {
+LeagueBooking afterBooking(EventState& g, const MatchResult& result) {
     LeagueBooking booking;
     const int n = g.globalNumberOfTeams;
     booking.matchID = g.globalMatchID - 1;
     booking.bookedRound = leagueRoundOfMatch(n, booking.matchID);
     booking.homeTeam = g.globalHomeTeam;
     booking.awayTeam = g.globalAwayTeam;
-    booking.homeGoals = g.globalGoalPlayer1;
-    booking.awayGoals = g.globalGoalPlayer2;
+    booking.homeGoals = result.goals1;
+    booking.awayGoals = result.goals2;
     booking.roundCompleted = g.globalMatchesPlayedInTheRound == 0;
     booking.leagueOver = endOfLeagueCheck(g);
     booking.table = refreshLeagueTable(g, false);
@@ -39,56 +36,62 @@ LeagueBooking afterBooking(Globals& g) {
 
 }  // namespace
 
-int leagueMatchPrice(const Globals& g, int homeTeam, int awayTeam) {
-    if (isComputer(g, homeTeam) && isComputer(g, awayTeam)) return 0;
-    return pitchPrice(g);
+int pitchPrice(const std::string& pitch, const MatchPrices& prices) {
+    return pitch == "plastic" ? prices.indoor : prices.outdoor;
 }
 
-bool payAndStartMatch(Globals& g) {
-    const int price = pitchPrice(g);
-    if (g.global_SilverCoins < price) return false;
-    g.global_SilverCoins -= price;
+int leagueMatchPrice(const EventState& g, const MatchPrices& prices, int homeTeam, int awayTeam) {
+    if (isComputer(g, homeTeam) && isComputer(g, awayTeam)) return 0;
+    return pitchPrice(g.globalPitch, prices);
+}
+
+bool payAndStartMatch(const std::string& pitch, int& silverCoins, const MatchPrices& prices) {
+    const int price = pitchPrice(pitch, prices);
+    if (silverCoins < price) return false;
+    silverCoins -= price;
     return true;
 }
 
-bool leagueIsOver(const Globals& g) {
+bool leagueIsOver(const EventState& g) {
     const int matches = leagueMatchCount(g.globalNumberOfTeams, g.globalRoundRobin);
     if (matches == 0) return false;
     auto it = g.globalMatchResults.find(matches);
     return it != g.globalMatchResults.end() && it->second.matchIsFinished;
 }
 
-bool endOfLeagueCheck(Globals& g) {
+bool endOfLeagueCheck(EventState& g) {
     const int rounds = leagueRoundCount(g.globalNumberOfTeams, g.globalRoundRobin);
     if (rounds > 0 && g.globalLeagueRound == rounds + 1) g.globalLeagueRound = rounds;
     return leagueIsOver(g);
 }
 
-bool leagueHasBookedMatch(const Globals& g) {
+bool leagueHasBookedMatch(const EventState& g) {
     return g.globalMatchID > 1;
 }
 
-std::optional<LeagueBooking> registerLeagueMatchResult(Globals& g) {
-    if (!bookLeagueMatch(g)) return std::nullopt;
-    return afterBooking(g);
+std::optional<LeagueBooking> registerLeagueMatchResult(EventState& g, const MatchResult& result) {
+    if (!bookLeagueMatch(g, result)) return std::nullopt;
+    return afterBooking(g, result);
 }
 
-std::optional<LeagueBooking> takeInPlayedLeagueMatch(Globals& g) {
+std::optional<LeagueBooking> takeInPlayedLeagueMatch(EventState& g, const MatchResult& result) {
     if (!leagueHasBookedMatch(g)) return std::nullopt;
-    return afterBooking(g);
+    return afterBooking(g, result);
 }
 
-std::optional<LeagueBooking> simulateLeagueMatch(Globals& g, const DrawNumber& draw) {
-    simulateCPUMatch(g, SimulatedParts::regularTime, draw);
-    return registerLeagueMatchResult(g);
+std::optional<LeagueBooking> simulateLeagueMatch(EventState& g, MatchResult& result, const DrawNumber& draw) {
+    simulateCPUMatch(result, teamOrBlank(g, g.globalHomeTeam).level, teamOrBlank(g, g.globalAwayTeam).level,
+                     SimulatedParts::regularTime, draw);
+    return registerLeagueMatchResult(g, result);
 }
 
-LeagueDispatch playNextLeagueMatch(Globals& g, const DrawNumber& draw) {
+LeagueDispatch playNextLeagueMatch(EventState& g, MatchResult& lastResult, int& silverCoins,
+                                   const MatchPrices& prices, const DrawNumber& draw) {
     LeagueDispatch dispatch;
     if (leagueIsOver(g) || !isLeagueFormat(g.globalNumberOfTeams, g.globalRoundRobin)) return dispatch;
     const LeagueFixture fixture = nextLeagueFixture(g);
-    dispatch.price = leagueMatchPrice(g, fixture.homeTeam, fixture.awayTeam);
-    if (g.global_SilverCoins < dispatch.price) {
+    dispatch.price = leagueMatchPrice(g, prices, fixture.homeTeam, fixture.awayTeam);
+    if (silverCoins < dispatch.price) {
         dispatch.kind = DispatchKind::notEnoughMoney;
         return dispatch;
     }
@@ -102,7 +105,7 @@ LeagueDispatch playNextLeagueMatch(Globals& g, const DrawNumber& draw) {
     const bool awayCPU = isComputer(g, fixture.awayTeam);
     if (homeCPU && awayCPU) {
         dispatch.kind = DispatchKind::simulated;
-        dispatch.booking = simulateLeagueMatch(g, draw);
+        dispatch.booking = simulateLeagueMatch(g, lastResult, draw);
         return dispatch;
     }
     g.globalIsAgainstCPU = homeCPU || awayCPU;
@@ -110,7 +113,7 @@ LeagueDispatch playNextLeagueMatch(Globals& g, const DrawNumber& draw) {
         std::swap(g.globalHomeTeam, g.globalAwayTeam);
         g.globalSwappedPair = true;
     }
-    if (!payAndStartMatch(g)) {
+    if (!payAndStartMatch(g.globalPitch, silverCoins, prices)) {
         dispatch.kind = DispatchKind::notEnoughMoney;
         return dispatch;
     }
@@ -118,7 +121,7 @@ LeagueDispatch playNextLeagueMatch(Globals& g, const DrawNumber& draw) {
     return dispatch;
 }
 
-void createLeague(Globals& g) {
+void createLeague(EventState& g) {
     createLeagueMatchRecords(g);
     g.globalNumberOfEventRounds = leagueRoundCount(g.globalNumberOfTeams, g.globalRoundRobin);
     setAimsByLevel(g, lineUpSlots(g, 1, g.globalNumberOfTeams));

@@ -5,9 +5,11 @@
 // display: each returns what it changed, and the league screen refreshes from that.
 
 #include <optional>
+#include <string>
 
 #include "core/draw_source.h"
 #include "core/globals.h"
+#include "core/match_result.h"
 #include "tournament/dispatch.h"
 #include "tournament/manager_points.h"
 #include "tournament/standings.h"
@@ -28,9 +30,15 @@ struct LeagueBooking {
     int nextMatchID = 0;
 };
 
-// The pitch's price (`global_outdoorMatchPrice` on "grass", `global_indoorMatchPrice` on
-// "plastic"); 0 when both teams are computer teams.
-int leagueMatchPrice(const Globals& g, int homeTeam, int awayTeam);
+// The two match prices, `global_outdoorMatchPrice` and `global_indoorMatchPrice`.
+struct MatchPrices {
+    int outdoor = 0;
+    int indoor = 0;
+};
+// The pitch's price: outdoor on "grass", indoor on "plastic".
+int pitchPrice(const std::string& pitch, const MatchPrices& prices);
+// The pitch's price; 0 when both teams are computer teams.
+int leagueMatchPrice(const EventState& league, const MatchPrices& prices, int homeTeam, int awayTeam);
 
 struct LeagueDispatch {
     DispatchKind kind = DispatchKind::none;
@@ -39,32 +47,35 @@ struct LeagueDispatch {
 };
 // The league's PLAY NEXT MATCH: the next fixture into the hand-over (no extra time, no shoot-
 // out), the human as player 1 (`globalSwappedPair` when the home side is the computer's), the
-// price taken from the silver coins for a played match; two computer teams are simulated for 90
-// minutes and booked. With too few coins nothing changes; in a finished league nothing happens.
-LeagueDispatch playNextLeagueMatch(Globals& g, const DrawNumber& draw);
+// price taken from `silverCoins` for a played match; two computer teams are simulated for 90
+// minutes into `lastResult` and booked. With too few coins nothing changes; in a finished league
+// nothing happens.
+LeagueDispatch playNextLeagueMatch(EventState& league, MatchResult& lastResult, int& silverCoins,
+                                   const MatchPrices& prices, const DrawNumber& draw);
 // Takes the pitch's price from the silver coins; false (nothing taken) when they fall short.
-bool payAndStartMatch(Globals& g);
+bool payAndStartMatch(const std::string& pitch, int& silverCoins, const MatchPrices& prices);
 
-// The league's simulated result of the fixture in the hand-over, booked at once.
-std::optional<LeagueBooking> simulateLeagueMatch(Globals& g, const DrawNumber& draw);
-// Books `globalGoalPlayer1` : `globalGoalPlayer2` (the one league booking), then the round's end,
-// the league's end, the table and, after a completed round, the manager points and ranking.
+// The league's simulated result of the fixture in the hand-over, drawn into `result` and booked.
+std::optional<LeagueBooking> simulateLeagueMatch(EventState& league, MatchResult& result,
+                                                 const DrawNumber& draw);
+// Books the result's regular-time goals (the one league booking), then the round's end, the
+// league's end, the table and, after a completed round, the manager points and ranking.
 // Nothing when the league is over or the record is already booked.
-std::optional<LeagueBooking> registerLeagueMatchResult(Globals& g);
+std::optional<LeagueBooking> registerLeagueMatchResult(EventState& league, const MatchResult& result);
 // The league screen's show after a played match, which the match scene has already booked
-// (`bookLeagueMatch`): the same table, manager and end steps as a simulated booking. Call it once
-// per returned match, not on resume; nothing before the first booking.
-std::optional<LeagueBooking> takeInPlayedLeagueMatch(Globals& g);
+// (`bookLeagueMatch`) with `result`: the same table, manager and end steps as a simulated
+// booking. Call it once per returned match, not on resume; nothing before the first booking.
+std::optional<LeagueBooking> takeInPlayedLeagueMatch(EventState& league, const MatchResult& result);
 // Whether the show has a played match to take in: a match has been booked.
-bool leagueHasBookedMatch(const Globals& g);
+bool leagueHasBookedMatch(const EventState& league);
 
 // Past the last round the league is over: `globalLeagueRound` goes back to the last round.
 // True when the league is over (now or before).
-bool endOfLeagueCheck(Globals& g);
+bool endOfLeagueCheck(EventState& league);
 // The league's last record is booked.
-bool leagueIsOver(const Globals& g);
+bool leagueIsOver(const EventState& league);
 
 // Fresh records, `globalMatchID` 1, `globalNumberOfEventRounds` the format's, aims by level.
-void createLeague(Globals& g);
+void createLeague(EventState& league);
 
 }  // namespace velmora

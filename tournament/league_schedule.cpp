@@ -51,7 +51,7 @@ const Rounds& tableOf(int teams) {
     }
 }
 
-int teamInSlot(const Globals& g, int slot) {
+int teamInSlot(const EventLineUp& g, int slot) {
     auto it = g.globalTeamArray.find(slot);
     return it == g.globalTeamArray.end() ? 0 : it->second;
 }
@@ -69,7 +69,7 @@ int leagueMatchID(int teams, int round, int pairing) {
     return (round - 1) * teams / 2 + pairing;
 }
 
-LeagueFixture leagueFixture(const Globals& g, int matchID) {
+LeagueFixture leagueFixture(const EventLineUp& g, int matchID) {
     LeagueFixture f;
     const int n = g.globalNumberOfTeams;
     if (n < 2 || matchID < 1) return f;
@@ -84,12 +84,12 @@ LeagueFixture leagueFixture(const Globals& g, int matchID) {
     return f;
 }
 
-LeagueFixture nextLeagueFixture(const Globals& g) {
+LeagueFixture nextLeagueFixture(const EventState& g) {
     return leagueFixture(
         g, leagueMatchID(g.globalNumberOfTeams, g.globalLeagueRound, g.globalMatchesPlayedInTheRound + 1));
 }
 
-void createLeagueMatchRecords(Globals& g) {
+void createLeagueMatchRecords(EventState& g) {
     const int matches = leagueMatchCount(g.globalNumberOfTeams, g.globalRoundRobin);
     for (int m = 1; m <= matches; ++m) g.globalMatchResults[m] = matchRecord{};
     g.globalMatchID = 1;

@@ -30,13 +30,13 @@ struct LeagueFixture {
     int homeTeam = 0;
     int awayTeam = 0;
 };
-// The fixture of record 1..M of the league in the globals.
-LeagueFixture leagueFixture(const Globals& g, int matchID);
+// The fixture of record 1..M of the league of this line-up.
+LeagueFixture leagueFixture(const EventLineUp& lineUp, int matchID);
 // Pairing `globalMatchesPlayedInTheRound` + 1 of round `globalLeagueRound`.
-LeagueFixture nextLeagueFixture(const Globals& g);
+LeagueFixture nextLeagueFixture(const EventState& league);
 
 // Fresh records 1..M (teams 0, scores 0, not finished; other IDs left as they are) and
 // `globalMatchID` = 1; the round counters are left to the main menu's reset or the resume.
-void createLeagueMatchRecords(Globals& g);
+void createLeagueMatchRecords(EventState& league);
 
 }  // namespace velmora

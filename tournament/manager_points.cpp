@@ -19,7 +19,7 @@ constexpr ManagerValues kColumn2[] = {{180, 60, 25}, {150, 50, 20}, {120, 40, 15
                                       {90, 30, 10},  {60, 20, 5},   {30, 10, 0}};
 
 // Result and goal points of one match for both teams, times `weight`.
-void scoreResult(Globals& g, int homeID, int awayID, int h, int a, int weight) {
+void scoreResult(TeamTable& g, int homeID, int awayID, int h, int a, int weight) {
     teamRecord& home = g.globalTeamsData[homeID];
     teamRecord& away = g.globalTeamsData[awayID];
     const int difference = std::min(5, std::abs(home.level - away.level));
@@ -62,10 +62,7 @@ std::pair<int, int> managerColumns(int homeLevel, int awayLevel) {
     return {1, 2};
 }
 
-void updateManagerPoints(Globals& g, int matchID) {
-    auto it = g.globalMatchResults.find(matchID);
-    if (it == g.globalMatchResults.end()) return;
-    const matchRecord& m = it->second;
+void updateManagerPoints(TeamTable& g, const matchRecord& m) {
     scoreResult(g, m.homeTeamID, m.awayTeamID, m.homeTeam90minScore, m.awayTeam90minScore, 2);
     for (int id : {m.homeTeamID, m.awayTeamID}) {
         teamRecord& team = g.globalTeamsData[id];
@@ -74,7 +71,7 @@ void updateManagerPoints(Globals& g, int matchID) {
     }
 }
 
-void updateLeagueManagerPoints(Globals& g, int round) {
+void updateLeagueManagerPoints(EventState& g, int round) {
     const int n = g.globalNumberOfTeams;
     const auto& pairings = leagueRound(n, round);
     for (std::size_t k = 0; k < pairings.size(); ++k) {
@@ -97,7 +94,7 @@ void updateLeagueManagerPoints(Globals& g, int round) {
     }
 }
 
-std::vector<int> refreshManagerRanking(const Globals& g) {
+std::vector<int> refreshManagerRanking(const EventLineUp& g) {
     return rank(lineUpSlots(g, 1, g.globalNumberOfTeams), [&](int lower, int upper) {
         const teamRecord& a = teamOrBlank(g, lower);
         const teamRecord& b = teamOrBlank(g, upper);
@@ -106,7 +103,7 @@ std::vector<int> refreshManagerRanking(const Globals& g) {
     });
 }
 
-std::vector<int> leagueManagerRanking(const Globals& g) {
+std::vector<int> leagueManagerRanking(const EventLineUp& g) {
     return rank(lineUpSlots(g, 1, g.globalNumberOfTeams), [&](int lower, int upper) {
         const teamRecord& a = teamOrBlank(g, lower);
         const teamRecord& b = teamOrBlank(g, upper);
@@ -119,7 +116,7 @@ std::vector<int> leagueManagerRanking(const Globals& g) {
     });
 }
 
-ManagerTableRefresh refreshManagerTable(Globals& g, bool resuming) {
+ManagerTableRefresh refreshManagerTable(EventState& g, bool resuming) {
     ManagerTableRefresh result;
     const int n = g.globalNumberOfTeams;
     if (!resuming && g.globalMatchID > 1) {
@@ -140,7 +137,7 @@ ManagerTableRefresh refreshManagerTable(Globals& g, bool resuming) {
     return result;
 }
 
-void setAimsByLevel(Globals& g, const std::vector<int>& teams) {
+void setAimsByLevel(TeamTable& g, const std::vector<int>& teams) {
     int count[8] = {};  // count[l]: teams of level l
     for (int id : teams) ++count[std::clamp(teamOrBlank(g, id).level, 1, 6)];
     int orStronger[8] = {};  // orStronger[l]: teams of level l or stronger
@@ -161,7 +158,7 @@ void setAimsByLevel(Globals& g, const std::vector<int>& teams) {
     }
 }
 
-std::optional<KnockoutLabels> setKnockoutAims(Globals& g) {
+std::optional<KnockoutLabels> setKnockoutAims(EventState& g) {
     struct Round {
         int first, last;
         const char *current, *next;

@@ -22,20 +22,20 @@ ManagerValues managerValues(int levelDifference, int column);
 // The columns of the home and away team: the weaker takes 1; with equal levels home takes 1.
 std::pair<int, int> managerColumns(int homeLevel, int awayLevel);
 
-// The cup's scoring of booked record m from its regular-time goals: twice the result and goal
+// The cup's scoring of a booked record from its regular-time goals: twice the result and goal
 // values into `managerPointPerformance`, 100 into `managerPointPosition`, and the sum.
-void updateManagerPoints(Globals& g, int matchID);
+void updateManagerPoints(TeamTable& teams, const matchRecord& match);
 
 // The league's scoring of completed round r: single result and goal values for its matches,
 // then every team's position part recomputed from its place and aim (with the end bonus when r
 // is the last round), and `managerPoint` their sum, never below 0.
-void updateLeagueManagerPoints(Globals& g, int round);
+void updateLeagueManagerPoints(EventState& league, int round);
 
 // The cup's manager order: line-up order, then more `managerPoint`, then the lower `level`.
-std::vector<int> refreshManagerRanking(const Globals& g);
+std::vector<int> refreshManagerRanking(const EventLineUp& cup);
 // The league's manager order: more `managerPoint`, further ahead of the aim, lower `level`,
 // better `position`, else line-up order.
-std::vector<int> leagueManagerRanking(const Globals& g);
+std::vector<int> leagueManagerRanking(const EventLineUp& league);
 
 struct ManagerTableRefresh {
     std::vector<int> order;  // place 1 first
@@ -46,11 +46,11 @@ struct ManagerTableRefresh {
 // The league's manager table after a completed round: unless resuming, scores the round of the
 // last booked match (`globalMatchID` - 1), ranks the managers and, at a round's end and not
 // resuming, moves `prevManagerPosition`/`managerPosition`. Arrows as the league table's.
-ManagerTableRefresh refreshManagerTable(Globals& g, bool resuming);
+ManagerTableRefresh refreshManagerTable(EventState& league, bool resuming);
 
 // The aims of a set of teams from their level counts (the middle of the places their level
 // would fill; level 6 the last of its places).
-void setAimsByLevel(Globals& g, const std::vector<int>& teams);
+void setAimsByLevel(TeamTable& table, const std::vector<int>& teams);
 
 // The two labels the cup's manager list shows with knockout aims: "QF" and "SF", ...
 struct KnockoutLabels {
@@ -60,6 +60,6 @@ struct KnockoutLabels {
 };
 // Every line-up team aims -1, then every match of the knockout round of `globalMatchID` gives
 // its stronger team 1 and its weaker 0 (both 1 at equal levels). Nothing for a group match ID.
-std::optional<KnockoutLabels> setKnockoutAims(Globals& g);
+std::optional<KnockoutLabels> setKnockoutAims(EventState& cup);
 
 }  // namespace velmora

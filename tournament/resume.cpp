@@ -7,13 +7,13 @@ namespace velmora {
 namespace {
 
 // A kit colour read back is the named kit colour with the same components.
-void restoreKitColour(const Globals& g, engine::Color& colour) {
-    const std::string name = g.kitColourName(colour);
-    if (const engine::Color* named = name.empty() ? nullptr : g.kitColour(name)) colour = *named;
+void restoreKitColour(const KitColours& kits, engine::Color& colour) {
+    const std::string name = kits.kitColourName(colour);
+    if (const engine::Color* named = name.empty() ? nullptr : kits.kitColour(name)) colour = *named;
 }
 
 // Steps shared by both kinds: settings, line-up, snapshots, difficulties, counters, results.
-void copyCommon(Globals& g, const EventSlot& s, int records) {
+void copyCommon(EventState& g, const EventSlot& s, int records, const KitColours& kits) {
     g.globalNumberOfTeams = s.numberOfTeams;
     g.globalGroupStage = s.groupStage;
     g.globalExtras = s.extras;
@@ -23,7 +23,7 @@ void copyCommon(Globals& g, const EventSlot& s, int records) {
         g.globalTeamArray[i] = s.globalTeamArray[at];
         teamRecord team = s.globalTeamsDataItems[at];
         for (engine::Color* c : {&team.colour1, &team.colour2, &team.colour3, &team.colour4, &team.colour5})
-            restoreKitColour(g, *c);
+            restoreKitColour(kits, *c);
         g.globalTeamsData[s.globalTeamArray[at]] = std::move(team);
     }
     for (int i = 1; i <= s.numberOfTeams; ++i)
@@ -42,19 +42,20 @@ void copyCommon(Globals& g, const EventSlot& s, int records) {
     g.globalMatchID = s.globalMatchID;
 }
 
-void copyResultGlobals(Globals& g, const EventSlot& s) {
-    g.globalGoalPlayer1 = s.globalGoalPlayer1;
-    g.globalGoalPlayer2 = s.globalGoalPlayer2;
-    g.globalGoalExtraTimePlayer1 = s.globalGoalExtraTimePlayer1;
-    g.globalGoalExtraTimePlayer2 = s.globalGoalExtraTimePlayer2;
+// The slot keeps the last result's regular-time and extra-time goals; the rest stays.
+void copyLastResult(EventState& g, MatchResult& last, const EventSlot& s) {
+    last.goals1 = s.globalGoalPlayer1;
+    last.goals2 = s.globalGoalPlayer2;
+    last.extraTimeGoals1 = s.globalGoalExtraTimePlayer1;
+    last.extraTimeGoals2 = s.globalGoalExtraTimePlayer2;
     g.globalWinnerID = s.globalWinnerID;
 }
 
 }  // namespace
 
-CupResume resumeCup(Globals& g, const EventSlot& s) {
+CupResume resumeCup(EventState& g, MatchResult& lastResult, const EventSlot& s, const KitColours& kits) {
     CupResume resume;
-    copyCommon(g, s, kCupMatchRecords);
+    copyCommon(g, s, kCupMatchRecords, kits);
     for (std::size_t group = 0; group < g.orderOfTeamsArray.size(); ++group)
         g.orderOfTeamsArray[group] = s.orderOfTeamsArray[group];
     g.globalCupStartVar = s.globalCupStartVar;
@@ -62,7 +63,7 @@ CupResume resumeCup(Globals& g, const EventSlot& s) {
     resume.fixturesPageOnView = s.fixtureRoundToSee;
     g.globalCurrentFixtureRound = s.currentFixtureRound;
     g.globalFixtureRoundToSee = s.fixtureRoundToSee;
-    copyResultGlobals(g, s);
+    copyLastResult(g, lastResult, s);
 
     resume.cupOver = cupIsOver(g);
     resume.managerOrder = refreshManagerRanking(g);
@@ -76,13 +77,14 @@ CupResume resumeCup(Globals& g, const EventSlot& s) {
     return resume;
 }
 
-LeagueResume resumeLeague(Globals& g, const EventSlot& s) {
+LeagueResume resumeLeague(EventState& g, MatchResult& lastResult, const EventSlot& s,
+                          const KitColours& kits) {
     LeagueResume resume;
     g.globalLeagueRound = s.globalLeagueRound;
     g.globalRoundRobin = s.globalRoundRobin;
-    copyCommon(g, s, leagueMatchCount(s.numberOfTeams, s.globalRoundRobin));
+    copyCommon(g, s, leagueMatchCount(s.numberOfTeams, s.globalRoundRobin), kits);
     g.globalCupStartVar = s.globalCupStartVar;
-    copyResultGlobals(g, s);
+    copyLastResult(g, lastResult, s);
 
     resume.leagueOver = leagueIsOver(g);
     resume.table = refreshLeagueTable(g, true);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/globals.h"
+#include "core/match_result.h"
 #include "core/slot_files.h"
 #include "tournament/cup_rules.h"
 #include "tournament/league_rules.h"
@@ -23,12 +24,13 @@ struct CupResume {
     std::optional<KnockoutLabels> knockoutAims;  // without groups, or in the knockout stage
     std::optional<CupLastMatch> lastMatch;       // nothing before the first booking
 };
-// Settings, line-up, the team snapshots into the team records (kit colours as the named ones),
-// difficulties, counters, all 79 records, `globalMatchID`, `orderOfTeamsArray`,
+// Settings, line-up, the team snapshots into the team records (kit colours as the named ones
+// of `kits`), difficulties, counters, all 79 records, `globalMatchID`, `orderOfTeamsArray`,
 // `globalCupStartVar`, the two fixture pages (also into `globalCurrentFixtureRound` and
-// `globalFixtureRoundToSee`) and the result globals; then the manager order and the knockout
-// aims, and `global_continueCupWithLoadedData` false.
-CupResume resumeCup(Globals& g, const EventSlot& slot);
+// `globalFixtureRoundToSee`) and the slot's regular-time and extra-time goals into
+// `lastResult`; then the manager order and the knockout aims, and
+// `global_continueCupWithLoadedData` false.
+CupResume resumeCup(EventState& cup, MatchResult& lastResult, const EventSlot& slot, const KitColours& kits);
 
 struct LeagueResume {
     bool leagueOver = false;
@@ -39,6 +41,7 @@ struct LeagueResume {
 // As the cup's, with `globalLeagueRound` and `globalRoundRobin` and the league's M records; its
 // group lists and fixture pages are not used. Then the table and manager order from the restored
 // counters, and `global_continueLeagueWithLoadedData` false.
-LeagueResume resumeLeague(Globals& g, const EventSlot& slot);
+LeagueResume resumeLeague(EventState& league, MatchResult& lastResult, const EventSlot& slot,
+                          const KitColours& kits);
 
 }  // namespace velmora

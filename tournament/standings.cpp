@@ -14,20 +14,20 @@ bool standsAbove(const teamRecord& a, const teamRecord& b) {
     return a.W > b.W;
 }
 
-std::vector<int> standingsOrder(const Globals& g, const std::vector<int>& drawOrder) {
+std::vector<int> standingsOrder(const TeamTable& teams, const std::vector<int>& drawOrder) {
     std::vector<int> order = drawOrder;
     const std::size_t n = order.size();
     // Bubble passes from the bottom up, swapping only a strictly better team: a stable sort.
     for (std::size_t p = 1; p < n; ++p) {
         for (std::size_t i = n - 1; i >= p; --i) {
-            if (standsAbove(teamOrBlank(g, order[i]), teamOrBlank(g, order[i - 1])))
+            if (standsAbove(teamOrBlank(teams, order[i]), teamOrBlank(teams, order[i - 1])))
                 std::swap(order[i], order[i - 1]);
         }
     }
     return order;
 }
 
-std::vector<int> lineUpSlots(const Globals& g, int first, int last) {
+std::vector<int> lineUpSlots(const EventLineUp& g, int first, int last) {
     std::vector<int> ids;
     for (int slot = first; slot <= last; ++slot) {
         auto it = g.globalTeamArray.find(slot);
@@ -55,7 +55,7 @@ QualifierSlots qualifierSlots(int teams, int group) {
     }
 }
 
-GroupRefresh refreshGroupStandings(Globals& g, int group) {
+GroupRefresh refreshGroupStandings(EventState& g, int group) {
     GroupRefresh result;
     result.group = group;
     if (group < 1 || group > 8) return result;
@@ -91,7 +91,7 @@ bool groupShowsArrows(int booked) {
     return booked > 0 && booked % 2 == 0;
 }
 
-LeagueTableRefresh refreshLeagueTable(Globals& g, bool resuming) {
+LeagueTableRefresh refreshLeagueTable(EventState& g, bool resuming) {
     LeagueTableRefresh result;
     g.globalSwappedPair = false;
     result.order = standingsOrder(g, lineUpSlots(g, 1, g.globalNumberOfTeams));

@@ -13,10 +13,10 @@ namespace velmora {
 // True when `a` stands strictly above `b`: more P, then Gd, then Gf, then W.
 bool standsAbove(const teamRecord& a, const teamRecord& b);
 // The teams given in draw order, in standings order; teams equal on all four keep draw order.
-std::vector<int> standingsOrder(const Globals& g, const std::vector<int>& drawOrder);
+std::vector<int> standingsOrder(const TeamTable& teams, const std::vector<int>& drawOrder);
 
 // The team IDs of draw slots first..last of `globalTeamArray`.
-std::vector<int> lineUpSlots(const Globals& g, int first, int last);
+std::vector<int> lineUpSlots(const EventLineUp& lineUp, int first, int last);
 
 // A team seated into a knockout match: side 1 home, 2 away.
 struct SeatedTeam {
@@ -42,7 +42,7 @@ struct GroupRefresh {
 // Clears `globalSwappedPair`, puts group g (1..8) in standings order into `orderOfTeamsArray`,
 // moves `prevPosition`/`position` at the end of one of its matchdays and, after its sixth match,
 // seats its winner and runner-up into their knockout records.
-GroupRefresh refreshGroupStandings(Globals& g, int group);
+GroupRefresh refreshGroupStandings(EventState& cup, int group);
 
 // Whether a group table shows arrows: after its 2nd, 4th and 6th booked match (and for good).
 bool groupShowsArrows(int matchesBookedInGroup);
@@ -56,7 +56,7 @@ struct LeagueTableRefresh {
 // has been completed (`globalMatchesPlayedInTheRound` 0) `prevPosition` takes `position` and
 // `position` the place, unless the league is being resumed, which keeps the saved positions.
 // Arrows show at round ends, never before the first booked match.
-LeagueTableRefresh refreshLeagueTable(Globals& g, bool resuming);
+LeagueTableRefresh refreshLeagueTable(EventState& league, bool resuming);
 
 // "change_arrows_green.png" when the team moved up (position below prevPosition),
 // "change_arrows_yellow.png" when it kept its place, "change_arrows_red.png" when it dropped.

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "core/league_booking.h"
+#include "core/match_result.h"
 #include "engine/device/random.h"
 #include "tournament/cup_rules.h"
 #include "tournament/league_rules.h"
@@ -17,6 +18,22 @@ namespace testing_support {
 using velmora::Globals;
 using velmora::matchRecord;
 using velmora::teamRecord;
+
+// PLAY NEXT MATCH as the cup and league screens press it: the last result comes from the result
+// globals and goes back into them; the league pays from the silver coins at the globals' prices.
+inline velmora::CupDispatch pressPlayNextCupMatch(Globals& g, const velmora::DrawNumber& draw) {
+    velmora::MatchResult last = velmora::storedMatchResult(g);
+    const velmora::CupDispatch d = velmora::playNextCupMatch(g, last, draw);
+    velmora::storeMatchResult(g, last);
+    return d;
+}
+inline velmora::LeagueDispatch pressPlayNextLeagueMatch(Globals& g, const velmora::DrawNumber& draw) {
+    velmora::MatchResult last = velmora::storedMatchResult(g);
+    const velmora::LeagueDispatch d = velmora::playNextLeagueMatch(
+        g, last, g.global_SilverCoins, {g.global_outdoorMatchPrice, g.global_indoorMatchPrice}, draw);
+    velmora::storeMatchResult(g, last);
+    return d;
+}
 
 class EventDriver {
 public:
@@ -33,7 +50,7 @@ public:
     // booking of the cup's next show. Nothing once the cup is over.
     std::optional<velmora::CupBooking> stepCup(Globals& g) {
         const bool knockout = g.globalMatchID >= 49;
-        const velmora::CupDispatch d = velmora::playNextCupMatch(g, velmora::drawsFrom(draws_));
+        const velmora::CupDispatch d = pressPlayNextCupMatch(g, velmora::drawsFrom(draws_));
         std::optional<velmora::CupBooking> booking;
         if (d.kind == velmora::DispatchKind::simulated) {
             ++tally_.simulated;
@@ -44,7 +61,8 @@ public:
             handBackCupMatch(g, knockout);
             g.globalCupStartVar = true;
             if (velmora::cupHasResultToBook(g))
-                booking = velmora::registerCupMatchResult(g, velmora::drawsFrom(draws_));
+                booking = velmora::registerCupMatchResult(g, velmora::storedMatchResult(g),
+                                                          velmora::drawsFrom(draws_));
         }
         if (booking) {
             page_ = booking->page;
@@ -61,7 +79,7 @@ public:
     // One press of the league's PLAY NEXT MATCH; a played match is booked by the match scene and
     // taken in by the league's next show.
     std::optional<velmora::LeagueBooking> stepLeague(Globals& g) {
-        const velmora::LeagueDispatch d = velmora::playNextLeagueMatch(g, velmora::drawsFrom(draws_));
+        const velmora::LeagueDispatch d = pressPlayNextLeagueMatch(g, velmora::drawsFrom(draws_));
         if (d.kind == velmora::DispatchKind::simulated) {
             ++tally_.simulated;
             return d.booking;
@@ -71,8 +89,8 @@ public:
         tally_.swapped += g.globalSwappedPair;
         g.globalGoalPlayer1 = match_.random(0, 3);
         g.globalGoalPlayer2 = match_.random(0, 3);
-        if (!velmora::bookLeagueMatch(g)) return std::nullopt;
-        return velmora::takeInPlayedLeagueMatch(g);
+        if (!velmora::bookLeagueMatch(g, velmora::storedMatchResult(g))) return std::nullopt;
+        return velmora::takeInPlayedLeagueMatch(g, velmora::storedMatchResult(g));
     }
 
 private:

@@ -5,6 +5,7 @@
 #include "tests/support/game_harness.h"
 
 using velmora::bookLeagueMatch;
+using velmora::storedMatchResult;
 
 using velmora::Globals;
 using velmora::matchRecord;
@@ -60,7 +61,7 @@ TEST(BookLeagueMatch, CountersAndRecordByResult) {
         g.globalSwappedPair = c.swapped;
         g.globalGoalPlayer1 = c.g1;
         g.globalGoalPlayer2 = c.g2;
-        ASSERT_TRUE(bookLeagueMatch(g)) << c.what;
+        ASSERT_TRUE(bookLeagueMatch(g, storedMatchResult(g))) << c.what;
         EXPECT_EQ(countersOf(g.globalTeamsData[g.globalHomeTeam]), c.player1) << c.what;
         EXPECT_EQ(countersOf(g.globalTeamsData[g.globalAwayTeam]), c.player2) << c.what;
         const matchRecord& r = g.globalMatchResults[1];
@@ -83,7 +84,7 @@ TEST(BookLeagueMatch, AdvancesTheRoundAfterItsLastPairing) {
     for (auto [id, played, round] : after) {
         g.globalHomeTeam = 1;
         g.globalAwayTeam = 2;
-        ASSERT_TRUE(bookLeagueMatch(g));
+        ASSERT_TRUE(bookLeagueMatch(g, storedMatchResult(g)));
         EXPECT_EQ(g.globalMatchID, id);
         EXPECT_EQ(g.globalMatchesPlayedInTheRound, played);
         EXPECT_EQ(g.globalLeagueRound, round);
@@ -95,12 +96,12 @@ TEST(BookLeagueMatch, NeverBooksTwiceOrPastTheLastMatch) {
     g.globalHomeTeam = 11;
     g.globalAwayTeam = 13;
     g.globalMatchResults[1].matchIsFinished = true;
-    EXPECT_FALSE(bookLeagueMatch(g));
+    EXPECT_FALSE(bookLeagueMatch(g, storedMatchResult(g)));
     EXPECT_EQ(g.globalTeamsData[11].M, 0);
     EXPECT_EQ(g.globalMatchID, 1);
 
     g.globalMatchID = 7;  // past record 6
-    EXPECT_FALSE(bookLeagueMatch(g));
+    EXPECT_FALSE(bookLeagueMatch(g, storedMatchResult(g)));
     EXPECT_EQ(g.globalMatchID, 7);
     EXPECT_EQ(g.globalTeamsData[11].M, 0);
 }

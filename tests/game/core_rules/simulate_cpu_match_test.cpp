@@ -31,6 +31,14 @@ Globals matchOf(int homeLevel, int awayLevel) {
     return g;
 }
 
+// The simulation as its screens run it: the two teams' levels in, the result stored back.
+void simulate(Globals& g, SimulatedParts parts, const velmora::DrawNumber& draw) {
+    velmora::MatchResult result = velmora::storedMatchResult(g);
+    simulateCPUMatch(result, g.globalTeamsData[g.globalHomeTeam].level,
+                     g.globalTeamsData[g.globalAwayTeam].level, parts, draw);
+    velmora::storeMatchResult(g, result);
+}
+
 struct Result {
     int g1, g2, e1, e2, p1, p2, winner;
     friend bool operator==(const Result&, const Result&) = default;
@@ -56,7 +64,7 @@ TEST(SimulateCPUMatch, DrawsInTheFixedOrderAndRanges) {
     DrawScript script(regularTimeDraws(2, 1));
     script.add(regularTimeDraws(1, 0, 2));
     script.add({90, 49});
-    simulateCPUMatch(g, SimulatedParts::full, script.source());
+    simulate(g, SimulatedParts::full, script.source());
     ASSERT_TRUE(script.finished());
     ASSERT_EQ(script.asked().size(), 38u);
     for (std::size_t i = 0; i < 36; ++i) EXPECT_EQ(script.asked()[i], std::make_pair(1, 100)) << i;
@@ -83,7 +91,7 @@ TEST(SimulateCPUMatch, AChanceScoresOnlyWhenBothDrawsAreBelowTheValue) {
         Globals g = matchOf(c.homeLevel, c.awayLevel);
         DrawScript script({c.homeX, c.homeY, c.awayX, c.awayY});
         script.add(regularTimeDraws(0, 0, 6));
-        simulateCPUMatch(g, SimulatedParts::regularTime, script.source());
+        simulate(g, SimulatedParts::regularTime, script.source());
         EXPECT_EQ(g.globalGoalPlayer1, c.homeGoals) << c.homeLevel << " v " << c.awayLevel;
         EXPECT_EQ(g.globalGoalPlayer2, c.awayGoals) << c.homeLevel << " v " << c.awayLevel;
     }
@@ -109,7 +117,7 @@ TEST(SimulateCPUMatch, ShootOutWinnerByLevelDifference) {
         DrawScript script(regularTimeDraws(0, 0));
         script.add(regularTimeDraws(0, 0, 2));
         script.add({250, c.w});
-        simulateCPUMatch(g, SimulatedParts::full, script.source());
+        simulate(g, SimulatedParts::full, script.source());
         EXPECT_EQ(g.globalPenaltyWinner, c.winner) << c.homeLevel << " v " << c.awayLevel << " w " << c.w;
         const int winnerGoals =
             c.winner == 1 ? g.globalGoalPenaltyShootOutPlayer1 : g.globalGoalPenaltyShootOutPlayer2;
@@ -144,7 +152,7 @@ TEST(SimulateCPUMatch, EachVariantKeepsOrZeroesItsParts) {
             script.add(regularTimeDraws(c.e1, c.e2, 2));
             script.add({20, 80});  // tally 3, away wins 3:2
         }
-        simulateCPUMatch(g, c.parts, script.source());
+        simulate(g, c.parts, script.source());
         EXPECT_TRUE(script.finished()) << c.what;
         EXPECT_EQ(resultOf(g), c.expected) << c.what;
     }
@@ -154,8 +162,8 @@ TEST(SimulateCPUMatch, AFixedSeedGivesTheSameResult) {
     engine::Random a(42), b(42);
     Globals g1 = matchOf(5, 2), g2 = matchOf(5, 2);
     for (int i = 0; i < 20; ++i) {
-        simulateCPUMatch(g1, SimulatedParts::decidingParts, velmora::drawsFrom(a));
-        simulateCPUMatch(g2, SimulatedParts::decidingParts, velmora::drawsFrom(b));
+        simulate(g1, SimulatedParts::decidingParts, velmora::drawsFrom(a));
+        simulate(g2, SimulatedParts::decidingParts, velmora::drawsFrom(b));
         ASSERT_EQ(resultOf(g1), resultOf(g2));
         EXPECT_LE(g1.globalGoalPlayer1, 7);
         EXPECT_LE(g1.globalGoalExtraTimePlayer1, 2);

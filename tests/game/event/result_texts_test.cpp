@@ -39,7 +39,7 @@ TEST(SimulatedResultTexts, ScoresAndTheShootOutRowUnderEachSetting) {
         g.globalGoalExtraTimePlayer2 = c.e2;
         g.globalGoalPenaltyShootOutPlayer1 = 5;
         g.globalGoalPenaltyShootOutPlayer2 = 4;
-        const auto t = simulatedResultTexts(g);
+        const auto t = simulatedResultTexts(g, velmora::storedMatchResult(g));
         SCOPED_TRACE(std::string(c.home) + " : " + c.away);
         EXPECT_EQ(t.homeName, g.globalTeamsData[22].shortName);
         EXPECT_EQ(t.awayName, g.globalTeamsData[51].shortName);

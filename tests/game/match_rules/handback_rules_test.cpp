@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/globals.h"
+#include "core/league_booking.h"
 #include "match/handback.h"
 
 using namespace velmora;
@@ -48,7 +49,7 @@ TEST(HandBack, LeagueBookingFollowsTheSidesAsTheyPlayed) {
         g.globalAwayTeam = c.swapped ? 3 : 11;
         g.globalGoalPlayer1 = c.g1;
         g.globalGoalPlayer2 = c.g2;
-        bookLeagueMatch(g);
+        bookLeagueMatch(g, storedMatchResult(g));
         const teamRecord& h = g.globalTeamsData.at(g.globalHomeTeam);
         const teamRecord& a = g.globalTeamsData.at(g.globalAwayTeam);
         EXPECT_EQ(h.M, 1);
@@ -78,7 +79,7 @@ TEST(HandBack, RoundRollsOverAfterItsLastMatch) {
         g.globalHomeTeam = 3, g.globalAwayTeam = 11;
         g.globalMatchesPlayedInTheRound = c.played;
         g.globalLeagueRound = c.round;
-        bookLeagueMatch(g);
+        bookLeagueMatch(g, storedMatchResult(g));
         EXPECT_EQ(g.globalMatchesPlayedInTheRound, c.playedAfter) << c.teams << " " << c.played;
         EXPECT_EQ(g.globalLeagueRound, c.roundAfter) << c.teams << " " << c.played;
     }
@@ -116,4 +117,26 @@ TEST(HandBack, ResultGlobalsAndPenaltyWinner) {
     EXPECT_EQ(endControlsFor("cup").endLabel, "BACK TO THE CUP");
     EXPECT_TRUE(endControlsFor("friendly").rematchShown);
     EXPECT_FALSE(endControlsFor("friendly").storeCoinsNow);
+}
+
+TEST(HandBack, LeavingWritesTheResultBooksALeagueMatchAndNamesTheNextScene) {
+    struct Case {
+        const char* challenge;
+        const char* scene;
+        bool booked, cupStart;
+    };
+    for (const Case& c : {Case{"league", "league", true, false}, Case{"cup", "cup", false, true},
+                          Case{"friendly", "menu", false, false}}) {
+        SCOPED_TRACE(c.challenge);
+        Globals g = leagueOfEight();
+        g.globalHomeTeam = 3, g.globalAwayTeam = 11;
+        MatchState s;
+        s.player1Goals = 2, s.player2Goals = 1;
+        EXPECT_EQ(handBackMatch(g, s, c.challenge), c.scene);
+        EXPECT_EQ(storedMatchResult(g), (MatchResult{2, 1, 0, 0, 0, 0, 0}));
+        EXPECT_EQ(g.globalMatchResults.at(5).matchIsFinished, c.booked);
+        EXPECT_EQ(g.globalMatchID, c.booked ? 6 : 5);
+        EXPECT_EQ(g.globalTeamsData.at(3).W, c.booked ? 1 : 0);
+        EXPECT_EQ(g.globalCupStartVar, c.cupStart);
+    }
 }

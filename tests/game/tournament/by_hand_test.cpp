@@ -7,12 +7,15 @@
 #include "core/league_booking.h"
 #include "tests/game/tournament/event_setup.h"
 #include "tests/support/draw_script.h"
+#include "tests/support/event_driver.h"
 #include "tournament/cup_plan.h"
 #include "tournament/cup_rules.h"
 #include "tournament/league_rules.h"
 
 using namespace velmora;
 using testing_support::DrawScript;
+using testing_support::pressPlayNextCupMatch;
+using testing_support::pressPlayNextLeagueMatch;
 using testing_support::regularTimeDraws;
 
 namespace {
@@ -75,7 +78,7 @@ TEST(ByHand, AnEightTeamCupWithGroups) {
         SCOPED_TRACE(::testing::Message() << "match " << s.matchID);
         ASSERT_EQ(g.globalMatchID, s.matchID);
         DrawScript script(cupDraws(s.g1, s.g2, s.e1, s.e2, s.z, s.w));
-        const CupDispatch d = playNextCupMatch(g, script.source());
+        const CupDispatch d = pressPlayNextCupMatch(g, script.source());
         ASSERT_EQ(d.kind, DispatchKind::simulated);
         ASSERT_TRUE(d.booking);
         EXPECT_TRUE(script.finished());
@@ -164,7 +167,7 @@ TEST(ByHand, AFourTeamLeague) {
         SCOPED_TRACE(::testing::Message() << "match " << s.matchID);
         ASSERT_EQ(g.globalMatchID, s.matchID);
         DrawScript script(regularTimeDraws(s.g1, s.g2));
-        const LeagueDispatch d = playNextLeagueMatch(g, script.source());
+        const LeagueDispatch d = pressPlayNextLeagueMatch(g, script.source());
         LeagueBooking b;
         if (s.played) {
             ASSERT_EQ(d.kind, DispatchKind::play);
@@ -172,8 +175,8 @@ TEST(ByHand, AFourTeamLeague) {
             EXPECT_EQ(g.globalSwappedPair, s.matchID == 5);
             g.globalGoalPlayer1 = s.g1;
             g.globalGoalPlayer2 = s.g2;
-            ASSERT_TRUE(bookLeagueMatch(g));
-            b = takeInPlayedLeagueMatch(g).value();
+            ASSERT_TRUE(bookLeagueMatch(g, storedMatchResult(g)));
+            b = takeInPlayedLeagueMatch(g, storedMatchResult(g)).value();
         } else {
             ASSERT_EQ(d.kind, DispatchKind::simulated);
             EXPECT_TRUE(script.finished());

@@ -4,10 +4,12 @@
 
 #include "tests/game/tournament/event_setup.h"
 #include "tests/support/draw_script.h"
+#include "tests/support/event_driver.h"
 #include "tournament/cup_plan.h"
 
 using namespace velmora;
 using testing_support::DrawScript;
+using testing_support::pressPlayNextCupMatch;
 using testing_support::regularTimeDraws;
 using tournament_test::cupGlobals;
 using tournament_test::slotTeam;
@@ -63,7 +65,7 @@ TEST(PlayNextCupMatch, DispatchByControlsWithTheHumanAsPlayerOne) {
         engine::Random rng(5);
         const int home = g.globalMatchResults[g.globalMatchID].homeTeamID;
         const int away = g.globalMatchResults[g.globalMatchID].awayTeamID;
-        const CupDispatch d = playNextCupMatch(g, drawsFrom(rng));
+        const CupDispatch d = pressPlayNextCupMatch(g, drawsFrom(rng));
         EXPECT_EQ(d.kind, c.kind) << c.what;
         if (c.kind == DispatchKind::simulated) {
             ASSERT_TRUE(d.booking) << c.what;
@@ -85,10 +87,10 @@ TEST(PlayNextCupMatch, DispatchByControlsWithTheHumanAsPlayerOne) {
 TEST(RegisterCupMatchResult, ASwappedGroupWinIsStoredInTheFixturesOrientation) {
     Globals g = cupGlobals(8, true, {3});  // match 1: computer slot 1 v human slot 3
     createCup(g);
-    ASSERT_EQ(playNextCupMatch(g, noDraws()).kind, DispatchKind::play);
+    ASSERT_EQ(pressPlayNextCupMatch(g, noDraws()).kind, DispatchKind::play);
     ASSERT_TRUE(g.globalSwappedPair);
     handBack(g, 2, 1);
-    const auto b = registerCupMatchResult(g, noDraws());
+    const auto b = registerCupMatchResult(g, storedMatchResult(g), noDraws());
     ASSERT_TRUE(b);
     const matchRecord& r = g.globalMatchResults[1];
     EXPECT_EQ(r.homeTeam90minScore, 1);
@@ -114,9 +116,9 @@ TEST(RegisterCupMatchResult, ASwappedGroupWinIsStoredInTheFixturesOrientation) {
 TEST(RegisterCupMatchResult, ASwappedKnockoutWonOnPenalties) {
     Globals g = cupGlobals(8, false, {2});  // match 73: computer slot 1 v human slot 2
     createCup(g);
-    ASSERT_EQ(playNextCupMatch(g, noDraws()).kind, DispatchKind::play);
+    ASSERT_EQ(pressPlayNextCupMatch(g, noDraws()).kind, DispatchKind::play);
     handBack(g, 1, 1, 0, 0, 5, 4, 1);
-    const auto b = registerCupMatchResult(g, noDraws());
+    const auto b = registerCupMatchResult(g, storedMatchResult(g), noDraws());
     ASSERT_TRUE(b);
     const matchRecord& r = g.globalMatchResults[73];
     EXPECT_EQ(r.homeTeamPenaltyScore, 4);
@@ -151,11 +153,11 @@ TEST(RegisterCupMatchResult, LevelWithoutAShootOutWinnerNeverBooksSideZero) {
     for (const Case& c : cases) {
         Globals g = cupGlobals(8, false, c.humans);
         createCup(g);
-        ASSERT_EQ(playNextCupMatch(g, noDraws()).kind, DispatchKind::play);
+        ASSERT_EQ(pressPlayNextCupMatch(g, noDraws()).kind, DispatchKind::play);
         // Quit in the shoot-out at 2:2: the match leaves `globalPenaltyWinner` as the dispatch set it.
         handBack(g, 1, 1, 0, 0, 2, 2);
         DrawScript coin(c.coin);
-        const auto b = registerCupMatchResult(g, coin.source());
+        const auto b = registerCupMatchResult(g, storedMatchResult(g), coin.source());
         ASSERT_TRUE(b) << c.what;
         EXPECT_TRUE(coin.finished()) << c.what;
         const matchRecord& r = g.globalMatchResults[73];
@@ -173,7 +175,7 @@ TEST(SimulateCupMatch, KnockoutPartsOnlyWhereTheyDecide) {
     DrawScript script(regularTimeDraws(1, 1));
     script.add(regularTimeDraws(1, 1, 2));
     script.add({100, 99});  // tally 5, away wins
-    const CupDispatch d = playNextCupMatch(g, script.source());
+    const CupDispatch d = pressPlayNextCupMatch(g, script.source());
     ASSERT_EQ(d.kind, DispatchKind::simulated);
     EXPECT_TRUE(script.finished());
     matchRecord r = g.globalMatchResults[73];
@@ -188,7 +190,7 @@ TEST(SimulateCupMatch, KnockoutPartsOnlyWhereTheyDecide) {
     script.add(regularTimeDraws(3, 1));
     script.add(regularTimeDraws(1, 0, 2));
     script.add({100, 1});
-    ASSERT_EQ(playNextCupMatch(g, script.source()).kind, DispatchKind::simulated);
+    ASSERT_EQ(pressPlayNextCupMatch(g, script.source()).kind, DispatchKind::simulated);
     r = g.globalMatchResults[74];
     EXPECT_EQ(r.homeTeam90minScore, 3);
     EXPECT_EQ(
@@ -203,7 +205,7 @@ TEST(SimulateCupMatch, AGroupMatchDrawsEverythingButBooksRegularTime) {
     DrawScript script(regularTimeDraws(2, 2));
     script.add(regularTimeDraws(1, 0, 2));
     script.add({5, 1});
-    ASSERT_EQ(playNextCupMatch(g, script.source()).kind, DispatchKind::simulated);
+    ASSERT_EQ(pressPlayNextCupMatch(g, script.source()).kind, DispatchKind::simulated);
     EXPECT_TRUE(script.finished());
     const matchRecord& r = g.globalMatchResults[1];
     EXPECT_EQ(r.homeTeam90minScore, 2);
@@ -218,13 +220,13 @@ TEST(RegisterCupMatchResult, KnockoutAimsChangeOnlyWhenANewRoundBegins) {
     for (int id = 1; id <= 16; ++id) g.globalTeamsData[id].level = id % 2 ? 5 : 2;  // home sides stronger
     createCup(g);
     engine::Random rng(3);
-    auto first = playNextCupMatch(g, drawsFrom(rng));
+    auto first = pressPlayNextCupMatch(g, drawsFrom(rng));
     ASSERT_TRUE(first.booking);
     ASSERT_TRUE(first.booking->knockoutAims);
     EXPECT_EQ(first.booking->knockoutAims->current, "R16");
     for (int id = 1; id <= 16; ++id) EXPECT_EQ(g.globalTeamsData[id].aimedPosition, id % 2 ? 1 : 0) << id;
     CupDispatch last;
-    for (int i = 0; i < 7; ++i) last = playNextCupMatch(g, drawsFrom(rng));
+    for (int i = 0; i < 7; ++i) last = pressPlayNextCupMatch(g, drawsFrom(rng));
     ASSERT_TRUE(last.booking);
     EXPECT_EQ(*last.booking->knockoutAims, (KnockoutLabels{"QF", "SF"}));
     int out = 0;
@@ -236,14 +238,15 @@ TEST(RegisterCupMatchResult, NothingAfterTheFinalAndNoSecondBooking) {
     Globals g = cupGlobals(8, false);
     createCup(g);
     engine::Random rng(9);
-    for (int i = 0; i < 7; ++i) ASSERT_EQ(playNextCupMatch(g, drawsFrom(rng)).kind, DispatchKind::simulated);
+    for (int i = 0; i < 7; ++i)
+        ASSERT_EQ(pressPlayNextCupMatch(g, drawsFrom(rng)).kind, DispatchKind::simulated);
     EXPECT_TRUE(cupIsOver(g));
     EXPECT_EQ(g.globalMatchID, 79);
     EXPECT_EQ(g.globalCupRound, 8);
     const Globals before = g;
-    EXPECT_EQ(playNextCupMatch(g, drawsFrom(rng)).kind, DispatchKind::none);
+    EXPECT_EQ(pressPlayNextCupMatch(g, drawsFrom(rng)).kind, DispatchKind::none);
     handBack(g, 3, 0);
-    EXPECT_FALSE(registerCupMatchResult(g, drawsFrom(rng)));
+    EXPECT_FALSE(registerCupMatchResult(g, storedMatchResult(g), drawsFrom(rng)));
     EXPECT_EQ(g.globalMatchesPlayedInTheCup, before.globalMatchesPlayedInTheCup);
     EXPECT_EQ(g.globalMatchResults[79].homeTeam90minScore,
               before.globalMatchResults.at(79).homeTeam90minScore);
@@ -252,11 +255,11 @@ TEST(RegisterCupMatchResult, NothingAfterTheFinalAndNoSecondBooking) {
     // A show that comes round twice for one returned match books it once.
     Globals h = cupGlobals(8, true, {1});
     createCup(h);
-    ASSERT_EQ(playNextCupMatch(h, drawsFrom(rng)).kind, DispatchKind::play);
+    ASSERT_EQ(pressPlayNextCupMatch(h, drawsFrom(rng)).kind, DispatchKind::play);
     handBack(h, 1, 0);
-    ASSERT_TRUE(registerCupMatchResult(h, drawsFrom(rng)));
+    ASSERT_TRUE(registerCupMatchResult(h, storedMatchResult(h), drawsFrom(rng)));
     h.globalMatchResults[2].matchIsFinished = true;  // as if the next record were already booked
-    EXPECT_FALSE(registerCupMatchResult(h, drawsFrom(rng)));
+    EXPECT_FALSE(registerCupMatchResult(h, storedMatchResult(h), drawsFrom(rng)));
     EXPECT_EQ(h.globalMatchesPlayedInTheCup, 1);
 }
 

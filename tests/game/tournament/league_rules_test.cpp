@@ -5,10 +5,12 @@
 #include "core/league_booking.h"
 #include "tests/game/tournament/event_setup.h"
 #include "tests/support/draw_script.h"
+#include "tests/support/event_driver.h"
 #include "tournament/league_schedule.h"
 
 using namespace velmora;
 using testing_support::DrawScript;
+using testing_support::pressPlayNextLeagueMatch;
 using testing_support::regularTimeDraws;
 using tournament_test::leagueGlobals;
 using tournament_test::slotTeam;
@@ -41,7 +43,8 @@ TEST(LeagueMatchPrice, PitchPriceFreeForTwoComputerTeams) {
         g.globalPitch = c.pitch;
         g.globalTeamsData[1].computer = !c.homeHuman;
         g.globalTeamsData[2].computer = !c.awayHuman;
-        EXPECT_EQ(leagueMatchPrice(g, 1, 2), c.price) << c.pitch << c.homeHuman << c.awayHuman;
+        EXPECT_EQ(leagueMatchPrice(g, {g.global_outdoorMatchPrice, g.global_indoorMatchPrice}, 1, 2), c.price)
+            << c.pitch << c.homeHuman << c.awayHuman;
     }
 }
 
@@ -67,7 +70,7 @@ TEST(PlayNextLeagueMatch, DispatchByControlsPaysAndSwaps) {
         g.globalIsAgainstCPU = true;  // two computer teams leave it as it was
         g.globalIsThereExtraTime = g.globalIsTherePenaltyShootout = true;
         engine::Random rng(1);
-        const LeagueDispatch d = playNextLeagueMatch(g, drawsFrom(rng));
+        const LeagueDispatch d = pressPlayNextLeagueMatch(g, drawsFrom(rng));
         EXPECT_EQ(d.kind, c.kind) << c.what;
         EXPECT_EQ(g.global_SilverCoins, c.coinsAfter) << c.what;
         EXPECT_FALSE(g.globalIsThereExtraTime);
@@ -91,13 +94,13 @@ TEST(PlayNextLeagueMatch, TooFewCoinsChangesNothingAndALaterPressStartsTheSameFi
     g.global_SilverCoins = 4;
     g.globalHomeTeam = 40;
     engine::Random rng(1);
-    LeagueDispatch d = playNextLeagueMatch(g, drawsFrom(rng));
+    LeagueDispatch d = pressPlayNextLeagueMatch(g, drawsFrom(rng));
     EXPECT_EQ(d.kind, DispatchKind::notEnoughMoney);
     EXPECT_EQ(d.price, 5);
     EXPECT_EQ(g.global_SilverCoins, 4);
     EXPECT_EQ(g.globalHomeTeam, 40);
     g.global_SilverCoins = 5;
-    d = playNextLeagueMatch(g, drawsFrom(rng));
+    d = pressPlayNextLeagueMatch(g, drawsFrom(rng));
     EXPECT_EQ(d.kind, DispatchKind::play);
     EXPECT_EQ(g.global_SilverCoins, 0);
     EXPECT_EQ(g.globalHomeTeam, slotTeam(g, 1));
@@ -106,7 +109,7 @@ TEST(PlayNextLeagueMatch, TooFewCoinsChangesNothingAndALaterPressStartsTheSameFi
     Globals cpu = startedLeague(4, "single");
     cpu.global_outdoorMatchPrice = 5;
     cpu.global_SilverCoins = 0;
-    EXPECT_EQ(playNextLeagueMatch(cpu, drawsFrom(rng)).kind, DispatchKind::simulated);
+    EXPECT_EQ(pressPlayNextLeagueMatch(cpu, drawsFrom(rng)).kind, DispatchKind::simulated);
     EXPECT_TRUE(cpu.globalMatchResults[1].matchIsFinished);
 }
 
@@ -114,14 +117,14 @@ TEST(RegisterLeagueMatchResult, TheLastPairingOfARoundClosesIt) {
     Globals g = startedLeague(8, "single");
     engine::Random rng(2);
     for (int i = 0; i < 3; ++i) {
-        const auto b = playNextLeagueMatch(g, drawsFrom(rng)).booking;
+        const auto b = pressPlayNextLeagueMatch(g, drawsFrom(rng)).booking;
         ASSERT_TRUE(b);
         EXPECT_FALSE(b->roundCompleted);
         EXPECT_FALSE(b->managers);
         EXPECT_FALSE(b->table.positionsMoved);
         EXPECT_EQ(b->bookedRound, 1);
     }
-    const auto b = playNextLeagueMatch(g, drawsFrom(rng)).booking;
+    const auto b = pressPlayNextLeagueMatch(g, drawsFrom(rng)).booking;
     ASSERT_TRUE(b);
     EXPECT_TRUE(b->roundCompleted);
     EXPECT_EQ(b->bookedRound, 1);
@@ -141,10 +144,10 @@ TEST(RegisterLeagueMatchResult, TheLastMatchEndsTheLeagueWithTheEndBonus) {
     Globals g = startedLeague(4, "single");
     for (int id = 1; id <= 4; ++id) g.globalTeamsData[id].level = 4;
     engine::Random rng(4);
-    for (int i = 0; i < 5; ++i) ASSERT_TRUE(playNextLeagueMatch(g, drawsFrom(rng)).booking);
+    for (int i = 0; i < 5; ++i) ASSERT_TRUE(pressPlayNextLeagueMatch(g, drawsFrom(rng)).booking);
     EXPECT_EQ(g.globalLeagueRound, 3);
     DrawScript script(regularTimeDraws(0, 0));
-    const auto b = playNextLeagueMatch(g, script.source()).booking;
+    const auto b = pressPlayNextLeagueMatch(g, script.source()).booking;
     ASSERT_TRUE(b);
     EXPECT_TRUE(b->leagueOver);
     EXPECT_TRUE(leagueIsOver(g));
@@ -159,15 +162,15 @@ TEST(RegisterLeagueMatchResult, TheLastMatchEndsTheLeagueWithTheEndBonus) {
                             ? 40 * 2 * (leader.aimedPosition - leader.position + 1)
                             : -30 * 2 * (leader.position - leader.aimedPosition);
     EXPECT_EQ(leader.managerPointPosition, aimPart + 600);
-    EXPECT_EQ(playNextLeagueMatch(g, script.source()).kind, DispatchKind::none);
-    EXPECT_FALSE(registerLeagueMatchResult(g));
+    EXPECT_EQ(pressPlayNextLeagueMatch(g, script.source()).kind, DispatchKind::none);
+    EXPECT_FALSE(registerLeagueMatchResult(g, storedMatchResult(g)));
 }
 
 TEST(RegisterLeagueMatchResult, ASixteenTeamDoubleLeagueEndsAfter240) {
     Globals g = startedLeague(16, "double");
     engine::Random rng(6);
     int bookings = 0, roundEnds = 0;
-    while (auto b = playNextLeagueMatch(g, drawsFrom(rng)).booking) {
+    while (auto b = pressPlayNextLeagueMatch(g, drawsFrom(rng)).booking) {
         ++bookings;
         roundEnds += b->roundCompleted;
     }
@@ -189,17 +192,17 @@ TEST(TakeInPlayedLeagueMatch, APlayedAndASimulatedMatchLeaveTheSameState) {
     Globals played = startedLeague(4, "single", {3});
     Globals simulated = startedLeague(4, "single");
     DrawScript script(regularTimeDraws(2, 1));
-    ASSERT_TRUE(playNextLeagueMatch(simulated, script.source()).booking);
+    ASSERT_TRUE(pressPlayNextLeagueMatch(simulated, script.source()).booking);
 
-    ASSERT_EQ(playNextLeagueMatch(played, script.source()).kind, DispatchKind::play);
+    ASSERT_EQ(pressPlayNextLeagueMatch(played, script.source()).kind, DispatchKind::play);
     ASSERT_TRUE(played.globalSwappedPair);
     played.globalGoalPlayer1 = 1;  // the human away side, as player 1, lost 1:2
     played.globalGoalPlayer2 = 2;
     ASSERT_TRUE(leagueHasBookedMatch(simulated));
     ASSERT_FALSE(leagueHasBookedMatch(played));
-    EXPECT_FALSE(takeInPlayedLeagueMatch(played)) << "nothing booked yet";
-    ASSERT_TRUE(bookLeagueMatch(played));
-    const auto taken = takeInPlayedLeagueMatch(played);
+    EXPECT_FALSE(takeInPlayedLeagueMatch(played, storedMatchResult(played))) << "nothing booked yet";
+    ASSERT_TRUE(bookLeagueMatch(played, storedMatchResult(played)));
+    const auto taken = takeInPlayedLeagueMatch(played, storedMatchResult(played));
     ASSERT_TRUE(taken);
     const LeagueBooking& b = *taken;
     EXPECT_EQ(b.homeTeam, slotTeam(played, 3));  // player 1 first

@@ -43,7 +43,7 @@ TEST(CupManagerPoints, WorkedExamples) {
         g.globalTeamsData[1].level = c.homeLevel;
         g.globalTeamsData[2].level = c.awayLevel;
         g.globalMatchResults[73] = {1, 2, c.h, c.a, 0, 0, 0, 0, 0, true};
-        updateManagerPoints(g, 73);
+        updateManagerPoints(g, g.globalMatchResults.at(73));
         const teamRecord& home = g.globalTeamsData[1];
         const teamRecord& away = g.globalTeamsData[2];
         EXPECT_EQ(home.managerPointPerformance, c.homePerformance) << c.what;
@@ -59,7 +59,7 @@ TEST(CupManagerPoints, AShootOutWinCountsAsADraw) {
     g.globalTeamsData[1].level = 4;
     g.globalTeamsData[2].level = 4;
     g.globalMatchResults[73] = {1, 2, 1, 1, 0, 0, 5, 4, 1, true};
-    updateManagerPoints(g, 73);
+    updateManagerPoints(g, g.globalMatchResults.at(73));
     EXPECT_EQ(g.globalTeamsData[1].managerPointPerformance, 170);
     EXPECT_EQ(g.globalTeamsData[2].managerPointPerformance, 170);
 }

@@ -107,14 +107,18 @@ Globals saveAndResume(const EventCase& c, Globals& g, const EventDriver& d, cons
     if (c.cup) {
         r.global_continueCupWithLoadedData = true;
         createCup(r);
-        const CupResume resume = resumeCup(r, *slot);
+        MatchResult last = storedMatchResult(r);
+        const CupResume resume = resumeCup(r, last, *slot, r);
+        storeMatchResult(r, last);
         EXPECT_EQ(resume.currentFixturesPage, d.currentFixturesPage());
         EXPECT_EQ(resume.cupOver, cupIsOver(g));
         EXPECT_FALSE(r.global_continueCupWithLoadedData);
     } else {
         r.global_continueLeagueWithLoadedData = true;
         createLeague(r);
-        const LeagueResume resume = resumeLeague(r, *slot);
+        MatchResult last = storedMatchResult(r);
+        const LeagueResume resume = resumeLeague(r, last, *slot, r);
+        storeMatchResult(r, last);
         EXPECT_EQ(resume.leagueOver, leagueIsOver(g));
         EXPECT_FALSE(r.global_continueLeagueWithLoadedData);
     }
