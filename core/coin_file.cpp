@@ -51,7 +51,7 @@ std::optional<CoinCounts> decodeCoinFile(const engine::Json& value) {
     return CoinCounts{takeDigits(digits, kSilverCoinCells), takeDigits(digits, kGoldCoinCells)};
 }
 
-bool writeCoinFile(Globals& g, const engine::Storage& storage, engine::Random& random) {
+bool writeCoinFile(Coins& g, const engine::Storage& storage, engine::Random& random) {
     g.global_SilverCoins = clampCoins(g.global_SilverCoins);
     g.global_GoldCoins = clampCoins(g.global_GoldCoins);
     g.global_SavedDataMiscArray = encodeCoinFile({g.global_SilverCoins, g.global_GoldCoins}, random);
@@ -62,7 +62,7 @@ bool writeCoinFile(Globals& g, const engine::Storage& storage, engine::Random& r
     return false;
 }
 
-bool readCoinFile(Globals& g, const engine::Storage& storage) {
+bool readCoinFile(Coins& g, const engine::Storage& storage) {
     engine::Json file;
     std::optional<CoinCounts> decoded;  // the check's own reading, kept
     const SaveRead read = readSaveFile(

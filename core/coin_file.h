@@ -35,11 +35,11 @@ std::optional<CoinCounts> decodeCoinFile(const engine::Json& value);
 
 // Clamps both coin globals, encodes them afresh into global_SavedDataMiscArray and saves the
 // file. False when the file could not be written (the image is kept).
-bool writeCoinFile(Globals& g, const engine::Storage& storage, engine::Random& random);
+bool writeCoinFile(Coins& coins, const engine::Storage& storage, engine::Random& random);
 
 // Sets both coin globals from the file; a missing, short or garbled file gives 0 silver and
 // 200 gold and leaves no image. Writes nothing: the coin blocks' refresh stores the counts.
 // True when the file was read.
-bool readCoinFile(Globals& g, const engine::Storage& storage);
+bool readCoinFile(Coins& coins, const engine::Storage& storage);
 
 }  // namespace velmora

@@ -111,16 +111,24 @@ struct TeamTable {
     std::map<int, teamRecord> globalTeamsData;  // by team ID 1..83
 };
 
-// An event's line-up over the team table: what standings, aims and rankings read.
+// An event's line-up over the team table, and what team selection keeps while it builds it.
 struct EventLineUp : TeamTable {
     int globalNumberOfTeams = 0;
     std::map<int, int> globalTeamArray;                 // line-up slot -> team ID, 0 empty
     std::map<int, std::string> globalPlayerDifficulty;  // slot -> "EASY", "MEDIUM", "HARD", "EXPERT"
+    int globalNumberOfAvailableTeams = 72;
+    std::map<int, bool> globalTeamSelected;                          // by picker row
+    int globalNumberOfSelectedTeams = 0;                             // filled slots of the line-up
+    std::map<int, bool> global_previousTeamsCPUPlayerSettingsArray;  // by line-up slot
+    std::map<int, std::string> global_previousDifficultyLevels;      // by line-up slot
 };
 
-// A cup or league as its rules read and change it. The last match's result is not in it: a
-// rule that books or draws one takes it as a MatchResult.
+// An event (a friendly, a cup or a league) as its rules read and change it. The last match's
+// result is not in it: a rule that books or draws one takes it as a MatchResult.
 struct EventState : EventLineUp {
+    std::string globalChallengeType;  // "friendly", "league", "cup", "improveskillsGK"
+    bool global_worldCup = false;
+
     // The format, mirrored from globalMenuSettings by the setup screen.
     bool globalGroupStage = false;
     std::string globalRoundRobin = "single";
@@ -165,7 +173,29 @@ struct KitColours {
     const engine::Color* kitColour(const std::string& name) const;
 };
 
-struct Globals : EventState, KitColours {
+// The two coin counts and the coin file's image.
+struct Coins {
+    int global_SilverCoins = 0;
+    int global_GoldCoins = 0;
+    engine::Json global_SavedDataMiscArray;  // null until the coin file is read or written
+};
+
+// The guest teams and what unlocks them: their unlock state, order and gold prices, the image
+// of "data_base.json", and the coin exchange's offers, over the coins that pay for both.
+struct GuestTeams : Coins {
+    int global_numberOfGuestTeams = 18;
+    int global_numberOfGuestTeamsUnlocked = 18;
+    // Lists by guest order position: index p - 1 holds position p (1..18).
+    std::vector<int> global_guestTeamsArray;  // 0 not offered, 1 offered for gold, 2 unlocked
+    std::vector<int> global_guestTeamsAlphabeticalAndStrengthOrder;
+    std::vector<int> global_guestTeamGoldenCoinPrice;
+    engine::Json global_SavedDataBaseArray;  // null until the save loader sets it
+    // Lists by coin-exchange offer: index k - 1 holds offer k (1..5).
+    std::vector<int> global_coinExchangeSilverValues;
+    std::vector<int> global_coinExchangeGoldValues;
+};
+
+struct Globals : EventState, KitColours, GuestTeams {
     // Start values only; start-up fills the team table (loadTeamsTable) and the save images.
     explicit Globals(const engine::ContentSize& content = {});
     // Every global back to its start value, the layout numbers taken from the content area.
@@ -185,21 +215,10 @@ struct Globals : EventState, KitColours {
     float global_coinsBlockTextSize = 14;
     float global_coinsBlockCoinDiameter = 14;
 
-    // Coins, prices and guest teams.
-    int global_SilverCoins = 0;
-    int global_GoldCoins = 0;
+    // Prices, extras and the unlocking screen's choice.
     int global_outdoorMatchPrice = 0;
     int global_indoorMatchPrice = 0;
-    int global_numberOfGuestTeams = 18;
-    int global_numberOfGuestTeamsUnlocked = 18;
-    // Lists by guest order position: index p - 1 holds position p (1..18).
-    std::vector<int> global_guestTeamsArray;  // 0 not offered, 1 offered for gold, 2 unlocked
-    std::vector<int> global_guestTeamsAlphabeticalAndStrengthOrder;
-    std::vector<int> global_guestTeamGoldenCoinPrice;
     int global_numberOfAdditionalExtras = 5;
-    // Lists by coin-exchange offer: index k - 1 holds offer k (1..5).
-    std::vector<int> global_coinExchangeSilverValues;
-    std::vector<int> global_coinExchangeGoldValues;
     int global_coinExchangeSelectedID = 0;
     int global_unlockTeamID = 0;
     std::string global_unlockTeamName;
@@ -221,12 +240,9 @@ struct Globals : EventState, KitColours {
     double leftrightPenaltyPowerX = 24, leftrightPenaltyPowerY = 40;
 
     // Event, match and overlay state.
-    bool global_worldCup = false;
     std::string global_WarningType = "randomize";
     quitMatchRecord global_quitMatchArray;
     std::string global_DataSaveLoadType;
-    std::map<int, bool> global_previousTeamsCPUPlayerSettingsArray;  // by line-up slot
-    std::map<int, std::string> global_previousDifficultyLevels;      // by line-up slot
     int global_selectedSlotID = 0;
     std::string global_previousScreen;
 
@@ -236,8 +252,6 @@ struct Globals : EventState, KitColours {
     engine::Json global_SavedDataLeaguesArray = engine::Json::array();
     engine::Json global_SavedDataWorldCupsArray = engine::Json::array();
     engine::Json global_SavedDataImproveSkills = engine::Json::object();
-    engine::Json global_SavedDataBaseArray;  // null until the save loader sets it
-    engine::Json global_SavedDataMiscArray;  // null until the coin file is read or written
 
     // Online gates.
     bool global_isEligible = false;
@@ -261,16 +275,8 @@ struct Globals : EventState, KitColours {
     float vertPos4 = 0;
     float blockRotation = 0;
     MenuSettings globalMenuSettings;
-    int globalNumberOfAvailableTeams = 72;
     bool menuItemHasJustBeenSelected = false;
-
-    // Team selection.
-    std::map<int, bool> globalTeamSelected;                              // by picker row
-    int globalNumberOfSelectedTeams = 0;                                 // filled slots of the line-up
     std::map<int, std::weak_ptr<engine::DisplayObject>> cupGroupsTable;  // by group
-
-    // Mode, mirrored from globalMenuSettings by the setup screen.
-    std::string globalChallengeType;  // "friendly", "league", "cup", "improveskillsGK"
     bool globalIsVolumeMuted = false;
     std::string globalImproveSkillsLevel = "easy";
 

@@ -35,12 +35,11 @@ std::vector<SettingRow> settingRows(EventMode mode) {
             pitch};
 }
 
-bool isWorldCup(const Globals& g) {
+bool isWorldCup(const EventState& g) {
     return eventModeOf(g.globalChallengeType) == EventMode::Cup && g.global_worldCup;
 }
 
-void mirrorModeSettings(Globals& g) {
-    const MenuSettings& s = g.globalMenuSettings;
+void mirrorModeSettings(EventState& g, const MenuSettings& s) {
     switch (eventModeOf(g.globalChallengeType)) {
         case EventMode::Cup:
             g.globalNumberOfTeams = s.cupSettings.teams;
@@ -68,8 +67,7 @@ void mirrorModeSettings(Globals& g) {
     }
 }
 
-void chooseSetting(Globals& g, Setting setting, const SettingValue& value) {
-    MenuSettings& s = g.globalMenuSettings;
+void chooseSetting(EventState& g, MenuSettings& s, Setting setting, const SettingValue& value) {
     const EventMode mode = eventModeOf(g.globalChallengeType);
     switch (setting) {
         case Setting::Teams: {
@@ -110,7 +108,7 @@ void chooseSetting(Globals& g, Setting setting, const SettingValue& value) {
     }
 }
 
-SettingValue currentSetting(const Globals& g, Setting setting) {
+SettingValue currentSetting(const EventState& g, Setting setting) {
     switch (setting) {
         case Setting::Teams:
             return g.globalNumberOfTeams;
@@ -130,7 +128,7 @@ SettingValue currentSetting(const Globals& g, Setting setting) {
     return false;
 }
 
-bool isForcedOut(const Globals& g, Setting setting, const SettingValue& value) {
+bool isForcedOut(const EventState& g, Setting setting, const SettingValue& value) {
     if (!isWorldCup(g)) return false;
     if (setting == Setting::Teams) return value != SettingValue(32);
     if (setting == Setting::GroupStage) return value == SettingValue(false);
@@ -168,7 +166,7 @@ std::optional<int> eventRounds(EventMode mode, int teams, bool groupStage, const
     return std::nullopt;
 }
 
-std::string setupTitle(const Globals& g) {
+std::string setupTitle(const EventState& g) {
     switch (eventModeOf(g.globalChallengeType)) {
         case EventMode::Cup:
             return g.global_worldCup ? "WORLD CUP SETUP" : "EURO CUP SETUP";

@@ -34,21 +34,21 @@ struct SettingRow {
 std::vector<SettingRow> settingRows(EventMode mode);
 
 // A world cup: a cup with `global_worldCup` set.
-bool isWorldCup(const Globals& g);
+bool isWorldCup(const EventState& event);
 // The mode's record copied into the event globals, and a world cup's 32 teams and group
 // stage forced into the globals only.
-void mirrorModeSettings(Globals& g);
+void mirrorModeSettings(EventState& event, const MenuSettings& remembered);
 // A pressed choice: the event global and the mode's remembered record both take the value.
-void chooseSetting(Globals& g, Setting setting, const SettingValue& value);
+void chooseSetting(EventState& event, MenuSettings& remembered, Setting setting, const SettingValue& value);
 // The event global's value, which decides the chosen button of a row.
-SettingValue currentSetting(const Globals& g, Setting setting);
+SettingValue currentSetting(const EventState& event, Setting setting);
 // A world cup's choices that are disabled and crossed.
-bool isForcedOut(const Globals& g, Setting setting, const SettingValue& value);
+bool isForcedOut(const EventState& event, Setting setting, const SettingValue& value);
 
 // Fixture pages of an event; nothing for a combination no event has.
 std::optional<int> eventRounds(EventMode mode, int teams, bool groupStage, const std::string& roundRobin);
 
 // The title of the setup screen in the mode.
-std::string setupTitle(const Globals& g);
+std::string setupTitle(const EventState& event);
 
 }  // namespace velmora

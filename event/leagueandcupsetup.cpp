@@ -89,7 +89,7 @@ public:
         chrome_.title->start();
         blocker_->setActive(true);
         placeBottomButtons();
-        mirrorModeSettings(g);
+        mirrorModeSettings(g, g.globalMenuSettings);
         const EventMode mode = eventModeOf(g.globalChallengeType);
         for (RowView& row : rows_) {
             const bool used = std::find(row.modes.begin(), row.modes.end(), mode) != row.modes.end();
@@ -238,7 +238,7 @@ private:
     }
 
     void choose(RowView& row, std::size_t index) {
-        chooseSetting(g, row.spec.setting, row.choices[index].choice.value);
+        chooseSetting(g, g.globalMenuSettings, row.spec.setting, row.choices[index].choice.value);
         markChosen(row);
     }
 

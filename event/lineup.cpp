@@ -10,29 +10,29 @@ namespace {
 constexpr int kMainPoolLast = 54;
 constexpr int kPickerRowsWorldCup = 80;
 
-teamRecord* team(Globals& g, int id) {
+teamRecord* team(EventLineUp& g, int id) {
     auto it = g.globalTeamsData.find(id);
     return it == g.globalTeamsData.end() ? nullptr : &it->second;
 }
 
 // Slot k's team, 0 when empty.
-int slotTeam(const Globals& g, int slot) {
+int slotTeam(const EventLineUp& g, int slot) {
     auto it = g.globalTeamArray.find(slot);
     return it == g.globalTeamArray.end() ? 0 : it->second;
 }
 
-bool isComputer(Globals& g, int id) {
+bool isComputer(EventLineUp& g, int id) {
     const teamRecord* t = team(g, id);
     return !t || t->computer;
 }
 
-void setComputer(Globals& g, int id, bool computer) {
+void setComputer(EventLineUp& g, int id, bool computer) {
     if (teamRecord* t = team(g, id)) t->computer = computer;
 }
 
 // One step of the draw's cursor: on to the next main-pool ID that no slot holds, wrapping
 // from the last back to the first.
-int nextFreeMainPoolTeam(const Globals& g, int cursor) {
+int nextFreeMainPoolTeam(const EventLineUp& g, int cursor) {
     for (int tries = 0; tries < kMainPoolLast; ++tries) {
         cursor = cursor % kMainPoolLast + 1;
         if (!isTaken(g, cursor)) return cursor;
@@ -48,22 +48,22 @@ std::string nextDifficulty(const std::string& difficulty) {
     return kDifficulties[0];
 }
 
-bool isTaken(const Globals& g, int teamId) {
+bool isTaken(const EventLineUp& g, int teamId) {
     auto it = g.globalTeamSelected.find(pickerRow(teamId));
     return it != g.globalTeamSelected.end() && it->second;
 }
 
-void setTaken(Globals& g, int teamId, bool taken) {
+void setTaken(EventLineUp& g, int teamId, bool taken) {
     g.globalTeamSelected[pickerRow(teamId)] = taken;
 }
 
-bool lineUpFull(const Globals& g) {
+bool lineUpFull(const EventLineUp& g) {
     for (int k = 1; k <= g.globalNumberOfTeams; ++k)
         if (slotTeam(g, k) == 0) return false;
     return true;
 }
 
-void resetLineUp(Globals& g) {
+void resetLineUp(EventLineUp& g) {
     for (int row = 1; row <= g.globalNumberOfAvailableTeams; ++row) g.globalTeamSelected[row] = false;
     g.globalNumberOfSelectedTeams = 0;
     for (int k = 1; k <= g.globalNumberOfTeams; ++k) {
@@ -73,7 +73,7 @@ void resetLineUp(Globals& g) {
     for (int id = 1; id <= g.globalNumberOfAvailableTeams; ++id) setComputer(g, id, true);
 }
 
-void presetWorldCup(Globals& g) {
+void presetWorldCup(EventLineUp& g) {
     for (int row = 1; row <= kPickerRowsWorldCup; ++row) g.globalTeamSelected[row] = false;
     for (std::size_t i = 0; i < kWorldCupPreset.size(); ++i) {
         const int slot = static_cast<int>(i) + 1;
@@ -83,7 +83,7 @@ void presetWorldCup(Globals& g) {
     g.globalNumberOfSelectedTeams = static_cast<int>(kWorldCupPreset.size());
 }
 
-void placePickedTeam(Globals& g, int slot, int teamId) {
+void placePickedTeam(EventLineUp& g, int slot, int teamId) {
     const int old = slotTeam(g, slot);
     if (old != 0) {
         setTaken(g, old, false);
@@ -95,7 +95,7 @@ void placePickedTeam(Globals& g, int slot, int teamId) {
     g.globalTeamArray[slot] = teamId;
 }
 
-void keepSlotSettings(Globals& g) {
+void keepSlotSettings(EventLineUp& g) {
     g.global_previousTeamsCPUPlayerSettingsArray.clear();
     g.global_previousDifficultyLevels.clear();
     for (int k = 1; k <= g.globalNumberOfTeams; ++k) {
@@ -110,7 +110,7 @@ void keepSlotSettings(Globals& g) {
 namespace {
 
 // Slot k's team takes the slot's kept control and difficulty.
-void restoreSlotSettings(Globals& g, int slot) {
+void restoreSlotSettings(EventLineUp& g, int slot) {
     auto control = g.global_previousTeamsCPUPlayerSettingsArray.find(slot);
     auto difficulty = g.global_previousDifficultyLevels.find(slot);
     setComputer(g, slotTeam(g, slot),
@@ -121,7 +121,7 @@ void restoreSlotSettings(Globals& g, int slot) {
 
 }  // namespace
 
-void randomizeTeams(Globals& g, const DrawNumber& draw) {
+void randomizeTeams(EventLineUp& g, const DrawNumber& draw) {
     keepSlotSettings(g);
     resetLineUp(g);
     int cursor = 1;
@@ -135,7 +135,7 @@ void randomizeTeams(Globals& g, const DrawNumber& draw) {
     for (int k = 1; k <= g.globalNumberOfTeams; ++k) restoreSlotSettings(g, k);
 }
 
-void takeLoadedTeamList(Globals& g) {
+void takeLoadedTeamList(EventLineUp& g) {
     for (int row = 1; row <= g.globalNumberOfAvailableTeams; ++row) g.globalTeamSelected[row] = false;
     for (int id = 1; id <= g.globalNumberOfAvailableTeams; ++id) setComputer(g, id, true);
     g.globalNumberOfSelectedTeams = 0;
@@ -148,14 +148,14 @@ void takeLoadedTeamList(Globals& g) {
     }
 }
 
-void setSlotPositions(Globals& g) {
+void setSlotPositions(EventLineUp& g) {
     for (int k = 1; k <= g.globalNumberOfTeams; ++k) {
         if (teamRecord* t = team(g, slotTeam(g, k)))
             t->position = t->managerPosition = t->prevPosition = t->prevManagerPosition = k;
     }
 }
 
-FriendlyStart startFriendly(Globals& g) {
+FriendlyStart startFriendly(EventState& g) {
     g.globalHomeTeam = slotTeam(g, 1);
     g.globalAwayTeam = slotTeam(g, 2);
     const bool homeHuman = !isComputer(g, g.globalHomeTeam);

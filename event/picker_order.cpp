@@ -13,7 +13,7 @@ constexpr int kLastWorldCupGuest = 72;
 
 }  // namespace
 
-bool isGuestUnlocked(const Globals& g, int teamId) {
+bool isGuestUnlocked(const GuestTeams& g, int teamId) {
     const auto& order = g.global_guestTeamsAlphabeticalAndStrengthOrder;
     const auto at = std::find(order.begin(), order.end(), teamId);
     if (at == order.end()) return false;
@@ -21,18 +21,18 @@ bool isGuestUnlocked(const Globals& g, int teamId) {
     return place < g.global_guestTeamsArray.size() && g.global_guestTeamsArray[place] == 2;
 }
 
-bool isLockedGuestTeam(const Globals& g, int teamId) {
+bool isLockedGuestTeam(const GuestTeams& g, int teamId) {
     return teamId >= kFirstGuest && teamId <= kLastGuest && !isGuestUnlocked(g, teamId);
 }
 
-bool lastWorldCupGuestShown(const Globals& g) {
+bool lastWorldCupGuestShown(const GuestTeams& g) {
     return g.global_guestTeamsArray.size() >= 18 && g.global_guestTeamsArray[17] >= 2;
 }
 
-std::vector<PickerEntry> pickerDisplayOrder(const Globals& g) {
+std::vector<PickerEntry> pickerDisplayOrder(const GuestTeams& g, bool worldCup, int availableTeams) {
     std::vector<PickerEntry> rows;
     for (int id = 1; id <= kMainPoolLast; ++id) rows.push_back({id, false, false, false});
-    if (g.global_worldCup) {
+    if (worldCup) {
         const bool lastShown = lastWorldCupGuestShown(g);
         for (int id : kWorldCupGuestList)
             rows.push_back({id, true, false, id == kLastWorldCupGuest && !lastShown});
@@ -41,7 +41,7 @@ std::vector<PickerEntry> pickerDisplayOrder(const Globals& g) {
     // The picker counts the unlocked guests itself rather than trusting the stored count, so
     // the locked ones follow straight on from them whatever the file said.
     std::vector<PickerEntry> locked;
-    const int lastGuest = std::max(kMainPoolLast, g.globalNumberOfAvailableTeams);
+    const int lastGuest = std::max(kMainPoolLast, availableTeams);
     for (int id = kFirstGuest; id <= lastGuest; ++id) {
         if (isGuestUnlocked(g, id)) {
             rows.push_back({id, true, false, false});

@@ -21,14 +21,15 @@ struct PickerEntry {
 };
 
 // Unlocked: the guest state at the team's place in the unlocking order is 2.
-bool isGuestUnlocked(const Globals& g, int teamId);
+bool isGuestUnlocked(const GuestTeams& guests, int teamId);
 // A guest team (55 to 72) still to be unlocked, which the picker outside the world cup greys
 // and never hands out.
-bool isLockedGuestTeam(const Globals& g, int teamId);
-// The rows of an opening, in display order (72 outside the world cup, 80 in it).
-std::vector<PickerEntry> pickerDisplayOrder(const Globals& g);
+bool isLockedGuestTeam(const GuestTeams& guests, int teamId);
+// The rows of an opening, in display order (72 outside the world cup, 80 in it); guests up to
+// `availableTeams` outside it.
+std::vector<PickerEntry> pickerDisplayOrder(const GuestTeams& guests, bool worldCup, int availableTeams);
 // The world cup shows its last guest row only while that guest (the 18th of the unlocking
 // order) is unlocked.
-bool lastWorldCupGuestShown(const Globals& g);
+bool lastWorldCupGuestShown(const GuestTeams& guests);
 
 }  // namespace velmora

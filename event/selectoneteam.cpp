@@ -143,7 +143,8 @@ public:
           list_(0, SliderTrack{boxCentreY() - Numbers::kSliderAboveBoxCentre, Numbers::kSliderHeight}) {}
 
     void create(const engine::SceneParams&) override {
-        const std::vector<PickerEntry> order = pickerDisplayOrder(g);
+        const std::vector<PickerEntry> order =
+            pickerDisplayOrder(g, g.global_worldCup, g.globalNumberOfAvailableTeams);
         const int rows = static_cast<int>(order.size());
         list_ = FlingList(Numbers::limit(g.global_worldCup, rows, lastWorldCupGuestShown(g)), list_.track(),
                           g.global_NationsSelectionVertPosition);

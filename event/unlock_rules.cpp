@@ -28,17 +28,17 @@ int guestSection(int position) {
     return 0;
 }
 
-int guestState(const Globals& g, int position) {
+int guestState(const GuestTeams& g, int position) {
     const int* state = at(g.global_guestTeamsArray, position);
     return state ? *state : kGuestNotOffered;
 }
 
-int guestTeamId(const Globals& g, int position) {
+int guestTeamId(const GuestTeams& g, int position) {
     const int* id = at(g.global_guestTeamsAlphabeticalAndStrengthOrder, position);
     return id ? *id : 0;
 }
 
-int guestPrice(const Globals& g, int position) {
+int guestPrice(const GuestTeams& g, int position) {
     const int* price = at(g.global_guestTeamGoldenCoinPrice, position);
     return price ? *price : 0;
 }
@@ -66,7 +66,7 @@ std::vector<int> statesAfterUnlock(std::vector<int> states, int position) {
     return states;
 }
 
-UnlockResult unlockGuestTeam(Globals& g, const engine::Storage& storage, engine::Random& random,
+UnlockResult unlockGuestTeam(GuestTeams& g, const engine::Storage& storage, engine::Random& random,
                              int position) {
     if (guestState(g, position) != kGuestOffered) return UnlockResult::NotOffered;
     const int price = guestPrice(g, position);
@@ -100,7 +100,7 @@ UnlockResult unlockGuestTeam(Globals& g, const engine::Storage& storage, engine:
     return UnlockResult::Unlocked;
 }
 
-ExchangeResult exchangeGold(Globals& g, int offer) {
+ExchangeResult exchangeGold(GuestTeams& g, int offer) {
     const int* gold = at(g.global_coinExchangeGoldValues, offer);
     const int* silver = at(g.global_coinExchangeSilverValues, offer);
     if (!gold || !silver) return ExchangeResult::NoSuchOffer;
@@ -110,7 +110,7 @@ ExchangeResult exchangeGold(Globals& g, int offer) {
     return ExchangeResult::Exchanged;
 }
 
-ExchangeResult exchangeGoldAndStore(Globals& g, const engine::Storage& storage, engine::Random& random,
+ExchangeResult exchangeGoldAndStore(GuestTeams& g, const engine::Storage& storage, engine::Random& random,
                                     int offer) {
     const int gold = g.global_GoldCoins, silver = g.global_SilverCoins;
     const ExchangeResult result = exchangeGold(g, offer);

@@ -31,9 +31,9 @@ inline constexpr const char* kExchangeHeader = "GOLD COIN EXCHANGE";
 // 1 to 4; 0 for a position outside 1..18.
 int guestSection(int position);
 // 0 for a position outside the list.
-int guestState(const Globals& g, int position);
-int guestTeamId(const Globals& g, int position);
-int guestPrice(const Globals& g, int position);
+int guestState(const GuestTeams& guests, int position);
+int guestTeamId(const GuestTeams& guests, int position);
+int guestPrice(const GuestTeams& guests, int position);
 int unlockedCount(const std::vector<int>& states);
 
 // The state list once position p is unlocked: p becomes 2, and when the count of unlocked
@@ -52,7 +52,7 @@ enum class UnlockResult {
 // once both are written updates `global_GoldCoins`, the image, `global_guestTeamsArray` and
 // `global_numberOfGuestTeamsUnlocked`. When the coin file cannot be written the old guest state
 // is put back, so the team is neither paid for nor unlocked.
-UnlockResult unlockGuestTeam(Globals& g, const engine::Storage& storage, engine::Random& random,
+UnlockResult unlockGuestTeam(GuestTeams& guests, const engine::Storage& storage, engine::Random& random,
                              int position);
 
 enum class ExchangeResult {
@@ -63,10 +63,10 @@ enum class ExchangeResult {
 };
 // Offer k's gold from `global_GoldCoins`, its silver onto `global_SilverCoins`; the coin
 // blocks' refresh clamps both and writes them, so silver bought past 99999 is lost.
-ExchangeResult exchangeGold(Globals& g, int offer);
+ExchangeResult exchangeGold(GuestTeams& guests, int offer);
 // The exchange kept only once the coin file holds the new counts (clamped as the coin blocks
 // clamp them); when it cannot be written, the counts and the file's image stay as they were.
-ExchangeResult exchangeGoldAndStore(Globals& g, const engine::Storage& storage, engine::Random& random,
-                                    int offer);
+ExchangeResult exchangeGoldAndStore(GuestTeams& guests, const engine::Storage& storage,
+                                    engine::Random& random, int offer);
 
 }  // namespace velmora

@@ -27,7 +27,7 @@ int knockoutFlagSet(int matchID) {
     return 5;
 }
 
-CupPools::CupPools(const Globals& g, engine::Group& layer) {
+CupPools::CupPools(const EventLineUp& g, engine::Group& layer) {
     for (int slot = 1; slot <= g.globalNumberOfTeams; ++slot) {
         auto id = g.globalTeamArray.find(slot);
         if (id == g.globalTeamArray.end()) continue;

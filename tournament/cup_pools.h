@@ -29,7 +29,7 @@ inline float flagWidth(int teamID, float w, float h) {
 class CupPools {
 public:
     // Flags for teams `globalTeamArray`[1..N], all parked, inside `layer`.
-    CupPools(const Globals& g, engine::Group& layer);
+    CupPools(const EventLineUp& lineUp, engine::Group& layer);
 
     // Places the team's flag of set 1..5 (or its group flag, set 0) centred at a content point,
     // at the size given; nothing for a team outside the line-up.

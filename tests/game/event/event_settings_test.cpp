@@ -81,33 +81,33 @@ TEST(EventSettings, EachModeOffersItsRows) {
 TEST(EventSettings, EachModeRemembersItsOwnChoices) {
     Globals g = testing_support::startGlobals();
     g.globalChallengeType = "cup";
-    mirrorModeSettings(g);
-    chooseSetting(g, Setting::Teams, 16);
-    chooseSetting(g, Setting::GroupStage, false);
-    chooseSetting(g, Setting::Pitch, std::string("plastic"));
+    mirrorModeSettings(g, g.globalMenuSettings);
+    chooseSetting(g, g.globalMenuSettings, Setting::Teams, 16);
+    chooseSetting(g, g.globalMenuSettings, Setting::GroupStage, false);
+    chooseSetting(g, g.globalMenuSettings, Setting::Pitch, std::string("plastic"));
     EXPECT_EQ(g.globalMenuSettings.cupSettings.teams, 16);
     EXPECT_FALSE(g.globalMenuSettings.cupSettings.groupStage);
 
     g.globalChallengeType = "league";
-    mirrorModeSettings(g);
-    chooseSetting(g, Setting::Teams, 4);
-    chooseSetting(g, Setting::RoundRobin, std::string("double"));
-    chooseSetting(g, Setting::Extras, false);
+    mirrorModeSettings(g, g.globalMenuSettings);
+    chooseSetting(g, g.globalMenuSettings, Setting::Teams, 4);
+    chooseSetting(g, g.globalMenuSettings, Setting::RoundRobin, std::string("double"));
+    chooseSetting(g, g.globalMenuSettings, Setting::Extras, false);
     EXPECT_EQ(g.globalNumberOfTeams, 4);
     EXPECT_EQ(g.globalRoundRobin, "double");
     EXPECT_EQ(g.globalPitch, "grass");  // the league's own pitch, not the cup's
 
     g.globalChallengeType = "friendly";
-    mirrorModeSettings(g);
-    chooseSetting(g, Setting::ExtraTime, true);
-    chooseSetting(g, Setting::Penalty, true);
+    mirrorModeSettings(g, g.globalMenuSettings);
+    chooseSetting(g, g.globalMenuSettings, Setting::ExtraTime, true);
+    chooseSetting(g, g.globalMenuSettings, Setting::Penalty, true);
     EXPECT_EQ(g.globalNumberOfTeams, 2);
     EXPECT_TRUE(g.globalIsThereExtraTime);
     EXPECT_TRUE(g.globalIsTherePenaltyShootout);
     EXPECT_TRUE(g.globalExtras);
 
     g.globalChallengeType = "cup";
-    mirrorModeSettings(g);
+    mirrorModeSettings(g, g.globalMenuSettings);
     EXPECT_EQ(g.globalNumberOfTeams, 16);
     EXPECT_FALSE(g.globalGroupStage);
     EXPECT_EQ(g.globalPitch, "plastic");
@@ -115,7 +115,7 @@ TEST(EventSettings, EachModeRemembersItsOwnChoices) {
     EXPECT_TRUE(g.globalIsThereExtraTime);    // and the friendly's extra time
 
     g.globalChallengeType = "league";
-    mirrorModeSettings(g);
+    mirrorModeSettings(g, g.globalMenuSettings);
     EXPECT_EQ(g.globalNumberOfTeams, 4);
     EXPECT_FALSE(g.globalExtras);
 }
@@ -125,12 +125,12 @@ TEST(EventSettings, EachModeRemembersItsOwnChoices) {
 TEST(EventSettings, TheWorldCupForcesWithoutStoring) {
     Globals g = testing_support::startGlobals();
     g.globalChallengeType = "cup";
-    mirrorModeSettings(g);
-    chooseSetting(g, Setting::Teams, 8);
-    chooseSetting(g, Setting::GroupStage, false);
+    mirrorModeSettings(g, g.globalMenuSettings);
+    chooseSetting(g, g.globalMenuSettings, Setting::Teams, 8);
+    chooseSetting(g, g.globalMenuSettings, Setting::GroupStage, false);
 
     g.global_worldCup = true;
-    mirrorModeSettings(g);
+    mirrorModeSettings(g, g.globalMenuSettings);
     EXPECT_EQ(g.globalNumberOfTeams, 32);
     EXPECT_TRUE(g.globalGroupStage);
     EXPECT_EQ(g.globalMenuSettings.cupSettings.teams, 8);
@@ -143,7 +143,7 @@ TEST(EventSettings, TheWorldCupForcesWithoutStoring) {
     EXPECT_FALSE(velmora::isForcedOut(g, Setting::Extras, false));
 
     g.global_worldCup = false;
-    mirrorModeSettings(g);
+    mirrorModeSettings(g, g.globalMenuSettings);
     EXPECT_EQ(g.globalNumberOfTeams, 8);
     EXPECT_FALSE(g.globalGroupStage);
     EXPECT_FALSE(velmora::isForcedOut(g, Setting::Teams, 8));
@@ -154,8 +154,8 @@ TEST(EventSettings, TheWorldCupForcesWithoutStoring) {
 TEST(EventSettings, ALoadedEventLeavesTheRememberedChoicesAlone) {
     Globals g = testing_support::startGlobals();
     g.globalChallengeType = "league";
-    mirrorModeSettings(g);
-    chooseSetting(g, Setting::Teams, 16);
+    mirrorModeSettings(g, g.globalMenuSettings);
+    chooseSetting(g, g.globalMenuSettings, Setting::Teams, 16);
     const velmora::LeagueSettings before = g.globalMenuSettings.leagueSettings;
     // What the load overlay writes from a slot.
     g.globalNumberOfTeams = 4;
@@ -163,7 +163,7 @@ TEST(EventSettings, ALoadedEventLeavesTheRememberedChoicesAlone) {
     g.globalExtras = false;
     g.globalPitch = "plastic";
     EXPECT_EQ(g.globalMenuSettings.leagueSettings.teams, before.teams);
-    mirrorModeSettings(g);
+    mirrorModeSettings(g, g.globalMenuSettings);
     EXPECT_EQ(g.globalNumberOfTeams, 16);
     EXPECT_EQ(g.globalRoundRobin, before.roundRobin);
     EXPECT_EQ(g.globalPitch, before.pitch);

@@ -45,7 +45,7 @@ TEST(PickerOrder, MainPoolThenUnlockedGuestsThenLockedOnes) {
         Globals g = testing_support::startGlobals();
         for (int id : c.locked) lock(g, id);
         g.global_numberOfGuestTeamsUnlocked = c.storedCount;
-        const auto rows = pickerDisplayOrder(g);
+        const auto rows = pickerDisplayOrder(g, g.global_worldCup, g.globalNumberOfAvailableTeams);
         ASSERT_EQ(rows.size(), 72u);
         for (int i = 0; i < 54; ++i) {
             EXPECT_EQ(rows[static_cast<std::size_t>(i)].teamId, i + 1);
@@ -67,7 +67,7 @@ TEST(PickerOrder, TheWorldCupHasItsOwnGuestListAndNoLockedRow) {
         g.global_worldCup = true;
         lock(g, 60);
         if (lastLocked) lock(g, 72);  // the 18th of the unlocking order
-        const auto rows = pickerDisplayOrder(g);
+        const auto rows = pickerDisplayOrder(g, g.global_worldCup, g.globalNumberOfAvailableTeams);
         ASSERT_EQ(rows.size(), 80u);
         const std::vector<int> guests(velmora::kWorldCupGuestList.begin(), velmora::kWorldCupGuestList.end());
         EXPECT_EQ(idsFrom(rows, 54), guests);

@@ -133,7 +133,7 @@ TEST(UnlockScreen, AnUnlockIsConfirmedPaidStoredAndOffered) {
     h.shot("unlock_after_unlock");
 
     bool offered = false;
-    for (const PickerEntry& e : pickerDisplayOrder(g)) {
+    for (const PickerEntry& e : pickerDisplayOrder(g, g.global_worldCup, g.globalNumberOfAvailableTeams)) {
         if (e.teamId == team) offered = !e.locked;
     }
     EXPECT_TRUE(offered);
