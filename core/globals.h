@@ -195,7 +195,15 @@ struct GuestTeams : Coins {
     std::vector<int> global_coinExchangeGoldValues;
 };
 
-struct Globals : EventState, KitColours, GuestTeams {
+// The online gates: the age check's eligibility and the games service's consent and start.
+struct OnlineGates {
+    bool global_isEligible = false;
+    std::string global_Errorcode;
+    GpgsData gpgsData;
+    bool global_gpgsInitHasBeenDone = false;
+};
+
+struct Globals : EventState, KitColours, GuestTeams, OnlineGates {
     // Start values only; start-up fills the team table (loadTeamsTable) and the save images.
     explicit Globals(const engine::ContentSize& content = {});
     // Every global back to its start value, the layout numbers taken from the content area.
@@ -252,12 +260,6 @@ struct Globals : EventState, KitColours, GuestTeams {
     engine::Json global_SavedDataLeaguesArray = engine::Json::array();
     engine::Json global_SavedDataWorldCupsArray = engine::Json::array();
     engine::Json global_SavedDataImproveSkills = engine::Json::object();
-
-    // Online gates.
-    bool global_isEligible = false;
-    std::string global_Errorcode;
-    GpgsData gpgsData;
-    bool global_gpgsInitHasBeenDone = false;
 
     // Footers and sound.
     std::string global_footer_text_about;

@@ -91,12 +91,13 @@ std::string highScoreCaption(const std::string& level) {
     return "";
 }
 
-TopThreeEntry recordRunScore(Globals& g, const engine::Storage& storage, int score) {
-    const int level = levelIndex(g.globalImproveSkillsLevel);
-    const TopThreeEntry entry = enterTopThree(storedTopThree(g.global_SavedDataImproveSkills, level), score);
+TopThreeEntry recordRunScore(engine::Json& saved, const std::string& levelWord,
+                             const engine::Storage& storage, int score) {
+    const int level = levelIndex(levelWord);
+    const TopThreeEntry entry = enterTopThree(storedTopThree(saved, level), score);
     if (entry.rank == 0) return entry;
-    putTopThree(g.global_SavedDataImproveSkills, level, entry.scores);
-    if (!storage.save(kImproveSkillsFile, g.global_SavedDataImproveSkills))
+    putTopThree(saved, level, entry.scores);
+    if (!storage.save(kImproveSkillsFile, saved))
         engine::log(engine::LogLevel::Error, "training: could not write ", kImproveSkillsFile,
                     "; the new high score lasts this run only");
     return entry;
@@ -140,19 +141,21 @@ void showLeaderboards(const Globals& g, engine::GameService& service) {
     service.showLeaderboards();
 }
 
-bool maySubmitScore(const Globals& g, engine::GameService& service) {
+bool maySubmitScore(const OnlineGates& g, const std::string& challenge, const std::string& level,
+                    engine::GameService& service) {
     return g.global_isEligible && g.gpgsData.consent && g.global_gpgsInitHasBeenDone &&
-           service.isInitialised() && service.isConnected() && g.globalChallengeType == kChallengeWord &&
-           leaderboardId(g.globalImproveSkillsLevel).has_value();
+           service.isInitialised() && service.isConnected() && challenge == kChallengeWord &&
+           leaderboardId(level).has_value();
 }
 
-bool submitRunScore(const Globals& g, engine::GameService& service, int score) {
-    if (!maySubmitScore(g, service)) return false;
-    service.submitScore(*leaderboardId(g.globalImproveSkillsLevel), score);
+bool submitRunScore(const OnlineGates& g, const std::string& challenge, const std::string& level,
+                    engine::GameService& service, int score) {
+    if (!maySubmitScore(g, challenge, level, service)) return false;
+    service.submitScore(*leaderboardId(level), score);
     return true;
 }
 
-OnlineHighScores onlineHighScores(const Globals& g, engine::GameService& service) {
+OnlineHighScores onlineHighScores(const OnlineGates& g, engine::GameService& service) {
     if (!g.gpgsData.consent) return OnlineHighScores::NoConsent;
     const bool connected = g.global_gpgsInitHasBeenDone && service.isConnected();
     return connected ? OnlineHighScores::ShowLeaderboards : OnlineHighScores::NotConnected;

@@ -41,19 +41,23 @@ std::string plateText(int score);
 // "Personal \"EASY\" Level Highscores" and so on; empty for any other word.
 std::string highScoreCaption(const std::string& level);
 
-// The high-score update at the end of a run: the rank the run's score took (0: none) with the
-// new list. The save image is changed and saved whole; a failed save is logged, the list
-// still counts for this run.
-TopThreeEntry recordRunScore(Globals& g, const engine::Storage& storage, int score);
+// The high-score update at the end of a run at `level`: the rank the run's score took (0: none)
+// with the new list. The save image `saved` is changed and saved whole; a failed save is
+// logged, the list still counts for this run.
+TopThreeEntry recordRunScore(engine::Json& saved, const std::string& level, const engine::Storage& storage,
+                             int score);
 
 // The leaderboard of each level, one place of configuration; none for any other word.
 std::optional<std::string> leaderboardId(const std::string& level);
 
 // A run's score goes to the service only for an eligible player who gave consent, with the
-// client started and connected, from the goalkeeper training, at one of the three levels.
-bool maySubmitScore(const Globals& g, engine::GameService& service);
+// client started and connected, from the goalkeeper training (`challenge`), at one of the
+// three levels.
+bool maySubmitScore(const OnlineGates& gates, const std::string& challenge, const std::string& level,
+                    engine::GameService& service);
 // Submits when maySubmitScore allows; true when it was sent.
-bool submitRunScore(const Globals& g, engine::GameService& service, int score);
+bool submitRunScore(const OnlineGates& gates, const std::string& challenge, const std::string& level,
+                    engine::GameService& service, int score);
 
 // The three boards by their names, in the game's font and colours, for a games service that
 // draws its leaderboard screen itself.
@@ -63,7 +67,7 @@ void showLeaderboards(const Globals& g, engine::GameService& service);
 
 // What the online high-scores buttons do, by consent and connection.
 enum class OnlineHighScores { ShowLeaderboards, NotConnected, NoConsent };
-OnlineHighScores onlineHighScores(const Globals& g, engine::GameService& service);
+OnlineHighScores onlineHighScores(const OnlineGates& gates, engine::GameService& service);
 // The press of either online high-scores button (the hub's and the finished run's): the
 // leaderboards, or the warning overlay that says why not.
 void openOnlineHighScores(Game& game);

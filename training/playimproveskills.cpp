@@ -404,7 +404,10 @@ training::RunHooks playimproveskills::runHooks() {
     h.gameOverBanner = [this] { referee_->showRefereeMessage("GAME OVER!"); };
     h.setStartLabel = [this](const std::string& label) { start_->setLabel(label); };
     h.slideStartBack = [this] { slideStartBack(); };
-    h.submitScore = [this](int score) { training::submitRunScore(g, game.gameService(), score); };
+    h.submitScore = [this](int score) {
+        training::submitRunScore(g, g.globalChallengeType, g.globalImproveSkillsLevel, game.gameService(),
+                                 score);
+    };
     h.afterGameOver = [this] { afterGameOver(); };
     return h;
 }
@@ -602,7 +605,8 @@ void playimproveskills::showEndButtons(bool shown) {
 }
 
 void playimproveskills::afterGameOver() {
-    const training::TopThreeEntry entry = training::recordRunScore(g, game.storage(), state_.trainingScoreGK);
+    const training::TopThreeEntry entry = training::recordRunScore(
+        g.global_SavedDataImproveSkills, g.globalImproveSkillsLevel, game.storage(), state_.trainingScoreGK);
     if (entry.rank > 0) {
         play("improveSkillsNewRecord");
         play("goalSound");

@@ -91,7 +91,8 @@ TEST_F(SaveFolder, ARecordIsWrittenWholeAndOtherLevelsStayAsTheyWere) {
     g.global_SavedDataImproveSkills["highscoresPerLevel"][4][2] = Json::array({7, 7, 7});
     g.globalImproveSkillsLevel = "medium";
 
-    const TopThreeEntry e = recordRunScore(g, storage(), 10);
+    const TopThreeEntry e =
+        recordRunScore(g.global_SavedDataImproveSkills, g.globalImproveSkillsLevel, storage(), 10);
     EXPECT_EQ(e.rank, 2);
     const auto file = storage().load(kImproveSkillsFile);
     ASSERT_TRUE(file.has_value());
@@ -145,7 +146,7 @@ TEST_F(SaveFolder, StoredScoresAtTheLimitAndOutOfOrderFromFileToRun) {
         EXPECT_EQ(storedTopThree(g.global_SavedDataImproveSkills, 3), hard) << c.stored;
 
         g.globalImproveSkillsLevel = "medium";
-        recordRunScore(g, storage(), c.run);
+        recordRunScore(g.global_SavedDataImproveSkills, g.globalImproveSkillsLevel, storage(), c.run);
         const auto saved = storage().load(kImproveSkillsFile);
         ASSERT_TRUE(saved.has_value());
         EXPECT_EQ((*saved)["highscoresPerLevel"][0][1],
@@ -162,7 +163,11 @@ TEST_F(SaveFolder, NoEntryWritesNothing) {
     for (const auto& c : cases) {
         Globals g;
         g.global_SavedDataImproveSkills = withScores(1, c.stored);
-        EXPECT_EQ(recordRunScore(g, storage(), c.score).rank, 0) << c.score;
+        EXPECT_EQ(
+            recordRunScore(g.global_SavedDataImproveSkills, g.globalImproveSkillsLevel, storage(), c.score)
+                .rank,
+            0)
+            << c.score;
         EXPECT_FALSE(storage().exists(kImproveSkillsFile)) << c.score;
     }
 }
@@ -173,7 +178,8 @@ TEST_F(SaveFolder, AFailedSaveKeepsTheNewListForTheRun) {
     std::ofstream(blocked) << "x";
     Globals g;
     g.global_SavedDataImproveSkills = withScores(1, {3, 2, 1});
-    const TopThreeEntry e = recordRunScore(g, engine::Storage(blocked), 8);
+    const TopThreeEntry e = recordRunScore(g.global_SavedDataImproveSkills, g.globalImproveSkillsLevel,
+                                           engine::Storage(blocked), 8);
     EXPECT_EQ(e.rank, 1);
     EXPECT_EQ(storedTopThree(g.global_SavedDataImproveSkills, 1), (TopThree{8, 3, 2}));
 }
@@ -203,7 +209,7 @@ TEST(HighScores, SubmissionNeedsEveryCondition) {
         g.global_gpgsInitHasBeenDone = c.started;
         g.globalChallengeType = c.challenge;
         g.globalImproveSkillsLevel = c.level;
-        EXPECT_EQ(submitRunScore(g, service, 0), c.sent);
+        EXPECT_EQ(submitRunScore(g, g.globalChallengeType, g.globalImproveSkillsLevel, service, 0), c.sent);
         EXPECT_EQ(service.count(engine::GameServiceCall::SubmitScore), c.sent ? 1 : 0);
         if (c.sent) {
             ASSERT_EQ(service.acceptedScores().size(), 1u);
