@@ -247,7 +247,7 @@ struct Globals : EventState, KitColours, GuestTeams, OnlineGates {
     // Side-kick force of the penalty shoot-out (x across, y along the pitch); set by the pitch.
     double leftrightPenaltyPowerX = 24, leftrightPenaltyPowerY = 40;
 
-    // Event, match and overlay state.
+    // Overlay and save-slot state.
     std::string global_WarningType = "randomize";
     quitMatchRecord global_quitMatchArray;
     std::string global_DataSaveLoadType;
@@ -278,6 +278,8 @@ struct Globals : EventState, KitColours, GuestTeams, OnlineGates {
     float blockRotation = 0;
     MenuSettings globalMenuSettings;
     bool menuItemHasJustBeenSelected = false;
+
+    // The cup's group tables as drawn, the sound switch and the training's level.
     std::map<int, std::weak_ptr<engine::DisplayObject>> cupGroupsTable;  // by group
     bool globalIsVolumeMuted = false;
     std::string globalImproveSkillsLevel = "easy";
