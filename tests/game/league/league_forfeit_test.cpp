@@ -67,8 +67,9 @@ TEST(LeagueForfeit, TooManyRedCardsBookZeroSixOnce) {
     fingerDrag(h, 1, 100, area.yMax - 40, 10, -5, 10);
     fingerDrag(h, 2, 100, play->swipeRect(2).contentBounds().yMin + 40, 10, 5, 10);
     tapObject(h, play->infoPanel(1).pauseButton());
-    h.driver().wait(1000);  // long enough for anything that must not move to move
-    EXPECT_FALSE(h.game().physics().isRunning());  // the match stands still for good
+    // Long enough for anything that must not move to move: the match stands still for good.
+    h.driver().wait(1000);
+    EXPECT_FALSE(h.game().physics().isRunning());
     EXPECT_FALSE(play->pauseSign().isVisible);
     EXPECT_FALSE(play->quitButton().isVisible);
     EXPECT_EQ(s.gamePhase, kMatchOver);
