@@ -17,7 +17,7 @@ using bench_support::buttonPoint;
 using bench_support::pressAndDraw;
 
 // Teams 1..32, all computer teams, as the menu and team selection leave them; then the screen.
-velmora::CupScene& openCup(velmora::Game& game, engine::Runtime& runtime, bool groups) {
+velmora::cup& openCup(velmora::Game& game, engine::Runtime& runtime, bool groups) {
     game.changeScene("menu");
     runtime.step(60);
     velmora::Globals& g = game.globals();
@@ -33,7 +33,7 @@ velmora::CupScene& openCup(velmora::Game& game, engine::Runtime& runtime, bool g
     }
     game.changeScene("cup");
     runtime.step(60);
-    auto* cup = dynamic_cast<velmora::CupScene*>(game.scenes().find("cup"));
+    auto* cup = dynamic_cast<velmora::cup*>(game.scenes().find("cup"));
     if (!cup) std::abort();
     return *cup;
 }
@@ -59,7 +59,7 @@ void BM_Cup32ManagersGlideFrame(benchmark::State& state) {
     engine::Runtime& runtime = b.runtime();
     b.game().start();
     runtime.step(2);
-    velmora::CupScene& cup = openCup(b.game(), runtime, false);
+    velmora::cup& cup = openCup(b.game(), runtime, false);
     const engine::Vec2 play = buttonPoint(runtime, "submenu_buttons_play next match");
     for (int m = 0; m < 16; ++m) pressAndDraw(runtime, play);
     pressAndDraw(runtime, buttonPoint(runtime, "submenu_buttons_manager points"));

@@ -26,7 +26,7 @@ struct ExtrasMatch {
         testing_support::setHandOver(h.g(), {});
         h.g().globalExtras = true;
         h.driver().open("play");
-        play = dynamic_cast<velmora::PlayScene*>(h.game().scenes().find("play"));
+        play = dynamic_cast<velmora::play*>(h.game().scenes().find("play"));
         p1 = std::make_unique<BallChaser>(h, *play, 1, 1);
         p2 = std::make_unique<BallChaser>(h, *play, 2, 2);
         testing_support::kickOff(h, *play);
@@ -57,7 +57,7 @@ struct ExtrasMatch {
 
     int extraID;
     GameHarness h;
-    velmora::PlayScene* play = nullptr;
+    velmora::play* play = nullptr;
     std::unique_ptr<BallChaser> p1, p2;
 };
 

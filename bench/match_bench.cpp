@@ -40,7 +40,7 @@ struct RunningMatch {
         h.driver().frames(1);
     }
     GameHarness h;
-    velmora::PlayScene* play;
+    velmora::play* play;
     BallChaser p1, p2;
 };
 
@@ -109,7 +109,7 @@ void BM_WholeGrassMatchAgainstTheComputer(benchmark::State& state) {
         testing_support::MatchSetup setup;
         setup.againstCPU = true;
         setup.homeDifficulty = "EXPERT";
-        velmora::PlayScene* play = testing_support::openMatch(*h, setup);
+        velmora::play* play = testing_support::openMatch(*h, setup);
         testing_support::kickOff(*h, *play);
         BallChaser chaser(*h, *play, 1, 1);
         state.ResumeTiming();

@@ -14,7 +14,7 @@ namespace velmora {
 
 namespace {
 
-RegisterScene<PlayScene> registered("play");
+RegisterScene<play> registered("play");
 
 // A team missing from the table (no hand-over yet) plays as a plain white side.
 teamRecord teamOrBlank(const Globals& g, int id) {
@@ -28,7 +28,7 @@ teamRecord teamOrBlank(const Globals& g, int id) {
 
 }  // namespace
 
-PlayScene::PlayScene(engine::SceneEnv& env, Game& owner) : GameScene(env, owner) {
+play::play(engine::SceneEnv& env, Game& owner) : GameScene(env, owner) {
     // Module load: the world runs, the match reads its hand-over as it stands now.
     env.physics.start();
     readHandOver();
@@ -43,7 +43,7 @@ PlayScene::PlayScene(engine::SceneEnv& env, Game& owner) : GameScene(env, owner)
     defineMethod("quitMatchButtonPressed", [this](const engine::SceneParams&) { quitMatchButtonPressed(); });
 }
 
-void PlayScene::readHandOver() {
+void play::readHandOver() {
     home_ = teamOrBlank(g, g.globalHomeTeam);
     away_ = teamOrBlank(g, g.globalAwayTeam);
     clash_ = kitsClash(g, home_.colour1, home_.colour3, away_.colour1, away_.colour3);
@@ -51,7 +51,7 @@ void PlayScene::readHandOver() {
     grass_ = g.globalPitch != "plastic";
 }
 
-void PlayScene::loadSounds() {
+void play::loadSounds() {
     engine::Audio& audio = game.audio();
     sounds_.ballKick = audio.loadSound("Hit_Hurt_ball_sound_own.mp3");
     sounds_.crowd = audio.loadStream("sound_SOCCER_15_faded.mp3");
@@ -63,14 +63,14 @@ void PlayScene::loadSounds() {
     sounds_.whistleFinal = audio.loadSound("Whistle_fulltime_v5_lower_volume_own.mp3");
 }
 
-void PlayScene::show(engine::Phase phase, const engine::SceneParams&) {
+void play::show(engine::Phase phase, const engine::SceneParams&) {
     if (phase != engine::Phase::Will) return;
     setUpMatch();
     choosePlayer2Panel();
     if (!s_.versusCPU) env().input.setMultitouch(true);
 }
 
-void PlayScene::hide(engine::Phase phase) {
+void play::hide(engine::Phase phase) {
     if (phase != engine::Phase::Will) return;
     if (!s_.versusCPU) env().input.setMultitouch(false);
     env().frames.remove(computer_);
@@ -81,55 +81,54 @@ void PlayScene::hide(engine::Phase phase) {
     if (s_.versusCPU) ticker_->partingLook();
 }
 
-void PlayScene::destroy() {
+void play::destroy() {
     env().frames.remove(loop_);
     if (ball_ && ball_->body) ball_->body->clearCollisionListeners();
 }
 
 // --- owned by the scene
 
-engine::PhysicsBodyRef PlayScene::makeBody(const engine::DisplayRef& object, const engine::BodyDef& def) {
+engine::PhysicsBodyRef play::makeBody(const engine::DisplayRef& object, const engine::BodyDef& def) {
     return addBody(object, def);
 }
 
-void PlayScene::dropBody(const engine::PhysicsBodyRef& body) {
+void play::dropBody(const engine::PhysicsBodyRef& body) {
     env().physics.removeBody(body);
 }
 
-void PlayScene::defer(double ms, std::function<void()> fn) {
+void play::defer(double ms, std::function<void()> fn) {
     std::erase_if(matchTimers_, [this](engine::TimerHandle h) { return !env().timers.isActive(h); });
     matchTimers_.push_back(timer(ms, [fn = std::move(fn)](const engine::TimerEvent&) { fn(); }));
 }
 
-void PlayScene::cancelMatchTimers() {
+void play::cancelMatchTimers() {
     for (engine::TimerHandle h : matchTimers_) env().timers.cancel(h);
     matchTimers_.clear();
 }
 
-int PlayScene::pendingMatchTimers() const {
+int play::pendingMatchTimers() const {
     int n = 0;
-    for (engine::TimerHandle h : matchTimers_)
-        n += const_cast<PlayScene*>(this)->env().timers.isActive(h) ? 1 : 0;
+    for (engine::TimerHandle h : matchTimers_) n += const_cast<play*>(this)->env().timers.isActive(h) ? 1 : 0;
     return n;
 }
 
-void PlayScene::animate(const engine::DisplayRef& object, engine::TweenParams params) {
+void play::animate(const engine::DisplayRef& object, engine::TweenParams params) {
     tween(object, std::move(params));
 }
 
-void PlayScene::stopAnimation(const engine::DisplayObject* object) {
+void play::stopAnimation(const engine::DisplayObject* object) {
     env().tweens.cancel(object);
 }
 
-void PlayScene::physicsPause() {
+void play::physicsPause() {
     env().physics.pause();
 }
 
-void PlayScene::physicsResume() {
+void play::physicsResume() {
     env().physics.start();
 }
 
-void PlayScene::physicsStop() {
+void play::physicsStop() {
     // The world stands still and the match's bodies go; nothing else of the scene moves.
     env().physics.pause();
     env().physics.removeOwned(static_cast<engine::Scene*>(this));
@@ -137,7 +136,7 @@ void PlayScene::physicsStop() {
 
 // --- set-up and rematch
 
-void PlayScene::setUpMatch() {
+void play::setUpMatch() {
     s_.versusCPU = g.globalIsAgainstCPU;
     s_.isThereExtraTime = g.globalIsThereExtraTime;
     s_.isTherePenaltyShootout = g.globalIsTherePenaltyShootout;
@@ -159,7 +158,7 @@ void PlayScene::setUpMatch() {
     s_.goalRushMaxValueToLaunch = s_.goalRushMaxValueToLaunchReset = set.goalRushMaxValueToLaunch;
 }
 
-void PlayScene::applyDifficulty() {
+void play::applyDifficulty() {
     SetUpInput in;
     in.grass = grass_;
     in.versusCPU = s_.versusCPU;
@@ -178,7 +177,7 @@ void PlayScene::applyDifficulty() {
     if (set.tuning) applyCpuTuning(g, *set.tuning);
 }
 
-void PlayScene::playRematch() {
+void play::playRematch() {
     // Show the meters, reset the panels and the ticker, bring the intro back.
     for (auto& panel : {panel1_, panel2_}) panel->resetValues();
     cpuPanel_->resetValues();

@@ -47,9 +47,9 @@ struct MatchHooks {
     std::function<void(double nowMs)> computerStep;  // per frame, after the match loop
 };
 
-class PlayScene : public GameScene, public MatchHost {
+class play : public GameScene, public MatchHost {
 public:
-    PlayScene(engine::SceneEnv& env, Game& game);
+    play(engine::SceneEnv& env, Game& game);
     void create(const engine::SceneParams& params) override;
     void show(engine::Phase phase, const engine::SceneParams& params) override;
     void hide(engine::Phase phase) override;

@@ -26,7 +26,7 @@ engine::GroupRef layer(engine::Group& view) {
 
 }  // namespace
 
-void PlayScene::create(const engine::SceneParams&) {
+void play::create(const engine::SceneParams&) {
     buildMatch();
     buildSticks();
     buildPanels();
@@ -37,7 +37,7 @@ void PlayScene::create(const engine::SceneParams&) {
     placeBall(static_cast<float>(g.centreX), p1y - kBallBeforeStick);
 }
 
-void PlayScene::buildMatch() {
+void play::buildMatch() {
     engine::Group& view = this->view();
     const float W = static_cast<float>(g.width), H = static_cast<float>(g.height);
     PitchSpec spec;
@@ -79,7 +79,7 @@ void PlayScene::buildMatch() {
     }
 }
 
-void PlayScene::buildHalfLine() {
+void play::buildHalfLine() {
     const float W = static_cast<float>(g.width);
     halfLine_ = layers_[1]->insert(std::make_shared<engine::Group>());
     halfLine_->x = 0;
@@ -95,7 +95,7 @@ void PlayScene::buildHalfLine() {
     halfLine_->y = static_cast<float>(g.centreY);
 }
 
-void PlayScene::buildSticks() {
+void play::buildSticks() {
     buildGlowsAndShadows();
     auto build = [this](float rotation, const char* name, const teamRecord& team, bool clash) {
         auto stick =
@@ -116,7 +116,7 @@ void PlayScene::buildSticks() {
     p2_.stickWidth = stick2_->stickWidth;
 }
 
-void PlayScene::buildGlowsAndShadows() {
+void play::buildGlowsAndShadows() {
     const float cx = static_cast<float>(g.centreX);
     auto build = [&](int level, bool top, bool glow) {
         const StickSize& size = stickSize(level);
@@ -144,7 +144,7 @@ void PlayScene::buildGlowsAndShadows() {
     glow2_ = build(away_.level, true, true);
 }
 
-void PlayScene::buildPanels() {
+void play::buildPanels() {
     engine::Group& view = this->view();
     const float W = static_cast<float>(g.width), H = static_cast<float>(g.height);
     const float cx = W / 2, cy = H / 2;
@@ -181,7 +181,7 @@ void PlayScene::buildPanels() {
                                                challenge_, g.globalLeagueRound, g.globalCupRound}));
 }
 
-void PlayScene::buildShields() {
+void play::buildShields() {
     const float W = static_cast<float>(g.width), H = static_cast<float>(g.height);
     auto build = [&](const char* name, float y, engine::PhysicsBodyRef& body) {
         const float w = 0.7f * s_.goalWidth;
@@ -203,7 +203,7 @@ void PlayScene::buildShields() {
     shield2_ = build("shield2", 125, shieldBody2_);
 }
 
-void PlayScene::buildControls() {
+void play::buildControls() {
     engine::Group& view = this->view();
     const float W = static_cast<float>(g.width), H = static_cast<float>(g.height);
     const float cx = W / 2, cy = H / 2;

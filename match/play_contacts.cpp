@@ -19,7 +19,7 @@ bool isShootOutZone(int area) {
 
 }  // namespace
 
-void PlayScene::onBallContact(const engine::CollisionEvent& e) {
+void play::onBallContact(const engine::CollisionEvent& e) {
     if (e.phase != engine::CollisionPhase::Began) return;
     const std::string& name = e.otherName;
     const engine::Vec2 v = e.selfVelocity;
@@ -102,11 +102,11 @@ void PlayScene::onBallContact(const engine::CollisionEvent& e) {
     }
 }
 
-void PlayScene::scheduleRestart(Restart restart) {
+void play::scheduleRestart(Restart restart) {
     defer(restartSpec(restart).delayMs, [this, restart] { runRestart(restart); });
 }
 
-void PlayScene::runRestart(Restart restart) {
+void play::runRestart(Restart restart) {
     const RestartSpec spec = restartSpec(restart);
     prepareRestart(spec.freeze);
     const float cx = static_cast<float>(g.centreX);
@@ -121,7 +121,7 @@ void PlayScene::runRestart(Restart restart) {
     physicsResume();
 }
 
-void PlayScene::prepareRestart(bool freezeComputer) {
+void play::prepareRestart(bool freezeComputer) {
     if (!inPlay(s_.gamePhase) && s_.gamePhase != kShootOut) return;
     physicsPause();
     pitch_->placeGoals(s_.area, s_.goalWidthP1, s_.goalWidthP2, 2 * ball_->radius());
@@ -140,14 +140,14 @@ void PlayScene::prepareRestart(bool freezeComputer) {
     extras_->atRestart();
 }
 
-void PlayScene::stopEverything() {
+void play::stopEverything() {
     ball_->body->setAngularVelocity(0);
     ball_->body->setLinearVelocity(0, 0);
     stick1_->body->setLinearVelocity(0, 0);
     stick2_->body->setLinearVelocity(0, 0);
 }
 
-void PlayScene::layOutZone(int zone) {
+void play::layOutZone(int zone) {
     pitch_->showZone(zone);
     const PitchSpec& spec = pitch_->spec();
     PitchFrame frame;
@@ -164,7 +164,7 @@ void PlayScene::layOutZone(int zone) {
     extras_->placeBumpers(zone);
 }
 
-PitchFrame PlayScene::pitchFrame() const {
+PitchFrame play::pitchFrame() const {
     PitchFrame frame;
     frame.width = static_cast<float>(g.width);
     frame.height = static_cast<float>(g.height);
@@ -175,7 +175,7 @@ PitchFrame PlayScene::pitchFrame() const {
     return frame;
 }
 
-void PlayScene::placePlayerStick(int side, int zone) {
+void play::placePlayerStick(int side, int zone) {
     const PitchFrame frame = pitchFrame();
     const Spots spots = stickSpots(frame, zone);
     const float x = frame.cx(), y = side == 1 ? spots.player1Y : spots.player2Y;
@@ -187,14 +187,14 @@ void PlayScene::placePlayerStick(int side, int zone) {
     if (side == 2) cpu_.setTarget(x, y);
 }
 
-void PlayScene::placeBall(float x, float y) {
+void play::placeBall(float x, float y) {
     ball_->place(x, y);
     ball_->image->myName = "ball";
     s_.previousYPos = y;
     extras_->ballPlaced(y);
 }
 
-void PlayScene::resetExtras() {
+void play::resetExtras() {
     extras_->reset();
 }
 

@@ -12,7 +12,7 @@
 
 namespace velmora {
 
-void PlayScene::startMatchPlay() {
+void play::startMatchPlay() {
     // Not the scene's own, so that a pause of the scene leaves it running: paused, it still
     // stops the clock, runs the extras' frame and leaves after a confirmed quit. Hide, the
     // rematch and destroy remove it.
@@ -41,7 +41,7 @@ void PlayScene::startMatchPlay() {
     audio.setMasterVolume(g.globalIsVolumeMuted ? 0 : 1);
 }
 
-void PlayScene::matchLoop(double now) {
+void play::matchLoop(double now) {
     swipes_->applyPushes();
     if (advanceClock(s_, now)) pitch_->setGoalSensorsActive(true);
     const double elapsed = elapsedMs(s_, now);
@@ -80,7 +80,7 @@ void PlayScene::matchLoop(double now) {
     }
 }
 
-void PlayScene::computerStep(double now) {
+void play::computerStep(double now) {
     if (!stick2_->body) return;
     CpuSituation in;
     const engine::Vec2 ball = ball_->body->position(), ballV = ball_->body->getLinearVelocity();
@@ -105,14 +105,14 @@ void PlayScene::computerStep(double now) {
     cpu_.frame(in, *stick2_->body, now);
 }
 
-void PlayScene::stoppageDraw() {
+void play::stoppageDraw() {
     if (s_.matchStoppageTimeMin != -1 || s_.matchTimeMin != stoppageDrawMinute(grass_)) return;
     s_.matchStoppageTimeMin = drawStoppageTime(game.rng(), game.device().epochSeconds(), grass_,
                                                s_.player1RedCards + s_.player2RedCards);
     showStoppageOnPanels(s_.matchStoppageTimeMin);
 }
 
-void PlayScene::endTest(double) {
+void play::endTest(double) {
     if (!timeIsUp(s_.matchTimeMin, s_.matchLength, s_.matchStoppageTimeMin)) return;
     const engine::Vec2 v = ball_->velocity();
     if (!s_.indoorStoppageTimeIsActive) {
@@ -134,7 +134,7 @@ void PlayScene::endTest(double) {
     defer(10, [this] { endPeriod(); });
 }
 
-void PlayScene::endPeriod() {
+void play::endPeriod() {
     physicsPause();
     resetExtras();
     game.audio().play(sounds_.whistleFinal);
@@ -159,7 +159,7 @@ void PlayScene::endPeriod() {
     shadow1_->alpha = shadow2_->alpha = 0;
 }
 
-void PlayScene::fullTime() {
+void play::fullTime() {
     s_.gamePhase = kMatchOver;
     game.audio().fadeOut(1, g.globalIsVolumeMuted ? 1 : 2000);
     shadow1_->alpha = shadow2_->alpha = 0;
@@ -168,13 +168,13 @@ void PlayScene::fullTime() {
     awardMatchCoin();
 }
 
-void PlayScene::finishMatch() {
+void play::finishMatch() {
     fullTime();
     phaseButton_->isVisible = true;
     rematch_->isVisible = challenge_ == "friendly";
 }
 
-void PlayScene::awardMatchCoin() {
+void play::awardMatchCoin() {
     g.global_SilverCoins += 1;
     const EndControls controls = endControlsFor(challenge_);
     rematch_->isVisible = controls.rematchShown;
@@ -182,7 +182,7 @@ void PlayScene::awardMatchCoin() {
     if (controls.storeCoinsNow) coinBlock_->refreshCoinValues();
 }
 
-void PlayScene::phaseButtonReleased() {
+void play::phaseButtonReleased() {
     if (s_.gamePhase < kMatchOver) statistics_->isVisible = false;
     s_.gamePhase += 1;
     phaseButton_->isVisible = rematch_->isVisible = false;
@@ -213,7 +213,7 @@ void PlayScene::phaseButtonReleased() {
     if (s_.gamePhase == kExtraTime) s_.areaChangeInProgress = false;
 }
 
-void PlayScene::limitBallSpeed() {
+void play::limitBallSpeed() {
     engine::PhysicsBody& body = *ball_->body;
     const double cap = g.global_BallBaseSpeed + g.global_BallAllowedOverSpeed;
     const engine::Vec2 v = body.getLinearVelocity();
@@ -223,7 +223,7 @@ void PlayScene::limitBallSpeed() {
     if (out.spin != spin) body.setAngularVelocity(out.spin);
 }
 
-void PlayScene::leaveMatch() {
+void play::leaveMatch() {
     physicsStop();
     game.changeScene(handBackMatch(g, s_, challenge_));
 }

@@ -5,13 +5,13 @@
 
 namespace velmora {
 
-void PlayScene::writeClocks(int minutes, int seconds) {
+void play::writeClocks(int minutes, int seconds) {
     panel1_->setTimer(minutes, seconds);
     panel2_->setTimer(minutes, seconds);
     cpuPanel_->setTimer(minutes, seconds);
 }
 
-void PlayScene::showStoppageOnPanels(int minutes) {
+void play::showStoppageOnPanels(int minutes) {
     for (auto& panel : {panel1_, panel2_}) {
         engine::Text& far = panel->text(kPanelFarStoppage);
         far.setText("+" + std::to_string(minutes));
@@ -21,7 +21,7 @@ void PlayScene::showStoppageOnPanels(int minutes) {
     cpuPanel_->showStoppageTime(minutes);
 }
 
-void PlayScene::hideStoppageOnPanels() {
+void play::hideStoppageOnPanels() {
     for (auto& panel : {panel1_, panel2_}) {
         panel->child(kPanelFarStoppage)->isVisible = false;
         panel->hideStoppageTime();
@@ -29,21 +29,21 @@ void PlayScene::hideStoppageOnPanels() {
     cpuPanel_->hideStoppageTime();
 }
 
-void PlayScene::showGoals() {
+void play::showGoals() {
     const int home = s_.player1Goals + s_.player1GoalsExtraTime,
               away = s_.player2Goals + s_.player2GoalsExtraTime;
     panel1_->setGoals(home, away);
     panel2_->setGoals(home, away);
 }
 
-void PlayScene::choosePlayer2Panel() {
+void play::choosePlayer2Panel() {
     cpuPanel_->isVisible = s_.versusCPU;
     panel2_->alpha = s_.versusCPU ? 0 : 1;
     panel2_->isVisible = !s_.versusCPU;
     if (!s_.versusCPU) ticker_->hideScoreTicker();
 }
 
-void PlayScene::showRefereeMessage(const std::string& message) {
+void play::showRefereeMessage(const std::string& message) {
     if (message == "Kick Off" || message == "Goal!" || message == "Yellow card!" || message == "Red card!")
         game.audio().play(sounds_.whistleShort);
     extras_->refereeStrips(message);
@@ -78,7 +78,7 @@ void PlayScene::showRefereeMessage(const std::string& message) {
     }
 }
 
-void PlayScene::soundButtonReleased() {
+void play::soundButtonReleased() {
     engine::Audio& audio = game.audio();
     const bool mute = audio.masterVolume() != 0;
     audio.setMasterVolume(mute ? 0 : 1);

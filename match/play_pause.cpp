@@ -12,13 +12,13 @@
 
 namespace velmora {
 
-bool PlayScene::clockRuns() const {
+bool play::clockRuns() const {
     // A stop already asked for (a goal, an out, a zone change, the end of a period) counts as
     // stopped: a pause then would be undone by the restart that is on its way.
     return s_.gameIsOn && !s_.pauseHasJustStarted && !s_.areaChangeInProgress;
 }
 
-void PlayScene::pauseMatch() {
+void play::pauseMatch() {
     pause();
     physicsPause();
     s_.pauseHasJustStarted = true;
@@ -29,7 +29,7 @@ void PlayScene::pauseMatch() {
     quit_->isVisible = resume_->isVisible = true;
 }
 
-void PlayScene::resumeMatch() {
+void play::resumeMatch() {
     resume();
     physicsResume();
     s_.gameHasJustStartedAfterPause = true;
@@ -40,7 +40,7 @@ void PlayScene::resumeMatch() {
     quit_->isVisible = resume_->isVisible = false;
 }
 
-void PlayScene::pauseButtonReleased() {
+void play::pauseButtonReleased() {
     quit_->isVisible = resume_->isVisible = false;
     quit_->started_on_the_button = resume_->started_on_the_button = false;
     // A match over (its reds forfeited it) stands still for good.
@@ -56,13 +56,13 @@ void PlayScene::pauseButtonReleased() {
     }
 }
 
-void PlayScene::pauseOnSuspend(engine::SystemEvent event) {
+void play::pauseOnSuspend(engine::SystemEvent event) {
     if (event != engine::SystemEvent::ApplicationSuspend) return;
     const bool playing = s_.gamePhase == kRegularTime || s_.gamePhase == kExtraTime;
     if (playing && clockRuns() && !isPaused()) pauseMatch();
 }
 
-void PlayScene::offerQuit() {
+void play::offerQuit() {
     // The question was answered already: the match leaves on this frame's loop.
     if (s_.gamePhase == kLeaving) return;
     fillQuitMatchArray(g, s_);
@@ -71,7 +71,7 @@ void PlayScene::offerQuit() {
     game.openOverlay("warning", g.global_overlay_timer);
 }
 
-void PlayScene::quitMatchButtonPressed() {
+void play::quitMatchButtonPressed() {
     const MatchGoals goals = goalsAfterQuit(
         challenge_, g.global_quitMatchArray,
         {s_.player1Goals, s_.player2Goals, s_.player1GoalsExtraTime, s_.player2GoalsExtraTime});

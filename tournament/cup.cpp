@@ -19,7 +19,7 @@ namespace velmora {
 
 namespace {
 
-RegisterScene<CupScene> registered("cup");
+RegisterScene<cup> registered("cup");
 
 // Layout on a 320 by 480 screen; tables and lists move down by a third of the extra height,
 // the two button rows by two thirds.
@@ -36,14 +36,14 @@ constexpr float kDimmed = 0.2f;
 
 }  // namespace
 
-CupScene::CupScene(engine::SceneEnv& env, Game& owner) : GameScene(env, owner) {
+cup::cup(engine::SceneEnv& env, Game& owner) : GameScene(env, owner) {
     defineMethod("stopAnimationTimer", [this](const engine::SceneParams&) {
         if (chrome_.title) chrome_.title->pause();
     });
 }
 
-std::shared_ptr<PressButton> CupScene::addButton(const std::string& image, float w, float h, float x, float y,
-                                                 std::function<void()> action) {
+std::shared_ptr<PressButton> cup::addButton(const std::string& image, float w, float h, float x, float y,
+                                            std::function<void()> action) {
     auto button = view().insert(imageButton(game, g, image, w, h, PressForm::Plain, std::move(action)));
     button->x = x;
     button->y = y;
@@ -51,7 +51,7 @@ std::shared_ptr<PressButton> CupScene::addButton(const std::string& image, float
     return button;
 }
 
-void CupScene::create(const engine::SceneParams&) {
+void cup::create(const engine::SceneParams&) {
     const float upper = g.global_extraVerticalPixels / 3;
 
     // The chrome, its title strip and the coin blocks.
@@ -117,7 +117,7 @@ void CupScene::create(const engine::SceneParams&) {
     hideAllViews();
 }
 
-void CupScene::buildButtons() {
+void cup::buildButtons() {
     const float lower = 2 * g.global_extraVerticalPixels / 3;
     const float upper = g.global_extraVerticalPixels / 3;
     const float cx = g.centreX;
@@ -156,7 +156,7 @@ void CupScene::buildButtons() {
         arrow->isVisible = false;
 }
 
-void CupScene::show(engine::Phase phase, const engine::SceneParams&) {
+void cup::show(engine::Phase phase, const engine::SceneParams&) {
     if (phase == engine::Phase::Did) {
         game.audio().setMasterVolume(1);
         return;
@@ -200,19 +200,19 @@ void CupScene::show(engine::Phase phase, const engine::SceneParams&) {
     if (cupIsOver(g)) setPlayEnabled(false);
 }
 
-void CupScene::hide(engine::Phase phase) {
+void cup::hide(engine::Phase phase) {
     if (phase != engine::Phase::Will) return;
     env().frames.remove(momentum_);
     swiping_ = false;
     blocker_->setActive(false);
 }
 
-void CupScene::setPlayEnabled(bool enabled) {
+void cup::setPlayEnabled(bool enabled) {
     play_->alpha = enabled ? 1 : kDimmed;
     play_->isEnabled = enabled;
 }
 
-void CupScene::playNextMatchReleased() {
+void cup::playNextMatchReleased() {
     if (!play_->isEnabled) return;
     MatchResult lastResult = storedMatchResult(g);
     const CupDispatch dispatch = playNextCupMatch(g, lastResult, drawsFrom(game.rng()));
@@ -230,7 +230,7 @@ void CupScene::playNextMatchReleased() {
     }
 }
 
-void CupScene::takeBooking(const CupBooking& booking) {
+void cup::takeBooking(const CupBooking& booking) {
     block_->refreshLastMatchPlayedResult(booking.lastMatch);
     managerOrder_ = booking.managerOrder;
     managers_->refreshManagerPoints();
@@ -246,7 +246,7 @@ void CupScene::takeBooking(const CupBooking& booking) {
     }
 }
 
-void CupScene::refreshViewAfterBooking() {
+void cup::refreshViewAfterBooking() {
     if (view_ == "knockout") {
         chart_->refresh(*pools_);
     } else if (view_ == "groups") {
@@ -257,7 +257,7 @@ void CupScene::refreshViewAfterBooking() {
     }
 }
 
-void CupScene::drawGroupPage() {
+void cup::drawGroupPage() {
     pools_->parkAll();
     upperTable_->refresh(2 * groupPage_ + 1, *pools_, 1);
     lowerTable_->refresh(2 * groupPage_ + 2, *pools_, 5);
@@ -266,7 +266,7 @@ void CupScene::drawGroupPage() {
     groupHeading_->isVisible = groupBack_->isVisible = groupForward_->isVisible = paged;
 }
 
-void CupScene::hideAllViews() {
+void cup::hideAllViews() {
     upperTable_->isVisible = lowerTable_->isVisible = false;
     chart_->isVisible = false;
     fixtures_->isVisible = false;
@@ -277,7 +277,7 @@ void CupScene::hideAllViews() {
         arrow->isVisible = false;
 }
 
-void CupScene::beginView(const std::string& word) {
+void cup::beginView(const std::string& word) {
     pools_->parkAll();
     hideAllViews();
     fixturesPageOnView_ = currentFixturesPage_ - 1;
@@ -285,12 +285,12 @@ void CupScene::beginView(const std::string& word) {
     block_->setViewOnDisplay(word);
 }
 
-void CupScene::endView() {
+void cup::endView() {
     winner_->showCupWinner(view_, *fixtures_, *chart_);
     block_->refreshResultBlockVisibility();
 }
 
-void CupScene::showGroupsView() {
+void cup::showGroupsView() {
     beginView("groups");
     upperTable_->isVisible = lowerTable_->isVisible = true;
     groupPage_ = groupPageOf(currentGroup_);
@@ -298,14 +298,14 @@ void CupScene::showGroupsView() {
     endView();
 }
 
-void CupScene::showKnockoutView() {
+void cup::showKnockoutView() {
     beginView("knockout");
     chart_->isVisible = true;
     chart_->refresh(*pools_);
     endView();
 }
 
-void CupScene::showFixturesView() {
+void cup::showFixturesView() {
     beginView("fixtures");
     fixtures_->isVisible = true;
     fixtures_->refreshFixturesPage(currentFixturesPage_, *pools_);
@@ -314,14 +314,14 @@ void CupScene::showFixturesView() {
     endView();
 }
 
-void CupScene::showManagersView() {
+void cup::showManagersView() {
     beginView("managers");
     managers_->isVisible = true;
     slider_->isVisible = g.globalNumberOfTeams > 16;
     endView();
 }
 
-void CupScene::turnFixturesPage(int step) {
+void cup::turnFixturesPage(int step) {
     const int pages = std::max(1, g.globalNumberOfEventRounds);
     fixturesPageOnView_ = (fixturesPageOnView_ + pages + step) % pages;
     pools_->parkIcons();
@@ -330,12 +330,12 @@ void CupScene::turnFixturesPage(int step) {
     winner_->showCupWinner(view_, *fixtures_, *chart_);
 }
 
-void CupScene::turnGroupPage(int step) {
+void cup::turnGroupPage(int step) {
     groupPage_ = (groupPage_ + groupPages_ + step) % groupPages_;
     drawGroupPage();
 }
 
-void CupScene::saveReleased() {
+void cup::saveReleased() {
     g.global_DataSaveLoadType = "cupSave";
     g.globalCurrentFixtureRound = currentFixturesPage_;
     g.globalFixtureRoundToSee = fixturesPageOnView_;
@@ -343,12 +343,12 @@ void CupScene::saveReleased() {
     winner_->showCupWinner(view_, *fixtures_, *chart_);
 }
 
-void CupScene::mainMenuReleased() {
+void cup::mainMenuReleased() {
     g.global_WarningType = "mainmenu";
     game.openOverlay("warning", g.global_overlay_timer);
 }
 
-void CupScene::resumeSavedEvent() {
+void cup::resumeSavedEvent() {
     const auto slot =
         readEventSlot(g.global_SavedDataCupsArray, cupKind(g.global_worldCup), g.global_selectedSlotID);
     if (!slot) {
@@ -380,11 +380,11 @@ void CupScene::resumeSavedEvent() {
     if (r.lastMatch) block_->refreshLastMatchPlayedResult(*r.lastMatch);
 }
 
-void CupScene::stopGlide(const engine::ButtonEvent& e) {
+void cup::stopGlide(const engine::ButtonEvent& e) {
     if (e.phase == engine::TouchPhase::Began && g.globalNumberOfTeams > 16) scroll_.stop();
 }
 
-void CupScene::onSwipe(const engine::TouchEvent& e) {
+void cup::onSwipe(const engine::TouchEvent& e) {
     if (g.globalNumberOfTeams <= 16) return;
     switch (e.phase) {
         case engine::TouchPhase::Began:
@@ -403,7 +403,7 @@ void CupScene::onSwipe(const engine::TouchEvent& e) {
     }
 }
 
-void CupScene::scrollMomentumStep() {
+void cup::scrollMomentumStep() {
     const bool relay = scroll_.step();
     if (!scroll_.held) slider_->followOffset();
     if (relay) managers_->showItems(managerOrder_, scroll_.percent);

@@ -27,9 +27,9 @@
 
 namespace velmora {
 
-class CupScene : public GameScene {
+class cup : public GameScene {
 public:
-    CupScene(engine::SceneEnv& env, Game& game);
+    cup(engine::SceneEnv& env, Game& game);
     void create(const engine::SceneParams& params) override;
     void show(engine::Phase phase, const engine::SceneParams& params) override;
     void hide(engine::Phase phase) override;

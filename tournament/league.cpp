@@ -25,7 +25,7 @@ constexpr float kDimmed = 0.2f;
 
 }  // namespace
 
-LeagueScene::LeagueScene(engine::SceneEnv& env, Game& owner) : GameScene(env, owner) {
+league::league(engine::SceneEnv& env, Game& owner) : GameScene(env, owner) {
     defineMethod("stopAnimationTimer", [this](const engine::SceneParams&) {
         if (chrome_.title) chrome_.title->pause();
     });
@@ -45,7 +45,7 @@ LeagueScene::LeagueScene(engine::SceneEnv& env, Game& owner) : GameScene(env, ow
     }
 }
 
-void LeagueScene::create(const engine::SceneParams&) {
+void league::create(const engine::SceneParams&) {
     ChromeOptions options;
     options.title = "LEAGUE OF NATIONS";
     chrome_ = buildChrome(*this, game, view(), options);
@@ -57,7 +57,7 @@ void LeagueScene::create(const engine::SceneParams&) {
     showView(View::table);
 }
 
-void LeagueScene::show(engine::Phase phase, const engine::SceneParams&) {
+void league::show(engine::Phase phase, const engine::SceneParams&) {
     if (phase == engine::Phase::Did) {
         game.audio().setMasterVolume(1);
         return;
@@ -78,13 +78,13 @@ void LeagueScene::show(engine::Phase phase, const engine::SceneParams&) {
     if (g.global_continueLeagueWithLoadedData) resumeSavedEvent();
 }
 
-void LeagueScene::hide(engine::Phase phase) {
+void league::hide(engine::Phase phase) {
     if (phase == engine::Phase::Will) blocker_->setActive(false);
 }
 
 // --- building
 
-void LeagueScene::buildPanels() {
+void league::buildPanels() {
     const int n = g.globalNumberOfTeams;
     const LineSizes sizes = teamTableSizes(n);
     panels_[0] = view().insert(createTablePanel(g, n, sizes.line, kDisplayWidth));
@@ -93,15 +93,15 @@ void LeagueScene::buildPanels() {
     panels_[2] = view().insert(createTablePanel(g, n, sizes.line, kDisplayWidth));
 }
 
-std::shared_ptr<PressButton> LeagueScene::addButton(const std::string& image, float w, float h, float x,
-                                                    float y, std::function<void()> action) {
+std::shared_ptr<PressButton> league::addButton(const std::string& image, float w, float h, float x, float y,
+                                               std::function<void()> action) {
     auto button = view().insert(imageButton(game, g, image, w, h, PressForm::Plain, std::move(action)));
     button->x = x;
     button->y = y;
     return button;
 }
 
-void LeagueScene::buildButtons() {
+void league::buildButtons() {
     const float cx = g.centreX, lower = 2 * g.global_extraVerticalPixels / 3;
     const float w = kButtonWidth, h = kButtonHeight;
     play_ = addButton("submenu_buttons_play next match", w, h, cx, kCommandRowY + lower,
@@ -122,14 +122,14 @@ void LeagueScene::buildButtons() {
                       [this] { saveGame(); });
 }
 
-void LeagueScene::buildDisplays() {
+void league::buildDisplays() {
     table_ = view().insert(std::make_shared<LeagueTable>(g, icons_));
     fixtures_ = view().insert(std::make_shared<LeagueFixturesList>(g, icons_));
     managers_ = view().insert(std::make_shared<LeagueManagerTable>(g, icons_));
     resultBlock_ = view().insert(createResultBlock(*this, g, ResultBlockForm::league));
 }
 
-void LeagueScene::placeDisplays() {
+void league::placeDisplays() {
     const float upper = g.global_extraVerticalPixels / 3;
     const LineSizes sizes = teamTableSizes(g.globalNumberOfTeams);
     // A panel's frame starts half a line above its heading line, less its title room.
@@ -148,7 +148,7 @@ void LeagueScene::placeDisplays() {
 
 // --- views
 
-void LeagueScene::showView(View v) {
+void league::showView(View v) {
     view_ = v;
     table_->isVisible = panels_[0]->isVisible = v == View::table;
     fixtures_->isVisible = panels_[1]->isVisible = v == View::fixtures;
@@ -168,35 +168,35 @@ void LeagueScene::showView(View v) {
     }
 }
 
-void LeagueScene::tableView() {
+void league::tableView() {
     showView(View::table);
     refreshResultBlockVisibility();
 }
 
-void LeagueScene::fixturesView() {
+void league::fixturesView() {
     showView(View::fixtures);
     refreshResultBlockVisibility();
 }
 
-void LeagueScene::managersView() {
+void league::managersView() {
     showView(View::managers);
     refreshResultBlockVisibility();
 }
 
-void LeagueScene::turnRound(int step) {
+void league::turnRound(int step) {
     const int rounds = g.globalNumberOfEventRounds;
     if (rounds <= 0) return;
     roundOnView_ = ((roundOnView_ + step) % rounds + rounds) % rounds;
     fixtures_->refresh(roundOnView_ + 1);
 }
 
-void LeagueScene::refreshResultBlockVisibility() {
+void league::refreshResultBlockVisibility() {
     resultBlock_->refreshResultBlockVisibility();
 }
 
 // --- matches
 
-void LeagueScene::playNextMatch() {
+void league::playNextMatch() {
     if (leagueOver_) return;
     MatchResult lastResult = storedMatchResult(g);
     const LeagueDispatch d =
@@ -221,7 +221,7 @@ void LeagueScene::playNextMatch() {
     }
 }
 
-void LeagueScene::showBooking(const LeagueBooking& b, bool simulated) {
+void league::showBooking(const LeagueBooking& b, bool simulated) {
     shownMatchID_ = b.nextMatchID;
     showLastResult(b.homeTeam, b.awayTeam, b.homeGoals, b.awayGoals);
     if (simulated) {
@@ -236,28 +236,28 @@ void LeagueScene::showBooking(const LeagueBooking& b, bool simulated) {
     if (b.managers) showManagers(*b.managers);
 }
 
-void LeagueScene::showManagers(const ManagerTableRefresh& refresh) {
+void league::showManagers(const ManagerTableRefresh& refresh) {
     // Pos and Dif stay dashes until a round has been scored.
     managers_->refresh(refresh, g.globalLeagueRound > 1);
 }
 
-void LeagueScene::enterLeagueOver() {
+void league::enterLeagueOver() {
     leagueOver_ = true;
     play_->alpha = kDimmed;
     play_->isEnabled = false;
 }
 
-void LeagueScene::saveGame() {
+void league::saveGame() {
     g.global_DataSaveLoadType = "leagueSave";
     game.openOverlay("data_save_load", g.global_overlay_timer);
 }
 
-void LeagueScene::mainMenu() {
+void league::mainMenu() {
     g.global_WarningType = "mainmenu";
     game.openOverlay("warning", g.global_overlay_timer);
 }
 
-void LeagueScene::resumeSavedEvent() {
+void league::resumeSavedEvent() {
     const auto slot =
         readEventSlot(g.global_SavedDataLeaguesArray, EventKind::league, g.global_selectedSlotID);
     if (!slot) {
@@ -281,13 +281,13 @@ void LeagueScene::resumeSavedEvent() {
     shownMatchID_ = g.globalMatchID;
 }
 
-void LeagueScene::showLastResult(int homeTeam, int awayTeam, int homeGoals, int awayGoals) {
+void league::showLastResult(int homeTeam, int awayTeam, int homeGoals, int awayGoals) {
     auto name = [this](int id) { return teamOrBlank(g, id).shortName2; };
     resultBlock_->refreshLastMatchPlayedResult(name(homeTeam), name(awayTeam), homeGoals, awayGoals);
 }
 
 namespace {
-static RegisterScene<LeagueScene> registered("league");
+static RegisterScene<league> registered("league");
 }  // namespace
 
 }  // namespace velmora

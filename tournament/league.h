@@ -19,11 +19,11 @@
 
 namespace velmora {
 
-class LeagueScene : public GameScene {
+class league : public GameScene {
 public:
     enum class View { table, fixtures, managers };
 
-    LeagueScene(engine::SceneEnv& env, Game& game);
+    league(engine::SceneEnv& env, Game& game);
     void create(const engine::SceneParams& params) override;
     void show(engine::Phase phase, const engine::SceneParams& params) override;
     void hide(engine::Phase phase) override;

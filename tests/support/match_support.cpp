@@ -21,13 +21,13 @@ void setHandOver(velmora::Globals& g, const MatchSetup& s) {
     g.globalTeamsData[s.away].computer = s.againstCPU;
 }
 
-velmora::PlayScene* openMatch(GameHarness& h, const MatchSetup& setup) {
+velmora::play* openMatch(GameHarness& h, const MatchSetup& setup) {
     setHandOver(h.g(), setup);
     if (!h.driver().open("play")) return nullptr;
-    return dynamic_cast<velmora::PlayScene*>(h.game().scenes().find("play"));
+    return dynamic_cast<velmora::play*>(h.game().scenes().find("play"));
 }
 
-void kickOff(GameHarness& h, velmora::PlayScene& play) {
+void kickOff(GameHarness& h, velmora::play& play) {
     const engine::Bounds b = play.kickOffButton().contentBounds();
     h.driver().tap((b.xMin + b.xMax) / 2, (b.yMin + b.yMax) / 2);
     h.waitUntil([&] { return play.loopRunning(); }, {.atLeastMs = 450});
@@ -47,7 +47,7 @@ void fingerDrag(GameHarness& h, int id, float x, float y, float dx, float dy, in
     finger(h, id, engine::TouchPhase::Ended, x, y);
 }
 
-void nudge(GameHarness& h, velmora::PlayScene& play, int side) {
+void nudge(GameHarness& h, velmora::play& play, int side) {
     const engine::Bounds area = play.swipeRect(side).contentBounds();
     const float y = side == 1 ? area.yMax - 40 : area.yMin + 40;
     fingerDrag(h, side, static_cast<float>(h.g().centreX), y, 0, side == 1 ? -3.0f : 3.0f, 20);
@@ -58,7 +58,7 @@ void tapObject(GameHarness& h, const engine::DisplayObject& object) {
     h.driver().tap((b.xMin + b.xMax) / 2, (b.yMin + b.yMax) / 2);
 }
 
-BallChaser::BallChaser(GameHarness& h, velmora::PlayScene& play, int side, int fingerId)
+BallChaser::BallChaser(GameHarness& h, velmora::play& play, int side, int fingerId)
     : h_(h), play_(play), side_(side), finger_(fingerId) {}
 
 void BallChaser::lift() {

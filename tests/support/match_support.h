@@ -22,17 +22,17 @@ struct MatchSetup {
 // Writes the hand-over globals and the two-slot line-up.
 void setHandOver(velmora::Globals& g, const MatchSetup& setup);
 // Enters `play` and waits for the change; nullptr when it did not open.
-velmora::PlayScene* openMatch(GameHarness& h, const MatchSetup& setup = {});
+velmora::play* openMatch(GameHarness& h, const MatchSetup& setup = {});
 // Taps KICK OFF and waits for the intro to fade and the loop to start, and no less than 450 ms:
 // the match tests' timings and shots count from there.
-void kickOff(GameHarness& h, velmora::PlayScene& play);
+void kickOff(GameHarness& h, velmora::play& play);
 
 // A finger on one side's swipe area, pushing its stick at the ball each frame: from behind the
 // ball, so the stick kicks it towards the other goal. Lifts and lands again at the area's
 // middle before it would leave the area.
 class BallChaser {
 public:
-    BallChaser(GameHarness& h, velmora::PlayScene& play, int side, int fingerId);
+    BallChaser(GameHarness& h, velmora::play& play, int side, int fingerId);
     // Queues this frame's touch; the caller then steps the frame (or use run()).
     void steer();
     void lift();
@@ -42,7 +42,7 @@ public:
 
 private:
     GameHarness& h_;
-    velmora::PlayScene& play_;
+    velmora::play& play_;
     int side_, finger_;
     bool down_ = false;
     bool charging_ = false;
@@ -67,7 +67,7 @@ void finger(GameHarness& h, int id, engine::TouchPhase phase, float x, float y);
 void fingerDrag(GameHarness& h, int id, float x, float y, float dx, float dy, int frames);
 // The side's finger (of the side's own id) moves its stick gently at the ball: the clock
 // starts and the ball rolls slowly towards the other stick.
-void nudge(GameHarness& h, velmora::PlayScene& play, int side);
+void nudge(GameHarness& h, velmora::play& play, int side);
 // A tap (mouse) on the middle of an object as it stands on screen.
 void tapObject(GameHarness& h, const engine::DisplayObject& object);
 

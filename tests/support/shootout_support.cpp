@@ -6,9 +6,8 @@
 namespace testing_support {
 
 using velmora::MatchState;
-using velmora::PlayScene;
 
-bool playToShootOut(GameHarness& h, PlayScene& play, int minutes) {
+bool playToShootOut(GameHarness& h, velmora::play& play, int minutes) {
     const MatchState& s = play.state();
     nudge(h, play, 1);
     if (minutes > 0) play.state().matchLength = minutes;
@@ -20,18 +19,18 @@ bool playToShootOut(GameHarness& h, PlayScene& play, int minutes) {
            s.player1Goals + s.player1GoalsExtraTime == s.player2Goals + s.player2GoalsExtraTime;
 }
 
-bool startShootOut(GameHarness& h, PlayScene& play) {
+bool startShootOut(GameHarness& h, velmora::play& play) {
     tapObject(h, play.phaseButton());
     return h.driver().waitUntil([&] { return controlsFor(play, 1); }, 2000);
 }
 
-bool controlsFor(PlayScene& play, int side) {
+bool controlsFor(velmora::play& play, int side) {
     const velmora::PressButton& left = play.shootout().control(0);
     const bool laidOut = side == 1 ? left.rotation == 0 : left.rotation == 180;
     return left.isVisible && laidOut && !play.state().penaltyAnimationOn;
 }
 
-KickTaken takeKick(GameHarness& h, PlayScene& play, const std::string& kick, const std::string& dive,
+KickTaken takeKick(GameHarness& h, velmora::play& play, const std::string& kick, const std::string& dive,
                    const std::function<void()>& duringRunUp) {
     const MatchState& s = play.state();
     KickTaken taken;
@@ -70,7 +69,7 @@ KickTaken takeKick(GameHarness& h, PlayScene& play, const std::string& kick, con
     return taken;
 }
 
-std::vector<KickTaken> takeShootOut(GameHarness& h, PlayScene& play, const std::vector<std::string>& p1,
+std::vector<KickTaken> takeShootOut(GameHarness& h, velmora::play& play, const std::vector<std::string>& p1,
                                     const std::vector<std::string>& p2) {
     std::vector<KickTaken> kicks;
     std::size_t next1 = 0, next2 = 0;

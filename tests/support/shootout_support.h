@@ -22,12 +22,12 @@ inline constexpr const char* kPenaltyRandom = "penalty_buttons_random";
 // time). False when it did not get there level. Against the computer, which would answer the
 // touch, `minutes` cuts the match short once the clock runs (the time is up after minute
 // minutes - 1 while no stoppage is drawn), so it ends before the computer reaches the ball.
-bool playToShootOut(GameHarness& h, velmora::PlayScene& play, int minutes = 0);
+bool playToShootOut(GameHarness& h, velmora::play& play, int minutes = 0);
 // Taps PENALTY SHOOTOUT and waits for the first kick's controls.
-bool startShootOut(GameHarness& h, velmora::PlayScene& play);
+bool startShootOut(GameHarness& h, velmora::play& play);
 
 // The four controls stand for this side's choice (laid out for it and shown).
-bool controlsFor(velmora::PlayScene& play, int side);
+bool controlsFor(velmora::play& play, int side);
 
 struct KickTaken {
     bool booked = false;  // exactly one outcome came of the kick
@@ -39,12 +39,12 @@ struct KickTaken {
 // the human's one control is tapped: the kick when player 1 kicks, the dive when it keeps).
 // Waits until the kick is booked or the shoot-out is decided, and a little longer for a second
 // booking that must not come. `duringRunUp` runs once the run-up has begun, the world standing.
-KickTaken takeKick(GameHarness& h, velmora::PlayScene& play, const std::string& kick, const std::string& dive,
+KickTaken takeKick(GameHarness& h, velmora::play& play, const std::string& kick, const std::string& dive,
                    const std::function<void()>& duringRunUp = {});
 
 // The shoot-out taken kick by kick until it is decided, each side choosing from its own list
 // in turn (as kicker, then as keeper, round robin); at most 30 kicks.
-std::vector<KickTaken> takeShootOut(GameHarness& h, velmora::PlayScene& play,
-                                    const std::vector<std::string>& p1, const std::vector<std::string>& p2);
+std::vector<KickTaken> takeShootOut(GameHarness& h, velmora::play& play, const std::vector<std::string>& p1,
+                                    const std::vector<std::string>& p2);
 
 }  // namespace testing_support

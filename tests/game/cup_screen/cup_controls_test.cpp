@@ -11,7 +11,7 @@ using namespace cup_test;
 
 TEST(CupControls, FixturesPagesWrapRound) {
     GameHarness h;
-    CupScene* cup = enterCup(h, 16, false);
+    velmora::cup* cup = enterCup(h, 16, false);
     ASSERT_NE(cup, nullptr);
     EXPECT_EQ(cup->viewOnDisplay(), "knockout");
     ASSERT_TRUE(press(h, "submenu_buttons_fixtures results"));
@@ -39,7 +39,7 @@ TEST(CupControls, FixturesPagesWrapRound) {
 
 TEST(CupControls, GroupPagesWrapRoundWithMoreThanEightTeams) {
     GameHarness h;
-    CupScene* cup = enterCup(h, 32, true);
+    velmora::cup* cup = enterCup(h, 32, true);
     ASSERT_NE(cup, nullptr);
     EXPECT_EQ(cup->viewOnDisplay(), "groups");
     EXPECT_TRUE(cup->groupPageHeading().isVisible);
@@ -61,7 +61,7 @@ TEST(CupControls, GroupPagesWrapRoundWithMoreThanEightTeams) {
 
     // 8 teams fill one page: no heading, no arrows.
     GameHarness small;
-    CupScene* eight = enterCup(small, 8, true);
+    velmora::cup* eight = enterCup(small, 8, true);
     ASSERT_NE(eight, nullptr);
     EXPECT_FALSE(eight->groupPageHeading().isVisible);
     EXPECT_FALSE(eight->groupArrow(1).isVisible);
@@ -72,7 +72,7 @@ TEST(CupControls, GroupPagesWrapRoundWithMoreThanEightTeams) {
 // the glide; the slider dragged to the bottom shows ranks 17 to 32 and stays there.
 TEST(CupControls, ThirtyTwoTeamManagerListByFingerAndSlider) {
     GameHarness h;
-    CupScene* cup = enterCup(h, 32, false);
+    velmora::cup* cup = enterCup(h, 32, false);
     ASSERT_NE(cup, nullptr);
     ASSERT_TRUE(press(h, "submenu_buttons_manager points"));
     ManagerPointsList& list = cup->managers();
@@ -134,7 +134,7 @@ TEST(CupControls, ThirtyTwoTeamManagerListByFingerAndSlider) {
 
 TEST(CupControls, TheMainMenuQuestionCancelledAndConfirmed) {
     GameHarness h;
-    CupScene* cup = enterCup(h, 8, true);
+    velmora::cup* cup = enterCup(h, 8, true);
     ASSERT_NE(cup, nullptr);
     playSimulated(h, 2);
     ASSERT_TRUE(press(h, "submenu_buttons_main menu"));
@@ -168,7 +168,7 @@ TEST(CupControls, TheMainMenuQuestionCancelledAndConfirmed) {
 // result's fill is pending: the fill and the slides go with the screen, nothing fires later.
 TEST(CupControls, QuittingWhileAResultIsOnItsWayStopsEverything) {
     GameHarness h;
-    CupScene* cup = enterCup(h, 8, true);
+    velmora::cup* cup = enterCup(h, 8, true);
     ASSERT_NE(cup, nullptr);
     // Scene changes without a cross-fade, so the menu's discard comes before the fill is due.
     engine::TransitionOptions instant = h.game().scenes().transition();

@@ -106,8 +106,8 @@ inline void startCupFromMenu(GameHarness& h, const CupFormat& f, const std::set<
     ASSERT_EQ(h.scene(), "cup");
 }
 
-inline velmora::CupScene* cupScene(GameHarness& h) {
-    return dynamic_cast<velmora::CupScene*>(h.game().scenes().find("cup"));
+inline velmora::cup* cupScene(GameHarness& h) {
+    return dynamic_cast<velmora::cup*>(h.game().scenes().find("cup"));
 }
 
 inline bool press(GameHarness& h, const std::string& image) {
@@ -125,7 +125,7 @@ inline const velmora::teamRecord& team(GameHarness& h, int id) {
 }
 
 // What the view on display shows agrees with the records and counters.
-inline void expectViewAgrees(GameHarness& h, velmora::CupScene& cup) {
+inline void expectViewAgrees(GameHarness& h, velmora::cup& cup) {
     velmora::Globals& g = h.g();
     velmora::CupPools& pools = cup.pools();
     const std::string& view = cup.viewOnDisplay();
@@ -196,8 +196,8 @@ namespace cup_test {
 
 // The line-up as the menu and team selection leave it (main-pool teams 1..N, or the given IDs;
 // the given slots human), then the cup screen entered.
-inline velmora::CupScene* enterCup(GameHarness& h, int teams, bool groups, const std::set<int>& humans = {},
-                                   const std::vector<int>& ids = {}) {
+inline velmora::cup* enterCup(GameHarness& h, int teams, bool groups, const std::set<int>& humans = {},
+                              const std::vector<int>& ids = {}) {
     EXPECT_TRUE(h.driver().open("menu"));
     velmora::Globals& g = h.g();
     g.globalChallengeType = "cup";

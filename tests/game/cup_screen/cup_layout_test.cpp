@@ -68,7 +68,7 @@ std::vector<engine::Bounds> shownFlags(const Globals& g, CupPools& pools) {
     return flags;
 }
 
-void expectGroupTablesClear(CupScene& cup, const std::string& where) {
+void expectGroupTablesClear(velmora::cup& cup, const std::string& where) {
     for (int which = 0; which < 2; ++which) {
         GroupTable& t = cup.groupTable(which);
         const std::string table = where + " group " + std::to_string(2 * cup.groupPageOnView() + which + 1);
@@ -106,7 +106,7 @@ std::pair<const engine::Image*, const engine::Image*> iconsOnLine(CupPools& pool
     return found;
 }
 
-void expectFixturesPageClear(CupScene& cup, const std::string& where) {
+void expectFixturesPageClear(velmora::cup& cup, const std::string& where) {
     FixturesList& list = cup.fixtures();
     const std::string page = where + " page " + list.title().text();
     for (int i = 1; i <= list.rowCount() && list.rowShown(i); ++i) {
@@ -129,7 +129,7 @@ void expectFixturesPageClear(CupScene& cup, const std::string& where) {
     }
 }
 
-void expectChartClear(const Globals& g, CupScene& cup, const std::string& where) {
+void expectChartClear(const Globals& g, velmora::cup& cup, const std::string& where) {
     KnockoutChart& chart = cup.chart();
     const std::vector<engine::Bounds> flags = shownFlags(g, cup.pools());
     // Every score, colon and "P", and the final's names, which stand level with its flags; the
@@ -172,7 +172,7 @@ void expectChartClear(const Globals& g, CupScene& cup, const std::string& where)
     }
 }
 
-void expectManagersClear(CupScene& cup, int teams, const std::string& where) {
+void expectManagersClear(velmora::cup& cup, int teams, const std::string& where) {
     ManagerPointsList& list = cup.managers();
     for (int row = 1; row <= teams; ++row) {
         if (!list.rowShown(row)) continue;
@@ -205,7 +205,7 @@ TEST_P(CupLayout, WidestValuesAndNamesStayClearOfTheirNeighbours) {
     GameHarness h(options);
     const std::vector<int> ids = testing_support::widestNames(h.g(), testing_support::offeredTeams(),
                                                               static_cast<std::size_t>(c.teams), 13);
-    CupScene* cup = enterCup(h, c.teams, c.groups, {}, ids);
+    velmora::cup* cup = enterCup(h, c.teams, c.groups, {}, ids);
     ASSERT_NE(cup, nullptr);
     Globals& g = h.g();
     auto shot = [&](const std::string& view) {

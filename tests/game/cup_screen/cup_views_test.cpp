@@ -11,7 +11,7 @@ using namespace cup_test;
 TEST(CupViews, AnEightTeamCupWithGroupsOpensOnItsGroups) {
     GameHarness h;
     startCupFromMenu(h, {8, true});
-    CupScene* cup = cupScene(h);
+    velmora::cup* cup = cupScene(h);
     ASSERT_NE(cup, nullptr);
     h.driver().wait(800);
     EXPECT_EQ(cup->viewOnDisplay(), "groups");
@@ -35,7 +35,7 @@ class CupViewShots : public ::testing::TestWithParam<CupFormat> {};
 TEST_P(CupViewShots, EveryViewPartWay) {
     const CupFormat f = GetParam();
     GameHarness h;
-    CupScene* cup = enterCup(h, f.teams, f.groups);
+    velmora::cup* cup = enterCup(h, f.teams, f.groups);
     ASSERT_NE(cup, nullptr);
     Globals& g = h.g();
     // Two thirds of the cup.

@@ -18,11 +18,11 @@ using testing_support::BallChaser;
 
 namespace {
 
-PlayScene* waitForMatch(GameHarness& h) {
+velmora::play* waitForMatch(GameHarness& h) {
     if (!h.waitForScene("play", {.maxMs = 3000})) return nullptr;
     // The intro comes up with KICK OFF.
     h.waitUntil([&] { return h.driver().findByLabel("KICK OFF") != nullptr; }, {.atLeastMs = 600});
-    return dynamic_cast<PlayScene*>(h.game().scenes().find("play"));
+    return dynamic_cast<velmora::play*>(h.game().scenes().find("play"));
 }
 
 bool backInTheCup(GameHarness& h) {
@@ -43,7 +43,7 @@ void handBack(GameHarness& h, int g1, int g2, int e1 = 0, int e2 = 0, int p1 = 0
     h.game().changeScene("cup");
 }
 
-void checkEveryView(GameHarness& h, CupScene& cup) {
+void checkEveryView(GameHarness& h, velmora::cup& cup) {
     for (const char* button : {"submenu_buttons_group tables", "submenu_buttons_knockout chart",
                                "submenu_buttons_fixtures results", "submenu_buttons_manager points"}) {
         ASSERT_TRUE(press(h, button));
@@ -72,7 +72,7 @@ TEST(PlayedCup, TwoHumanTeamsThroughTheMatchSceneAndBack) {
         if (h.scene() == "cup" && !h.game().scenes().busy()) {
             h.driver().wait(320);  // simulated: booked at once
         } else {
-            PlayScene* play = waitForMatch(h);
+            velmora::play* play = waitForMatch(h);
             ASSERT_NE(play, nullptr);
             ++played;
             swapped += g.globalSwappedPair;
@@ -102,7 +102,7 @@ TEST(PlayedCup, TwoHumanTeamsThroughTheMatchSceneAndBack) {
                 EXPECT_EQ(r.homeTeamID, g.globalTeamArray[2]);
                 EXPECT_EQ(r.homeTeam90minScore, p2);  // back in the fixture's orientation
                 EXPECT_EQ(r.awayTeam90minScore, p1);
-                CupScene* cup = cupScene(h);
+                velmora::cup* cup = cupScene(h);
                 ASSERT_NE(cup, nullptr);
                 EXPECT_EQ(cup->resultBlock().homeName().text(),
                           g.globalTeamsData.at(r.homeTeamID).shortName2);
@@ -165,7 +165,7 @@ TEST(PlayedCup, TwoHumanTeamsThroughTheMatchSceneAndBack) {
                 EXPECT_EQ(r.homeTeamPenaltyScore, 0);
                 EXPECT_EQ(r.awayTeamPenaltyScore, 3);
                 EXPECT_EQ(r.winner, 2);
-                CupScene* cup = cupScene(h);
+                velmora::cup* cup = cupScene(h);
                 ASSERT_NE(cup, nullptr);
                 EXPECT_TRUE(cup->resultBlock().penalties().isVisible);
                 EXPECT_TRUE(cup->resultBlock().awayPen().isVisible);
@@ -184,7 +184,7 @@ TEST(PlayedCup, TwoHumanTeamsThroughTheMatchSceneAndBack) {
                     EXPECT_EQ(r.awayTeam90minScore, 3);
                     EXPECT_EQ(g.globalTeamsData.at(humanA).W, 1);
                     EXPECT_EQ(g.globalTeamsData.at(humanA).P, 3);
-                    CupScene* cup = cupScene(h);
+                    velmora::cup* cup = cupScene(h);
                     ASSERT_NE(cup, nullptr);
                     EXPECT_EQ(cup->resultBlock().homeName().text(),
                               g.globalTeamsData.at(r.homeTeamID).shortName2);
@@ -197,7 +197,7 @@ TEST(PlayedCup, TwoHumanTeamsThroughTheMatchSceneAndBack) {
             }
         }
         ASSERT_EQ(g.globalMatchesPlayedInTheCup, booked + 1);
-        CupScene* cup = cupScene(h);
+        velmora::cup* cup = cupScene(h);
         ASSERT_NE(cup, nullptr);
         checkEveryView(h, *cup);
     }
@@ -209,7 +209,7 @@ TEST(PlayedCup, TwoHumanTeamsThroughTheMatchSceneAndBack) {
     EXPECT_EQ(getMatchWinner(g, 79), 2);
     EXPECT_EQ(g.globalWinnerID, humanB);
     ASSERT_TRUE(press(h, "submenu_buttons_fixtures results"));
-    CupScene* cup = cupScene(h);
+    velmora::cup* cup = cupScene(h);
     ASSERT_NE(cup, nullptr);
     EXPECT_EQ(cup->winner().name().text(), g.globalTeamsData.at(humanB).name);
     EXPECT_TRUE(cup->fixtures().pen(1, 2).isVisible);

@@ -88,7 +88,7 @@ void playToTheWinner(GameHarness& h) {
         ASSERT_EQ(g.globalMatchesPlayedInTheCup, before + 1);
     }
     ASSERT_TRUE(cupIsOver(g));
-    CupScene* cup = cupScene(h);
+    velmora::cup* cup = cupScene(h);
     ASSERT_NE(cup, nullptr);
     EXPECT_FALSE(cup->playButton().isEnabled);
     EXPECT_NE(getMatchWinner(g, 79), 100);
@@ -103,7 +103,7 @@ TEST(CupSaveResume, InTheGroupStage) {
     Globals saved = testing_support::startGlobals();
     {
         auto h = folder.start();
-        CupScene* cup = enterCup(*h, 16, true, {2});
+        velmora::cup* cup = enterCup(*h, 16, true, {2});
         ASSERT_NE(cup, nullptr);
         for (int i = 0; i < 13; ++i) {
             ASSERT_TRUE(press(*h, "submenu_buttons_play next match"));
@@ -125,7 +125,7 @@ TEST(CupSaveResume, InTheGroupStage) {
     auto h = folder.start();
     loadFromSetup(*h, 2);
     Globals& g = h->g();
-    CupScene* cup = cupScene(*h);
+    velmora::cup* cup = cupScene(*h);
     ASSERT_NE(cup, nullptr);
     EXPECT_FALSE(g.global_continueCupWithLoadedData);
     testing_support::expectSameEventState(saved, g, true);
@@ -154,7 +154,7 @@ TEST(CupSaveResume, InTheKnockoutStageAfterAShootOutAndWhenFinished) {
     int humanTeam = 0;
     {
         auto h = folder.start();
-        CupScene* cup = enterCup(*h, 8, false, {1});
+        velmora::cup* cup = enterCup(*h, 8, false, {1});
         ASSERT_NE(cup, nullptr);
         humanTeam = h->g().globalTeamArray[1];
         ASSERT_TRUE(press(*h, "submenu_buttons_play next match"));  // 73: the human at home
@@ -168,7 +168,7 @@ TEST(CupSaveResume, InTheKnockoutStageAfterAShootOutAndWhenFinished) {
         auto h = folder.start();
         loadFromSetup(*h, 5);
         Globals& g = h->g();
-        CupScene* cup = cupScene(*h);
+        velmora::cup* cup = cupScene(*h);
         ASSERT_NE(cup, nullptr);
         testing_support::expectSameEventState(saved, g, true);
         EXPECT_EQ(cup->viewOnDisplay(), "knockout");
@@ -188,7 +188,7 @@ TEST(CupSaveResume, InTheKnockoutStageAfterAShootOutAndWhenFinished) {
     }
     auto h = folder.start();
     loadFromSetup(*h, 6);
-    CupScene* cup = cupScene(*h);
+    velmora::cup* cup = cupScene(*h);
     ASSERT_NE(cup, nullptr);
     testing_support::expectSameEventState(saved, h->g(), true);
     EXPECT_FLOAT_EQ(cup->playButton().alpha, 0.2f);
@@ -256,7 +256,7 @@ TEST(CupSaveResume, WithGroupsItOpensOnTheGroupsEvenInTheKnockoutStage) {
     }
     auto h = folder.start();
     loadFromSetup(*h, 3);
-    CupScene* cup = cupScene(*h);
+    velmora::cup* cup = cupScene(*h);
     ASSERT_NE(cup, nullptr);
     EXPECT_EQ(cup->viewOnDisplay(), "groups");
     EXPECT_EQ(cup->groupPageOnView(), 0);

@@ -28,7 +28,7 @@ TEST_P(WholeCup, PlayedFromTheMenuToItsWinner) {
     const CupFormat f = GetParam();
     GameHarness h;
     startCupFromMenu(h, f);
-    CupScene* cup = cupScene(h);
+    velmora::cup* cup = cupScene(h);
     ASSERT_NE(cup, nullptr);
     Globals& g = h.g();
     ASSERT_EQ(g.globalNumberOfTeams, f.teams);

@@ -42,7 +42,7 @@ protected:
 // Player 1 keeps the ball in its half: after each restart the side with the ball touches it,
 // which starts the clock, and the ball is left lying still in player 1's half.
 TEST_F(CardsPlay, ASideKeepingTheBallInItsHalfIsBookedYellowThenRed) {
-    PlayScene& p = open({}, false);
+    velmora::play& p = open({}, false);
     kickOff(h, p);
     h.driver().wait(1500);  // the kick-off banner has gone
     for (int i = 0; i < 2; ++i) {
@@ -91,7 +91,7 @@ TEST_F(CardsPlay, ASideKeepingTheBallInItsHalfIsBookedYellowThenRed) {
 TEST_F(CardsPlay, ALongRallyStartsTheGoalRush) {
     MatchSetup setup;
     setup.pitch = "plastic";
-    PlayScene& p = open(setup, false);
+    velmora::play& p = open(setup, false);
     kickOff(h, p);
     BallChaser p1(h, p, 1, 1), p2(h, p, 2, 2);
     BallChaser::run(h, {&p1, &p2}, 60 * 200, [&] { return s().goalRushIsOn; });
@@ -125,7 +125,7 @@ TEST_F(CardsPlay, ALongRallyStartsTheGoalRush) {
 // A ball lying still in the strip between the halves is jolted out after 30 counted frames,
 // to the left and up the screen, under the electric band.
 TEST_F(CardsPlay, ABallStuckBetweenTheHalvesIsJoltedLoose) {
-    PlayScene& p = open({}, false);
+    velmora::play& p = open({}, false);
     kickOff(h, p);
     h.driver().wait(1500);
     touchSoftly(1);

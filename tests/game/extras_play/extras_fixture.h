@@ -17,11 +17,11 @@ using namespace velmora;
 
 class ExtrasPlay : public ::testing::Test {
 protected:
-    PlayScene& open(const MatchSetup& setup = {}, bool extras = true) {
+    velmora::play& open(const MatchSetup& setup = {}, bool extras = true) {
         setHandOver(h.g(), setup);
         h.g().globalExtras = extras;
         EXPECT_TRUE(h.driver().open("play"));
-        play = dynamic_cast<PlayScene*>(h.game().scenes().find("play"));
+        play = dynamic_cast<velmora::play*>(h.game().scenes().find("play"));
         EXPECT_NE(play, nullptr);
         return *play;
     }
@@ -48,7 +48,7 @@ protected:
     bool waitFor(const std::function<bool()>& done, double ms) { return h.driver().waitUntil(done, ms); }
 
     GameHarness h;
-    PlayScene* play = nullptr;
+    velmora::play* play = nullptr;
     std::shared_ptr<velmora::testing::ScriptedRandom> script;
 
 private:

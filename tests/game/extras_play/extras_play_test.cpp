@@ -13,7 +13,7 @@ using namespace extras_play;
 
 // The ball, nudged up the pitch, rolls over the token 60 units ahead of it: BIG BALL.
 TEST_F(ExtrasPlay, TheBallRolledOntoTheTokenGrowsIntoTheBigBall) {
-    PlayScene& p = open();
+    velmora::play& p = open();
     kickOff(h, p);
     EXPECT_FLOAT_EQ(x().token->alpha, 0.7f);
     scriptDraws();
@@ -47,7 +47,7 @@ TEST_F(ExtrasPlay, TheBallRolledOntoTheTokenGrowsIntoTheBigBall) {
 // ball sent back down is turned by the shield in front of the goal line and never leaves
 // the centre zone.
 TEST_F(ExtrasPlay, AShieldTurnsTheBallBack) {
-    PlayScene& p = open();
+    velmora::play& p = open();
     kickOff(h, p);
     scriptDraws();
     script->push(kShield);
@@ -137,7 +137,7 @@ TEST_F(ExtrasPlay, EveryExtraShowsItsLook) {
 TEST_F(ExtrasPlay, EffectsReachTheSceneAndTheResetTakesThemBack) {
     MatchSetup setup;
     setup.pitch = "plastic";
-    PlayScene& p = open(setup);
+    velmora::play& p = open(setup);
     kickOff(h, p);
     scriptDraws();
     auto draw = [&](std::initializer_list<int> draws, int id) {
@@ -186,7 +186,7 @@ Record playWithExtras() {
     setHandOver(h.g(), {});
     h.g().globalExtras = true;
     EXPECT_TRUE(h.driver().open("play"));
-    auto* play = dynamic_cast<PlayScene*>(h.game().scenes().find("play"));
+    auto* play = dynamic_cast<velmora::play*>(h.game().scenes().find("play"));
     if (!play) return {};
     kickOff(h, *play);
     Record r;

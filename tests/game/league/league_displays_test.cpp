@@ -59,7 +59,7 @@ TEST(LeagueDisplays, SixteenTeamsAsDrawn) {
     GameHarness h;
     std::vector<int> ids = tournament_test::firstTeams(16);
     ids[1] = 51;
-    LeagueScene* s = enterLeague(h, 16, "single", {}, ids);
+    velmora::league* s = enterLeague(h, 16, "single", {}, ids);
     ASSERT_NE(s, nullptr);
     for (TeamRowsDisplay* d :
          {static_cast<TeamRowsDisplay*>(&s->table()), static_cast<TeamRowsDisplay*>(&s->managers())}) {
@@ -213,7 +213,7 @@ TEST(LeagueDisplays, WidestValuesAndNamesStayClearOfTheirNeighbours) {
         GameHarness h(options);
         const std::vector<int> ids = testing_support::widestNames(h.g(), testing_support::offeredTeams(),
                                                                   static_cast<std::size_t>(c.teams), 13);
-        LeagueScene* s = enterLeague(h, c.teams, "double", {}, ids);
+        velmora::league* s = enterLeague(h, c.teams, "double", {}, ids);
         ASSERT_NE(s, nullptr);
         // Round 1 played, so the arrows and the scored columns show.
         for (int k = 0; k < c.teams / 2; ++k) {

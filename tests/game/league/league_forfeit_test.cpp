@@ -16,9 +16,9 @@ using testing_support::tapObject;
 
 namespace {
 
-PlayScene* handedMatch(GameHarness& h) {
+velmora::play* handedMatch(GameHarness& h) {
     h.waitForScene("play", {.atLeastMs = 600});
-    return dynamic_cast<PlayScene*>(h.game().scenes().find("play"));
+    return dynamic_cast<velmora::play*>(h.game().scenes().find("play"));
 }
 
 }  // namespace
@@ -32,7 +32,7 @@ TEST(LeagueForfeit, TooManyRedCardsBookZeroSixOnce) {
     Globals& g = h.g();
     ASSERT_TRUE(press(h, "submenu_buttons_play next match"));  // 1-3, two computer teams
     ASSERT_TRUE(press(h, "submenu_buttons_play next match"));  // 2-4, two humans
-    PlayScene* play = handedMatch(h);
+    velmora::play* play = handedMatch(h);
     ASSERT_NE(play, nullptr);
     const int home = g.globalHomeTeam, away = g.globalAwayTeam;
     const int coins = g.global_SilverCoins;
@@ -105,7 +105,7 @@ TEST(LeagueForfeit, AQuitAgainstTheComputerBooksTheForfeitTheQuestionShows) {
         ASSERT_TRUE(press(h, "submenu_buttons_play next match"));
         h.driver().wait(400);
     }
-    PlayScene* play = handedMatch(h);
+    velmora::play* play = handedMatch(h);
     ASSERT_NE(play, nullptr);
     ASSERT_TRUE(g.globalIsAgainstCPU);
     const int human = g.globalHomeTeam, computer = g.globalAwayTeam;

@@ -14,7 +14,7 @@ namespace {
 
 // The table in standings order with its counters; arrows only right after a round's end. The
 // manager table, once a round has been scored, in the managers' ranking with its places.
-void expectDisplaysAgree(LeagueScene& s, const Globals& g) {
+void expectDisplaysAgree(velmora::league& s, const Globals& g) {
     const int n = g.globalNumberOfTeams;
     const bool roundEnd = g.globalMatchesPlayedInTheRound == 0 && g.globalMatchID > 1;
     ASSERT_EQ(s.table().shownTeams(), standingsOrder(g, lineUpSlots(g, 1, n)));
@@ -53,7 +53,7 @@ void expectDisplaysAgree(LeagueScene& s, const Globals& g) {
 TEST(PlayedLeague, FourTeamsOneHumanFromTheMenu) {
     GameHarness h;
     ASSERT_TRUE(startLeagueFromMenu(h, 4, "single", {3}));
-    LeagueScene* s = leagueScene(h);
+    velmora::league* s = leagueScene(h);
     ASSERT_NE(s, nullptr);
     Globals& g = h.g();
     const int human = slotTeam(g, 3);
@@ -74,7 +74,7 @@ TEST(PlayedLeague, FourTeamsOneHumanFromTheMenu) {
             ASSERT_TRUE(playHandedMatch(h));
             s = leagueScene(h);
             ASSERT_NE(s, nullptr);
-            EXPECT_EQ(s->currentView(), LeagueScene::View::table);
+            EXPECT_EQ(s->currentView(), league::View::table);
             EXPECT_EQ(h.game().scenes().find("play"), nullptr);
             // The record in the fixture's orientation; the result block with player 1 first.
             const matchRecord& r = g.globalMatchResults.at(m);
@@ -124,7 +124,7 @@ TEST(PlayedLeague, TwoHumansPlayToFullTime) {
     EXPECT_FALSE(g.globalIsAgainstCPU);
     EXPECT_FALSE(g.globalSwappedPair);
     ASSERT_TRUE(playHandedMatch(h));
-    LeagueScene* s = leagueScene(h);
+    velmora::league* s = leagueScene(h);
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(g.global_SilverCoins, coins + 1);
     EXPECT_EQ(g.globalMatchID, 3);

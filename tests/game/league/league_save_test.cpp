@@ -28,7 +28,7 @@ struct Shown {
     bool over = false;
 };
 
-Shown shownOn(LeagueScene& s, int n) {
+Shown shownOn(velmora::league& s, int n) {
     Shown out;
     out.table = s.table().shownTeams();
     out.managers = s.managers().shownTeams();
@@ -135,7 +135,7 @@ TEST(LeagueSave, SavedAndResumedAfterARestart) {
         for (const Point& p : points) {
             while (h.g().globalMatchID <= p.booked) playNext(h, human);
             h.driver().wait(700);
-            LeagueScene* s = leagueScene(h);
+            velmora::league* s = leagueScene(h);
             ASSERT_NE(s, nullptr);
             shown[p.slot] = shownOn(*s, n);
             saveToSlot(h, p.slot);
@@ -147,7 +147,7 @@ TEST(LeagueSave, SavedAndResumedAfterARestart) {
         SCOPED_TRACE(p.booked);
         GameHarness h(options);
         loadSlot(h, p.slot);
-        LeagueScene* s = leagueScene(h);
+        velmora::league* s = leagueScene(h);
         ASSERT_NE(s, nullptr);
         EXPECT_FALSE(h.g().global_continueLeagueWithLoadedData);
         testing_support::expectSameEventState(saved.at(p.slot), h.g(), false);

@@ -43,7 +43,7 @@ INSTANTIATE_TEST_SUITE_P(Formats, ComputerLeague,
 TEST_P(ComputerLeague, PlayNextMatchToTheEnd) {
     const LeagueCase c = GetParam();
     GameHarness h;
-    LeagueScene* s = enterLeague(h, c.teams, c.roundRobin);
+    velmora::league* s = enterLeague(h, c.teams, c.roundRobin);
     ASSERT_NE(s, nullptr);
     Globals& g = h.g();
     const int matches = leagueMatchCount(c.teams, c.roundRobin);
@@ -81,9 +81,9 @@ TEST_P(ComputerLeague, PlayNextMatchToTheEnd) {
     EXPECT_EQ(h.scene(), "league");
     // Views still work once the league is over.
     press(h, "submenu_buttons_league table");
-    EXPECT_EQ(s->currentView(), LeagueScene::View::table);
+    EXPECT_EQ(s->currentView(), league::View::table);
     press(h, "submenu_buttons_manager points");
-    EXPECT_EQ(s->currentView(), LeagueScene::View::managers);
+    EXPECT_EQ(s->currentView(), league::View::managers);
     if (c.roundRobin == std::string("double")) h.shot("league_over_managers_" + std::to_string(c.teams));
 }
 
@@ -91,7 +91,7 @@ TEST_P(ComputerLeague, PlayNextMatchToTheEnd) {
 // on the current round; the arrows show in the fixtures view only.
 TEST(LeagueScreen, RoundArrowsWrapAndTheFixturesViewOpensOnTheCurrentRound) {
     GameHarness h;
-    LeagueScene* s = enterLeague(h, 8, "double");
+    velmora::league* s = enterLeague(h, 8, "double");
     ASSERT_NE(s, nullptr);
     EXPECT_FALSE(s->arrow(-1).isVisible);
     press(h, "submenu_buttons_fixtures results");
@@ -137,7 +137,7 @@ TEST(LeagueScreen, RoundArrowsWrapAndTheFixturesViewOpensOnTheCurrentRound) {
 TEST(LeagueScreen, APriceAboveTheSilverCoinsShowsTheMessage) {
     GameHarness h;
     // Slot 2 human: match 1 (1-3) is between computers, match 2 (2-4) is the human's.
-    LeagueScene* s = enterLeague(h, 4, "single", {2});
+    velmora::league* s = enterLeague(h, 4, "single", {2});
     ASSERT_NE(s, nullptr);
     Globals& g = h.g();
     g.global_outdoorMatchPrice = 5;
@@ -178,7 +178,7 @@ TEST(LeagueScreen, APriceAboveTheSilverCoinsShowsTheMessage) {
 // discards the league, whose pending timers die with it.
 TEST(LeagueScreen, TheMainMenuQuestion) {
     GameHarness h;
-    LeagueScene* s = enterLeague(h, 4, "single");
+    velmora::league* s = enterLeague(h, 4, "single");
     ASSERT_NE(s, nullptr);
     press(h, "submenu_buttons_main menu");
     h.waitForOverlay("warning");
@@ -208,10 +208,10 @@ TEST(LeagueScreen, ViewsOfEverySizeInTheSecondHalf) {
     for (int n : {4, 8, 16}) {
         SCOPED_TRACE(n);
         GameHarness h;
-        LeagueScene* s = enterLeague(h, n, "double", {1});
+        velmora::league* s = enterLeague(h, n, "double", {1});
         ASSERT_NE(s, nullptr);
         Globals& g = h.g();
-        EXPECT_EQ(s->currentView(), LeagueScene::View::table);
+        EXPECT_EQ(s->currentView(), league::View::table);
         EXPECT_FALSE(s->resultBlock().isVisible);
         for (int i = 1; i <= n; ++i) EXPECT_EQ(s->table().shownArrow(i), "");
         const std::string size = std::to_string(n);
@@ -248,7 +248,7 @@ TEST(LeagueScreen, AnUnusableSlotIsNeverResumed) {
     g.global_SavedDataLeaguesArray = engine::Json::array();
     g.global_selectedSlotID = 3;
     g.global_continueLeagueWithLoadedData = true;
-    LeagueScene* s = enterLeague(h, 4, "single");
+    velmora::league* s = enterLeague(h, 4, "single");
     ASSERT_NE(s, nullptr);
     EXPECT_FALSE(g.global_continueLeagueWithLoadedData);
     EXPECT_EQ(g.globalMatchID, 1);

@@ -20,21 +20,20 @@ namespace league_test {
 using testing_support::GameHarness;
 using tournament_test::slotTeam;
 using velmora::Globals;
-using velmora::LeagueScene;
 
 // Team selection's hand-over of a league of teams 1..n (or the given IDs), then `league`.
-inline LeagueScene* enterLeague(GameHarness& h, int n, const char* roundRobin,
-                                const std::set<int>& humanSlots = {}, const std::vector<int>& ids = {}) {
+inline velmora::league* enterLeague(GameHarness& h, int n, const char* roundRobin,
+                                    const std::set<int>& humanSlots = {}, const std::vector<int>& ids = {}) {
     Globals& g = h.g();
     g.globalChallengeType = "league";
     g.globalRoundRobin = roundRobin;
     tournament_test::setUpLineUp(g, ids.empty() ? tournament_test::firstTeams(n) : ids, humanSlots);
     if (!h.open("league")) return nullptr;
-    return dynamic_cast<LeagueScene*>(h.game().scenes().find("league"));
+    return dynamic_cast<velmora::league*>(h.game().scenes().find("league"));
 }
 
-inline LeagueScene* leagueScene(GameHarness& h) {
-    return dynamic_cast<LeagueScene*>(h.game().scenes().find("league"));
+inline velmora::league* leagueScene(GameHarness& h) {
+    return dynamic_cast<velmora::league*>(h.game().scenes().find("league"));
 }
 
 // Taps a button by its name and lets the frame after it run.
@@ -56,7 +55,7 @@ bool startLeagueFromMenu(GameHarness& h, int teams, const std::string& roundRobi
 inline bool playHandedMatch(GameHarness& h) {
     using namespace testing_support;
     h.waitForScene("play", {.atLeastMs = 600});
-    auto* play = dynamic_cast<velmora::PlayScene*>(h.game().scenes().find("play"));
+    auto* play = dynamic_cast<velmora::play*>(h.game().scenes().find("play"));
     if (!play || h.scene() != "play") {
         ADD_FAILURE() << "no match scene";
         return false;

@@ -26,7 +26,7 @@ Result playAgainstTheComputer(const std::string& difficulty, int home, int away)
     setup.homeDifficulty = difficulty;
     setup.home = home;
     setup.away = away;
-    PlayScene* play = openMatch(h, setup);
+    velmora::play* play = openMatch(h, setup);
     EXPECT_NE(play, nullptr);
     if (!play) return {};
     EXPECT_EQ(play->state().playerLevel, difficulty);

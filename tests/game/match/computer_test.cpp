@@ -14,11 +14,11 @@ namespace {
 
 class MatchComputer : public MatchPlay {
 protected:
-    PlayScene& openAgainstComputer() {
+    velmora::play& openAgainstComputer() {
         MatchSetup setup;
         setup.againstCPU = true;
         setup.homeDifficulty = "EXPERT";
-        PlayScene& p = open(setup);
+        velmora::play& p = open(setup);
         kickOff(h, p);
         return p;
     }
@@ -32,7 +32,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, MatchComputer, screens(), screenName);
 // which player 1 only ever restarts the clock (a soft touch whenever it stands) reaches full
 // time with the computer still steering.
 TEST_P(MatchComputer, SteersPlayer2AndTheMatchReachesFullTime) {
-    PlayScene& p = openAgainstComputer();
+    velmora::play& p = openAgainstComputer();
     EXPECT_EQ(s().playerLevel, "EXPERT");
     const float x0 = p.stick(2).x, y0 = p.stick(2).y;
     nudge(1);

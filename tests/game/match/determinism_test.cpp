@@ -17,7 +17,7 @@ struct Outcome {
 // The same seed, date and touches: two chasers for a minute of match time, then the record.
 Outcome playScript() {
     GameHarness h;
-    PlayScene* play = openMatch(h);
+    velmora::play* play = openMatch(h);
     EXPECT_NE(play, nullptr);
     if (!play) return {};
     kickOff(h, *play);

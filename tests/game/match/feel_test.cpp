@@ -29,7 +29,7 @@ TEST(MatchFeel, AFullSwipeStepEachFrameMovesAStickAtAbout600) {
         setup.home = team;
         setup.away = team == 11 ? 12 : 11;
         setup.homeDifficulty = setup.awayDifficulty = "EASY";
-        PlayScene* play = openMatch(h, setup);
+        velmora::play* play = openMatch(h, setup);
         ASSERT_NE(play, nullptr);
         kickOff(h, *play);
         const float x = 160, y = 420 - 60;

@@ -123,7 +123,7 @@ TEST_P(IntroScreens, TheHeadingStandsWithinTheScreen) {
     h.g().globalCupRound = shot.heading.cupRound;
     MatchSetup setup;
     setup.challenge = shot.heading.challenge;
-    PlayScene* play = openMatch(h, setup);
+    velmora::play* play = openMatch(h, setup);
     ASSERT_NE(play, nullptr);
     const engine::Text* title = namedText(play->intro(), "introTitle");
     ASSERT_NE(title, nullptr);

@@ -42,7 +42,7 @@ TEST_P(KickOffBanner, StandsClearOfTheBallWhileItShows) {
     MatchSetup setup;
     setup.againstCPU = which.againstCPU;
     setup.pitch = which.pitch;
-    PlayScene* play = openMatch(h, setup);
+    velmora::play* play = openMatch(h, setup);
     ASSERT_NE(play, nullptr);
     play->hooks.computerStep = [](double) {};
     kickOff(h, *play);

@@ -23,7 +23,7 @@ protected:
         o.windowHeight = GetParam().windowHeight;
         return o;
     }
-    velmora::PlayScene& open(const MatchSetup& setup = {}) {
+    velmora::play& open(const MatchSetup& setup = {}) {
         play = openMatch(h, setup);
         EXPECT_NE(play, nullptr);
         return *play;
@@ -52,7 +52,7 @@ protected:
     void noTimeWasting() { play->extras().timeWastingOn = false; }
 
     GameHarness h;
-    velmora::PlayScene* play = nullptr;
+    velmora::play* play = nullptr;
 };
 
 // A fresh game on a screen of the table, for a case of the test's own table.

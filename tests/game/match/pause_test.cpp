@@ -27,7 +27,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, MatchPause, screens(), screenName);
 
 // A pause of 30 s adds nothing to the clock, and play resumes where it stood without a touch.
 TEST_P(MatchPause, PauseAndResumeKeepTheClock) {
-    PlayScene& p = open();
+    velmora::play& p = open();
     noTimeWasting();
     kickOff(h, p);
     // Before the first touch the clock stands: PAUSE ON/OFF does nothing.
@@ -68,7 +68,7 @@ TEST_P(MatchPause, PauseAndResumeKeepTheClock) {
 // A pause holds what the match has under way: the kick-off banner stands where the pause found
 // it, and after RESUME it goes on with the time it had left.
 TEST_P(MatchPause, APauseHoldsTheBannersAndTimersUnderWay) {
-    PlayScene& p = open();
+    velmora::play& p = open();
     noTimeWasting();
     kickOff(h, p);
     nudge(1);
@@ -89,7 +89,7 @@ TEST_P(MatchPause, APauseHoldsTheBannersAndTimersUnderWay) {
 // Suspending the app pauses a running period; resuming the app does not resume the match;
 // in the second after a goal, with the clock stopped, a suspend changes nothing.
 TEST_P(MatchPause, SuspendPausesOnlyARunningPeriod) {
-    PlayScene& p = open();
+    velmora::play& p = open();
     kickOff(h, p);
     h.driver().suspend();
     h.driver().resume();
@@ -127,7 +127,7 @@ TEST_P(MatchPause, SuspendPausesOnlyARunningPeriod) {
 // QUIT GAME asks "quitmatch"; cancelling returns to the paused match, confirming leaves a
 // friendly for the menu without a coin.
 TEST_P(MatchPause, QuitWithoutACoin) {
-    PlayScene& p = open();
+    velmora::play& p = open();
     const int silver = h.g().global_SilverCoins;
     kickOff(h, p);
     nudge(1);

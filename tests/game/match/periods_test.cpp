@@ -20,7 +20,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, MatchPeriods, screens(), screenName);
 // The clock runs out with the ball in the centre zone: full time on the first frame at 90 plus
 // the stoppage drawn at minute 85, the statistics and the end controls of a friendly shown.
 TEST_P(MatchPeriods, FullTimeAtNinetyPlusStoppageInTheCentreZone) {
-    PlayScene& p = open();
+    velmora::play& p = open();
     noTimeWasting();
     kickOff(h, p);
     const int silver = h.g().global_SilverCoins;
@@ -62,7 +62,7 @@ TEST_P(MatchPeriods, ExtraTimeStartsAtExactlyTheEndOfRegularTime) {
         MatchSetup setup;
         setup.pitch = pitch;
         setup.extraTime = true;
-        PlayScene& p = open(setup);
+        velmora::play& p = open(setup);
         noTimeWasting();
         kickOff(h, p);
         nudge(1);
@@ -101,7 +101,7 @@ TEST_P(MatchPeriods, BackToTheMenuWithOneMoreSilverCoinStored) {
     // The way into a friendly passes the menu, which reads the coin file when it is first built.
     h.game().changeScene("menu");
     h.waitForScene("menu", {.atLeastMs = 600});
-    PlayScene& p = open();
+    velmora::play& p = open();
     noTimeWasting();
     const int silver = h.g().global_SilverCoins;
     kickOff(h, p);
@@ -139,7 +139,7 @@ void MatchPeriods::playLeagueMatch(bool changeDropped) {
         h.game().defineScene("league", [](engine::SceneEnv& env, Game&) -> std::unique_ptr<engine::Scene> {
             return std::make_unique<engine::Scene>(env);
         });
-    PlayScene& p = open(setup);
+    velmora::play& p = open(setup);
     noTimeWasting();
     g.globalNumberOfTeams = 4;
     const int silver = g.global_SilverCoins;

@@ -14,7 +14,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, MatchPlay,
 
 // The ball lies 40 in front of player 1, the clock at 0:00 waits for the first touch.
 TEST_P(MatchPlay, IntroThenKickOff) {
-    PlayScene& p = open();
+    velmora::play& p = open();
     EXPECT_TRUE(p.intro().isVisible);
     EXPECT_FLOAT_EQ(p.ball().image->y, p.stick(1).y - 40);
     EXPECT_FLOAT_EQ(p.stick(1).y, H() - 80 - 65);
@@ -34,7 +34,7 @@ TEST_P(MatchPlay, IntroThenKickOff) {
 // One finger moves player 2 out of the way; player 1 takes the ball over the top edge (an
 // attack in player 2's goal zone) and scores there.
 TEST_P(MatchPlay, OneFingerMovesPlayer2AsideWhilePlayer1Scores) {
-    PlayScene& p = open();
+    velmora::play& p = open();
     kickOff(h, p);
     movePlayer2Aside();
     EXPECT_LT(p.stick(2).x, 60);
@@ -74,7 +74,7 @@ TEST_P(MatchPlay, OneFingerMovesPlayer2AsideWhilePlayer1Scores) {
 // A finger that crosses its up line lets go with its buzzer and steers nothing beyond; the
 // other player's finger goes on steering its own stick.
 TEST_P(MatchPlay, AFingerCrossingItsUpLineBuzzesAndSteersNothingBeyond) {
-    PlayScene& p = open();
+    velmora::play& p = open();
     kickOff(h, p);
     const float upLine = p.pitch().limitLineY("p1LimitLineUp");
     // Player 1's stick goes to the left wall first, clear of the ball.
@@ -115,7 +115,7 @@ TEST_P(MatchPlay, AFingerCrossingItsUpLineBuzzesAndSteersNothingBeyond) {
 TEST_P(MatchPlay, AgainstTheComputerPlayer1SwipesAnywhere) {
     MatchSetup setup;
     setup.againstCPU = true;
-    PlayScene& p = open(setup);
+    velmora::play& p = open(setup);
     p.hooks.computerStep = [](double) {};  // the computer stands still here
     kickOff(h, p);
     EXPECT_FALSE(h.runtime().input().multitouch());

@@ -28,8 +28,8 @@ void PrintTo(const QuitRoute& route, std::ostream* os) {
 class QuitRoutes : public ::testing::TestWithParam<QuitRoute> {
 protected:
     // A two-player match of the route, kicked off, its clock running.
-    PlayScene* startMatch() {
-        PlayScene* play = nullptr;
+    velmora::play* startMatch() {
+        velmora::play* play = nullptr;
         if (std::string(GetParam().challenge) == "league") {
             Globals& g = h.g();
             g.globalChallengeType = "league";
@@ -41,7 +41,7 @@ protected:
                 if (!h.driver().tapLabel("submenu_buttons_play next match")) return nullptr;
                 h.driver().wait(600);
             }
-            play = dynamic_cast<PlayScene*>(h.game().scenes().find("play"));
+            play = dynamic_cast<velmora::play*>(h.game().scenes().find("play"));
         } else {
             play = openMatch(h);
         }
@@ -77,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_P(QuitRoutes, ATapWhereQuitGameStoodRightAfterTheAnswerReachesNothing) {
-    PlayScene* play = startMatch();
+    velmora::play* play = startMatch();
     ASSERT_NE(play, nullptr);
     ASSERT_TRUE(h.runtime().input().multitouch()) << "a two-player match";
     const MatchState& s = play->state();

@@ -48,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, MatchRematch, screens(), screenName);
 TEST_P(MatchRematch, StartsAfreshFromTheIntro) {
     MatchSetup setup;
     setup.extraTime = true;
-    PlayScene& p = open(setup);
+    velmora::play& p = open(setup);
     noTimeWasting();
     kickOff(h, p);
     nudge(1);
@@ -84,7 +84,7 @@ TEST_P(MatchRematch, StartsAfreshFromTheIntro) {
 // to the centre zone, and PLAY REMATCH is pressed while the goal's 1000 ms restart is still
 // pending. That restart belongs to the old match and never runs in the new one.
 TEST_P(MatchRematch, APendingRestartDiesWithTheOldMatch) {
-    PlayScene& p = open();
+    velmora::play& p = open();
     kickOff(h, p);
     movePlayer2Aside();
     BallChaser p1(h, p, 1, 1);
@@ -119,7 +119,7 @@ TEST_P(MatchRematch, APendingRestartDiesWithTheOldMatch) {
 // come: they went with the scene, and nothing of it runs later (the sanitizer run checks that
 // nothing touches freed memory).
 TEST_P(MatchRematch, NothingOfADiscardedMatchRunsLate) {
-    PlayScene& p = open();
+    velmora::play& p = open();
     kickOff(h, p);
     movePlayer2Aside();
     BallChaser p1(h, p, 1, 1);
@@ -141,7 +141,7 @@ TEST_P(MatchRematch, NothingOfADiscardedMatchRunsLate) {
     h.driver().wait(2000);  // past the timers the match had pending
     EXPECT_EQ(h.scene(), "menu");
     // The next match starts from scratch.
-    PlayScene* again = openMatch(h);
+    velmora::play* again = openMatch(h);
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(again->state().player1Goals, 0);
     EXPECT_FLOAT_EQ(again->ball().image->y, again->stick(1).y - 40);
@@ -150,7 +150,7 @@ TEST_P(MatchRematch, NothingOfADiscardedMatchRunsLate) {
 // A match that ended with the goal rush on: both panels read "100%" at the whistle, and the
 // rematch's kick-off screen shows 0 % in both, as the side gauge does.
 TEST_P(MatchRematch, AfterTheWhistleTheGoalRushStartsAtZeroInBothPanels) {
-    PlayScene& p = open();
+    velmora::play& p = open();
     noTimeWasting();
     kickOff(h, p);
     nudge(1);
@@ -165,7 +165,7 @@ TEST_P(MatchRematch, AfterTheWhistleTheGoalRushStartsAtZeroInBothPanels) {
 
 // A friendly forfeited by red cards with the gauge part charged: the rematch starts at 0 % too.
 TEST_P(MatchRematch, AfterAForfeitTheGoalRushStartsAtZeroInBothPanels) {
-    PlayScene& p = open();
+    velmora::play& p = open();
     kickOff(h, p);
     h.driver().wait(1500);
     MatchState& st = p.state();

@@ -94,7 +94,7 @@ TEST_P(TopPanel, EveryItemOfTheComputersPanelStaysInSightUnderTheTicker) {
     setup.challenge = which().challenge;
     setup.home = which().home;
     setup.away = which().away;
-    PlayScene* play = openMatch(h, setup);
+    velmora::play* play = openMatch(h, setup);
     ASSERT_NE(play, nullptr);
     play->hooks.computerStep = [](double) {};
     kickOff(h, *play);

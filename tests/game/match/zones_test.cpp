@@ -25,7 +25,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, MatchZones, screens(), screenName);
 // ball player 1 touched last goes out beside the goal for a corner, one player 2 touched last
 // for a goal kick back to the centre zone.
 TEST_P(MatchZones, ZoneChangeCornerAndGoalKick) {
-    PlayScene& p = open();
+    velmora::play& p = open();
     kickOff(h, p);
     nudge(1);
     moveAside(1);
@@ -73,7 +73,7 @@ TEST_P(MatchZones, ZoneChangeCornerAndGoalKick) {
 TEST_P(MatchZones, PlasticGoalsKeepTheOneZone) {
     MatchSetup setup;
     setup.pitch = "plastic";
-    PlayScene& p = open(setup);
+    velmora::play& p = open(setup);
     kickOff(h, p);
     EXPECT_TRUE(p.pitch().plasticRect->isVisible);
     EXPECT_TRUE(p.pitch().leftWall->isVisible);

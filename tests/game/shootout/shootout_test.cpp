@@ -41,7 +41,7 @@ class ShootOut : public MatchPlay {
 protected:
     void shot(const std::string& what) { h.shot("shootout_" + what + "_" + GetParam().name); }
     // A level friendly played to PENALTY SHOOTOUT and the shoot-out started.
-    PlayScene& begin(MatchSetup setup = {}) {
+    velmora::play& begin(MatchSetup setup = {}) {
         setup.shootOut = true;
         setup.extraTime = false;
         open(setup);
@@ -77,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, ShootOut, screens(), screenName);
 // at the top, turned. Five rounds end 3:3; the squares start afresh before round 6; sudden death
 // decides it by one goal, the banner names the winner and the hand-back carries the goals and it.
 TEST_P(ShootOut, TwoHumansTapTheirWayThroughSuddenDeath) {
-    PlayScene& p = begin();
+    velmora::play& p = begin();
     const int silver = h.g().global_SilverCoins;
     EXPECT_EQ(s().gamePhase, kShootOut);
     EXPECT_EQ(s().area, kShootOutAtTop);
@@ -239,7 +239,7 @@ Played randomAgainstTheComputer() {
     MatchSetup setup;
     setup.againstCPU = true;
     setup.shootOut = true;
-    PlayScene* play = openMatch(h, setup);
+    velmora::play* play = openMatch(h, setup);
     EXPECT_NE(play, nullptr);
     if (!play) return {};
     kickOff(h, *play);
@@ -289,7 +289,7 @@ TEST(ShootOutAgainstTheComputer, RandomAllTheWayTwiceGivesTheSameShootOut) {
 // in the centre: both contacts ask whether it was saved, one outcome is booked, and player 2's
 // kick follows with nothing of the first counted twice.
 TEST_P(ShootOut, APostThenTheKeeperBooksOneOutcome) {
-    PlayScene& p = begin();
+    velmora::play& p = begin();
     recordContacts();
     const float cx = h.g().centreX;
     const KickTaken k =
@@ -316,7 +316,7 @@ TEST_P(ShootOut, APostThenTheKeeperBooksOneOutcome) {
 TEST_P(ShootOut, APlasticKickTurnedOntoACornerWallClosesAndTheNextKickFollows) {
     MatchSetup setup;
     setup.pitch = "plastic";
-    PlayScene& p = begin(setup);
+    velmora::play& p = begin(setup);
     EXPECT_EQ(s().area, kIndoorShootOutAtTop);
     recordContacts();
     const float cx = h.g().centreX;
@@ -343,7 +343,7 @@ TEST_P(ShootOut, APlasticKickTurnedOntoACornerWallClosesAndTheNextKickFollows) {
 // PLAY REMATCH after a friendly decided on penalties: the shoot-out's fields back at their
 // start, the controls and the banner away, the panels back in their match layout.
 TEST_P(ShootOut, PlayRematchPutsTheMatchLayoutBack) {
-    PlayScene& p = begin();
+    velmora::play& p = begin();
     const float soundX = -h.g().width / 2 + 44;
     takeShootOut(h, p, {kPenaltyUp, kPenaltyLeft}, {kPenaltyUp});
     ASSERT_TRUE(s().penaltyShootoutEnded);

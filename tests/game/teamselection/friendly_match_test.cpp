@@ -65,7 +65,7 @@ TEST_P(FriendlyFromTheMenu, SetUpPickedPlayedToFullTimeAndBackAtTheMenu) {
     EXPECT_EQ(g.globalAwayTeam, 33);
     EXPECT_EQ(g.globalIsAgainstCPU, c.againstComputer);
     EXPECT_FALSE(g.globalSwappedPair);
-    auto* play = dynamic_cast<PlayScene*>(h.game().scenes().find("play"));
+    auto* play = dynamic_cast<velmora::play*>(h.game().scenes().find("play"));
     ASSERT_NE(play, nullptr);
     if (c.againstComputer) {
         EXPECT_EQ(play->state().playerLevel, g.globalPlayerDifficulty[1]);
