@@ -48,6 +48,8 @@ public:
     virtual void drawMesh(const Mesh& mesh, BlendMode blend) = 0;
     virtual void drawImageMesh(const std::string& file, const ImageFrame& frame, const Mesh& mesh,
                                BlendMode blend) = 0;
+    // Decodes an image file into the context's cache now, so its first draw only draws it.
+    virtual void loadImage(const std::string& /*file*/) {}
     // Draws the run with its top-left at the local origin, stretched to boxW x boxH local units.
     virtual void drawText(const TextRun& run, float boxW, float boxH, Color color, BlendMode blend) = 0;
 

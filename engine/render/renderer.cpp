@@ -16,6 +16,7 @@
 #include "engine/core/log.h"
 #include "engine/display/assets.h"
 #include "engine/display/display_object.h"
+#include "engine/display/image.h"
 #include "engine/render/sdl_context.h"
 
 namespace engine {
@@ -147,6 +148,24 @@ void Renderer::onWindowResized(int pixelWidth, int pixelHeight) {
     const int h = std::max(1, static_cast<int>(std::lround(m.content.height * m.pixelScale)));
     if (m.ctx && m.surface && w == m.targetW && h == m.targetH) return;
     if (!m.makeTarget()) log(LogLevel::Error, "renderer could not follow the window: ", SDL_GetError());
+}
+
+namespace {
+void loadImagesOf(const DisplayObject& object, RenderContext& ctx) {
+    if (!object.isVisible) return;
+    if (const auto* image = dynamic_cast<const Image*>(&object); image && !image->file().empty())
+        ctx.loadImage(image->file());
+    if (const auto* group = dynamic_cast<const Group*>(&object))
+        for (const DisplayRef& child : group->children()) loadImagesOf(*child, ctx);
+}
+}  // namespace
+
+void Renderer::loadImages(const DisplayObject& root) {
+    if (impl_->ctx) loadImagesOf(root, *impl_->ctx);
+}
+
+bool Renderer::holdsImage(const std::string& file) const {
+    return impl_->ctx && impl_->ctx->holdsImage(file);
 }
 
 void Renderer::render(const Group& stage) {

@@ -16,6 +16,7 @@ struct SDL_Window;
 
 namespace engine {
 
+class DisplayObject;
 class Group;
 
 struct ContentSize {
@@ -56,6 +57,11 @@ public:
 
     // Draws one frame. Removed objects are not swept here: the runtime calls sweepRemoved().
     void render(const Group& stage);
+    // Decodes every image a visible part of the tree draws, ahead of the frame that first
+    // draws them (a scene about to fade in).
+    void loadImages(const DisplayObject& root);
+    // Whether the file's image is decoded and cached, for tests.
+    bool holdsImage(const std::string& file) const;
     // Target pixels per content unit as drawn (the headless pixel scale, or the window's).
     float pixelScale() const;
     // Colour of a drawn pixel at content coordinates, for tests; alpha 0 outside the area.

@@ -33,6 +33,12 @@ public:
     void drawMesh(const Mesh& mesh, BlendMode blend) override;
     void drawImageMesh(const std::string& file, const ImageFrame& frame, const Mesh& mesh,
                        BlendMode blend) override;
+    void loadImage(const std::string& file) override { image(file); }
+    // Whether the image cache holds the file's decoded image, for tests.
+    bool holdsImage(const std::string& file) const {
+        auto it = images_.find(file);
+        return it != images_.end() && it->second.valid();
+    }
     void drawText(const TextRun& run, float boxW, float boxH, Color color, BlendMode blend) override;
     bool darkenVignette(const Bounds& localBox, float radius) override;
     bool drawVignettedImage(const std::string& file, const ImageFrame& frame, const Bounds& localBox,

@@ -66,6 +66,9 @@ Runtime::Runtime(RuntimeConfig config)
         storage_, LeaderboardHost{stage_, &input_, static_cast<float>(content.width),
                                   static_cast<float>(content.height)});
     scenes_ = std::make_unique<SceneManager>(clock_, timers_, tweens_, frames_, input_, physics_, stage_);
+    // Only where frames are drawn: a headless run that draws none would load them for nothing.
+    if (config_.renderEveryFrame || !config_.renderer.headless)
+        scenes_->setImageLoader([this](const DisplayObject& view) { renderer_->loadImages(view); });
     if (const char* log = std::getenv("VELMORA_FRAME_LOG")) frameLogPath_ = log;
 }
 

@@ -193,6 +193,7 @@ void SceneManager::doChange(Change& request) {
     to->view().alpha = animated ? 0.0f : 1.0f;
     to->view().isVisible = true;
     to->show(Phase::Will, request.params);
+    if (imageLoader_) imageLoader_(to->view());
     if (!animated) {
         finishChange(from, to, request.params);
         return;

@@ -15,6 +15,7 @@
 // it lifts, goes nowhere); a discarded scene's touches go the same way.
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -52,6 +53,11 @@ public:
     bool isRegistered(const std::string& name) const { return factoryFor(name) != nullptr; }
 
     void setTransition(TransitionOptions options) { transition_ = options; }
+    // Called with a scene's view once it is shown, before its transition's first frame, so its
+    // images are loaded then rather than by the fade's frames.
+    void setImageLoader(std::function<void(const DisplayObject&)> loader) {
+        imageLoader_ = std::move(loader);
+    }
     const TransitionOptions& transition() const { return transition_; }
 
     // Names are checked when asked for: an unknown one is logged as an error and nothing is
@@ -133,6 +139,7 @@ private:
     TweenHandle transitionTween_;
     std::function<void()> transitionFinish_;
     bool applying_ = false;
+    std::function<void(const DisplayObject&)> imageLoader_;
 };
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 
 #include "engine/core/log.h"
 #include "engine/display/assets.h"
+#include "engine/display/image.h"
 
 namespace engine {
 namespace {
@@ -32,6 +33,32 @@ struct Logger : Scene {
     }
     Log& log_;
 };
+
+struct Pictured : Scene {
+    using Scene::Scene;
+    void create(const SceneParams&) override {
+        view().insert(std::make_shared<Image>("Electricity_v3.png", 40, 40));
+    }
+};
+
+// Its images are decoded when the change starts, so the fade's frames only blend them.
+TEST(RuntimeTest, AnIncomingScenesImagesAreLoadedBeforeItsFadeDrawsThem) {
+    RuntimeConfig config = headlessConfig();
+    config.renderEveryFrame = true;
+    Runtime rt(config);
+    rt.scenes().define("first", [](SceneEnv& env) { return std::make_unique<Scene>(env); });
+    rt.scenes().define("pictured", [](SceneEnv& env) { return std::make_unique<Pictured>(env); });
+    rt.scenes().changeScene("first");
+    rt.step(2);
+    rt.scenes().setTransition({TransitionEffect::Fade, 400});
+    ASSERT_FALSE(rt.renderer().holdsImage("Electricity_v3.png"));
+    rt.scenes().changeScene("pictured");
+    rt.step(1);
+    // The first frame of the fade draws nothing of the incoming scene yet.
+    ASSERT_TRUE(rt.scenes().busy());
+    EXPECT_EQ(rt.scenes().find("pictured")->view().alpha, 0.0f);
+    EXPECT_TRUE(rt.renderer().holdsImage("Electricity_v3.png"));
+}
 
 TEST(RuntimeTest, OneFrameRunsItsWorkInItsFixedOrder) {
     Runtime rt(headlessConfig());
