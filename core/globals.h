@@ -203,7 +203,22 @@ struct OnlineGates {
     bool global_gpgsInitHasBeenDone = false;
 };
 
-struct Globals : EventState, KitColours, GuestTeams, OnlineGates {
+// The tuning the match's rules change while it runs: the sticks' force dividers, the ball's
+// speeds (normal, powerstick, the cap), the computer's divider and the shoot-out's side kick.
+struct MatchTuning {
+    double global_p1_forceDivider = 15;
+    double global_p2_forceDivider = 15;
+    double global_BallBaseSpeed = 200;
+    double global_BallBaseSpeedNormal = 200;
+    double global_BallBaseSpeedPowerstick = 300;
+    double global_BallAllowedOverSpeed = 200;
+    double global_CPUSpeedDivider = 200;
+    double global_CPUSpeedDividerBaseStored = 200;
+    // Side-kick force of the penalty shoot-out (x across, y along the pitch); set by the pitch.
+    double leftrightPenaltyPowerX = 24, leftrightPenaltyPowerY = 40;
+};
+
+struct Globals : EventState, KitColours, GuestTeams, OnlineGates, MatchTuning {
     // Start values only; start-up fills the team table (loadTeamsTable) and the save images.
     explicit Globals(const engine::ContentSize& content = {});
     // Every global back to its start value, the layout numbers taken from the content area.
@@ -234,18 +249,8 @@ struct Globals : EventState, KitColours, GuestTeams, OnlineGates {
     // Match tuning values.
     double global_Damping = 30;
     double global_SpeedMultiplier = 5;
-    double global_p1_forceDivider = 15;
-    double global_p2_forceDivider = 15;
     double global_Ball_LinearDamping = 0.3;
     double global_PlayerDensity = 0.5;
-    double global_BallBaseSpeed = 200;
-    double global_BallBaseSpeedNormal = 200;
-    double global_BallBaseSpeedPowerstick = 300;
-    double global_BallAllowedOverSpeed = 200;
-    double global_CPUSpeedDivider = 200;
-    double global_CPUSpeedDividerBaseStored = 200;
-    // Side-kick force of the penalty shoot-out (x across, y along the pitch); set by the pitch.
-    double leftrightPenaltyPowerX = 24, leftrightPenaltyPowerY = 40;
 
     // Overlay and save-slot state.
     std::string global_WarningType = "randomize";

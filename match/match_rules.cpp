@@ -102,20 +102,21 @@ MatchSetUp setUpFor(const SetUpInput& in) {
     return out;
 }
 
-void applyCpuTuning(Globals& g, const CpuTuning& tuning) {
-    g.global_CPUSpeedDivider = g.global_CPUSpeedDividerBaseStored = tuning.cpuSpeedDivider;
-    g.global_BallBaseSpeed = g.global_BallBaseSpeedNormal = tuning.ballBaseSpeed;
-    g.global_BallBaseSpeedPowerstick = tuning.ballBaseSpeedPowerstick;
-    g.global_BallAllowedOverSpeed = tuning.ballAllowedOverSpeed;
+void applyCpuTuning(MatchTuning& t, const CpuTuning& cpu) {
+    t.global_CPUSpeedDivider = t.global_CPUSpeedDividerBaseStored = cpu.cpuSpeedDivider;
+    t.global_BallBaseSpeed = t.global_BallBaseSpeedNormal = cpu.ballBaseSpeed;
+    t.global_BallBaseSpeedPowerstick = cpu.ballBaseSpeedPowerstick;
+    t.global_BallAllowedOverSpeed = cpu.ballAllowedOverSpeed;
 }
 
-bool kitsClash(const Globals& g, const engine::Color& h1, const engine::Color& h3, const engine::Color& a1,
-               const engine::Color& a3) {
-    auto shades = [&g](const engine::Color& x, const engine::Color& y) {
+bool kitsClash(const KitColours& kits, const engine::Color& h1, const engine::Color& h3,
+               const engine::Color& a1, const engine::Color& a3) {
+    auto shades = [&kits](const engine::Color& x, const engine::Color& y) {
         auto pair = [&](const engine::Color& light, const engine::Color& dark) {
             return (x == light && y == dark) || (x == dark && y == light);
         };
-        return pair(g.cRED, g.cDRED) || pair(g.cGREEN, g.cDGREEN) || pair(g.cBLUE, g.cDBLUE);
+        return pair(kits.cRED, kits.cDRED) || pair(kits.cGREEN, kits.cDGREEN) ||
+               pair(kits.cBLUE, kits.cDBLUE);
     };
     return (h1 == a1 && h3 == a3) || (h1 == a1 && shades(h3, a3)) || (h3 == a3 && shades(h1, a1));
 }

@@ -11,7 +11,8 @@
 
 namespace velmora {
 
-struct Globals;
+struct KitColours;
+struct MatchTuning;
 
 // EASY 1, MEDIUM 2, HARD 3, EXPERT 4; anything else 0.
 int difficultyRank(const std::string& word);
@@ -62,10 +63,10 @@ MatchSetUp setUpFor(const SetUpInput& in);
 
 // Writes the six tuning globals a computer match sets (the stored divider and the normal ball
 // speed take the same values as the divider and the ball speed). Nothing restores them.
-void applyCpuTuning(Globals& g, const CpuTuning& tuning);
+void applyCpuTuning(MatchTuning& tuning, const CpuTuning& cpu);
 
 // Whether player 2's kit must swap its middle colour: colour 1 and 3 of each side.
-bool kitsClash(const Globals& g, const engine::Color& h1, const engine::Color& h3, const engine::Color& a1,
-               const engine::Color& a3);
+bool kitsClash(const KitColours& kits, const engine::Color& h1, const engine::Color& h3,
+               const engine::Color& a1, const engine::Color& a3);
 
 }  // namespace velmora
