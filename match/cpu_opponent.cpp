@@ -215,13 +215,13 @@ void CpuOpponent::reset() {
 }
 
 const CpuFrame& CpuOpponent::frame(CpuSituation situation, engine::PhysicsBody& stick, double nowMs) {
-    situation.divider = g_.global_CPUSpeedDivider;
-    situation.dividerBase = g_.global_CPUSpeedDividerBaseStored;
+    situation.divider = tuning_.global_CPUSpeedDivider;
+    situation.dividerBase = tuning_.global_CPUSpeedDividerBaseStored;
     situation.delayedCPU = situation.delayedCPU || isFrozen(nowMs);
     last_ = cpuOpponentFrame(situation, memory_);
     if (!last_.acts) return last_;
     memory_ = last_.next;
-    g_.global_CPUSpeedDivider = last_.divider;
+    tuning_.global_CPUSpeedDivider = last_.divider;
     if (last_.pushes) stick.applyForce(static_cast<float>(last_.forceX), static_cast<float>(last_.forceY));
     return last_;
 }

@@ -5,7 +5,7 @@
 // keeps the remembered target, weights and 700 ms freeze and pushes the stick's body.
 //
 // Plugging it into the match (player 2 is the computer, `versusCPU` set):
-//   - The scene owns one CpuOpponent, built with its Game's globals.
+//   - The scene owns one CpuOpponent, built with its Game's match tuning (the divider globals).
 //   - placePlayer2Stick calls setTarget(spot) as it sets player 2's targetX and targetY.
 //   - Every restart that freezes the computer calls freeze(now) (prepareRestart's freezeComputer).
 //   - A per-frame listener added right after the match loop's, at KICK OFF, calls
@@ -99,7 +99,7 @@ inline constexpr double kCpuFreezeMs = 700;
 
 class CpuOpponent {
 public:
-    explicit CpuOpponent(Globals& globals) : g_(globals) {}
+    explicit CpuOpponent(MatchTuning& tuning) : tuning_(tuning) {}
 
     // No push for 700 ms from now; a later freeze runs its own full 700 ms.
     void freeze(double nowMs) { frozenUntil_ = nowMs + kCpuFreezeMs; }
@@ -122,7 +122,7 @@ public:
     const CpuFrame& lastFrame() const { return last_; }
 
 private:
-    Globals& g_;
+    MatchTuning& tuning_;
     CpuMemory memory_;
     CpuFrame last_;
     double frozenUntil_ = -1;
