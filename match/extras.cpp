@@ -123,7 +123,7 @@ bool tokenTakesHit(const ExtrasState& state) {
     return state.extrasToken.alpha > 0;
 }
 
-ExtrasChange resetExtras(ExtrasState& s, Globals& g, bool goalRushIsOn) {
+ExtrasChange resetExtras(ExtrasState& s, MatchTuning& g, bool goalRushIsOn) {
     ExtrasChange c;
     c.copies = true;
 
@@ -238,7 +238,7 @@ ExtrasChange switchShieldOn(ExtrasState& s, int side) {
     return c;
 }
 
-void powerstickTouch(ExtrasState& s, Globals& g, int side) {
+void powerstickTouch(ExtrasState& s, MatchTuning& g, int side) {
     s.allowExtraPowerstickSpeedOfTheBall = false;
     if (!s.extraIsActivated || s.extraID != kPowerstick) return;
     if (targets(s.extraToWhichPlayers, side)) {
@@ -295,7 +295,7 @@ void placePortal(ExtrasPortal& portal, float x, float y) {
 
 }  // namespace
 
-ExtraDraw drawExtra(ExtrasState& s, Globals& g, const ExtraDrawSituation& in, RandomSource& rng) {
+ExtraDraw drawExtra(ExtrasState& s, MatchTuning& g, const ExtraDrawSituation& in, RandomSource& rng) {
     ExtraDraw out;
     s.previousExtraID = s.extraIsActivated ? s.extraID : 0;
     out.change = resetExtras(s, g, in.goalRushIsOn);

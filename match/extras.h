@@ -12,7 +12,7 @@
 //   - KICK OFF (startMatchPlay): placeExtrasToken; the token shows at 0.7 from the build.
 //   - The ball's contact with "extrasToken": if tokenTakesHit(state), play kExtraActivatedSound
 //     at once and run drawExtra 10 ms later (a timer). Apply its ExtraDraw (see there).
-//   - The ball's contact with "player1" or "player2": powerstickTouch(state, globals, side),
+//   - The ball's contact with "player1" or "player2": powerstickTouch(state, tuning, side),
 //     after `lastTouchBy` is set.
 //   - The ball speed limiter: spendPowerstickBoost(state) tells whether to multiply the capped
 //     velocity by 1.8 this frame.
@@ -214,8 +214,8 @@ struct ExtraDraw {
     // Start a kExtraSoundDelayMs timer that plays extraSound(state) when it fires.
 };
 
-// The token hit, 10 ms after the contact. Needs Globals for the reset's tuning values.
-ExtraDraw drawExtra(ExtrasState& state, Globals& globals, const ExtraDrawSituation& situation,
+// The token hit, 10 ms after the contact. Takes the match tuning for the reset's values.
+ExtraDraw drawExtra(ExtrasState& state, MatchTuning& tuning, const ExtraDrawSituation& situation,
                     RandomSource& rng);
 
 // A contact with the token counts only while it shows.
@@ -229,7 +229,7 @@ ExtrasChange switchShieldOn(ExtrasState& state, int side);
 // while POWERSTICK is in force, a touch by a target raises `global_BallBaseSpeed` to
 // `global_BallBaseSpeedPowerstick` and makes the boost due, a touch by the other side puts
 // `global_BallBaseSpeedNormal` back.
-void powerstickTouch(ExtrasState& state, Globals& globals, int side);
+void powerstickTouch(ExtrasState& state, MatchTuning& tuning, int side);
 
 // The limiter's boost: true (and cleared) when due, so the limiter multiplies the velocity it
 // capped by 1.8 once.
@@ -274,7 +274,7 @@ ExtrasFrame updateExtrasFrame(ExtrasState& state, const ExtrasFrameSituation& si
 // normal (unless the goal rush holds them wide), portals hidden and the latch freed, both
 // force dividers 15. Called by drawExtra first, by the restart after a goal, at the end of
 // every period, at the start of extra time and by the set-up at each show and rematch.
-ExtrasChange resetExtras(ExtrasState& state, Globals& globals, bool goalRushIsOn);
+ExtrasChange resetExtras(ExtrasState& state, MatchTuning& tuning, bool goalRushIsOn);
 
 // PLAY REMATCH's share of resetMatchState: the extras fields back to their start values, but
 // crazyBallCounter and teleportHasStarted, which a rematch keeps. The look is left to the
