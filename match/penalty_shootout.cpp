@@ -78,8 +78,8 @@ void PenaltyShootout::shootoutStep(double ballVX, double ballVY) {
     if (state_.penaltyRound > kLastRound || state_.penaltyShootoutEnded) return;
     if (!state_.penaltyBeingTaken) setUpPenaltyKick();
     const PenaltyPower power = penaltyPower(setup_.plastic);
-    g_.leftrightPenaltyPowerX = power.x;
-    g_.leftrightPenaltyPowerY = power.y;
+    tuning_.leftrightPenaltyPowerX = power.x;
+    tuning_.leftrightPenaltyPowerY = power.y;
 
     if (state_.penaltyAnimationOn) {
         host_.placePenaltyButtons("hide");
@@ -101,7 +101,7 @@ void PenaltyShootout::strike() {
     const int keeper = kicker == 1 ? 2 : 1;
     const std::string& kick = kicker == 1 ? state_.player1PenaltyDirection : state_.player2PenaltyDirection;
     const std::string& dive = keeper == 1 ? state_.player1PenaltyDirection : state_.player2PenaltyDirection;
-    const PenaltyPower power{g_.leftrightPenaltyPowerX, g_.leftrightPenaltyPowerY, 25 * 1.85};
+    const PenaltyPower power{tuning_.leftrightPenaltyPowerX, tuning_.leftrightPenaltyPowerY, 25 * 1.85};
     const double impulse = keeper == 1 ? setup_.goalKeeper1ImpulseValue : setup_.goalKeeper2ImpulseValue;
     state_.framesSinceKick = 0;
     state_.slowFrames = 0;
@@ -245,15 +245,13 @@ void PenaltyShootout::checkPenaltySave(double ballVY) {
     if (back) recordPenaltyKick("missed");
 }
 
-void PenaltyShootout::writePenaltyResult() {
+void PenaltyShootout::writePenaltyResult(MatchResult& result) {
     const int p1 = state_.player1PenaltyGoals, p2 = state_.player2PenaltyGoals;
     state_.penaltyWinner = p1 > p2 ? 1 : p2 > p1 ? 2 : 0;
-    MatchResult result = storedMatchResult(g_);
     result.shootOutGoals1 = p1;
     result.shootOutGoals2 = p2;
     if (const int winner = shootOutWinner(p1, p2, state_.penaltyHeadOrTailWinner))
         result.penaltyWinner = winner;
-    storeMatchResult(g_, result);
 }
 
 }  // namespace velmora

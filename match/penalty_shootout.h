@@ -19,7 +19,8 @@
 //   - The ball's collision listener asks penaltyContact(area, other name): Goal and Miss go to
 //     recordPenaltyKick("goal") or recordPenaltyKick("missed") at once; CheckSave runs
 //     checkPenaltySave(ball vy) from a 10 ms timer.
-//   - At the hand-back, writePenaltyResult() writes the shoot-out goals and the winner.
+//   - At the hand-back, writePenaltyResult(result) puts the shoot-out goals and the winner
+//     into the finished match's result, which the scene then stores.
 // The one random draw of each choice and of the coin toss goes through the host, which
 // reseeds the generator from the device's time in whole seconds first.
 
@@ -27,6 +28,7 @@
 #include <string>
 
 #include "core/globals.h"
+#include "core/match_result.h"
 #include "engine/core/types.h"
 
 namespace velmora {
@@ -111,7 +113,7 @@ inline constexpr double kNextPenaltyMs = 500;
 
 class PenaltyShootout {
 public:
-    PenaltyShootout(PenaltyShootoutHost& host, Globals& globals) : host_(host), g_(globals) {}
+    PenaltyShootout(PenaltyShootoutHost& host, MatchTuning& tuning) : host_(host), tuning_(tuning) {}
 
     void configure(const PenaltyShootoutSetup& setup) { setup_ = setup; }
     const PenaltyShootoutSetup& setup() const { return setup_; }
@@ -132,9 +134,9 @@ public:
     // 10 ms after a keeper's or a post's contact: the ball on its way back is a save.
     void checkPenaltySave(double ballVY);
 
-    // The hand-back: both shoot-out goals; `globalPenaltyWinner` from the goals, else from the
-    // coin toss, else left as it was (no shoot-out). Sets `penaltyWinner` from the goals too.
-    void writePenaltyResult();
+    // The hand-back: both shoot-out goals; the result's penaltyWinner from the goals, else from
+    // the coin toss, else left as it was (no shoot-out). Sets `penaltyWinner` from the goals too.
+    void writePenaltyResult(MatchResult& result);
 
 private:
     int taker() const { return state_.penaltyTaker == "player1" ? 1 : 2; }
@@ -143,7 +145,7 @@ private:
     void watchKick(double ballVX, double ballVY);
 
     PenaltyShootoutHost& host_;
-    Globals& g_;
+    MatchTuning& tuning_;
     PenaltyShootoutSetup setup_;
     PenaltyShootoutState state_;
 };

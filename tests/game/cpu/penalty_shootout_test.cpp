@@ -84,6 +84,13 @@ protected:
         return taken;
     }
 
+    // The scene's hand-back: the stored result with the shoot-out's share written in.
+    void handBack() {
+        velmora::MatchResult result = velmora::storedMatchResult(g);
+        shootout.writePenaltyResult(result);
+        velmora::storeMatchResult(g, result);
+    }
+
     velmora::Globals g;
     FakeHost host;
     PenaltyShootout shootout{host, g};
@@ -242,7 +249,7 @@ TEST_F(Shootout, FifteenLevelRoundsGoToTheCoinToss) {
 
         // The hand-back: level goals, so the toss names the winner.
         g.globalPenaltyWinner = 0;
-        shootout.writePenaltyResult();
+        handBack();
         EXPECT_EQ(g.globalGoalPenaltyShootOutPlayer1, 15);
         EXPECT_EQ(g.globalGoalPenaltyShootOutPlayer2, 15);
         EXPECT_EQ(g.globalPenaltyWinner, c.winner);
@@ -485,7 +492,7 @@ TEST_F(Shootout, HandBackWritesTheGoalsAndTheWinner) {
         shootout.reset();
         play(c.kicks);
         g.globalPenaltyWinner = c.before;
-        shootout.writePenaltyResult();
+        handBack();
         EXPECT_EQ(g.globalGoalPenaltyShootOutPlayer1, c.p1);
         EXPECT_EQ(g.globalGoalPenaltyShootOutPlayer2, c.p2);
         EXPECT_EQ(g.globalPenaltyWinner, c.winner);
