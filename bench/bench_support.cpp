@@ -95,6 +95,16 @@ void countFrameWork(void (*work)(void*), void* data) {
     ++counter.frames;
 }
 
+void computerLineUp(velmora::Globals& g, int teams) {
+    for (int slot = 1; slot <= teams; ++slot) {
+        g.globalTeamArray[slot] = slot;
+        g.globalPlayerDifficulty[slot] = "MEDIUM";
+        velmora::teamRecord& t = g.globalTeamsData[slot];
+        t.computer = true;
+        t.position = t.prevPosition = t.managerPosition = t.prevManagerPosition = slot;
+    }
+}
+
 double threadCpuMs() {
     timespec t{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);

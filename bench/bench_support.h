@@ -61,6 +61,9 @@ void timedFrame(F&& work) {
 // This thread's CPU time in ms, so a busy shared machine does not inflate a frame's figure.
 double threadCpuMs();
 
+// Slots 1..teams hold teams 1..teams, every one the computer's at MEDIUM, in their slot order.
+void computerLineUp(velmora::Globals& g, int teams);
+
 // The middle value (sorts `values`); 0 for none.
 double medianOf(std::vector<double>& values);
 

@@ -24,13 +24,7 @@ velmora::cup& openCup(velmora::Game& game, engine::Runtime& runtime, bool groups
     g.globalChallengeType = "cup";
     g.globalNumberOfTeams = 32;
     g.globalGroupStage = groups;
-    for (int slot = 1; slot <= 32; ++slot) {
-        g.globalTeamArray[slot] = slot;
-        g.globalPlayerDifficulty[slot] = "MEDIUM";
-        velmora::teamRecord& t = g.globalTeamsData[slot];
-        t.computer = true;
-        t.position = t.prevPosition = t.managerPosition = t.prevManagerPosition = slot;
-    }
+    bench_support::computerLineUp(g, 32);
     game.changeScene("cup");
     runtime.step(60);
     auto* cup = dynamic_cast<velmora::cup*>(game.scenes().find("cup"));

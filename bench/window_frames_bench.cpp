@@ -221,13 +221,7 @@ void BM_WindowWholeCupPeakMemory(benchmark::State& state) {
         globals.globalChallengeType = "cup";
         globals.globalNumberOfTeams = 32;
         globals.globalGroupStage = true;
-        for (int slot = 1; slot <= 32; ++slot) {
-            globals.globalTeamArray[slot] = slot;
-            globals.globalPlayerDifficulty[slot] = "MEDIUM";
-            velmora::teamRecord& t = globals.globalTeamsData[slot];
-            t.computer = true;
-            t.position = t.prevPosition = t.managerPosition = t.prevManagerPosition = slot;
-        }
+        bench_support::computerLineUp(globals, 32);
         g->game().changeScene("cup");
         g->driver().wait(1000);
         for (int m = 0; m < 200 && !velmora::cupIsOver(globals); ++m) {
