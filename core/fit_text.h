@@ -16,7 +16,12 @@ enum class FitBy {
     Narrowing,  // squeezed sideways only, keeping its height (one-line read-outs)
     Scaling,    // scaled down evenly (headings and panel lines)
     FontSize,   // drawn at a smaller size, in half steps (paragraph-like lines)
+    // Squeezed sideways, but never below kMostNarrowed of its width alone; a line longer still
+    // is made smaller as well, so it stays a readable word (team names in tables).
+    NarrowingThenScaling,
 };
+
+inline constexpr float kMostNarrowed = 0.8f;
 
 inline constexpr float kSmallestFitSize = 6;
 
@@ -38,6 +43,10 @@ inline void fitText(engine::Text& text, float room, FitBy how) {
             break;
         case FitBy::FontSize:
             fittedFontSize(text, text.size(), room);
+            break;
+        case FitBy::NarrowingThenScaling:
+            text.xScale = w > room && room > 0 ? room / w : 1;
+            text.yScale = std::min(1.0f, text.xScale / kMostNarrowed);
             break;
     }
 }

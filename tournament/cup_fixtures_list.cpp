@@ -127,7 +127,7 @@ void FixturesList::refreshFixturesPage(int page, CupPools& pools) {
             const int id = side == 1 ? r.homeTeamID : r.awayTeamID;
             const teamRecord* team = findTeam(g_, id);
             s.name->setText(team ? team->shortName2 : "");
-            fitName(*s.name, kNameRoom);
+            fitText(*s.name, kNameRoom, FitBy::NarrowingThenScaling);
             if (r.matchIsFinished) {
                 const int goals = side == 1 ? r.homeTeam90minScore + r.homeTeamExtraTimeScore
                                             : r.awayTeam90minScore + r.awayTeamExtraTimeScore;

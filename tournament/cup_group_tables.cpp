@@ -1,5 +1,6 @@
 #include "tournament/cup_group_tables.h"
 
+#include "core/fit_text.h"
 #include "core/team_lookup.h"
 #include "tournament/panel_text.h"
 #include "tournament/standings.h"
@@ -128,7 +129,7 @@ void GroupTable::refresh(int group, CupPools& pools, int firstIcon) {
         }
         const teamRecord& team = *found;
         row.name->setText(team.shortName2);
-        fitName(*row.name, kNameRoom);
+        fitText(*row.name, kNameRoom, FitBy::NarrowingThenScaling);
         for (int c = 0; c < kColumns; ++c) {
             const int value = counterOf(team, c);
             row.counters[static_cast<std::size_t>(c)]->setText(c == 6 ? gdText(value)

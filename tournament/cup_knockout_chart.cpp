@@ -223,7 +223,6 @@ void KnockoutChart::layOutSlot(int s) {
     const float boxHalf = slot.box->width() / 2, penHalf = slot.pen->width() / 2;
     engine::Text& score = *slot.score;
     engine::Text& pen = *slot.pen;
-    score.xScale = 1;
     if (c.round == 1) {
         // Under the box, beside the score on the side away from the colon; two digits still fit
         // with the neighbouring match's mark.

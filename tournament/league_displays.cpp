@@ -62,7 +62,7 @@ std::string shortNameOf(const Globals& g, int id) {
 
 void writeName(engine::Text& text, const std::string& name, float room) {
     text.setText(name);
-    fitName(text, room);
+    fitText(text, room, FitBy::NarrowingThenScaling);
 }
 
 }  // namespace

@@ -34,11 +34,12 @@ LeagueBooking afterBooking(EventState& g, const MatchResult& result) {
     return booking;
 }
 
-}  // namespace
-
+// The pitch's price: outdoor on "grass", indoor on "plastic".
 int pitchPrice(const std::string& pitch, const MatchPrices& prices) {
     return pitch == "plastic" ? prices.indoor : prices.outdoor;
 }
+
+}  // namespace
 
 int leagueMatchPrice(const EventState& g, const MatchPrices& prices, int homeTeam, int awayTeam) {
     if (isComputer(g, homeTeam) && isComputer(g, awayTeam)) return 0;

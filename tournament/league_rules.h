@@ -35,8 +35,6 @@ struct MatchPrices {
     int outdoor = 0;
     int indoor = 0;
 };
-// The pitch's price: outdoor on "grass", indoor on "plastic".
-int pitchPrice(const std::string& pitch, const MatchPrices& prices);
 // The pitch's price; 0 when both teams are computer teams.
 int leagueMatchPrice(const EventState& league, const MatchPrices& prices, int homeTeam, int awayTeam);
 
