@@ -11,17 +11,15 @@ EndControls endControlsFor(const std::string& challenge) {
     return {true, "BACK TO MAIN MENU", false};
 }
 
-int penaltyWinnerOf(const MatchState& s) {
-    if (s.player1PenaltyGoals > s.player2PenaltyGoals) return 1;
-    if (s.player2PenaltyGoals > s.player1PenaltyGoals) return 2;
-    return 0;
-}
-
 int shootOutWinner(int goals1, int goals2, const std::string& headOrTail) {
     if (goals1 != goals2) return goals1 > goals2 ? 1 : 2;
     if (headOrTail == "player1") return 1;
     if (headOrTail == "player2") return 2;
     return 0;
+}
+
+int penaltyWinnerOf(const MatchState& s) {
+    return shootOutWinner(s.player1PenaltyGoals, s.player2PenaltyGoals, "");
 }
 
 MatchResult matchResultOf(const MatchState& s, int winnerBefore) {

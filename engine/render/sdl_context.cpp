@@ -303,8 +303,7 @@ void SdlContext::endFrame() {
     SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
-long long SdlContext::trimCache(std::map<std::string, Tex>& cache, long frame, long long floor,
-                                long long& used) {
+void SdlContext::trimCache(std::map<std::string, Tex>& cache, long frame, long long floor, long long& used) {
     long long total = 0, drawn = 0;
     for (const auto& [k, t] : cache) {
         const long long b = cachedSize(t);
@@ -313,7 +312,7 @@ long long SdlContext::trimCache(std::map<std::string, Tex>& cache, long frame, l
     }
     const long long budget = std::max(floor, 2 * std::max(drawn, used));
     used = drawn;
-    if (total <= budget) return total;
+    if (total <= budget) return;
     std::vector<std::map<std::string, Tex>::iterator> old;
     for (auto it = cache.begin(); it != cache.end(); ++it)
         if (it->second.lastUsed < frame - kTextKeepFrames) old.push_back(it);
@@ -324,7 +323,6 @@ long long SdlContext::trimCache(std::map<std::string, Tex>& cache, long frame, l
         release(it->second);
         cache.erase(it);
     }
-    return total;
 }
 
 void SdlContext::dropStale(std::map<std::string, Tex>& cache, long frame) {
@@ -1371,13 +1369,7 @@ void SdlContext::fillOnce(SDL_Surface* target, const SDL_Rect& box, SDL_Color co
     if (!slot) {
         // One remembered, a screen's backdrop: two full frames of pixels a fill already, for
         // the little a hit saves over filling again.
-        if (largeFills_.size() < 1) {
-            slot = &largeFills_.emplace_back();
-        } else {
-            slot = &largeFills_[0];
-            for (LargeFill& f : largeFills_)
-                if (f.lastUsed < slot->lastUsed) slot = &f;
-        }
+        slot = largeFills_.empty() ? &largeFills_.emplace_back() : &largeFills_.front();
         slot->key = key;
     }
     slot->lastUsed = frame_;

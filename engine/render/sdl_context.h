@@ -144,9 +144,7 @@ private:
     static void dropStale(std::map<std::string, Tex>& cache, long frame);
     // Least lately drawn first, entries not drawn for two seconds go until the cache holds at
     // most twice what the last two frames drew (`used`, updated), and never less than `floor`.
-    // Returns the bytes it holds.
-    static long long trimCache(std::map<std::string, Tex>& cache, long frame, long long floor,
-                               long long& used);
+    static void trimCache(std::map<std::string, Tex>& cache, long frame, long long floor, long long& used);
     static void release(Tex& t);
     // Recordings left unfinished (a frame that ended inside one), freed.
     void dropRecordings();
