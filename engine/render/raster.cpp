@@ -8,18 +8,9 @@ namespace engine {
 
 namespace {
 
-Uint32 sample(const SDL_Surface* s, float u, float v) {
-    // Pixel centres sit at half-pixel positions.
-    float fx = u * s->w - 0.5f, fy = v * s->h - 0.5f;
-    int x0 = static_cast<int>(std::floor(fx)), y0 = static_cast<int>(std::floor(fy));
-    float ax = fx - x0, ay = fy - y0;
-    auto at = [s](int x, int y) {
-        x = std::clamp(x, 0, s->w - 1), y = std::clamp(y, 0, s->h - 1);
-        return static_cast<const Uint32*>(s->pixels)[y * (s->pitch / 4) + x];
-    };
-    Uint32 p[4] = {at(x0, y0), at(x0 + 1, y0), at(x0, y0 + 1), at(x0 + 1, y0 + 1)};
-    float wgt[4] = {(1 - ax) * (1 - ay), ax * (1 - ay), (1 - ax) * ay, ax * ay};
-    // Weighted in premultiplied form, so transparent pixels do not bleed their colour.
+// Four neighbouring pixels in the order top-left, top-right, bottom-left, bottom-right,
+// weighted in premultiplied form, so transparent pixels do not bleed their colour.
+inline Uint32 mix(const Uint32 p[4], const float wgt[4]) {
     float a = 0, r = 0, g = 0, b = 0;
     for (int i = 0; i < 4; ++i) {
         float pa = ((p[i] >> 24) & 255) * wgt[i];
@@ -31,6 +22,109 @@ Uint32 sample(const SDL_Surface* s, float u, float v) {
     if (a <= 0) return 0;
     auto c = [a](float v) { return static_cast<Uint32>(std::clamp(v / a, 0.0f, 255.0f) + 0.5f); };
     return (static_cast<Uint32>(std::min(a, 255.0f) + 0.5f) << 24) | (c(r) << 16) | (c(g) << 8) | c(b);
+}
+
+Uint32 sample(const SDL_Surface* s, float u, float v) {
+    // Pixel centres sit at half-pixel positions.
+    float fx = u * s->w - 0.5f, fy = v * s->h - 0.5f;
+    int x0 = static_cast<int>(std::floor(fx)), y0 = static_cast<int>(std::floor(fy));
+    float ax = fx - x0, ay = fy - y0;
+    auto at = [s](int x, int y) {
+        x = std::clamp(x, 0, s->w - 1), y = std::clamp(y, 0, s->h - 1);
+        return static_cast<const Uint32*>(s->pixels)[y * (s->pitch / 4) + x];
+    };
+    Uint32 p[4] = {at(x0, y0), at(x0 + 1, y0), at(x0, y0 + 1), at(x0 + 1, y0 + 1)};
+    float wgt[4] = {(1 - ax) * (1 - ay), ax * (1 - ay), (1 - ax) * ay, ax * ay};
+    return mix(p, wgt);
+}
+
+// Where each output column (or row) falls along one axis of the source, worked out once for
+// the whole column: the two source pixels either side of it, clamped to the edge, as pixel
+// offsets (for rows, times the row length), and their weights, 1 - a and a.
+struct Taps {
+    std::vector<int> first, second;
+    std::vector<float> near, far;
+};
+
+// The same arithmetic as sample's along one axis, for coordinates at(0 .. count - 1); false
+// when one is too far out (or not a number) to take an int, which the per-pixel form is left to.
+template <class Coordinate>
+bool tapsAlong(Taps& taps, int count, int size, int step, Coordinate at) {
+    taps.first.resize(count), taps.second.resize(count), taps.near.resize(count), taps.far.resize(count);
+    for (int i = 0; i < count; ++i) {
+        float f = at(i) * size - 0.5f;
+        if (!(f > -1e9f && f < 1e9f)) return false;
+        int i0 = static_cast<int>(std::floor(f));
+        float a = f - i0;
+        taps.first[i] = std::clamp(i0, 0, size - 1) * step,
+        taps.second[i] = std::clamp(i0 + 1, 0, size - 1) * step;
+        taps.near[i] = 1 - a, taps.far[i] = a;
+    }
+    return true;
+}
+
+// One output row whose pixels share one tap along one source axis (fixed) and each have their
+// own along the other (along). Upright, the row's taps are the source's columns and the fixed
+// one a source row; turned a quarter, the other way about. The pixels and weights come in the
+// order sample takes them.
+template <bool Turned>
+void mixRow(Uint32* out, int w, const Uint32* pixels, const Taps& along, int fixedFirst, int fixedSecond,
+            float fixedNear, float fixedFar) {
+    for (int x = 0; x < w; ++x) {
+        const int a0 = along.first[x], a1 = along.second[x];
+        const float an = along.near[x], af = along.far[x];
+        Uint32 p[4];
+        float wgt[4];
+        if (Turned) {
+            p[0] = pixels[a0 + fixedFirst], p[1] = pixels[a0 + fixedSecond];
+            p[2] = pixels[a1 + fixedFirst], p[3] = pixels[a1 + fixedSecond];
+            wgt[0] = fixedNear * an, wgt[1] = fixedFar * an, wgt[2] = fixedNear * af, wgt[3] = fixedFar * af;
+        } else {
+            p[0] = pixels[fixedFirst + a0], p[1] = pixels[fixedFirst + a1];
+            p[2] = pixels[fixedSecond + a0], p[3] = pixels[fixedSecond + a1];
+            wgt[0] = an * fixedNear, wgt[1] = af * fixedNear, wgt[2] = an * fixedFar, wgt[3] = af * fixedFar;
+        }
+        out[x] = mix(p, wgt);
+    }
+}
+
+Uint32* rowOf(SDL_Surface* s, int y) {
+    return reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + static_cast<size_t>(y) * s->pitch);
+}
+
+// Upright (flipped or not) or turned a quarter, each source coordinate depends on the output
+// column alone or the row alone: the other's share is a product with an exact zero, adding
+// nothing. So taps worked out once per column and once per row give sample's very numbers.
+bool resampleSeparable(SDL_Surface* src, SDL_Surface* out, const SDL_FPoint& o, const SDL_FPoint& du,
+                       const SDL_FPoint& dv) {
+    const int w = out->w, h = out->h;
+    const bool upright = du.y == 0 && dv.x == 0, turned = du.x == 0 && dv.y == 0;
+    if (!upright && !turned) return false;
+    const int stride = src->pitch / 4;
+    // At (s, t), written as the per-pixel form writes them.
+    auto u = [&](float s, float t) { return o.x + s * du.x + t * dv.x; };
+    auto v = [&](float s, float t) { return o.y + s * du.y + t * dv.y; };
+    auto across = [w](int x) { return (x + 0.5f) / w; };
+    auto down = [h](int y) { return (y + 0.5f) / h; };
+    Taps columns, rows;
+    if (upright) {
+        if (!tapsAlong(columns, w, src->w, 1, [&](int x) { return u(across(x), down(0)); }) ||
+            !tapsAlong(rows, h, src->h, stride, [&](int y) { return v(across(0), down(y)); }))
+            return false;
+    } else if (!tapsAlong(columns, h, src->w, 1, [&](int y) { return u(across(0), down(y)); }) ||
+               !tapsAlong(rows, w, src->h, stride, [&](int x) { return v(across(x), down(0)); })) {
+        return false;
+    }
+    const Uint32* pixels = static_cast<const Uint32*>(src->pixels);
+    for (int y = 0; y < h; ++y) {
+        if (upright)
+            mixRow<false>(rowOf(out, y), w, pixels, columns, rows.first[y], rows.second[y], rows.near[y],
+                          rows.far[y]);
+        else
+            mixRow<true>(rowOf(out, y), w, pixels, rows, columns.first[y], columns.second[y], columns.near[y],
+                         columns.far[y]);
+    }
+    return true;
 }
 
 }  // namespace
@@ -47,12 +141,14 @@ SDL_Surface* resample(SDL_Surface* source, const UvCorners& uv, int w, int h) {
         const SDL_FPoint o = uv.topLeft;
         const SDL_FPoint du{uv.topRight.x - o.x, uv.topRight.y - o.y};
         const SDL_FPoint dv{uv.bottomLeft.x - o.x, uv.bottomLeft.y - o.y};
-        for (int y = 0; y < h; ++y) {
-            Uint32* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(out->pixels) + y * out->pitch);
-            float t = (y + 0.5f) / h;
-            for (int x = 0; x < w; ++x) {
-                float s = (x + 0.5f) / w;
-                row[x] = sample(src, o.x + s * du.x + t * dv.x, o.y + s * du.y + t * dv.y);
+        if (!resampleSeparable(src, out, o, du, dv)) {
+            for (int y = 0; y < h; ++y) {
+                Uint32* row = rowOf(out, y);
+                float t = (y + 0.5f) / h;
+                for (int x = 0; x < w; ++x) {
+                    float s = (x + 0.5f) / w;
+                    row[x] = sample(src, o.x + s * du.x + t * dv.x, o.y + s * du.y + t * dv.y);
+                }
             }
         }
         SDL_UnlockSurface(src);
@@ -80,14 +176,6 @@ SDL_Surface* ringSurface(int w, int h, float innerRatio, SDL_Color color) {
     }
     return out;
 }
-
-namespace {
-
-Uint32* rowOf(SDL_Surface* s, int y) {
-    return reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + static_cast<size_t>(y) * s->pitch);
-}
-
-}  // namespace
 
 namespace {
 
