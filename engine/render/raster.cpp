@@ -4,6 +4,10 @@
 #include <cmath>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace engine {
 
 namespace {
@@ -63,6 +67,36 @@ bool tapsAlong(Taps& taps, int count, int size, int step, Coordinate at) {
     return true;
 }
 
+#if defined(__SSE2__)
+// mix for four pixels side by side, each lane taking the same operations in the same order.
+inline __m128i mix4(const __m128i p[4], const __m128 wgt[4]) {
+    const __m128i byte = _mm_set1_epi32(255);
+    const __m128 zero = _mm_setzero_ps();
+    __m128 a = zero, r = zero, g = zero, b = zero;
+    for (int i = 0; i < 4; ++i) {
+        const __m128 pa = _mm_mul_ps(_mm_cvtepi32_ps(_mm_srli_epi32(p[i], 24)), wgt[i]);
+        a = _mm_add_ps(a, pa);
+        r = _mm_add_ps(r, _mm_mul_ps(_mm_cvtepi32_ps(_mm_and_si128(_mm_srli_epi32(p[i], 16), byte)), pa));
+        g = _mm_add_ps(g, _mm_mul_ps(_mm_cvtepi32_ps(_mm_and_si128(_mm_srli_epi32(p[i], 8), byte)), pa));
+        b = _mm_add_ps(b, _mm_mul_ps(_mm_cvtepi32_ps(_mm_and_si128(p[i], byte)), pa));
+    }
+    const __m128 top = _mm_set1_ps(255.0f), half = _mm_set1_ps(0.5f);
+    // Lanes with no alpha divide by zero here; the mask below clears them as mix returns 0.
+    auto c = [&](__m128 v) {
+        return _mm_cvttps_epi32(_mm_add_ps(_mm_min_ps(_mm_max_ps(_mm_div_ps(v, a), zero), top), half));
+    };
+    const __m128i alpha = _mm_cvttps_epi32(_mm_add_ps(_mm_min_ps(a, top), half));
+    const __m128i argb = _mm_or_si128(_mm_or_si128(_mm_slli_epi32(alpha, 24), _mm_slli_epi32(c(r), 16)),
+                                      _mm_or_si128(_mm_slli_epi32(c(g), 8), c(b)));
+    return _mm_and_si128(argb, _mm_castps_si128(_mm_cmpgt_ps(a, zero)));
+}
+
+inline __m128i gather4(const Uint32* pixels, const int* at) {
+    return _mm_setr_epi32(static_cast<int>(pixels[at[0]]), static_cast<int>(pixels[at[1]]),
+                          static_cast<int>(pixels[at[2]]), static_cast<int>(pixels[at[3]]));
+}
+#endif
+
 // One output row whose pixels share one tap along one source axis (fixed) and each have their
 // own along the other (along). Upright, the row's taps are the source's columns and the fixed
 // one a source row; turned a quarter, the other way about. The pixels and weights come in the
@@ -70,18 +104,41 @@ bool tapsAlong(Taps& taps, int count, int size, int step, Coordinate at) {
 template <bool Turned>
 void mixRow(Uint32* out, int w, const Uint32* pixels, const Taps& along, int fixedFirst, int fixedSecond,
             float fixedNear, float fixedFar) {
-    for (int x = 0; x < w; ++x) {
+    const Uint32* first = pixels + fixedFirst;
+    const Uint32* second = pixels + fixedSecond;
+    int x = 0;
+#if defined(__SSE2__)
+    const __m128 fn = _mm_set1_ps(fixedNear), ff = _mm_set1_ps(fixedFar);
+    for (; x + 4 <= w; x += 4) {
+        const int* a0 = &along.first[x];
+        const int* a1 = &along.second[x];
+        const __m128 an = _mm_loadu_ps(&along.near[x]), af = _mm_loadu_ps(&along.far[x]);
+        __m128i p[4];
+        __m128 wgt[4];
+        if (Turned) {
+            p[0] = gather4(first, a0), p[1] = gather4(second, a0), p[2] = gather4(first, a1),
+            p[3] = gather4(second, a1);
+            wgt[0] = _mm_mul_ps(fn, an), wgt[1] = _mm_mul_ps(ff, an), wgt[2] = _mm_mul_ps(fn, af),
+            wgt[3] = _mm_mul_ps(ff, af);
+        } else {
+            p[0] = gather4(first, a0), p[1] = gather4(first, a1), p[2] = gather4(second, a0),
+            p[3] = gather4(second, a1);
+            wgt[0] = _mm_mul_ps(an, fn), wgt[1] = _mm_mul_ps(af, fn), wgt[2] = _mm_mul_ps(an, ff),
+            wgt[3] = _mm_mul_ps(af, ff);
+        }
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), mix4(p, wgt));
+    }
+#endif
+    for (; x < w; ++x) {
         const int a0 = along.first[x], a1 = along.second[x];
         const float an = along.near[x], af = along.far[x];
         Uint32 p[4];
         float wgt[4];
         if (Turned) {
-            p[0] = pixels[a0 + fixedFirst], p[1] = pixels[a0 + fixedSecond];
-            p[2] = pixels[a1 + fixedFirst], p[3] = pixels[a1 + fixedSecond];
+            p[0] = first[a0], p[1] = second[a0], p[2] = first[a1], p[3] = second[a1];
             wgt[0] = fixedNear * an, wgt[1] = fixedFar * an, wgt[2] = fixedNear * af, wgt[3] = fixedFar * af;
         } else {
-            p[0] = pixels[fixedFirst + a0], p[1] = pixels[fixedFirst + a1];
-            p[2] = pixels[fixedSecond + a0], p[3] = pixels[fixedSecond + a1];
+            p[0] = first[a0], p[1] = first[a1], p[2] = second[a0], p[3] = second[a1];
             wgt[0] = an * fixedNear, wgt[1] = af * fixedNear, wgt[2] = an * fixedFar, wgt[3] = af * fixedFar;
         }
         out[x] = mix(p, wgt);
