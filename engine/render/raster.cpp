@@ -151,7 +151,8 @@ Uint32* rowOf(SDL_Surface* s, int y) {
 
 // Upright (flipped or not) or turned a quarter, each source coordinate depends on the output
 // column alone or the row alone: the other's share is a product with an exact zero, adding
-// nothing. So taps worked out once per column and once per row give sample's very numbers.
+// nothing (at most the sign of a zero, which the half-pixel step drops). So taps worked out
+// once per column and once per row give sample's very numbers.
 bool resampleSeparable(SDL_Surface* src, SDL_Surface* out, const SDL_FPoint& o, const SDL_FPoint& du,
                        const SDL_FPoint& dv) {
     const int w = out->w, h = out->h;
