@@ -153,20 +153,28 @@ void DisplayObject::render(RenderContext& ctx) const {
     const Affine savedTransform = ctx.transform;
     const float savedAlpha = ctx.alpha;
     ctx.transform = ctx.transform * localTransform();
-    ctx.alpha *= std::min(alpha, 1.0f);
+    const float own = std::min(alpha, 1.0f);
+    using Kept = RenderContext::Kept;
+    const Kept layer =
+        fade != Fade::Parts && own < 1 ? ctx.beginFadeLayer(this, fade == Fade::Frozen) : Kept::Unavailable;
+    if (layer == Kept::Unavailable) ctx.alpha *= own;
     const bool masked = mask && !mask->isDead();
-    if (masked || cacheAsImage) {
+    if (layer == Kept::Drawn) {
+        // A frozen layer's picture stands in for the drawing.
+    } else if (masked || cacheAsImage) {
         if (!renderKept(ctx, masked)) {
             if (masked)
                 renderMasked(ctx);
             else
                 draw(ctx);
         }
-    } else if (cacheAsScreen) {
+    } else if (cacheAsScreen || layer == Kept::Missing) {
+        // A layer is drawn at full alpha, so a still one is put back whole like a kept screen.
         renderKeptScreen(ctx);
     } else if (!cullsByDrawBox() || !ctx.isClippedAway(drawBox())) {
         draw(ctx);
     }
+    if (layer != Kept::Unavailable) ctx.endFadeLayer(own);
     ctx.transform = savedTransform;
     ctx.alpha = savedAlpha;
 }

@@ -83,6 +83,11 @@ public:
     // it shows changes, the whole screen it leaves is put back instead of drawing it again. Any
     // blending within keeps, as the finished pixels are what is kept.
     bool cacheAsScreen = false;
+    // How it fades (a scene's view during a change): as a whole, drawn at full alpha and laid
+    // over what is beneath at its own, rather than each part at it. Frozen: drawn once, as it
+    // stood when the fade began, and that picture faded from then on.
+    enum class Fade { Parts, Whole, Frozen };
+    Fade fade = Fade::Parts;
 
     // Box size in content units before scale; groups report their contents instead.
     virtual float width() const { return width_; }

@@ -106,6 +106,14 @@ public:
     // screens; draw as usual.
     virtual Kept drawKeptScreen(const void* /*id*/, std::uint64_t /*signature*/) { return Kept::Unavailable; }
     virtual void keepScreen() {}
+
+    // Fading as a whole (DisplayObject::fade): beginFadeLayer; when Missing, the content at full
+    // alpha; then endFadeLayer with the object's alpha, which lays what was drawn over what lay
+    // beneath. Drawn: a frozen layer's picture is kept, there is nothing to draw. Unavailable:
+    // each part fades on its own as usual, and endFadeLayer is not called. The content is taken
+    // to cover the screen: where it does not, black shows through at its alpha.
+    virtual Kept beginFadeLayer(const void* /*id*/, bool /*frozen*/) { return Kept::Unavailable; }
+    virtual void endFadeLayer(float /*alpha*/) {}
 };
 
 }  // namespace engine

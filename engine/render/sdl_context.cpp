@@ -250,6 +250,8 @@ void SdlContext::beginFrame(SDL_Texture* target, SDL_Surface* surface, int targe
     // Cleared only when something draws: a screen whose background covers it all need not be.
     clearPending_ = true;
     restorePending_ = false;
+    frozenWeight_ = -1;
+    fade_ = OpenFade{};
 }
 
 void SdlContext::clearIfPending() {
@@ -259,6 +261,10 @@ void SdlContext::clearIfPending() {
         restorePending_ = false;
         SDL_RenderFlush(renderer_);
         copyScreen(screen_.pixels, true);
+        return;
+    }
+    if (frozenWeight_ >= 0 && !fade_.open) {
+        flushFrozen();
         return;
     }
     if (directReady()) {
@@ -278,6 +284,8 @@ void SdlContext::endFrame() {
     while (depth_ > 0) endMask(BlendMode::Normal);
     // A screen not asked for this frame is let go: what kept it has gone or changed.
     if (screen_.lastUsed != frame_ && screen_.id) screen_ = KeptScreen{};
+    if (frozen_.lastUsed != frame_ && frozen_.id) frozen_ = FrozenLayer{};
+    std::vector<Uint32>().swap(beneath_);  // wanted only the frame a change begins
     // What a kept screen or kept image was drawn from is not drawn while it is shown, so only
     // what has not been drawn for a while goes.
     const long long frameBytes = 4ll * targetW_ * targetH_;
@@ -848,7 +856,7 @@ bool SdlContext::drawVignettedImage(const std::string& file, const ImageFrame& f
     // below, the image drawn the usual way covers it just the same).
     const SDL_Rect whole{0, 0, std::min(targetW_, baseSurface_ ? baseSurface_->w : 0),
                          std::min(targetH_, baseSurface_ ? baseSurface_->h : 0)};
-    if (clearPending_ && clips_.empty() && depth_ == 0 && x <= 0 && y <= 0 && x + dw >= whole.w &&
+    if (frameBlank() && clips_.empty() && depth_ == 0 && x <= 0 && y <= 0 && x + dw >= whole.w &&
         y + dh >= whole.h)
         clearPending_ = false, restorePending_ = false;
     SDL_Surface* target = directTarget();
@@ -1256,7 +1264,7 @@ bool SdlContext::endKeptImage() {
 
 SdlContext::Kept SdlContext::drawKeptScreen(const void* id, std::uint64_t signature) {
     screenAsked_ = false;
-    if (!clearPending_ || !clips_.empty() || !directReady()) return Kept::Unavailable;
+    if (!frameBlank() || !clips_.empty() || !directReady()) return Kept::Unavailable;
     const bool same = screen_.id == id && screen_.signature == signature && screen_.transform == transform &&
                       screen_.alpha == alpha && screen_.w == baseSurface_->w && screen_.h == baseSurface_->h;
     if (same && !screen_.pixels.empty()) {

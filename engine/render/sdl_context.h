@@ -57,6 +57,8 @@ public:
     bool endKeptImage() override;
     Kept drawKeptScreen(const void* id, std::uint64_t signature) override;
     void keepScreen() override;
+    Kept beginFadeLayer(const void* id, bool frozen) override;
+    void endFadeLayer(float alpha) override;
 
 private:
     struct Tex {
@@ -270,6 +272,33 @@ private:
     // Puts back the kept screen with a large fill over it, as drawn or as kept; false for a
     // small fill, left to the usual path.
     bool fillOverKeptScreen(const SDL_Rect& box, SDL_Color color, bool multiply);
+    // Fading layers (beginFadeLayer). The frozen one's picture: the scene being left, as it
+    // stood when its fade began.
+    struct FrozenLayer {
+        const void* id = nullptr;
+        int w = 0, h = 0;
+        long lastUsed = 0;
+        std::vector<Uint32> pixels;
+    };
+    FrozenLayer frozen_;
+    // The frozen picture at this weight (of 256) over black is all the frame holds so far, not
+    // yet written into the target: a layer drawn next is mixed with it in the same pass. -1: none.
+    int frozenWeight_ = -1;
+    // The layer being drawn, and what it is laid over when it ends: black (it was drawn first),
+    // the pending frozen picture, the target as it is (a frozen picture laid over it), or what
+    // the target held when the layer began (`beneath_`).
+    enum class Under { Black, Frozen, Target, Beneath };
+    struct OpenFade {
+        bool open = false, kept = false, freeze = false;
+        Under under = Under::Black;
+    };
+    OpenFade fade_;
+    std::vector<Uint32> beneath_;
+    // Nothing is drawn into the frame yet: its clear is pending and no frozen picture waits.
+    bool frameBlank() const { return clearPending_ && (frozenWeight_ < 0 || fade_.open); }
+    // The pending frozen picture written into the target.
+    void flushFrozen();
+
     // The object last asked about by drawKeptImage, which beginKeptImage records.
     const void* askedId_ = nullptr;
     std::uint64_t askedSignature_ = 0;

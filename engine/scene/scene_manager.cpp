@@ -200,6 +200,10 @@ void SceneManager::doChange(Change& request) {
     }
 
     setBlocking(true);
+    // Each scene fades as one picture: the one being left as it stood, the one entering drawn
+    // whole and laid over it, so a frame blends two pictures rather than every part of both.
+    if (from) from->view().fade = DisplayObject::Fade::Frozen;
+    to->view().fade = DisplayObject::Fade::Whole;
     const double total = transition_.timeMs;
     const bool cross = transition_.effect == TransitionEffect::CrossFade;
     // Fade: the old view out in the first half, the new one in over the second.
@@ -238,9 +242,11 @@ void SceneManager::finishChange(Scene* from, Scene* to, const SceneParams& param
     if (from) {
         from->view().isVisible = false;
         from->view().alpha = 1;
+        from->view().fade = DisplayObject::Fade::Parts;
         from->hide(Phase::Did);
     }
     to->view().alpha = 1;
+    to->view().fade = DisplayObject::Fade::Parts;
     to->show(Phase::Did, params);
 }
 

@@ -437,6 +437,70 @@ TEST_F(RenderTest, AScreenKeptBeneathAnOverlayLooksAsDrawnStraight) {
     expectColor(20, 20, {0.6f, 0.1f, 0.1f, 1}, 0.02f);
 }
 
+// A cross-fade of two scenes as layers: the one being left keeps the picture it showed when the
+// fade began, the one entering is laid over it whole (its parts do not show through each
+// other), and each frame is the two pictures mixed by their alphas.
+TEST_F(RenderTest, ScenesFadingAsLayersMixTwoPictures) {
+    auto scene = [&](Color background) {
+        auto view = stage.insert(std::make_shared<Group>());
+        auto bg = view->insert(std::make_shared<Rect>(320, 480));
+        bg->x = 160, bg->y = 240;
+        bg->setFillColor(background);
+        return view;
+    };
+    auto from = scene(kRed);
+    auto moving = from->insert(std::make_shared<Rect>(40, 40));
+    moving->x = 60, moving->y = 60;
+    moving->setFillColor(kWhite);
+    auto to = scene(kBlue);
+    auto top = to->insert(std::make_shared<Rect>(40, 40));
+    top->x = 200, top->y = 300;
+    top->setFillColor(kWhite);
+    from->fade = DisplayObject::Fade::Frozen;
+    to->fade = DisplayObject::Fade::Whole;
+    auto mixed = [](Color a, float wa, Color b, float wb) {
+        return Color{a.r * wa + b.r * wb, a.g * wa + b.g * wb, a.b * wa + b.b * wb, 1};
+    };
+    for (int frame = 1; frame <= 4; ++frame) {
+        SCOPED_TRACE(frame);
+        const float t = frame / 5.0f;
+        from->alpha = 1 - t, to->alpha = t;
+        moving->x = 10 + 50 * frame;  // moves, but the picture being left stands still
+        renderer.render(stage);
+        const float under = (1 - t) * (1 - t);
+        expectColor(160, 150, mixed(kBlue, t, kRed, under));
+        expectColor(60, 60, mixed(kBlue, t, kWhite, under));
+        if (frame > 1) expectColor(10 + 50 * frame, 60, mixed(kBlue, t, kRed, under));
+        // Whole, the white square covers the blue beneath it rather than showing it through.
+        expectColor(200, 300, mixed(kWhite, t, kRed, under));
+    }
+    // Once settled, drawn as usual: every part at its own alpha.
+    from->isVisible = false;
+    to->fade = DisplayObject::Fade::Parts;
+    to->alpha = 0.5f;
+    renderer.render(stage);
+    expectColor(200, 300, {0.5f, 0.5f, 0.75f, 1});
+}
+
+// A layer fading over something drawn before it (not the frame's first) is laid over that.
+TEST_F(RenderTest, AWholeFadeLiesOverWhatWasDrawnBefore) {
+    rect(320, 480, 160, 240, kRed);
+    auto view = stage.insert(std::make_shared<Group>());
+    auto bg = view->insert(std::make_shared<Rect>(320, 480));
+    bg->x = 160, bg->y = 240;
+    bg->setFillColor(kBlue);
+    auto top = view->insert(std::make_shared<Rect>(40, 40));
+    top->x = 100, top->y = 100;
+    top->setFillColor(kWhite);
+    view->fade = DisplayObject::Fade::Whole;
+    view->alpha = 0.25f;
+    for (int frame = 0; frame < 3; ++frame) {
+        renderer.render(stage);
+        expectColor(100, 100, {1, 0.25f, 0.25f, 1});
+        expectColor(200, 300, {0.75f, 0, 0.25f, 1});
+    }
+}
+
 // A large translucent backdrop over a still screen is worked out once and put back after; a
 // change beneath it shows through at once.
 TEST_F(RenderTest, ALargeBackdropFollowsWhatIsBeneath) {

@@ -76,6 +76,21 @@ TEST_F(LifecycleTest, TwoChangesWithATransitionRunOneAfterTheOther) {
                          "a:show will", "b:hide did", "a:show did"}));
 }
 
+// While a change runs, the scene being left fades as one still picture and the new one as one
+// whole; once it is over both draw as usual.
+TEST_F(LifecycleTest, AChangeFadesEachSceneAsOnePicture) {
+    scenes.setTransition({TransitionEffect::CrossFade, 200});
+    scenes.changeScene("a");
+    frame(20);
+    scenes.changeScene("b");
+    frame(3);
+    EXPECT_EQ(scenes.find("a")->view().fade, DisplayObject::Fade::Frozen);
+    EXPECT_EQ(scenes.find("b")->view().fade, DisplayObject::Fade::Whole);
+    frame(20);
+    EXPECT_EQ(scenes.find("a")->view().fade, DisplayObject::Fade::Parts);
+    EXPECT_EQ(scenes.find("b")->view().fade, DisplayObject::Fade::Parts);
+}
+
 TEST_F(LifecycleTest, SceneLeftKeepsStateAndDiscardedSceneIsRebuiltFromGlobals) {
     static int global_Value = 1;
     struct Reader : Scene {
