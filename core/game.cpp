@@ -58,6 +58,7 @@ bool Game::start(std::string* error) {
     scenes().setTransition({effectOf(t.effect), static_cast<double>(t.time)});
 
     saveLoad_ = loadSaveFiles(globals_, storage());
+    audio().preload(GameSceneRegistry::global().sounds());
     changeScene("about");
     return true;
 }

@@ -14,7 +14,18 @@ namespace velmora {
 
 namespace {
 
-RegisterScene<play> registered("play");
+// The match's sounds.
+constexpr const char* kBallKick = "Hit_Hurt_ball_sound_own.mp3";
+constexpr const char* kCrowd = "sound_SOCCER_15_faded.mp3";
+constexpr const char* kGoalPost = "goalpost_own_v1.mp3";
+constexpr const char* kGoal = "sound_goal.mp3";
+constexpr const char* kBuzzer1 = "soundnew_sci-fi_code_fail_13_BUZZER1.mp3";
+constexpr const char* kBuzzer2 = "soundnew_sci-fi_scan_target_02_BUZZER2.mp3";
+constexpr const char* kWhistleShort = "Whistle_simple_v2_lower_volume_own.mp3";
+constexpr const char* kWhistleFinal = "Whistle_fulltime_v5_lower_volume_own.mp3";
+
+RegisterScene<play> registered("play", {kBallKick, kCrowd, kGoalPost, kGoal, kBuzzer1, kBuzzer2,
+                                        kWhistleShort, kWhistleFinal});
 
 // A team missing from the table (no hand-over yet) plays as a plain white side.
 teamRecord teamOrBlank(const Globals& g, int id) {
@@ -53,14 +64,14 @@ void play::readHandOver() {
 
 void play::loadSounds() {
     engine::Audio& audio = game.audio();
-    sounds_.ballKick = audio.loadSound("Hit_Hurt_ball_sound_own.mp3");
-    sounds_.crowd = audio.loadStream("sound_SOCCER_15_faded.mp3");
-    sounds_.goalPost = audio.loadSound("goalpost_own_v1.mp3");
-    sounds_.goal = audio.loadSound("sound_goal.mp3");
-    sounds_.buzzer1 = audio.loadSound("soundnew_sci-fi_code_fail_13_BUZZER1.mp3");
-    sounds_.buzzer2 = audio.loadSound("soundnew_sci-fi_scan_target_02_BUZZER2.mp3");
-    sounds_.whistleShort = audio.loadSound("Whistle_simple_v2_lower_volume_own.mp3");
-    sounds_.whistleFinal = audio.loadSound("Whistle_fulltime_v5_lower_volume_own.mp3");
+    sounds_.ballKick = audio.loadSound(kBallKick);
+    sounds_.crowd = audio.loadStream(kCrowd);
+    sounds_.goalPost = audio.loadSound(kGoalPost);
+    sounds_.goal = audio.loadSound(kGoal);
+    sounds_.buzzer1 = audio.loadSound(kBuzzer1);
+    sounds_.buzzer2 = audio.loadSound(kBuzzer2);
+    sounds_.whistleShort = audio.loadSound(kWhistleShort);
+    sounds_.whistleFinal = audio.loadSound(kWhistleFinal);
 }
 
 void play::show(engine::Phase phase, const engine::SceneParams&) {

@@ -87,6 +87,7 @@ void Audio::openDevice() {
 }
 
 Audio::~Audio() {
+    finishPreload();
     if (!open_) return;
     Mix_HaltChannel(-1);
     for (auto& [name, chunk] : cache_) {
@@ -97,21 +98,58 @@ Audio::~Audio() {
     if (ownsSdlAudio_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
+Mix_Chunk* Audio::decode(const std::string& fileName, std::string& failure) const {
+    // Sounds come from the asset folder alone; a name that would leave it plays nothing.
+    if (!isAssetName(fileName)) {
+        failure = "audio: sound name refused (not inside the asset folder): " + fileName;
+        return nullptr;
+    }
+    const std::filesystem::path path = assetDir_ / fileName;
+    Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+    if (!chunk) failure = "audio: cannot load " + path.string() + " (" + Mix_GetError() + ")";
+    return chunk;
+}
+
 Sound Audio::loadSound(const std::string& fileName) {
     if (!open_) return {};
+    const bool preloading =
+        preloader_.joinable() && std::any_of(preloaded_.begin(), preloaded_.end(),
+                                             [&](const Preloaded& p) { return p.name == fileName; });
+    if (preloading || preloadDone_) finishPreload();
     auto found = cache_.find(fileName);
     if (found != cache_.end()) return Sound(found->second, fileName);
-    // Sounds come from the asset folder alone; a name that would leave it plays nothing.
-    Mix_Chunk* chunk = nullptr;
-    if (!isAssetName(fileName)) {
-        log(LogLevel::Error, "audio: sound name refused (not inside the asset folder): ", fileName);
-    } else {
-        const std::filesystem::path path = assetDir_ / fileName;
-        chunk = Mix_LoadWAV(path.c_str());
-        if (!chunk) log(LogLevel::Error, "audio: cannot load ", path.string(), " (", Mix_GetError(), ")");
-    }
+    std::string failure;
+    Mix_Chunk* chunk = decode(fileName, failure);
+    if (!chunk) log(LogLevel::Error, failure);
     cache_.emplace(fileName, chunk);
     return Sound(chunk, fileName);
+}
+
+void Audio::preload(std::vector<std::string> fileNames) {
+    if (!open_) return;
+    finishPreload();
+    std::erase_if(fileNames, [&](const std::string& name) { return cache_.count(name) > 0; });
+    if (fileNames.empty()) return;
+    preloaded_.clear();
+    for (std::string& name : fileNames) preloaded_.push_back({std::move(name), {}, nullptr});
+    preloadDone_ = false;
+    // The names are fixed before the thread starts; it fills in only the chunks and failures.
+    preloader_ = std::thread([this] {
+        for (Preloaded& p : preloaded_) p.chunk = decode(p.name, p.failure);
+        preloadDone_ = true;
+    });
+}
+
+void Audio::finishPreload() {
+    if (!preloader_.joinable()) return;
+    preloader_.join();
+    preloadDone_ = false;
+    for (Preloaded& p : preloaded_) {
+        if (!p.chunk) log(LogLevel::Error, p.failure);
+        // Loaded meanwhile by the game's own thread: that one is kept.
+        if (!cache_.emplace(p.name, p.chunk).second && p.chunk) Mix_FreeChunk(p.chunk);
+    }
+    preloaded_.clear();
 }
 
 int Audio::play(const Sound& sound, const PlayOptions& options) {

@@ -6,10 +6,12 @@
 // and until when on that clock, since the mixer's own thread runs on the wall clock and a
 // virtual clock stepping ahead of it would find every channel still busy.
 
+#include <atomic>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <string>
+#include <thread>
 #include <vector>
 
 struct Mix_Chunk;
@@ -58,6 +60,10 @@ public:
     // Streams are decoded whole too: the game plays them on numbered channels with channel
     // volume and fades, which a single music stream cannot give.
     Sound loadStream(const std::string& fileName) { return loadSound(fileName); }
+    // Decodes the files on a thread of its own, so a later load of any of them (a scene being
+    // built) finds it ready rather than decoding it in that frame. One preload at a time: a
+    // second waits for the first.
+    void preload(std::vector<std::string> fileNames);
 
     // The channel it plays on (1-based), or 0 when nothing plays.
     int play(const Sound& sound, const PlayOptions& options = {});
@@ -104,6 +110,18 @@ private:
     bool open_ = false;
     bool ownsSdlAudio_ = false;
     std::map<std::string, Mix_Chunk*> cache_;  // nullptr marks a name already reported missing
+    // A sound file decoded, or nullptr with the reason it could not be (logged by the caller,
+    // as the preloading thread does not log).
+    Mix_Chunk* decode(const std::string& fileName, std::string& failure) const;
+    // Waits for the preloading thread and takes what it decoded into the cache.
+    void finishPreload();
+    struct Preloaded {
+        std::string name, failure;
+        Mix_Chunk* chunk = nullptr;
+    };
+    std::thread preloader_;
+    std::vector<Preloaded> preloaded_;  // the thread's own until it is joined
+    std::atomic<bool> preloadDone_{false};
     std::vector<float> volumes_ = std::vector<float>(kChannelCount + 1, 1.0f);
     float master_ = 1.0f;
 };

@@ -142,6 +142,24 @@ TEST_F(AudioTest, MissingFilePlaysNothing) {
     EXPECT_FALSE(audio.isPlaying(2));
 }
 
+// Sounds decoded ahead on another thread load as if decoded then; names that cannot be
+// decoded or would leave the asset folder still give empty sounds, and an audio closed while
+// its preload runs waits for it.
+TEST_F(AudioTest, PreloadedSoundsLoadAsTheyWouldHave) {
+    {
+        Audio audio(dir_);
+        audio.preload({"kick.wav", "no_such_sound.mp3", "../kick.wav"});
+        EXPECT_TRUE(audio.loadSound("kick.wav"));
+        EXPECT_FALSE(audio.loadSound("no_such_sound.mp3"));
+        EXPECT_FALSE(audio.loadSound("../kick.wav"));
+        EXPECT_GT(audio.play("kick.wav"), Audio::kReservedChannels);
+        audio.preload({"kick.wav"});  // already loaded: nothing more to decode
+        EXPECT_TRUE(audio.loadSound("kick.wav"));
+    }
+    Audio closedEarly(dir_);
+    closedEarly.preload({"kick.wav"});
+}
+
 TEST_F(AudioTest, NamesOutsideTheAssetFolderPlayNothing) {
     // The folder's own tone, reached from outside it, or climbing out and back in.
     Audio audio(dir_ / "inner");
