@@ -155,8 +155,9 @@ void DisplayObject::render(RenderContext& ctx) const {
     ctx.transform = ctx.transform * localTransform();
     const float own = std::min(alpha, 1.0f);
     using Kept = RenderContext::Kept;
-    const Kept layer =
-        fade != Fade::Parts && own < 1 ? ctx.beginFadeLayer(this, fade == Fade::Frozen) : Kept::Unavailable;
+    const Kept layer = fade == Fade::Frozen || (fade == Fade::Whole && own < 1)
+                           ? ctx.beginFadeLayer(this, fade == Fade::Frozen)
+                           : Kept::Unavailable;
     if (layer == Kept::Unavailable) ctx.alpha *= own;
     const bool masked = mask && !mask->isDead();
     if (layer == Kept::Drawn) {

@@ -21,6 +21,12 @@ Uint32* rowOf(SDL_Surface* s, int y) {
 // half can carry into the other.
 void mix(SDL_Surface* target, const Uint32* a, unsigned wa, const Uint32* b, unsigned wb) {
     const int w = target->w;
+    if (wa == 256 && wb == 0) {
+        // Wholly the one picture (a frozen one held before its fade starts): a copy, or nothing.
+        for (int y = 0; a && y < target->h; ++y)
+            std::memcpy(rowOf(target, y), a + static_cast<size_t>(y) * w, w * sizeof(Uint32));
+        return;
+    }
     for (int y = 0; y < target->h; ++y) {
         Uint32* out = rowOf(target, y);
         const Uint32* pa = a ? a + static_cast<size_t>(y) * w : out;

@@ -151,17 +151,24 @@ void Renderer::onWindowResized(int pixelWidth, int pixelHeight) {
 }
 
 namespace {
-void loadImagesOf(const DisplayObject& object, RenderContext& ctx) {
+void imagesOf(const DisplayObject& object, std::vector<std::string>& files) {
     if (!object.isVisible) return;
     if (const auto* image = dynamic_cast<const Image*>(&object); image && !image->file().empty())
-        ctx.loadImage(image->file());
+        files.push_back(image->file());
     if (const auto* group = dynamic_cast<const Group*>(&object))
-        for (const DisplayRef& child : group->children()) loadImagesOf(*child, ctx);
+        for (const DisplayRef& child : group->children()) imagesOf(*child, files);
 }
 }  // namespace
 
 void Renderer::loadImages(const DisplayObject& root) {
-    if (impl_->ctx) loadImagesOf(root, *impl_->ctx);
+    if (!impl_->ctx) return;
+    std::vector<std::string> files;
+    imagesOf(root, files);
+    impl_->ctx->loadImages(files);
+}
+
+bool Renderer::loadingImages(bool wait) {
+    return impl_->ctx && impl_->ctx->imagesLoading(wait);
 }
 
 bool Renderer::holdsImage(const std::string& file) const {

@@ -57,9 +57,11 @@ public:
 
     // Draws one frame. Removed objects are not swept here: the runtime calls sweepRemoved().
     void render(const Group& stage);
-    // Decodes every image a visible part of the tree draws, ahead of the frame that first
-    // draws them (a scene about to fade in).
+    // Starts decoding, on a thread of its own, every image a visible part of the tree draws,
+    // ahead of the frame that first draws them (a scene about to fade in); loadingImages() is
+    // true until they are all in, or with `wait` waits for them.
     void loadImages(const DisplayObject& root);
+    bool loadingImages(bool wait = false);
     // Whether the file's image is decoded and cached, for tests.
     bool holdsImage(const std::string& file) const;
     // Target pixels per content unit as drawn (the headless pixel scale, or the window's).

@@ -4,6 +4,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -122,6 +123,7 @@ SdlContext::SdlContext(SDL_Renderer* renderer) : renderer_(renderer) {
 }
 
 SdlContext::~SdlContext() {
+    while (!decoding_.empty()) takeDecoded(0);
     for (auto* cache : {&images_, &texts_, &scaled_})
         for (auto& [k, t] : *cache) release(t);
     for (Layer& l : layers_) {
@@ -151,6 +153,7 @@ void SdlContext::release(Tex& t) {
 
 SDL_Surface* SdlContext::sourceOf(const Tex& t) {
     if (t.neededLast != frame_) t.neededBefore = t.neededLast, t.neededLast = frame_;
+    if (t.dropped && !decoding_.empty()) awaitDecoding(t.file);
     if (t.surface || !t.dropped) return t.surface;
     t.dropped = false;
     const auto path = resolveAsset(t.file);
@@ -920,19 +923,24 @@ void SdlContext::drawMesh(const Mesh& mesh, BlendMode blend) {
     submit(nullptr, mesh, blend, nullptr);
 }
 
-const SdlContext::Tex& SdlContext::image(const std::string& file) {
-    auto it = images_.find(file);
-    if (it != images_.end()) {
-        it->second.lastUsed = frame_;
-        return it->second.valid() ? it->second : placeholder_;
+SdlContext::Decoded SdlContext::decode(std::string file, const std::string& path, bool keepArgb) {
+    Decoded d;
+    d.file = std::move(file);
+    d.original = path.empty() ? nullptr : IMG_Load(path.c_str());
+    if (d.original && keepArgb && d.original->w * d.original->h <= 4096 * 4096) {
+        d.argb = SDL_ConvertSurfaceFormat(d.original, SDL_PIXELFORMAT_ARGB8888, 0);
+        if (d.argb) d.runs = std::make_shared<const AlphaRuns>(alphaRuns(d.argb));
     }
+    return d;
+}
+
+SdlContext::Tex SdlContext::entryOf(Decoded& d) {
     Tex t;
     t.serial = nextSerial_++;
     t.lastUsed = frame_;
     t.linear = true;
     t.usedWhole = -2;
-    auto path = resolveAsset(file);
-    if (SDL_Surface* s = path.empty() ? nullptr : IMG_Load(path.c_str())) {
+    if (SDL_Surface* s = d.original) {
         t.w = s->w, t.h = s->h;
         // Pixels the file's own format gets back from ARGB unchanged (no palette, no colour
         // key) are kept once; the texture, should a draw need one, is made from them.
@@ -941,31 +949,98 @@ const SdlContext::Tex& SdlContext::image(const std::string& file) {
                           (s->format->BytesPerPixel == 3 || s->format->BytesPerPixel == 4);
         if (once) {
             t.textureFormat = format;
-            t.file = file;
+            t.file = d.file;
         } else
             t.texture = SDL_CreateTextureFromSurface(renderer_, s);
-        if (software_ && s->w * s->h <= 4096 * 4096) {
-            t.surface = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
-            if (t.surface) {
-                keepPixels(t, t.surface);
-                // Opaque throughout: every row one solid run.
-                const AlphaRuns& runs = *t.runs;
-                t.opaque = runs.rowStart.size() == static_cast<size_t>(t.surface->h) + 1;
-                for (int yy = 0; yy < t.surface->h && t.opaque; ++yy) {
-                    const std::uint32_t first = runs.rowStart[static_cast<size_t>(yy)];
-                    t.opaque = runs.rowStart[static_cast<size_t>(yy) + 1] == first + 1 &&
-                               runs.runs[first].kind == AlphaRuns::Solid;
-                }
+        if (software_ && d.argb) {
+            t.surface = d.argb, t.runs = d.runs;
+            d.argb = nullptr;
+            // Opaque throughout: every row one solid run.
+            const AlphaRuns& runs = *t.runs;
+            t.opaque = runs.rowStart.size() == static_cast<size_t>(t.surface->h) + 1;
+            for (int yy = 0; yy < t.surface->h && t.opaque; ++yy) {
+                const std::uint32_t first = runs.rowStart[static_cast<size_t>(yy)];
+                t.opaque = runs.rowStart[static_cast<size_t>(yy) + 1] == first + 1 &&
+                           runs.runs[first].kind == AlphaRuns::Solid;
             }
         }
         if (once && !t.surface) t.texture = SDL_CreateTextureFromSurface(renderer_, s);
-        SDL_FreeSurface(s);
         if (t.texture) SDL_SetTextureScaleMode(t.texture, SDL_ScaleModeLinear);
     }
+    SDL_FreeSurface(d.original);
+    SDL_FreeSurface(d.argb);
+    d.original = d.argb = nullptr;
     if (!t.valid())
-        logOnce(LogLevel::Error, "image:" + file, "image not found, drawing a placeholder: " + file);
-    auto& slot = images_[file] = t;
+        logOnce(LogLevel::Error, "image:" + d.file, "image not found, drawing a placeholder: " + d.file);
+    return t;
+}
+
+const SdlContext::Tex& SdlContext::image(const std::string& file) {
+    if (!decoding_.empty()) awaitDecoding(file);
+    auto it = images_.find(file);
+    if (it != images_.end()) {
+        it->second.lastUsed = frame_;
+        return it->second.valid() ? it->second : placeholder_;
+    }
+    Decoded d = decode(file, resolveAsset(file).string(), software_);
+    auto& slot = images_[file] = entryOf(d);
     return slot.valid() ? slot : placeholder_;
+}
+
+void SdlContext::loadImages(const std::vector<std::string>& files) {
+    std::vector<std::pair<std::string, std::string>> jobs;  // file, path
+    for (const std::string& file : files) {
+        auto it = images_.find(file);
+        const bool cached = it != images_.end() && (it->second.surface || !it->second.dropped);
+        const bool queued =
+            std::any_of(jobs.begin(), jobs.end(), [&](const auto& j) { return j.first == file; }) ||
+            std::any_of(decoding_.begin(), decoding_.end(), [&](const Decoding& b) {
+                return std::find(b.files.begin(), b.files.end(), file) != b.files.end();
+            });
+        if (!cached && !queued) jobs.emplace_back(file, resolveAsset(file).string());
+    }
+    if (jobs.empty()) return;
+    Decoding batch;
+    for (const auto& job : jobs) batch.files.push_back(job.first);
+    batch.done = std::async(std::launch::async, [jobs = std::move(jobs), keep = software_] {
+        std::vector<Decoded> out;
+        for (const auto& [file, path] : jobs) out.push_back(decode(file, path, keep));
+        return out;
+    });
+    decoding_.push_back(std::move(batch));
+}
+
+bool SdlContext::imagesLoading(bool wait) {
+    for (size_t i = 0; i < decoding_.size();) {
+        if (!wait && decoding_[i].done.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+            return true;
+        takeDecoded(i);
+    }
+    return false;
+}
+
+void SdlContext::awaitDecoding(const std::string& file) {
+    for (size_t i = 0; i < decoding_.size(); ++i) {
+        const auto& files = decoding_[i].files;
+        if (std::find(files.begin(), files.end(), file) != files.end()) return takeDecoded(i);
+    }
+}
+
+void SdlContext::takeDecoded(size_t index) {
+    std::vector<Decoded> decoded = decoding_[index].done.get();
+    decoding_.erase(decoding_.begin() + static_cast<std::ptrdiff_t>(index));
+    for (Decoded& d : decoded) {
+        auto it = images_.find(d.file);
+        if (it == images_.end()) {
+            images_[d.file] = entryOf(d);
+        } else if (Tex& t = it->second; t.dropped && !t.surface && d.argb) {
+            // Pixels let go after a resample, back for a draw at another size.
+            t.surface = d.argb, t.runs = d.runs, t.dropped = false;
+            d.argb = nullptr;
+        }
+        SDL_FreeSurface(d.original);
+        SDL_FreeSurface(d.argb);
+    }
 }
 
 void SdlContext::drawImageMesh(const std::string& file, const ImageFrame& frame, const Mesh& mesh,

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <future>
 #include <map>
 #include <memory>
 #include <string>
@@ -33,7 +34,8 @@ public:
     void drawMesh(const Mesh& mesh, BlendMode blend) override;
     void drawImageMesh(const std::string& file, const ImageFrame& frame, const Mesh& mesh,
                        BlendMode blend) override;
-    void loadImage(const std::string& file) override { image(file); }
+    void loadImages(const std::vector<std::string>& files) override;
+    bool imagesLoading(bool wait) override;
     // Whether the image cache holds the file's decoded image, for tests.
     bool holdsImage(const std::string& file) const {
         auto it = images_.find(file);
@@ -115,6 +117,27 @@ private:
     };
 
     const Tex& image(const std::string& file);
+    // An image file as decoded on a thread of its own: the file's surface, and its pixels in
+    // ARGB with their runs when they are to be kept (software).
+    struct Decoded {
+        std::string file;
+        SDL_Surface* original = nullptr;
+        SDL_Surface* argb = nullptr;
+        std::shared_ptr<const AlphaRuns> runs;
+    };
+    static Decoded decode(std::string file, const std::string& path, bool keepArgb);
+    // The cache entry made of a decoded file (its surfaces are taken or freed).
+    Tex entryOf(Decoded& d);
+    // Files being decoded together (loadImages) and what they become.
+    struct Decoding {
+        std::vector<std::string> files;
+        std::future<std::vector<Decoded>> done;
+    };
+    std::vector<Decoding> decoding_;
+    // Waits for the batch at `index` and takes its images into the cache.
+    void takeDecoded(size_t index);
+    // A file of a batch still decoding is waited for before it is drawn.
+    void awaitDecoding(const std::string& file);
     // The texture of cached pixels, made the first time a draw needs one.
     SDL_Texture* textureOf(const Tex& t);
     // An image's own pixels, loaded again if they were let go.

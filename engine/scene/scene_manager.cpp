@@ -71,6 +71,7 @@ void SceneManager::discardAll() {
     }
     scenes_.clear();
     transitioning_ = false;
+    startWhenLoaded_ = nullptr;
 }
 
 const SceneFactory* SceneManager::factoryFor(const std::string& name) const {
@@ -136,8 +137,13 @@ void SceneManager::setBlocking(bool on) {
 void SceneManager::applyPending() {
     if (applying_) return;
     applying_ = true;
+    if (startWhenLoaded_ && !(imagesLoading_ && imagesLoading_())) {
+        auto start = std::move(startWhenLoaded_);
+        startWhenLoaded_ = nullptr;
+        start();
+    }
     // A transition whose view was removed under it stops quietly; finish the change anyway.
-    if (transitioning_ && !env_.tweens.isActive(transitionTween_)) completeTransition();
+    if (transitioning_ && !startWhenLoaded_ && !env_.tweens.isActive(transitionTween_)) completeTransition();
     for (int done = 0; !transitioning_ && !queue_.empty() && done < kMaxRequestsPerFrame; ++done) {
         Request request = std::move(queue_.front());
         queue_.pop_front();
@@ -206,21 +212,28 @@ void SceneManager::doChange(Change& request) {
     to->view().fade = DisplayObject::Fade::Whole;
     const double total = transition_.timeMs;
     const bool cross = transition_.effect == TransitionEffect::CrossFade;
-    // Fade: the old view out in the first half, the new one in over the second.
-    const double inDelay = cross ? 0 : total / 2;
-    const double inTime = cross ? total : total / 2;
-    if (from) {
-        TweenParams out;
-        out.alpha = 0;
-        out.time = cross ? total : total / 2;
-        env_.tweens.to(from->viewRef(), out, this);
+    auto start = [this, from, to, total, cross, params = request.params] {
+        // Fade: the old view out in the first half, the new one in over the second.
+        if (from) {
+            TweenParams out;
+            out.alpha = 0;
+            out.time = cross ? total : total / 2;
+            env_.tweens.to(from->viewRef(), out, this);
+        }
+        TweenParams in;
+        in.alpha = 1;
+        in.delay = cross ? 0 : total / 2;
+        in.time = cross ? total : total / 2;
+        runTransition(to->viewRef(), in, [this, from, to, params] { finishChange(from, to, params); });
+    };
+    // The fade waits for the new scene's images, so none of its frames decodes one; the scene
+    // being left stays on screen, as its frozen picture, meanwhile.
+    if (imagesLoading_ && imagesLoading_()) {
+        transitioning_ = true;
+        startWhenLoaded_ = std::move(start);
+        return;
     }
-    TweenParams in;
-    in.alpha = 1;
-    in.delay = inDelay;
-    in.time = inTime;
-    runTransition(to->viewRef(), in,
-                  [this, from, to, params = request.params] { finishChange(from, to, params); });
+    start();
 }
 
 void SceneManager::runTransition(const DisplayRef& target, TweenParams params, std::function<void()> finish) {

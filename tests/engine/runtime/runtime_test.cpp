@@ -41,7 +41,8 @@ struct Pictured : Scene {
     }
 };
 
-// Its images are decoded when the change starts, so the fade's frames only blend them.
+// Its images are decoded when the change starts, and the fade waits for them, so its frames
+// only blend them.
 TEST(RuntimeTest, AnIncomingScenesImagesAreLoadedBeforeItsFadeDrawsThem) {
     RuntimeConfig config = headlessConfig();
     config.renderEveryFrame = true;
@@ -54,8 +55,13 @@ TEST(RuntimeTest, AnIncomingScenesImagesAreLoadedBeforeItsFadeDrawsThem) {
     ASSERT_FALSE(rt.renderer().holdsImage("Electricity_v3.png"));
     rt.scenes().changeScene("pictured");
     rt.step(1);
-    // The first frame of the fade draws nothing of the incoming scene yet.
-    ASSERT_TRUE(rt.scenes().busy());
+    const DisplayObject& leaving = rt.scenes().find("first")->view();
+    for (int frame = 0; frame < 60 && leaving.alpha == 1; ++frame) {
+        ASSERT_TRUE(rt.scenes().busy());
+        rt.step(1);
+    }
+    // Once the fade runs, before it draws any of the incoming scene, its image is in.
+    EXPECT_LT(leaving.alpha, 1.0f);
     EXPECT_EQ(rt.scenes().find("pictured")->view().alpha, 0.0f);
     EXPECT_TRUE(rt.renderer().holdsImage("Electricity_v3.png"));
 }
