@@ -927,9 +927,20 @@ SdlContext::Decoded SdlContext::decode(std::string file, const std::string& path
     Decoded d;
     d.file = std::move(file);
     d.original = path.empty() ? nullptr : IMG_Load(path.c_str());
-    if (d.original && keepArgb && d.original->w * d.original->h <= 4096 * 4096) {
-        d.argb = SDL_ConvertSurfaceFormat(d.original, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (!d.original) return d;
+    SDL_Surface* s = d.original;
+    d.w = s->w, d.h = s->h, d.format = s->format->format;
+    // Pixels the file's own format gets back from ARGB unchanged (no palette, no colour key) are
+    // kept once; the texture, should a draw need one, is made from them.
+    d.once = keepArgb && !SDL_ISPIXELFORMAT_INDEXED(d.format) && !SDL_HasColorKey(s) &&
+             (s->format->BytesPerPixel == 3 || s->format->BytesPerPixel == 4);
+    if (keepArgb && s->w * s->h <= 4096 * 4096) {
+        d.argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
         if (d.argb) d.runs = std::make_shared<const AlphaRuns>(alphaRuns(d.argb));
+    }
+    if (d.once && d.argb) {
+        SDL_FreeSurface(d.original);
+        d.original = nullptr;
     }
     return d;
 }
@@ -940,18 +951,14 @@ SdlContext::Tex SdlContext::entryOf(Decoded& d) {
     t.lastUsed = frame_;
     t.linear = true;
     t.usedWhole = -2;
-    if (SDL_Surface* s = d.original) {
-        t.w = s->w, t.h = s->h;
-        // Pixels the file's own format gets back from ARGB unchanged (no palette, no colour
-        // key) are kept once; the texture, should a draw need one, is made from them.
-        const Uint32 format = s->format->format;
-        const bool once = software_ && !SDL_ISPIXELFORMAT_INDEXED(format) && !SDL_HasColorKey(s) &&
-                          (s->format->BytesPerPixel == 3 || s->format->BytesPerPixel == 4);
+    if (d.original || d.argb) {
+        t.w = d.w, t.h = d.h;
+        const bool once = d.once;
         if (once) {
-            t.textureFormat = format;
+            t.textureFormat = d.format;
             t.file = d.file;
         } else
-            t.texture = SDL_CreateTextureFromSurface(renderer_, s);
+            t.texture = SDL_CreateTextureFromSurface(renderer_, d.original);
         if (software_ && d.argb) {
             t.surface = d.argb, t.runs = d.runs;
             d.argb = nullptr;
@@ -964,7 +971,7 @@ SdlContext::Tex SdlContext::entryOf(Decoded& d) {
                            runs.runs[first].kind == AlphaRuns::Solid;
             }
         }
-        if (once && !t.surface) t.texture = SDL_CreateTextureFromSurface(renderer_, s);
+        if (once && !t.surface) t.texture = SDL_CreateTextureFromSurface(renderer_, d.original);
         if (t.texture) SDL_SetTextureScaleMode(t.texture, SDL_ScaleModeLinear);
     }
     SDL_FreeSurface(d.original);
@@ -1003,8 +1010,21 @@ void SdlContext::loadImages(const std::vector<std::string>& files) {
     Decoding batch;
     for (const auto& job : jobs) batch.files.push_back(job.first);
     batch.done = std::async(std::launch::async, [jobs = std::move(jobs), keep = software_] {
+        // Held until the batch is in, so a scene of many large images (the terms' pages) takes
+        // the rest as it draws them, one at a time, as before.
+        constexpr long long kBatchBytes = 12ll << 20;
+        long long bytes = 0;
         std::vector<Decoded> out;
-        for (const auto& [file, path] : jobs) out.push_back(decode(file, path, keep));
+        for (const auto& [file, path] : jobs) {
+            Decoded d = decode(file, path, keep);
+            bytes += 4ll * d.w * d.h;
+            if (bytes > kBatchBytes && !out.empty()) {
+                SDL_FreeSurface(d.original);
+                SDL_FreeSurface(d.argb);
+                break;
+            }
+            out.push_back(std::move(d));
+        }
         return out;
     });
     decoding_.push_back(std::move(batch));

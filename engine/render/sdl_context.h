@@ -121,7 +121,10 @@ private:
     // ARGB with their runs when they are to be kept (software).
     struct Decoded {
         std::string file;
-        SDL_Surface* original = nullptr;
+        int w = 0, h = 0;
+        Uint32 format = 0;
+        bool once = false;                // kept only as `argb`, the texture made from it
+        SDL_Surface* original = nullptr;  // when needed for the texture
         SDL_Surface* argb = nullptr;
         std::shared_ptr<const AlphaRuns> runs;
     };
