@@ -93,6 +93,14 @@ long long cachedSize(const T& t) {
     return static_cast<long long>(t.w) * t.h * 4 * ((t.surface ? 1 : 0) + (t.texture && !t.shared ? 1 : 0));
 }
 
+// Each channel of p times k / 256 (256 leaves it as it is). Red and blue scale together in one
+// product, green in another: a channel times at most 256 stays within its own 16 bits.
+inline Uint32 darkened(Uint32 p, Uint32 k) {
+    const Uint32 rb = (((p & 0x00FF00FFu) * k) >> 8) & 0x00FF00FFu;
+    const Uint32 g = (((p & 0x0000FF00u) * k) >> 8) & 0x0000FF00u;
+    return (p & 0xFF000000u) | rb | g;
+}
+
 }  // namespace
 
 SdlContext::SdlContext(SDL_Renderer* renderer) : renderer_(renderer) {
@@ -698,14 +706,18 @@ bool SdlContext::fillEllipse(const Bounds& localBox, int quarter, float innerRat
     return true;
 }
 
-void SdlContext::vignetteSteps(VignetteShades& vs, const SDL_Rect& area, const Bounds& b, float radius) {
-    // As shadeVignette places each pixel on the curve.
+bool SdlContext::vignetteSteps(VignetteShades& vs, const SDL_Rect& area, const Bounds& b) {
+    if (!vs.steps.empty() && vs.area.x == area.x && vs.area.y == area.y && vs.area.w == area.w &&
+        vs.area.h == area.h && vs.box.xMin == b.xMin && vs.box.yMin == b.yMin && vs.box.xMax == b.xMax &&
+        vs.box.yMax == b.yMax)
+        return false;
+    // Squared distance from the centre, half of it from each axis, 1 at the corners.
     std::vector<float> across(area.w);
     for (int x = 0; x < area.w; ++x) {
         float u = ((area.x + x + 0.5f) - b.xMin) / b.width() * 2 - 1;
         across[x] = u * u / 2;
     }
-    vs.area = area, vs.box = b, vs.radius = radius, vs.strength = -1;
+    vs.area = area, vs.box = b;
     vs.steps.resize(static_cast<size_t>(area.w) * area.h);
     for (int y = 0; y < area.h; ++y) {
         float v = ((area.y + y + 0.5f) - b.yMin) / b.height() * 2 - 1;
@@ -714,38 +726,18 @@ void SdlContext::vignetteSteps(VignetteShades& vs, const SDL_Rect& area, const B
         for (int x = 0; x < area.w; ++x)
             row[x] = static_cast<std::uint16_t>(std::min(across[x] + down, 1.0f) * (kVignetteSteps - 1));
     }
+    return true;
 }
 
-void SdlContext::shadeVignette(VignetteShades& vs, const SDL_Rect& area, const Bounds& b, float radius,
-                               float strength) {
-    constexpr int kSteps = 1024;
-    int factor[kSteps];
-    for (int i = 0; i < kSteps; ++i) {
-        float d = std::sqrt(static_cast<float>(i) / (kSteps - 1));
-        factor[i] = static_cast<int>(std::lround((1 - vignetteShade(d, radius) * strength) * 256));
+bool SdlContext::vignetteTable(VignetteShades& vs, float radius, float strength) {
+    if (vs.radius == radius && vs.strength == strength) return false;
+    vs.radius = radius, vs.strength = strength;
+    for (int i = 0; i < kVignetteSteps; ++i) {
+        float d = std::sqrt(static_cast<float>(i) / (kVignetteSteps - 1));
+        vs.table[i] = static_cast<std::uint16_t>(
+            std::min(256l, std::lround((1 - vignetteShade(d, radius) * strength) * 256)));
     }
-    // Squared distance from the centre, half of it from each axis, 1 at the corners.
-    std::vector<float> across(area.w);
-    for (int x = 0; x < area.w; ++x) {
-        float u = ((area.x + x + 0.5f) - b.xMin) / b.width() * 2 - 1;
-        across[x] = u * u / 2;
-    }
-    vs.area = area, vs.box = b, vs.radius = radius, vs.strength = strength;
-    vs.factors.assign(static_cast<size_t>(area.w) * area.h, 256);
-    vs.rows.assign(area.h, {0, area.w});
-    for (int y = 0; y < area.h; ++y) {
-        float v = ((area.y + y + 0.5f) - b.yMin) / b.height() * 2 - 1;
-        float down = v * v / 2;
-        std::uint16_t* row = vs.factors.data() + static_cast<size_t>(y) * area.w;
-        int first = area.w, last = -1;
-        for (int x = 0; x < area.w; ++x) {
-            float d2 = std::min(across[x] + down, 1.0f);
-            int f = factor[static_cast<int>(d2 * (kSteps - 1))];
-            row[x] = static_cast<std::uint16_t>(std::min(f, 256));
-            if (f < 256) first = std::min(first, x), last = x;
-        }
-        vs.rows[y] = {first, last + 1};
-    }
+    return true;
 }
 
 bool SdlContext::darkenVignette(const Bounds& localBox, float radius) {
@@ -765,26 +757,12 @@ bool SdlContext::darkenVignette(const Bounds& localBox, float radius) {
     // Multiplying the drawn pixels in place is what a black overlay of that alpha does, at a
     // fraction of the cost of blending a full-screen mesh in software.
     SDL_RenderFlush(renderer_);
-    // The shade of each pixel depends only on the box, the radius and the alpha, which stay
-    // put from frame to frame: it is worked out once and kept.
     // A fade changes only the alpha: each pixel's place on the shading curve stays, and only
-    // the curve's 1024 steps are worked out again.
+    // the curve's steps are worked out again.
     const float strength = std::min(alpha, 1.0f);
     VignetteShades& vs = vignette_;
-    const bool moved = vs.steps.empty() || vs.area.x != area.x || vs.area.y != area.y ||
-                       vs.area.w != area.w || vs.area.h != area.h || vs.box.xMin != b.xMin ||
-                       vs.box.yMin != b.yMin || vs.box.xMax != b.xMax || vs.box.yMax != b.yMax ||
-                       vs.radius != radius;
-    const bool fresh = moved || vs.strength != strength;
-    if (moved) vignetteSteps(vs, area, b, radius);
-    if (fresh) {
-        vs.strength = strength;
-        for (int i = 0; i < kVignetteSteps; ++i) {
-            float d = std::sqrt(static_cast<float>(i) / (kVignetteSteps - 1));
-            vs.table[i] = static_cast<std::uint16_t>(
-                std::min(256l, std::lround((1 - vignetteShade(d, radius) * strength) * 256)));
-        }
-    }
+    const bool moved = vignetteSteps(vs, area, b);
+    const bool fresh = vignetteTable(vs, radius, strength) || moved;
     vs.lastUsed = frame_;
     SDL_LockSurface(baseSurface_);
     auto rowAt = [&](int y) {
@@ -813,14 +791,7 @@ bool SdlContext::darkenVignette(const Bounds& localBox, float radius) {
         const std::uint16_t* step = vs.steps.data() + static_cast<size_t>(y) * area.w;
         Uint32* row = rowAt(y);
         if (keep) std::memcpy(vs.before.data() + static_cast<size_t>(y) * area.w, row, rowBytes);
-        for (int x = 0; x < area.w; ++x) {
-            // Red and blue scale together in one product, green in another: each channel
-            // times a factor of at most 256 (which leaves it as it is) stays within its own 16 bits.
-            const Uint32 p = row[x], k = vs.table[step[x]];
-            const Uint32 rb = (((p & 0x00FF00FFu) * k) >> 8) & 0x00FF00FFu;
-            const Uint32 g = (((p & 0x0000FF00u) * k) >> 8) & 0x0000FF00u;
-            row[x] = (p & 0xFF000000u) | rb | g;
-        }
+        for (int x = 0; x < area.w; ++x) row[x] = darkened(row[x], vs.table[step[x]]);
     }
     if (keep) {
         vs.after.resize(vs.before.size());
@@ -850,11 +821,6 @@ bool SdlContext::drawVignettedImage(const std::string& file, const ImageFrame& f
     // Whole-pixel boxes only, so the shading lands on exactly the pixels it would otherwise.
     if (b.xMin != x || b.yMin != y || b.width() != dw || b.height() != dh) return false;
     const std::string key = keyOf(tex.serial, x, y, dw, dh, radius);
-    // A vignette that changes (the title screen's pulse, every few frames) is shaded as it is
-    // copied from the image resampled once; one that has held still for half a second is
-    // shaded once and copied as it is from then on.
-    stillFrames_ = key == stillVignette_ ? stillFrames_ + 1 : 0;
-    stillVignette_ = key;
     // Covering the whole target, this copy is the frame's clear as well (and should it fail
     // below, the image drawn the usual way covers it just the same).
     const SDL_Rect whole{0, 0, std::min(targetW_, baseSurface_ ? baseSurface_->w : 0),
@@ -869,53 +835,29 @@ bool SdlContext::drawVignettedImage(const std::string& file, const ImageFrame& f
                                     [&] { return resample(sourceOf(tex), asItIs, dw, dh); });
     dropSource(tex);
     if (!plain.surface) return false;
-    // Each channel times the pixel's factor (256: untouched), red and blue in one product.
-    auto shade = [](Uint32* row, const std::uint16_t* f, int from, int to) {
-        for (int xx = from; xx < to; ++xx) {
-            const Uint32 p = row[xx], k = f[xx];
-            const Uint32 rb = (((p & 0x00FF00FFu) * k) >> 8) & 0x00FF00FFu;
-            const Uint32 g = (((p & 0x0000FF00u) * k) >> 8) & 0x0000FF00u;
-            row[xx] = (p & 0xFF000000u) | rb | g;
-        }
-    };
-    if (stillFrames_ >= kStillVignetteFrames) {
-        SDL_Surface* kept = plain.surface;
-        const Tex& shaded = cachedPixels("vignetted" + key, [&]() -> SDL_Surface* {
-            SDL_Surface* out = SDL_ConvertSurfaceFormat(kept, SDL_PIXELFORMAT_ARGB8888, 0);
-            if (!out) return nullptr;
-            VignetteShades vs;
-            shadeVignette(vs, SDL_Rect{x, y, dw, dh}, b, radius, 1);
-            for (int yy = 0; yy < dh; ++yy)
-                shade(reinterpret_cast<Uint32*>(static_cast<Uint8*>(out->pixels) + yy * out->pitch),
-                      vs.factors.data() + static_cast<size_t>(yy) * dw, vs.rows[yy].first,
-                      vs.rows[yy].second);
-            return out;
-        });
-        if (shaded.surface) {
-            copyPixels(target, drawableArea(), shaded.surface, x, y, false);
-            return true;
-        }
-    }
     VignetteShades& vs = imageShades_;
-    if (vs.factors.empty() || vs.area.x != x || vs.area.y != y || vs.area.w != dw || vs.area.h != dh ||
-        vs.radius != radius)
-        shadeVignette(vs, SDL_Rect{x, y, dw, dh}, b, radius, 1);
     vs.lastUsed = frame_;
-    const SDL_Rect area = intersect(drawableArea(), SDL_Rect{x, y, dw, dh});
-    for (int yy = area.y; yy < area.y + area.h; ++yy) {
-        const int row = yy - y, from = area.x - x;
-        Uint32* d = reinterpret_cast<Uint32*>(static_cast<Uint8*>(target->pixels) +
-                                              static_cast<size_t>(yy) * target->pitch) +
-                    area.x;
-        std::memcpy(d,
-                    reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(plain.surface->pixels) +
-                                                    static_cast<size_t>(row) * plain.surface->pitch) +
-                        from,
-                    static_cast<size_t>(area.w) * sizeof(Uint32));
-        const int first = std::max(vs.rows[row].first, from),
-                  last = std::min(vs.rows[row].second, from + area.w);
-        if (first < last) shade(d - from, vs.factors.data() + static_cast<size_t>(row) * dw, first, last);
+    if (vs.shaded != key) {
+        vignetteSteps(vs, SDL_Rect{x, y, dw, dh}, b);
+        vignetteTable(vs, radius, 1);
+        vs.after.resize(static_cast<size_t>(dw) * dh);
+        for (int yy = 0; yy < dh; ++yy) {
+            const Uint32* from =
+                reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(plain.surface->pixels) +
+                                                static_cast<size_t>(yy) * plain.surface->pitch);
+            const std::uint16_t* step = vs.steps.data() + static_cast<size_t>(yy) * dw;
+            Uint32* to = vs.after.data() + static_cast<size_t>(yy) * dw;
+            for (int xx = 0; xx < dw; ++xx) to[xx] = darkened(from[xx], vs.table[step[xx]]);
+        }
+        vs.shaded = key;
     }
+    const SDL_Rect area = intersect(drawableArea(), SDL_Rect{x, y, dw, dh});
+    for (int yy = area.y; yy < area.y + area.h; ++yy)
+        std::memcpy(reinterpret_cast<Uint32*>(static_cast<Uint8*>(target->pixels) +
+                                              static_cast<size_t>(yy) * target->pitch) +
+                        area.x,
+                    vs.after.data() + static_cast<size_t>(yy - y) * dw + (area.x - x),
+                    static_cast<size_t>(area.w) * sizeof(Uint32));
     return true;
 }
 

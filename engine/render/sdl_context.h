@@ -236,35 +236,30 @@ private:
     SDL_BlendMode screenMode_ = SDL_BLENDMODE_ADD, multiplyMode_ = SDL_BLENDMODE_MOD;
     bool screenTexturesOk_ = false;
     std::vector<SDL_Vertex> scratch_;
-    // The vignette's per-pixel darkening (256: untouched) for the box it was last drawn over,
-    // each row's span that it darkens at all, and the last result.
+    // The vignette over the box it was last drawn over: each pixel's step along the shading
+    // curve (which depends on the box alone), the factor of each step (256: untouched) for a
+    // radius and alpha, and the pixels it last made.
+    static constexpr int kVignetteSteps = 1024;
     struct VignetteShades {
         SDL_Rect area{0, 0, 0, 0};
         Bounds box;
-        float radius = -1, strength = -1;
-        std::vector<std::uint16_t> factors;
-        std::vector<std::pair<int, int>> rows;
-        // The pixels beneath when last drawn with these shades, and what they became.
-        std::vector<Uint32> before, after;
-        long lastUsed = 0;
-        // Instead of factors (darkenVignette): each pixel's step along the curve, and the
-        // factor of each step for `strength`.
         std::vector<std::uint16_t> steps;
-        std::uint16_t table[1024] = {};
+        float radius = -1, strength = -1;
+        std::uint16_t table[kVignetteSteps] = {};
+        // darkenVignette: the pixels beneath when last drawn with these shades, and what they
+        // became. drawVignettedImage: the image shaded, for the image, box and radius `shaded`.
+        std::vector<Uint32> before, after;
+        std::string shaded;
+        long lastUsed = 0;
     };
-    // Works out the vignette's darkening of each pixel of `area` for a box, radius and alpha.
-    static void shadeVignette(VignetteShades& vs, const SDL_Rect& area, const Bounds& box, float radius,
-                              float strength);
-    static constexpr int kVignetteSteps = 1024;
-    // Each pixel's step along the vignette's curve, for the box and radius.
-    static void vignetteSteps(VignetteShades& vs, const SDL_Rect& area, const Bounds& box, float radius);
+    // Each pixel's step along the curve for the box, worked out again only when the box
+    // moves; true when it did.
+    static bool vignetteSteps(VignetteShades& vs, const SDL_Rect& area, const Bounds& box);
+    // The factor of each step for the radius and alpha; true when they changed.
+    static bool vignetteTable(VignetteShades& vs, float radius, float strength);
     VignetteShades vignette_;
-    // The vignetted image drawn last frame and for how many frames before it has held still;
-    // one still for kStillVignetteFrames is shaded once and copied from then on.
-    std::string stillVignette_;
-    int stillFrames_ = 0;
-    static constexpr int kStillVignetteFrames = 30;
-    // The shades of a vignetted image that is changing, for its box and radius.
+    // A vignetted image is shaded once for each radius it takes (a pulse changes it every few
+    // frames) and copied as it is while the radius holds.
     VignetteShades imageShades_;
     bool clearPending_ = false;
     std::uint64_t nextSerial_ = 1;

@@ -605,7 +605,7 @@ TEST_F(RenderTest, AStillVignettedImageLooksTheSameEveryFrame) {
     renderer.render(stage);
     const auto first = probes();
     EXPECT_LT(first.front().r, 0.5f) << "the corner is darkened";
-    // Past half a second still, it is shaded once and copied from then on: the same pixels.
+    // Shaded once and copied from then on: the same pixels.
     for (int frame = 0; frame < 40; ++frame) {
         renderer.render(stage);
         EXPECT_EQ(probes(), first) << "frame " << frame;
@@ -613,6 +613,53 @@ TEST_F(RenderTest, AStillVignettedImageLooksTheSameEveryFrame) {
     bg->vignette = 0.9f;
     renderer.render(stage);
     EXPECT_GT(renderer.probe(1, 1).r, first.front().r);
+}
+
+// A vignetted image is shaded once for each radius it takes and copied while it holds: frame
+// for frame it looks as the image with a vignette laid over what is drawn, through a pulse,
+// a radius held and taken again, a smaller box and one partly off the screen.
+TEST_F(RenderTest, AVignettedImageLooksAsTheImageWithTheVignetteOverIt) {
+    const auto path = screens() / "engine_render_vignette_picture.png";
+    {
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 200, 300, 32, SDL_PIXELFORMAT_ARGB8888);
+        for (int y = 0; y < 300; ++y)
+            for (int x = 0; x < 200; ++x)
+                static_cast<Uint32*>(s->pixels)[y * (s->pitch / 4) + x] =
+                    0xFF000000u | Uint32(x * 255 / 199) << 16 | Uint32(y * 255 / 299) << 8 |
+                    Uint32((x ^ y) & 255);
+        const auto part = path.string() + "." + std::to_string(getpid());
+        IMG_SavePNG(s, part.c_str());
+        SDL_FreeSurface(s);
+        std::filesystem::rename(part, path);
+    }
+    struct Frame {
+        float radius, x, y, w, h;
+    } frames[] = {
+        {0.1f, 160, 240, 320, 480}, {0.1f, 160, 240, 320, 480},   {0.116f, 160, 240, 320, 480},
+        {0.9f, 160, 240, 320, 480}, {0.116f, 160, 240, 320, 480}, {0.5f, 150, 230, 300, 400},
+        {0.5f, 150, 230, 300, 400}, {0.3f, 60, 300, 320, 480},    {0.3f, 60, 300, 320, 480},
+    };
+    Group vignetted, overlaid;
+    auto image = vignetted.insert(std::make_shared<Image>(path.filename().string(), 320, 480));
+    auto plain = overlaid.insert(std::make_shared<Image>(path.filename().string(), 320, 480));
+    auto over = overlaid.insert(std::make_shared<Rect>(320, 480));
+    over->fill = Paint::none();
+    Renderer other(config());
+    for (const Frame& f : frames) {
+        SCOPED_TRACE(testing::Message() << "radius " << f.radius << " at " << f.x << "," << f.y);
+        for (DisplayObject* o :
+             {static_cast<DisplayObject*>(image.get()), static_cast<DisplayObject*>(plain.get()),
+              static_cast<DisplayObject*>(over.get())})
+            o->x = f.x, o->y = f.y;
+        image->setSize(f.w, f.h), plain->setSize(f.w, f.h), over->setSize(f.w, f.h);
+        image->vignette = f.radius, over->vignette = f.radius;
+        renderer.render(vignetted);
+        other.render(overlaid);
+        ASSERT_TRUE(renderer.screenshot(screens() / "engine_render_vignetted_image.png"));
+        ASSERT_TRUE(other.screenshot(screens() / "engine_render_vignetted_image_overlaid.png"));
+        ASSERT_TRUE(samePixels(screens() / "engine_render_vignetted_image.png",
+                               screens() / "engine_render_vignetted_image_overlaid.png"));
+    }
 }
 
 // A large image drawn only smaller lets its own pixels go; drawn again at its own size or
