@@ -175,9 +175,11 @@ SDL_Surface* SdlContext::sourceOf(const Tex& t) {
 
 void SdlContext::dropSource(const Tex& t) {
     constexpr long long kLargeImageBytes = 1 << 20;
-    // Needed two frames running, its sizes are on the move (a tween): it stays till they settle.
+    // Needed two frames running, or needed at a new size the frame after it was drawn at another
+    // (a tween's first step), its sizes are on the move: it stays till they settle.
     const bool moving =
-        t.neededLast == frame_ - 1 || (t.neededLast == frame_ && t.neededBefore == frame_ - 1);
+        t.neededLast == frame_ - 1 ||
+        (t.neededLast == frame_ && (t.neededBefore == frame_ - 1 || t.usedBefore == frame_ - 1));
     if (!t.surface || t.file.empty() || t.usedWhole >= frame_ - 1 || moving ||
         4ll * t.surface->w * t.surface->h < kLargeImageBytes)
         return;
@@ -928,6 +930,7 @@ const SdlContext::Tex& SdlContext::image(const std::string& file) {
     if (!decoding_.empty()) awaitDecoding(file);
     auto it = images_.find(file);
     if (it != images_.end()) {
+        if (it->second.lastUsed != frame_) it->second.usedBefore = it->second.lastUsed;
         it->second.lastUsed = frame_;
         return it->second.valid() ? it->second : placeholder_;
     }

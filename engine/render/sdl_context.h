@@ -68,7 +68,7 @@ private:
         // made from them only when a draw goes through the renderer (textureOf).
         mutable SDL_Texture* texture = nullptr;
         int w = 0, h = 0;
-        long lastUsed = 0;
+        long lastUsed = 0, usedBefore = -2;      // the last two frames it was drawn in
         mutable SDL_Surface* surface = nullptr;  // pixels kept for pre-scaling (software only)
         // How the texture is made from `surface`: first put back in the pixel format the file
         // came in (0: as it is), so it is the very texture made from the file; its scaling,
