@@ -60,6 +60,7 @@ struct Renderer::Impl {
                                           targetW, targetH);
         if (!renderer || (presenter && !windowTex)) return false;
         ctx = std::make_unique<SdlContext>(renderer);
+        ctx->setFramesFollow(config.everyFrame);
         return true;
     }
 

@@ -38,6 +38,9 @@ struct RendererConfig {
     std::string title;
     // Images and fonts are looked up here first; absolute names also work.
     std::filesystem::path assetDir;
+    // Every frame is drawn (a window, or asked for), so each starts on the picture of the one
+    // before: a scene change takes that as the picture of the scene it leaves.
+    bool everyFrame = false;
 };
 
 class Renderer {

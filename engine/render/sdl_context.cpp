@@ -240,6 +240,8 @@ SDL_Texture* SdlContext::textureOf(const Tex& t) {
 
 void SdlContext::beginFrame(SDL_Texture* target, SDL_Surface* surface, int targetW, int targetH,
                             float pixelScale) {
+    lastFrameWhole_ =
+        lastFrameWhole_ && surface == baseSurface_ && targetW == targetW_ && targetH == targetH_;
     baseSurface_ = surface;
     if (targetW != targetW_ || targetH != targetH_) {
         // Layers are sized to the target; a resized target needs new ones.
@@ -322,6 +324,7 @@ void SdlContext::endFrame() {
         }
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
+    lastFrameWhole_ = true;
 }
 
 void SdlContext::trimCache(std::map<std::string, Tex>& cache, long frame, long long floor, long long& used) {

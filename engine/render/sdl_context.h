@@ -30,6 +30,8 @@ public:
     // surface: the pixels of that target when the CPU may work on them directly (headless).
     void beginFrame(SDL_Texture* target, SDL_Surface* surface, int targetW, int targetH, float pixelScale);
     void endFrame();
+    // Every frame is drawn, so one starts on the picture of the last (see beginFadeLayer).
+    void setFramesFollow(bool on) { framesFollow_ = on; }
 
     void drawMesh(const Mesh& mesh, BlendMode blend) override;
     void drawImageMesh(const std::string& file, const ImageFrame& frame, const Mesh& mesh,
@@ -315,6 +317,8 @@ private:
     };
     OpenFade fade_;
     std::vector<Uint32> beneath_;
+    bool framesFollow_ = false;
+    bool lastFrameWhole_ = false;  // the target holds the last frame as it was finished
     // Nothing is drawn into the frame yet: its clear is pending and no frozen picture waits.
     bool frameBlank() const { return clearPending_ && (frozenWeight_ < 0 || fade_.open); }
     // The pending frozen picture written into the target.

@@ -39,11 +39,13 @@ double threadCpuMs() {
 }
 
 // No window and no sound card when headless: SDL's dummy drivers, unless the caller chose others.
-std::unique_ptr<Renderer> makeRenderer(const RendererConfig& config) {
+std::unique_ptr<Renderer> makeRenderer(const RuntimeConfig& runtime) {
+    RendererConfig config = runtime.renderer;
     if (config.headless) {
         setenv("SDL_VIDEODRIVER", "dummy", 0);
         setenv("SDL_AUDIODRIVER", "dummy", 0);
     }
+    config.everyFrame = runtime.renderEveryFrame || !config.headless;
     return std::make_unique<Renderer>(config);
 }
 
@@ -52,7 +54,7 @@ std::unique_ptr<Renderer> makeRenderer(const RendererConfig& config) {
 Runtime::Runtime(RuntimeConfig config)
     : config_(std::move(config)),
       stage_(std::make_shared<Group>()),
-      renderer_(makeRenderer(config_.renderer)),
+      renderer_(makeRenderer(config_)),
       storage_(saveDirFor(config_)) {
     device_.setElapsedSource([this] { return clock_.now(); });
     if (config_.date) device_.fixNow(*config_.date);

@@ -482,6 +482,30 @@ TEST_F(RenderTest, ScenesFadingAsLayersMixTwoPictures) {
     expectColor(200, 300, {0.5f, 0.5f, 0.75f, 1});
 }
 
+// Every frame drawn (a window), the picture of the scene being left is the frame on screen when
+// its fade began: what changes in it after that does not show.
+TEST_F(RenderTest, AFrozenSceneIsTheFrameOnScreenWhenItsFadeBegan) {
+    RendererConfig everyFrame = config();
+    everyFrame.everyFrame = true;
+    Renderer window(everyFrame);
+    auto from = stage.insert(std::make_shared<Group>());
+    auto bg = from->insert(std::make_shared<Rect>(320, 480));
+    bg->x = 160, bg->y = 240;
+    bg->setFillColor(kRed);
+    auto square = from->insert(std::make_shared<Rect>(40, 40));
+    square->x = 60, square->y = 60;
+    square->setFillColor(kWhite);
+    window.render(stage);
+    square->x = 200;
+    from->fade = DisplayObject::Fade::Frozen;
+    for (float a : {1.0f, 0.5f}) {
+        from->alpha = a;
+        window.render(stage);
+        EXPECT_TRUE(window.probe(60, 60).r > 0.9f * a && window.probe(60, 60).g > 0.9f * a) << a;
+        EXPECT_NEAR(window.probe(200, 60).g, 0, 0.02f) << a;
+    }
+}
+
 // A layer fading over something drawn before it (not the frame's first) is laid over that.
 TEST_F(RenderTest, AWholeFadeLiesOverWhatWasDrawnBefore) {
     rect(320, 480, 160, 240, kRed);
