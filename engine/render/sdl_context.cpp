@@ -147,10 +147,22 @@ SdlContext::~SdlContext() {
 void SdlContext::dropRecordings() {
     for (Recording& r : recordings_) {
         release(r.image.tex);
-        if (r.content) SDL_DestroyTexture(r.content);
-        if (r.mask) SDL_DestroyTexture(r.mask);
+        recycle(r);
     }
     recordings_.clear();
+}
+
+void SdlContext::recycle(Recording& r) {
+    if (r.content) SDL_DestroyTexture(r.content);
+    if (r.mask) SDL_DestroyTexture(r.mask);
+    if (r.view) SDL_FreeSurface(r.view);
+    if (r.maskView) SDL_FreeSurface(r.maskView);
+    r.content = r.mask = nullptr, r.view = r.maskView = nullptr;
+    // A few kept, none larger than the frame.
+    for (auto* b : {&r.pixels, &r.maskPixels})
+        if (b->capacity() && spareBuffers_.size() < 4 &&
+            b->capacity() <= static_cast<size_t>(targetW_) * static_cast<size_t>(targetH_))
+            spareBuffers_.push_back(std::move(*b));
 }
 
 void SdlContext::release(Tex& t) {
@@ -259,6 +271,8 @@ void SdlContext::beginFrame(SDL_Texture* target, SDL_Surface* surface, int targe
     clips_.clear();
     depth_ = 0;
     dropRecordings();
+    // Spare recording buffers go once nothing has been recorded for two seconds.
+    if (frame_ - spareTaken_ > kTextKeepFrames) spareBuffers_.clear();
     transform = Affine::scale(pixelScale, pixelScale);
     alpha = 1;
     applyTarget(baseTarget_);
@@ -410,15 +424,42 @@ bool SdlContext::directReady() const {
            baseSurface_->format->format == SDL_PIXELFORMAT_ARGB8888 && !SDL_MUSTLOCK(baseSurface_);
 }
 
+SDL_Surface* SdlContext::recordingSurface() const {
+    if (recordings_.empty()) return nullptr;
+    const Recording& r = recordings_.back();
+    if (!r.onCpu || r.depth != depth_) return nullptr;
+    return r.drawingMask ? r.maskView : r.view;
+}
+
+bool SdlContext::toRenderer() {
+    if (recordings_.empty()) return true;
+    Recording& r = recordings_.back();
+    if (r.failed) return false;
+    if (!r.onCpu || r.depth != depth_) return true;
+    r.onCpu = false;
+    r.content = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, r.w, r.h);
+    if (r.masked)
+        r.mask = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, r.w, r.h);
+    r.failed = !r.content || (r.masked && !r.mask) ||
+               SDL_UpdateTexture(r.content, nullptr, r.pixels.data(), r.w * 4) != 0 ||
+               (r.masked && SDL_UpdateTexture(r.mask, nullptr, r.maskPixels.data(), r.w * 4) != 0);
+    if (r.failed) return false;
+    applyTarget(currentTarget());
+    return true;
+}
+
 SDL_Surface* SdlContext::directTarget() {
     clearIfPending();
+    if (SDL_Surface* s = recordingSurface()) return s;
     if (!directReady()) return nullptr;
     SDL_RenderFlush(renderer_);
     return baseSurface_;
 }
 
 SDL_Rect SdlContext::drawableArea() const {
-    SDL_Rect whole{0, 0, std::min(targetW_, baseSurface_->w), std::min(targetH_, baseSurface_->h)};
+    const SDL_Rect whole = recordingSurface() ? currentBounds()
+                                              : SDL_Rect{0, 0, std::min(targetW_, baseSurface_->w),
+                                                         std::min(targetH_, baseSurface_->h)};
     return clips_.empty() ? whole : intersect(whole, clips_.back());
 }
 
@@ -519,6 +560,7 @@ void SdlContext::submit(const Tex* tex, const Mesh& mesh, BlendMode blend, const
     // The frame's clear comes first; drawAsRect puts it down itself, as a fill may take its place.
     if (mesh.vertices.size() == 4 && drawAsRect(tex, mode)) return;
     clearIfPending();
+    if (!toRenderer()) return;
     SDL_Texture* texture = tex ? textureOf(*tex) : nullptr;
     if (tex && !texture) return;
     if (texture) {
@@ -535,6 +577,7 @@ void SdlContext::submit(const Tex* tex, const Mesh& mesh, BlendMode blend, const
 void SdlContext::copyRect(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, SDL_Color color,
                           SDL_BlendMode mode, SDL_RendererFlip flip) {
     clearIfPending();
+    if (!toRenderer()) return;
     SDL_FRect to = dst;
     // The software renderer truncates a float box; one a hair short of whole pixels would be
     // stretched by a pixel, the slow way.
@@ -598,6 +641,7 @@ bool SdlContext::drawAsRect(const Tex* tex, SDL_BlendMode mode) {
             }
         }
         clearIfPending();
+        if (!toRenderer()) return true;
         SDL_SetRenderDrawBlendMode(renderer_, mode);
         SDL_SetRenderDrawColor(renderer_, v[0].color.r, v[0].color.g, v[0].color.b, v[0].color.a);
         SDL_RenderFillRectF(renderer_, &dst);
@@ -833,7 +877,8 @@ bool SdlContext::drawVignettedImage(const std::string& file, const ImageFrame& f
     if (frameBlank() && clips_.empty() && depth_ == 0 && x <= 0 && y <= 0 && x + dw >= whole.w &&
         y + dh >= whole.h)
         clearPending_ = false, restorePending_ = false;
-    SDL_Surface* target = directTarget();
+    // Within a kept image it is left to the image and a vignette overlay, as ever.
+    SDL_Surface* target = recordings_.empty() ? directTarget() : nullptr;
     if (!target) return false;
     const UvCorners asItIs{{0, 0}, {1, 0}, {0, 1}};
     const Tex& plain = cachedPixels(keyOf(tex.serial, asItIs, dw, dh),
@@ -1091,6 +1136,8 @@ void SdlContext::popClip() {
 
 void SdlContext::beginMaskedContent() {
     clearIfPending();
+    // Layers composite through the renderer, into the recording as well.
+    toRenderer();
     if (static_cast<int>(layers_.size()) <= depth_) {
         Layer l;
         l.content = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, targetW_,
@@ -1136,7 +1183,7 @@ void SdlContext::endMask(BlendMode) {
     }
     --depth_;
     applyTarget(currentTarget());
-    if (content.empty()) return;
+    if (content.empty() || !toRenderer()) return;  // nor into a recording that failed
     if (!composite_) {
         composite_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
                                        targetW_, targetH_);
@@ -1208,16 +1255,28 @@ bool SdlContext::beginKeptImage(const Bounds& localBox, bool masked) {
     k.x = static_cast<int>(std::floor(b.xMin)) - 2, k.y = static_cast<int>(std::floor(b.yMin)) - 2;
     r.w = static_cast<int>(std::ceil(b.xMax)) + 2 - k.x, r.h = static_cast<int>(std::ceil(b.yMax)) + 2 - k.y;
     clearIfPending();
-    r.content = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, r.w, r.h);
-    if (masked)
-        r.mask = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, r.w, r.h);
-    if (!r.content || (masked && !r.mask)) {
-        if (r.content) SDL_DestroyTexture(r.content);
-        if (r.mask) SDL_DestroyTexture(r.mask);
-        return false;
+    // Cleared pixels from the spare buffers; drawn by the CPU while the draws allow it.
+    spareTaken_ = frame_;
+    for (auto* buffer : {&r.pixels, &r.maskPixels}) {
+        if (buffer == &r.maskPixels && !masked) break;
+        if (!spareBuffers_.empty()) {
+            *buffer = std::move(spareBuffers_.back());
+            spareBuffers_.pop_back();
+        }
+        buffer->assign(static_cast<size_t>(r.w) * r.h, 0);
     }
+    r.view =
+        SDL_CreateRGBSurfaceWithFormatFrom(r.pixels.data(), r.w, r.h, 32, r.w * 4, SDL_PIXELFORMAT_ARGB8888);
+    if (masked)
+        r.maskView = SDL_CreateRGBSurfaceWithFormatFrom(r.maskPixels.data(), r.w, r.h, 32, r.w * 4,
+                                                        SDL_PIXELFORMAT_ARGB8888);
     r.masked = masked;
     r.depth = depth_;
+    r.onCpu = true;
+    if (!r.view || (masked && !r.maskView)) {
+        recycle(r);
+        return false;
+    }
     r.originX = static_cast<int>(std::lround(transform.tx)),
     r.originY = static_cast<int>(std::lround(transform.ty));
     r.savedTransform = transform;
@@ -1229,10 +1288,16 @@ bool SdlContext::beginKeptImage(const Bounds& localBox, bool masked) {
     transform = Affine{
         clean(k.a), clean(k.b), clean(k.c), clean(k.d), static_cast<float>(-k.x), static_cast<float>(-k.y)};
     recordings_.push_back(std::move(r));
-    applyTarget(recordings_.back().content);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
-    SDL_RenderClear(renderer_);
+    // Only the software renderer's pixels are the CPU's own.
+    recordings_.back().onCpu = software_;
+    if (!software_ && !toRenderer()) {
+        Recording failed = std::move(recordings_.back());
+        recordings_.pop_back();
+        transform = failed.savedTransform;
+        clips_ = std::move(failed.savedClips);
+        recycle(failed);
+        return false;
+    }
     return true;
 }
 
@@ -1242,6 +1307,8 @@ void SdlContext::beginKeptMask() {
     while (depth_ > r.depth) endMask(BlendMode::Normal);
     r.drawingMask = true;
     clips_.clear();
+    // On the CPU the mask's pixels are still clear.
+    if (r.onCpu || r.failed) return;
     applyTarget(r.mask);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
@@ -1254,30 +1321,40 @@ bool SdlContext::endKeptImage() {
     Recording r = std::move(recordings_.back());
     recordings_.pop_back();
     const SDL_Rect all{0, 0, r.w, r.h};
-    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, r.w, r.h, 32, SDL_PIXELFORMAT_ARGB8888);
-    bool ok = out != nullptr;
-    if (ok) {
+    bool ok = !r.failed;
+    if (ok && !r.onCpu) {
+        // Drawn by the renderer: read back into the recording's own buffers.
         SDL_SetRenderTarget(renderer_, r.content);
-        ok = SDL_RenderReadPixels(renderer_, &all, SDL_PIXELFORMAT_ARGB8888, out->pixels, out->pitch) == 0;
+        ok = SDL_RenderReadPixels(renderer_, &all, SDL_PIXELFORMAT_ARGB8888, r.pixels.data(), r.w * 4) == 0;
+        if (ok && r.masked) {
+            SDL_SetRenderTarget(renderer_, r.mask);
+            ok = SDL_RenderReadPixels(renderer_, &all, SDL_PIXELFORMAT_ARGB8888, r.maskPixels.data(),
+                                      r.w * 4) == 0;
+        }
     }
-    std::vector<Uint32> mask;
-    if (ok && r.masked) {
-        mask.resize(static_cast<size_t>(r.w) * r.h);
-        SDL_SetRenderTarget(renderer_, r.mask);
-        ok = SDL_RenderReadPixels(renderer_, &all, SDL_PIXELFORMAT_ARGB8888, mask.data(), r.w * 4) == 0;
-    }
+    transform = r.savedTransform;
+    clips_ = std::move(r.savedClips);
+    applyTarget(currentTarget());
+    const MaskTables& tables = maskTables();
+    // Row y of the image as it shows, from column x0 to x1, into `out`; whether any of it shows.
+    auto compose = [&](int y, int x0, int x1, Uint32* out) {
+        const Uint32* c = r.pixels.data() + static_cast<size_t>(y) * r.w;
+        const Uint32* m = r.masked ? r.maskPixels.data() + static_cast<size_t>(y) * r.w : nullptr;
+        Uint32 any = 0;
+        for (int x = x0; x < x1; ++x)
+            any |= out[x] = m ? maskedPixel(tables, c[x], m[x]) : unmultiplied(c[x]);
+        return any != 0;
+    };
+    SDL_Surface* out =
+        ok ? SDL_CreateRGBSurfaceWithFormat(0, r.w, r.h, 32, SDL_PIXELFORMAT_ARGB8888) : nullptr;
+    ok = out != nullptr;
     if (ok) {
         bool any = false;
-        const MaskTables& tables = maskTables();
-        for (int y = 0; y < r.h; ++y) {
-            Uint32* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(out->pixels) +
-                                                    static_cast<size_t>(y) * out->pitch);
-            for (int x = 0; x < r.w; ++x) {
-                row[x] = r.masked ? maskedPixel(tables, row[x], mask[static_cast<size_t>(y) * r.w + x])
-                                  : unmultiplied(row[x]);
-                any = any || row[x] != 0;
-            }
-        }
+        for (int y = 0; y < r.h; ++y)
+            any = compose(y, 0, r.w,
+                          reinterpret_cast<Uint32*>(static_cast<Uint8*>(out->pixels) +
+                                                    static_cast<size_t>(y) * out->pitch)) ||
+                  any;
         if (any) {
             r.image.tex.w = r.w, r.image.tex.h = r.h;
             r.image.tex.serial = nextSerial_++;
@@ -1291,11 +1368,7 @@ bool SdlContext::endKeptImage() {
         }
     }
     if (out) SDL_FreeSurface(out);
-    SDL_DestroyTexture(r.content);
-    if (r.mask) SDL_DestroyTexture(r.mask);
-    transform = r.savedTransform;
-    clips_ = std::move(r.savedClips);
-    applyTarget(currentTarget());
+    recycle(r);
     if (!ok) return false;
     KeptImage& k = kept_[r.id];
     release(k.tex);
@@ -1396,7 +1469,7 @@ void SdlContext::fillOnce(SDL_Surface* target, const SDL_Rect& box, SDL_Color co
         else
             blendFill(target, area, area, color);
     };
-    if (static_cast<long>(area.w) * area.h < kLargeFill) return fill();
+    if (static_cast<long>(area.w) * area.h < kLargeFill || target != baseSurface_) return fill();
     auto rowAt = [&](int y) {
         return reinterpret_cast<Uint32*>(static_cast<Uint8*>(target->pixels) +
                                          static_cast<size_t>(area.y + y) * target->pitch) +

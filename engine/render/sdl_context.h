@@ -100,11 +100,17 @@ private:
         int x = 0, y = 0;
         Tex tex;  // no texture when nothing of it shows
     };
-    // A kept image being drawn: its offscreen targets and what to restore afterwards.
+    // A kept image being drawn: its pixels, its offscreen targets and what to restore afterwards.
     struct Recording {
         const void* id = nullptr;
         KeptImage image;
         int w = 0, h = 0, originX = 0, originY = 0, depth = 0;
+        // Drawn by the CPU into `pixels` (and `maskPixels`), until a draw only the renderer can
+        // do moves both onto the textures (toRenderer); read back into them at the end.
+        std::vector<Uint32> pixels, maskPixels;
+        SDL_Surface* view = nullptr;  // over `pixels`
+        SDL_Surface* maskView = nullptr;
+        bool onCpu = false, failed = false;
         SDL_Texture* content = nullptr;
         SDL_Texture* mask = nullptr;
         bool masked = false, drawingMask = false;
@@ -183,6 +189,16 @@ private:
     // The size of what is drawn into now: the target, or the kept image being recorded.
     SDL_Rect currentBounds() const;
     void blitKept(const KeptImage& k, int originX, int originY);
+    // The CPU pixels the recording now drawn into stands for, else nullptr.
+    SDL_Surface* recordingSurface() const;
+    // Moves a recording drawn by the CPU onto textures before the renderer draws into it;
+    // false when it cannot (the recording then fails).
+    bool toRenderer();
+    // Frees what a recording holds; its pixel buffers go back for the next one.
+    void recycle(Recording& r);
+    // Recordings' pixel buffers, kept from one to the next so no frame allocates them.
+    std::vector<std::vector<Uint32>> spareBuffers_;
+    long spareTaken_ = 0;  // the frame a spare buffer was last taken
     // A translucent or multiplying fill straight into the target. A large one over the very
     // pixels it last covered puts back what it made of them then.
     void fillOnce(SDL_Surface* target, const SDL_Rect& box, SDL_Color color, bool multiply);

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <functional>
@@ -15,6 +17,7 @@
 #include "engine/display/line.h"
 #include "engine/display/shapes.h"
 #include "engine/display/text.h"
+#include "engine/harness/temp_dir.h"
 #include "engine/render/renderer.h"
 
 namespace engine {
@@ -523,6 +526,160 @@ TEST_F(RenderTest, AWholeFadeLiesOverWhatWasDrawnBefore) {
         expectColor(100, 100, {1, 0.25f, 0.25f, 1});
         expectColor(200, 300, {0.75f, 0, 0.25f, 1});
     }
+}
+
+// A picture written under a name of this process's and renamed, as writeTestImage does.
+std::string writePicture(const char* name, int w, int h, const std::function<Uint32(int, int)>& pixel) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) static_cast<Uint32*>(s->pixels)[y * (s->pitch / 4) + x] = pixel(x, y);
+    const auto path = screens() / name;
+    auto part = path;
+    part += "." + std::to_string(getpid());
+    IMG_SavePNG(s, part.c_str());
+    SDL_FreeSurface(s);
+    std::filesystem::rename(part, path);
+    return name;
+}
+
+// A masked group is drawn by the CPU while its draws allow it, and, changing every frame, laid
+// straight in rather than kept; it must look just as drawn by the renderer and kept, as every
+// masked group was before. A turned square where the mask is clear sends a recording through
+// the renderer from its first draw; a gradient midway moves it there from the CPU.
+TEST_F(RenderTest, AMaskedGroupLooksTheSameDrawnByTheCpuAsByTheRenderer) {
+    // A soft disc filling its 64 x 64 box, clear in the corners; a picture of part-clear colours.
+    const std::string disc = writePicture("engine_render_soft_disc.png", 32, 32, [](int x, int y) {
+        const float d = std::hypot(x - 15.5f, y - 15.5f);
+        const Uint32 a = static_cast<Uint32>(std::clamp((15.5f - d) * 80, 0.0f, 255.0f));
+        return a << 24 | 0xFFFFFFu;
+    });
+    const std::string soft = writePicture("engine_render_soft_picture.png", 12, 8, [](int x, int y) {
+        return static_cast<Uint32>(x * 21) << 24 | static_cast<Uint32>(40 + y * 25) << 16 |
+               static_cast<Uint32>(200 - x * 9) << 8 | 90u;
+    });
+    // byRenderer: the kept group within goes through the renderer too.
+    using Fill = std::function<void(Group&, bool byRenderer)>;
+    auto turnedSquare = [](Group& g, float x, float y) {
+        auto turned = g.insert(std::make_shared<Rect>(2, 2));
+        turned->x = x, turned->y = y;
+        turned->rotation = 45;
+        turned->setFillColor(kWhite);
+    };
+    auto rectIn = [](Group& g, float w, float h, float x, float y, Color c) {
+        auto r = g.insert(std::make_shared<Rect>(w, h));
+        r->x = x, r->y = y;
+        r->setFillColor(c);
+        return r;
+    };
+    struct Case {
+        const char* what;
+        Fill fill;
+    } cases[] = {
+        {"opaque and translucent fills",
+         [&](Group& g, bool) {
+             rectIn(g, 30, 20, -8, -6, kRed);
+             rectIn(g, 24, 30, 6, 8, {0.2f, 0.9f, 0.4f, 0.55f});
+         }},
+        {"added and multiplied fills",
+         [&](Group& g, bool) {
+             rectIn(g, 30, 30, 0, 0, {0.8f, 0.3f, 0.2f, 1});
+             rectIn(g, 20, 40, -10, 0, {0.1f, 0.4f, 0.9f, 0.7f})->blendMode = BlendMode::Add;
+             rectIn(g, 40, 16, 4, 6, {0.5f, 0.9f, 0.3f, 0.8f})->blendMode = BlendMode::Multiply;
+         }},
+        {"stroked rounded rows and a circle",
+         [&](Group& g, bool) {
+             for (int i = 0; i < 3; ++i) {
+                 auto row = g.insert(std::make_shared<RoundedRect>(50, 14, 5));
+                 row->y = -18 + 18 * i;
+                 row->setFillColor({0.0f, 0.3f + 0.2f * i, 0.12f, i == 1 ? 0.6f : 1.0f});
+                 row->strokeWidth = 2;
+                 row->strokeColor = {1, 1, 1, 0.8f};
+             }
+             auto c = g.insert(std::make_shared<Circle>(9));
+             c->x = 12, c->y = -4;
+             c->setFillColor({1, 0.8f, 0.1f, 0.7f});
+         }},
+        {"pictures as they are, scaled, faded and multiplying",
+         [&](Group& g, bool) {
+             auto a = g.insert(std::make_shared<Image>(soft));
+             a->x = -14, a->y = -12;
+             auto b = g.insert(std::make_shared<Image>(soft, 40, 22));
+             b->x = 6, b->y = 8;
+             auto c = g.insert(std::make_shared<Image>(soft, 30, 20));
+             c->alpha = 0.5f, c->x = -6, c->y = 10;
+             auto d = g.insert(std::make_shared<Image>(soft, 36, 36));
+             d->blendMode = BlendMode::Multiply;
+         }},
+        {"text over a fill",
+         [&](Group& g, bool) {
+             rectIn(g, 44, 20, 0, 0, {0.0f, 0.3f, 0.12f, 1});
+             g.insert(std::make_shared<Text>("1987", kFont, 12, kWhite));
+         }},
+        {"a kept group within",
+         [&](Group& g, bool byRenderer) {
+             auto inner = g.insert(std::make_shared<Group>());
+             inner->cacheAsImage = true;
+             // The square hidden under an opaque fill.
+             if (byRenderer) turnedSquare(*inner, -10, 10);
+             rectIn(*inner, 12, 12, -10, 10, {0.3f, 0.1f, 0.0f, 1});
+             rectIn(*inner, 30, 12, 0, -8, {0.9f, 0.9f, 0.2f, 0.8f});
+             inner->insert(std::make_shared<RoundedRect>(20, 20, 6))->setFillColor(kBlue);
+         }},
+        {"fills, a gradient, then fills",
+         [&](Group& g, bool) {
+             rectIn(g, 30, 30, -6, -6, {0.7f, 0.2f, 0.5f, 0.8f});
+             g.insert(std::make_shared<Rect>(30, 20))->fill =
+                 Paint::gradient({1, 1, 1, 0.9f}, {0, 0, 0, 0.3f});
+             rectIn(g, 16, 30, 8, 4, {0.1f, 0.6f, 0.9f, 0.6f});
+         }},
+    };
+    // The frames: still, gliding by fractions of a unit (laid straight in), stopped (kept
+    // again), and the same once more (copied from the kept image).
+    const float glide[] = {0, 0.37f, 1.9f, 3.25f, 3.25f, 3.25f};
+    struct Masked {
+        Group stage;
+        std::shared_ptr<Group> list, content;
+    };
+    auto build = [&](Masked& m, const Case& c, bool discMask, bool byRenderer) {
+        m.stage.insert(std::make_shared<Rect>(320, 480))->setFillColor({0.2f, 0.4f, 0.6f, 1});
+        m.stage.child(1)->x = 160, m.stage.child(1)->y = 240;
+        m.list = m.stage.insert(std::make_shared<Group>());
+        m.list->x = 120.5f, m.list->y = 200.25f;
+        if (byRenderer) turnedSquare(*m.list, -29, -29);
+        m.content = m.list->insert(std::make_shared<Group>());
+        // Reaching over the mask's whole box, so every way of drawing records the same box.
+        rectIn(*m.content, 64, 64, 0, 0, {0.9f, 0.9f, 0.9f, 0.35f});
+        c.fill(*m.content, byRenderer);
+        if (discMask) {
+            auto shape = std::make_shared<Circle>(30);
+            shape->setFillColor({1, 1, 1, 0.9f});
+            m.list->mask = shape;
+        } else {
+            m.list->mask = std::make_shared<Image>(disc, 64, 64);
+        }
+    };
+    TempDir dir("velmora_render");
+    for (const Case& c : cases)
+        for (bool discMask : {true, false}) {
+            SCOPED_TRACE(testing::Message()
+                         << c.what << (discMask ? ", a disc for mask" : ", a picture for mask"));
+            Masked ours;
+            build(ours, c, discMask, false);
+            for (float y : glide) {
+                SCOPED_TRACE(y);
+                ours.content->y = y;
+                renderer.render(ours.stage);
+                // Drawn for the first time, so recorded by the renderer and kept as before.
+                Masked before;
+                build(before, c, discMask, true);
+                before.content->y = y;
+                Renderer beforeRenderer(config());
+                beforeRenderer.render(before.stage);
+                ASSERT_TRUE(renderer.screenshot(dir.path() / "ours.png"));
+                ASSERT_TRUE(beforeRenderer.screenshot(dir.path() / "before.png"));
+                EXPECT_TRUE(samePixels(dir.path() / "ours.png", dir.path() / "before.png"));
+            }
+        }
 }
 
 // A large translucent backdrop over a still screen is worked out once and put back after; a
