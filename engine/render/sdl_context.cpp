@@ -1223,8 +1223,8 @@ SdlContext::Kept SdlContext::drawKeptImage(const void* id, std::uint64_t signatu
     auto it = kept_.find(id);
     if (it == kept_.end()) return Kept::Missing;
     KeptImage& k = it->second;
-    if (k.signature != signature || k.a != transform.a || k.b != transform.b || k.c != transform.c ||
-        k.d != transform.d || k.alpha != alpha)
+    if (k.passing || k.signature != signature || k.a != transform.a || k.b != transform.b ||
+        k.c != transform.c || k.d != transform.d || k.alpha != alpha)
         return Kept::Missing;
     k.tex.lastUsed = frame_;
     blitKept(k, static_cast<int>(std::lround(transform.tx)), static_cast<int>(std::lround(transform.ty)));
@@ -1345,6 +1345,27 @@ bool SdlContext::endKeptImage() {
             any |= out[x] = m ? maskedPixel(tables, c[x], m[x]) : unmultiplied(c[x]);
         return any != 0;
     };
+    // Drawn afresh last frame as well, and changed since: likely to change again next frame,
+    // so it is laid straight in, only what of it shows, and not kept.
+    const auto last = kept_.find(r.id);
+    SDL_Surface* target = ok && last != kept_.end() && last->second.recorded == frame_ - 1 &&
+                                  !(last->second.passing && last->second.sameAs(r.image))
+                              ? directTarget()
+                              : nullptr;
+    if (target) {
+        KeptImage& k = last->second;
+        const SDL_Rect box{r.originX + r.image.x, r.originY + r.image.y, r.w, r.h};
+        const SDL_Rect shown = intersect(drawableArea(), box);
+        for (int y = shown.y - box.y; y < shown.y - box.y + shown.h; ++y)
+            compose(y, shown.x - box.x, shown.x - box.x + shown.w,
+                    r.pixels.data() + static_cast<size_t>(y) * r.w);
+        if (shown.w > 0 && shown.h > 0) copyPixels(target, shown, r.view, box.x, box.y, true);
+        release(k.tex);
+        k = r.image;
+        k.passing = true, k.recorded = frame_;
+        recycle(r);
+        return true;
+    }
     SDL_Surface* out =
         ok ? SDL_CreateRGBSurfaceWithFormat(0, r.w, r.h, 32, SDL_PIXELFORMAT_ARGB8888) : nullptr;
     ok = out != nullptr;
@@ -1373,6 +1394,7 @@ bool SdlContext::endKeptImage() {
     KeptImage& k = kept_[r.id];
     release(k.tex);
     k = r.image;
+    k.recorded = frame_;
     r.image.tex = Tex{};  // now k's
     blitKept(k, r.originX, r.originY);
     return true;

@@ -99,6 +99,13 @@ private:
         float a = 0, b = 0, c = 0, d = 0, alpha = -1;
         int x = 0, y = 0;
         Tex tex;  // no texture when nothing of it shows
+        // Drawn afresh two frames running (a list gliding): laid straight in and not kept.
+        bool passing = false;
+        long recorded = -2;  // the frame it was last drawn afresh
+        bool sameAs(const KeptImage& o) const {
+            return signature == o.signature && a == o.a && b == o.b && c == o.c && d == o.d &&
+                   alpha == o.alpha;
+        }
     };
     // A kept image being drawn: its pixels, its offscreen targets and what to restore afterwards.
     struct Recording {
