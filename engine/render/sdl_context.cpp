@@ -58,6 +58,8 @@ const MaskTables& maskTables() {
 }
 
 inline Uint32 maskedPixel(const MaskTables& t, Uint32 c, Uint32 m) {
+    // Opaque under opaque white, most of a list: as it is, which the tables give too.
+    if (c >= 0xFF000000u && m == 0xFFFFFFFFu) return c;
     const Uint32 sum = ((m >> 16) & 255) + ((m >> 8) & 255) + (m & 255), ca = c >> 24;
     if (ca == 0 || sum == 0) return 0;
     const std::uint8_t* unmul = t.unmul[ca];
@@ -1356,10 +1358,12 @@ bool SdlContext::endKeptImage() {
         KeptImage& k = last->second;
         const SDL_Rect box{r.originX + r.image.x, r.originY + r.image.y, r.w, r.h};
         const SDL_Rect shown = intersect(drawableArea(), box);
-        for (int y = shown.y - box.y; y < shown.y - box.y + shown.h; ++y)
-            compose(y, shown.x - box.x, shown.x - box.x + shown.w,
-                    r.pixels.data() + static_cast<size_t>(y) * r.w);
-        if (shown.w > 0 && shown.h > 0) copyPixels(target, shown, r.view, box.x, box.y, true);
+        // A row at a time, laid over while it is still in the cache.
+        for (int y = shown.y; y < shown.y + shown.h; ++y) {
+            compose(y - box.y, shown.x - box.x, shown.x - box.x + shown.w,
+                    r.pixels.data() + static_cast<size_t>(y - box.y) * r.w);
+            copyPixels(target, SDL_Rect{shown.x, y, shown.w, 1}, r.view, box.x, box.y, true);
+        }
         release(k.tex);
         k = r.image;
         k.passing = true, k.recorded = frame_;
