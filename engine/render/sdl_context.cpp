@@ -1265,7 +1265,10 @@ bool SdlContext::beginKeptImage(const Bounds& localBox, bool masked) {
             *buffer = std::move(spareBuffers_.back());
             spareBuffers_.pop_back();
         }
-        buffer->assign(static_cast<size_t>(r.w) * r.h, 0);
+        // Room to grow: a list's box gains a few rows a frame as it starts to glide.
+        const size_t n = static_cast<size_t>(r.w) * r.h;
+        if (buffer->capacity() < n) buffer->reserve(n + n / 4);
+        buffer->assign(n, 0);
     }
     r.view =
         SDL_CreateRGBSurfaceWithFormatFrom(r.pixels.data(), r.w, r.h, 32, r.w * 4, SDL_PIXELFORMAT_ARGB8888);
