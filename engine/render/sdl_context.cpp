@@ -273,8 +273,11 @@ void SdlContext::beginFrame(SDL_Texture* target, SDL_Surface* surface, int targe
     clips_.clear();
     depth_ = 0;
     dropRecordings();
-    // Spare recording buffers go once nothing has been recorded for two seconds.
-    if (frame_ - spareTaken_ > kTextKeepFrames) spareBuffers_.clear();
+    // Spare buffers go once nothing has been recorded or layered for two seconds.
+    if (frame_ - spareTaken_ > kTextKeepFrames) {
+        spareBuffers_.clear();
+        layerPixels_ = {}, layerMask_ = {};
+    }
     transform = Affine::scale(pixelScale, pixelScale);
     alpha = 1;
     applyTarget(baseTarget_);
@@ -1172,7 +1175,10 @@ void SdlContext::endMask(BlendMode) {
     Layer& l = layers_[depth_ - 1];
     SDL_Rect region = intersect(l.dirty, SDL_Rect{0, 0, targetW_, targetH_});
     if (!clips_.empty()) region = intersect(region, clips_.back());
-    std::vector<Uint32> content, mask;
+    std::vector<Uint32>& content = layerPixels_;
+    std::vector<Uint32>& mask = layerMask_;
+    content.clear();
+    spareTaken_ = frame_;
     if (region.w > 0 && region.h > 0 && l.content && l.mask) {
         content.resize(static_cast<size_t>(region.w) * region.h);
         mask.resize(content.size());

@@ -205,7 +205,7 @@ private:
     void recycle(Recording& r);
     // Recordings' pixel buffers, kept from one to the next so no frame allocates them.
     std::vector<std::vector<Uint32>> spareBuffers_;
-    long spareTaken_ = 0;  // the frame a spare buffer was last taken
+    long spareTaken_ = 0;  // the frame a recording or a layer last began or ended
     // A translucent or multiplying fill straight into the target. A large one over the very
     // pixels it last covered puts back what it made of them then.
     void fillOnce(SDL_Surface* target, const SDL_Rect& box, SDL_Color color, bool multiply);
@@ -258,6 +258,7 @@ private:
     std::vector<Layer> layers_;
     int depth_ = 0;  // layers in use
     SDL_Texture* composite_ = nullptr;
+    std::vector<Uint32> layerPixels_, layerMask_;  // a layer's pixels read back, kept for the next
     SDL_BlendMode screenMode_ = SDL_BLENDMODE_ADD, multiplyMode_ = SDL_BLENDMODE_MOD;
     bool screenTexturesOk_ = false;
     std::vector<SDL_Vertex> scratch_;
