@@ -203,9 +203,14 @@ void SdlContext::dropSource(const Tex& t) {
     t.dropped = true;
 }
 
+const AlphaRuns* SdlContext::runsOf(const Tex& t) {
+    if (!t.runs && t.surface) t.runs = std::make_shared<const AlphaRuns>(alphaRuns(t.surface));
+    return t.runs.get();
+}
+
 void SdlContext::keepPixels(Tex& t, SDL_Surface* argb) {
     t.surface = argb;
-    t.runs = std::make_shared<const AlphaRuns>(alphaRuns(argb));
+    t.runs.reset();  // worked out when first laid over (runsOf): an opaque copy never needs them
 }
 
 SDL_Texture* SdlContext::textureOf(const Tex& t) {
@@ -483,8 +488,8 @@ bool SdlContext::copyDirect(const Tex& t, const SDL_FRect& dst, SDL_Color color,
         if (!t.spans) t.spans = std::make_shared<const MultiplySpans>(multiplySpans(t.surface));
         multiplyPixels(target, drawableArea(), t.surface, x, y, t.spans.get());
     } else {
-        copyPixels(target, drawableArea(), t.surface, x, y, mode == SDL_BLENDMODE_BLEND, t.runs.get(),
-                   color.a);
+        copyPixels(target, drawableArea(), t.surface, x, y, mode == SDL_BLENDMODE_BLEND,
+                   mode == SDL_BLENDMODE_BLEND ? runsOf(t) : nullptr, color.a);
     }
     return true;
 }
@@ -750,7 +755,7 @@ bool SdlContext::fillEllipse(const Bounds& localBox, int quarter, float innerRat
             const SDL_Rect area = intersect(drawableArea(), SDL_Rect{x, y, dw, dh});
             if (area.w > 0 && area.h > 0)
                 copyPixels(target, area, ringTex.surface, x - src.x, y - src.y, mode == SDL_BLENDMODE_BLEND,
-                           ringTex.runs.get());
+                           mode == SDL_BLENDMODE_BLEND ? runsOf(ringTex) : nullptr);
             return true;
         }
     }
@@ -1516,7 +1521,7 @@ void SdlContext::fillOnce(SDL_Surface* target, const SDL_Rect& box, SDL_Color co
     for (LargeFill& f : largeFills_)
         if (f.key == key) slot = &f;
     // The same pixels beneath as when last filled: what they became then.
-    bool hit = slot != nullptr;
+    bool hit = slot && slot->before.size() == static_cast<size_t>(area.w) * area.h;
     for (int y = 0; y < area.h && hit; ++y)
         hit = std::memcmp(rowAt(y), slot->before.data() + static_cast<size_t>(y) * area.w, rowBytes) == 0;
     if (hit) {
@@ -1527,9 +1532,13 @@ void SdlContext::fillOnce(SDL_Surface* target, const SDL_Rect& box, SDL_Color co
     }
     if (!slot) {
         // One remembered, a screen's backdrop: two full frames of pixels a fill already, for
-        // the little a hit saves over filling again.
+        // the little a hit saves over filling again. Taken the second frame the fill is seen,
+        // so one that moves every frame costs no copies.
         slot = largeFills_.empty() ? &largeFills_.emplace_back() : &largeFills_.front();
         slot->key = key;
+        slot->before.clear(), slot->after.clear();
+        slot->lastUsed = frame_;
+        return fill();
     }
     slot->lastUsed = frame_;
     slot->before.resize(static_cast<size_t>(area.w) * area.h);

@@ -191,8 +191,10 @@ private:
     static void release(Tex& t);
     // Recordings left unfinished (a frame that ended inside one), freed.
     void dropRecordings();
-    // Surface and runs kept beside a texture for copying straight into a headless target.
+    // Surface kept beside a texture for copying straight into a headless target.
     void keepPixels(Tex& t, SDL_Surface* argb);
+    // The surface's alpha runs, worked out the first time a copy blends it.
+    static const AlphaRuns* runsOf(const Tex& t);
     // The size of what is drawn into now: the target, or the kept image being recorded.
     SDL_Rect currentBounds() const;
     void blitKept(const KeptImage& k, int originX, int originY);
