@@ -1,5 +1,7 @@
 #include "core/simulateCPUMatch.h"
 
+#include "core/team_lookup.h"
+
 namespace velmora {
 namespace {
 
@@ -61,6 +63,11 @@ void simulateCPUMatch(MatchResult& r, int homeLevel, int awayLevel, SimulatedPar
         r.shootOutGoals1 = 0;
         r.shootOutGoals2 = 0;
     }
+}
+
+void simulateHandedMatch(MatchResult& r, const EventState& g, SimulatedParts parts, const DrawNumber& draw) {
+    simulateCPUMatch(r, teamOrBlank(g, g.globalHomeTeam).level, teamOrBlank(g, g.globalAwayTeam).level, parts,
+                     draw);
 }
 
 }  // namespace velmora

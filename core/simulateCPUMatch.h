@@ -20,6 +20,11 @@ enum class SimulatedParts {
 void simulateCPUMatch(MatchResult& result, int homeLevel, int awayLevel, SimulatedParts parts,
                       const DrawNumber& draw);
 
+// The same for the match an event has handed over, `globalHomeTeam` against `globalAwayTeam`,
+// each at its level (a team the table lacks at a blank record's).
+void simulateHandedMatch(MatchResult& result, const EventState& event, SimulatedParts parts,
+                         const DrawNumber& draw);
+
 // The shoot-out winner's tally for a draw of 1..250: 2 for 1..9 up to 8 for 240..250.
 int shootOutTally(int draw);
 

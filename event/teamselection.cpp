@@ -16,7 +16,6 @@
 #include "core/press_button.h"
 #include "core/scene_registry.h"
 #include "core/simulateCPUMatch.h"
-#include "core/team_lookup.h"
 #include "core/touch_blocker.h"
 #include "engine/display/container.h"
 #include "engine/display/image.h"
@@ -349,9 +348,7 @@ private:
                     game.changeScene("play");
                 } else {
                     MatchResult result;
-                    simulateCPUMatch(result, teamOrBlank(g, g.globalHomeTeam).level,
-                                     teamOrBlank(g, g.globalAwayTeam).level, SimulatedParts::full,
-                                     drawsFrom(game.rng()));
+                    simulateHandedMatch(result, g, SimulatedParts::full, drawsFrom(game.rng()));
                     storeMatchResult(g, result);
                     panel_->showSimulatedResult();
                 }

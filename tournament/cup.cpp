@@ -14,6 +14,7 @@
 #include "core/slot_files.h"
 #include "tournament/cup_plan.h"
 #include "tournament/resume.h"
+#include "tournament/stored_result.h"
 
 namespace velmora {
 
@@ -214,9 +215,8 @@ void cup::setPlayEnabled(bool enabled) {
 
 void cup::playNextMatchReleased() {
     if (!play_->isEnabled) return;
-    MatchResult lastResult = storedMatchResult(g);
-    const CupDispatch dispatch = playNextCupMatch(g, lastResult, drawsFrom(game.rng()));
-    storeMatchResult(g, lastResult);
+    const CupDispatch dispatch = withStoredMatchResult(
+        g, [&](MatchResult& lastResult) { return playNextCupMatch(g, lastResult, drawsFrom(game.rng())); });
     switch (dispatch.kind) {
         case DispatchKind::play:
             game.changeScene("play");
@@ -357,9 +357,8 @@ void cup::resumeSavedEvent() {
         g.global_continueCupWithLoadedData = false;
         return;
     }
-    MatchResult lastResult = storedMatchResult(g);
-    const CupResume r = resumeCup(g, lastResult, *slot, g);
-    storeMatchResult(g, lastResult);
+    const CupResume r =
+        withStoredMatchResult(g, [&](MatchResult& lastResult) { return resumeCup(g, lastResult, *slot, g); });
     currentFixturesPage_ = r.currentFixturesPage;
     fixturesPageOnView_ = r.fixturesPageOnView;
     if (r.cupOver) setPlayEnabled(false);

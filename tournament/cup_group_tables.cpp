@@ -23,10 +23,8 @@ constexpr std::array<const char*, GroupTable::kColumns> kColumnTitles = {"M",  "
 // M, Gf, Ga and Gd share the highlight colour.
 constexpr std::array<bool, GroupTable::kColumns> kHighlighted = {true, false, false, false,
                                                                  true, true,  true,  false};
-constexpr float kArrowX = 130, kArrowSize = 12, kIconX = 146;
+constexpr float kArrowX = 130, kIconX = 146;
 constexpr float kTextSize = 11, kNumberSize = 8, kHeadingSize = 12;
-const std::array<const char*, 3> kArrowFiles = {"change_arrows_green.png", "change_arrows_yellow.png",
-                                                "change_arrows_red.png"};
 
 int counterOf(const teamRecord& t, int column) {
     const int values[] = {t.M, t.W, t.D, t.L, t.Gf, t.Ga, t.Gd, t.P};
@@ -77,12 +75,7 @@ GroupTable::GroupTable(const Globals& g) : g_(g) {
             row.counters[static_cast<std::size_t>(c)] = addPanelText(
                 *this, g.myFont2, kTextSize, kHighlighted[static_cast<std::size_t>(c)] ? g.Colour15 : white,
                 kColumnRight[static_cast<std::size_t>(c)], y, 1);
-        for (std::size_t a = 0; a < kArrowFiles.size(); ++a) {
-            row.arrows[a] = insert(std::make_shared<engine::Image>(kArrowFiles[a], kArrowSize, kArrowSize));
-            row.arrows[a]->x = kArrowX;
-            row.arrows[a]->y = y;
-            row.arrows[a]->isVisible = false;
-        }
+        row.arrows = addChangeArrows(*this, kArrowX, y);
     }
 }
 
@@ -99,16 +92,11 @@ engine::Vec2 GroupTable::iconPoint(int row) const {
 }
 
 const engine::Image* GroupTable::arrowImage(int row) const {
-    for (const auto& arrow : rows_[static_cast<std::size_t>(row - 1)].arrows)
-        if (arrow->isVisible) return arrow.get();
-    return nullptr;
+    return shownChangeArrow(rows_[static_cast<std::size_t>(row - 1)].arrows);
 }
 
 std::string GroupTable::arrowShown(int row) const {
-    const Row& r = rows_[static_cast<std::size_t>(row - 1)];
-    for (std::size_t a = 0; a < kArrowFiles.size(); ++a)
-        if (r.arrows[a]->isVisible) return kArrowFiles[a];
-    return "";
+    return shownChangeArrowFile(rows_[static_cast<std::size_t>(row - 1)].arrows);
 }
 
 void GroupTable::refresh(int group, CupPools& pools, int firstIcon) {
@@ -118,7 +106,7 @@ void GroupTable::refresh(int group, CupPools& pools, int firstIcon) {
         groupShowsArrows(g_.globalMatchesPlayedInTheGroupArray[static_cast<std::size_t>(group - 1)]);
     for (int i = 1; i <= kRows; ++i) {
         Row& row = rows_[static_cast<std::size_t>(i - 1)];
-        for (auto& a : row.arrows) a->isVisible = false;
+        showChangeArrow(row.arrows, "");
         auto placed = order.find(i);
         row.team = placed == order.end() ? 0 : placed->second;
         const teamRecord* found = findTeam(g_, row.team);
@@ -141,11 +129,7 @@ void GroupTable::refresh(int group, CupPools& pools, int firstIcon) {
         pools.placeFlag(row.team, 0, flag.x, flag.y, w, kFlagH);
         const engine::Vec2 icon = iconPoint(i);
         pools.placeIcon(firstIcon + i - 1, team.computer, icon.x, icon.y);
-        if (arrows) {
-            const std::string file = changeArrow(team.position, team.prevPosition);
-            for (std::size_t a = 0; a < kArrowFiles.size(); ++a)
-                row.arrows[a]->isVisible = file == kArrowFiles[a];
-        }
+        if (arrows) showChangeArrow(row.arrows, changeArrow(team.position, team.prevPosition));
     }
 }
 

@@ -11,6 +11,7 @@
 #include "core/globals.h"
 #include "engine/display/image.h"
 #include "engine/display/text.h"
+#include "tournament/change_arrows.h"
 #include "tournament/cup_pools.h"
 #include "tournament/striped_panel.h"
 
@@ -68,7 +69,7 @@ private:
         engine::TextRef number, name;
         engine::RectRef frame;
         std::array<engine::TextRef, kColumns> counters;
-        std::array<engine::ImageRef, 3> arrows;  // green, yellow, red
+        ChangeArrows arrows;
         int team = 0;
     };
     const Globals& g_;

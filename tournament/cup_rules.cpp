@@ -146,8 +146,7 @@ std::optional<CupBooking> registerCupMatchResult(EventState& g, const MatchResul
 }
 
 std::optional<CupBooking> simulateCupMatch(EventState& g, MatchResult& result, const DrawNumber& draw) {
-    simulateCPUMatch(result, teamOrBlank(g, g.globalHomeTeam).level, teamOrBlank(g, g.globalAwayTeam).level,
-                     SimulatedParts::decidingParts, draw);
+    simulateHandedMatch(result, g, SimulatedParts::decidingParts, draw);
     return registerCupMatchResult(g, result, draw);
 }
 

@@ -10,6 +10,7 @@
 #include "engine/core/log.h"
 #include "tournament/league_schedule.h"
 #include "tournament/resume.h"
+#include "tournament/stored_result.h"
 #include "tournament/striped_panel.h"
 
 namespace velmora {
@@ -198,11 +199,11 @@ void league::refreshResultBlockVisibility() {
 
 void league::playNextMatch() {
     if (leagueOver_) return;
-    MatchResult lastResult = storedMatchResult(g);
-    const LeagueDispatch d =
-        playNextLeagueMatch(g, lastResult, g.global_SilverCoins,
-                            {g.global_outdoorMatchPrice, g.global_indoorMatchPrice}, drawsFrom(game.rng()));
-    storeMatchResult(g, lastResult);
+    const LeagueDispatch d = withStoredMatchResult(g, [&](MatchResult& lastResult) {
+        return playNextLeagueMatch(g, lastResult, g.global_SilverCoins,
+                                   {g.global_outdoorMatchPrice, g.global_indoorMatchPrice},
+                                   drawsFrom(game.rng()));
+    });
     switch (d.kind) {
         case DispatchKind::none:
             break;
@@ -268,16 +269,17 @@ void league::resumeSavedEvent() {
         g.global_continueLeagueWithLoadedData = false;
         return;
     }
-    MatchResult lastResult = storedMatchResult(g);
-    const LeagueResume r = resumeLeague(g, lastResult, *slot, g);
-    storeMatchResult(g, lastResult);
+    const LeagueResume r = withStoredMatchResult(
+        g, [&](MatchResult& lastResult) { return resumeLeague(g, lastResult, *slot, g); });
     if (r.leagueOver) enterLeagueOver();
     table_->refresh(r.table);
     showManagers(r.managers);
-    if (r.showsLastMatch)
-        showLastResult(g.globalHomeTeam, g.globalAwayTeam, lastResult.goals1, lastResult.goals2);
-    else
+    if (r.showsLastMatch) {
+        const MatchResult last = storedMatchResult(g);
+        showLastResult(g.globalHomeTeam, g.globalAwayTeam, last.goals1, last.goals2);
+    } else {
         resultBlock_->isVisible = false;
+    }
     shownMatchID_ = g.globalMatchID;
 }
 

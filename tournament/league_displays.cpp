@@ -17,10 +17,8 @@ const engine::Color kNumberGreen{0.7f, 1, 0.7f, 1};
 const engine::Color kWhite{1, 1, 1, 1};
 const engine::Color kPlusGreen{0, 1, 0, 1}, kMinusRed{1, 0, 0, 1}, kEvenYellow{1, 1, 0, 1};
 constexpr float kFrameOutline = 2;
-constexpr float kArrowSize = 12, kIconWidth = 13, kIconHeight = 10;
+constexpr float kIconWidth = 13, kIconHeight = 10;
 constexpr float kStarsWidth = 55, kStarsHeight = 10;
-constexpr const char* kArrowFiles[] = {"change_arrows_green.png", "change_arrows_yellow.png",
-                                       "change_arrows_red.png"};
 
 // Columns, in units from the panel's centre (the panel is 308 wide: -154 .. 154). Every number
 // column is right-aligned on its edge, heading included, and as wide as the widest value the
@@ -122,15 +120,8 @@ void TeamRowsDisplay::buildFrames(int sides, const std::array<float, 2>& x) {
 }
 
 void TeamRowsDisplay::buildArrows() {
-    arrows_.resize(rowY_.size());
-    for (std::size_t r = 0; r < rowY_.size(); ++r)
-        for (std::size_t k = 0; k < 3; ++k) {
-            auto arrow = insert(std::make_shared<engine::Image>(kArrowFiles[k], kArrowSize, kArrowSize));
-            arrow->x = kArrowX;
-            arrow->y = rowY_[r];
-            arrow->isVisible = false;
-            arrows_[r][k] = arrow;
-        }
+    arrows_.clear();
+    for (float y : rowY_) arrows_.push_back(addChangeArrows(*this, kArrowX, y));
 }
 
 void TeamRowsDisplay::buildPieces(const Globals& g, const std::vector<int>& teams, const ControlIcons& icons,
@@ -175,20 +166,15 @@ void TeamRowsDisplay::placeTeam(int row, int side, int teamID, float iconX, floa
 }
 
 void TeamRowsDisplay::showArrow(int row, const std::string& file) {
-    for (std::size_t k = 0; k < 3; ++k)
-        arrows_[static_cast<std::size_t>(row - 1)][k]->isVisible = file == kArrowFiles[k];
+    showChangeArrow(arrows_[static_cast<std::size_t>(row - 1)], file);
 }
 
 const engine::Image* TeamRowsDisplay::arrowImage(int row) const {
-    for (const auto& arrow : arrows_[static_cast<std::size_t>(row - 1)])
-        if (arrow->isVisible) return arrow.get();
-    return nullptr;
+    return shownChangeArrow(arrows_[static_cast<std::size_t>(row - 1)]);
 }
 
 std::string TeamRowsDisplay::shownArrow(int row) const {
-    for (std::size_t k = 0; k < 3; ++k)
-        if (arrows_[static_cast<std::size_t>(row - 1)][k]->isVisible) return kArrowFiles[k];
-    return "";
+    return shownChangeArrowFile(arrows_[static_cast<std::size_t>(row - 1)]);
 }
 
 // --- league table

@@ -15,6 +15,7 @@
 #include "engine/display/image.h"
 #include "engine/display/shapes.h"
 #include "engine/display/text.h"
+#include "tournament/change_arrows.h"
 #include "tournament/manager_points.h"
 #include "tournament/standings.h"
 
@@ -90,7 +91,7 @@ protected:
     std::vector<int> shown_;
     std::map<int, TeamPieces> pieces_;
     std::vector<std::array<engine::RectRef, 2>> frames_;
-    std::vector<std::array<engine::ImageRef, 3>> arrows_;
+    std::vector<ChangeArrows> arrows_;
     std::array<float, 2> frameX_{};
 };
 

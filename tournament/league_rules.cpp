@@ -5,7 +5,6 @@
 #include "core/event_formats.h"
 #include "core/league_booking.h"
 #include "core/simulateCPUMatch.h"
-#include "core/team_lookup.h"
 #include "tournament/league_schedule.h"
 
 namespace velmora {
@@ -81,8 +80,7 @@ std::optional<LeagueBooking> takeInPlayedLeagueMatch(EventState& g, const MatchR
 }
 
 std::optional<LeagueBooking> simulateLeagueMatch(EventState& g, MatchResult& result, const DrawNumber& draw) {
-    simulateCPUMatch(result, teamOrBlank(g, g.globalHomeTeam).level, teamOrBlank(g, g.globalAwayTeam).level,
-                     SimulatedParts::regularTime, draw);
+    simulateHandedMatch(result, g, SimulatedParts::regularTime, draw);
     return registerLeagueMatchResult(g, result);
 }
 

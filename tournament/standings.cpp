@@ -109,9 +109,9 @@ LeagueTableRefresh refreshLeagueTable(EventState& g, bool resuming) {
 }
 
 std::string changeArrow(int position, int prevPosition) {
-    if (position < prevPosition) return "change_arrows_green.png";
-    if (position == prevPosition) return "change_arrows_yellow.png";
-    return "change_arrows_red.png";
+    if (position < prevPosition) return kChangeArrowFiles[0];
+    if (position == prevPosition) return kChangeArrowFiles[1];
+    return kChangeArrowFiles[2];
 }
 
 }  // namespace velmora

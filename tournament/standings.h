@@ -3,6 +3,7 @@
 // ends of matchdays and rounds, the seating of a group's winner and runner-up in the knockout
 // rounds, and the change arrow a row shows.
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -57,6 +58,10 @@ struct LeagueTableRefresh {
 // `position` the place, unless the league is being resumed, which keeps the saved positions.
 // Arrows show at round ends, never before the first booked match.
 LeagueTableRefresh refreshLeagueTable(EventState& league, bool resuming);
+
+// The change arrows' files: up, kept, down.
+inline constexpr std::array<const char*, 3> kChangeArrowFiles = {
+    "change_arrows_green.png", "change_arrows_yellow.png", "change_arrows_red.png"};
 
 // "change_arrows_green.png" when the team moved up (position below prevPosition),
 // "change_arrows_yellow.png" when it kept its place, "change_arrows_red.png" when it dropped.
