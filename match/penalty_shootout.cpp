@@ -5,8 +5,6 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "match/handback.h"
-
 namespace velmora {
 
 namespace {
@@ -243,15 +241,6 @@ void PenaltyShootout::checkPenaltySave(double ballVY) {
     if (state_.penaltyShootoutEnded || state_.kickDecided) return;
     const bool back = taker() == 1 ? ballVY > 0 : ballVY < 0;
     if (back) recordPenaltyKick("missed");
-}
-
-void PenaltyShootout::writePenaltyResult(MatchResult& result) {
-    const int p1 = state_.player1PenaltyGoals, p2 = state_.player2PenaltyGoals;
-    state_.penaltyWinner = p1 > p2 ? 1 : p2 > p1 ? 2 : 0;
-    result.shootOutGoals1 = p1;
-    result.shootOutGoals2 = p2;
-    if (const int winner = shootOutWinner(p1, p2, state_.penaltyHeadOrTailWinner))
-        result.penaltyWinner = winner;
 }
 
 }  // namespace velmora

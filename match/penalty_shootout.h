@@ -19,8 +19,8 @@
 //   - The ball's collision listener asks penaltyContact(area, other name): Goal and Miss go to
 //     recordPenaltyKick("goal") or recordPenaltyKick("missed") at once; CheckSave runs
 //     checkPenaltySave(ball vy) from a 10 ms timer.
-//   - At the hand-back, writePenaltyResult(result) puts the shoot-out goals and the winner
-//     into the finished match's result, which the scene then stores.
+//   - The scene mirrors state() into its match state, from which the match's hand-back
+//     (match/handback.h) writes the shoot-out goals and the winner into the finished result.
 // The one random draw of each choice and of the coin toss goes through the host, which
 // reseeds the generator from the device's time in whole seconds first.
 
@@ -28,7 +28,6 @@
 #include <string>
 
 #include "core/globals.h"
-#include "core/match_result.h"
 #include "engine/core/types.h"
 
 namespace velmora {
@@ -133,10 +132,6 @@ public:
     void recordPenaltyKick(const std::string& outcome);
     // 10 ms after a keeper's or a post's contact: the ball on its way back is a save.
     void checkPenaltySave(double ballVY);
-
-    // The hand-back: both shoot-out goals; the result's penaltyWinner from the goals, else from
-    // the coin toss, else left as it was (no shoot-out). Sets `penaltyWinner` from the goals too.
-    void writePenaltyResult(MatchResult& result);
 
 private:
     int taker() const { return state_.penaltyTaker == "player1" ? 1 : 2; }

@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "match/handback.h"
+#include "match/match_state.h"
+
 namespace {
 
 using velmora::PenaltyContact;
@@ -84,11 +87,18 @@ protected:
         return taken;
     }
 
-    // The scene's hand-back: the stored result with the shoot-out's share written in.
-    void handBack() {
-        velmora::MatchResult result = velmora::storedMatchResult(g);
-        shootout.writePenaltyResult(result);
-        velmora::storeMatchResult(g, result);
+    // The scene's hand-back: the shoot-out's share of the match state, as the scene mirrors it,
+    // through the match's one result writer. Returns the match state it wrote from.
+    velmora::MatchState handBack() {
+        const velmora::PenaltyShootoutState& r = shootout.state();
+        velmora::MatchState s;
+        s.player1PenaltyGoals = r.player1PenaltyGoals;
+        s.player2PenaltyGoals = r.player2PenaltyGoals;
+        s.penaltyShootoutEnded = r.penaltyShootoutEnded;
+        s.penaltyWinner = r.penaltyWinner;
+        s.penaltyHeadOrTailWinner = r.penaltyHeadOrTailWinner;
+        velmora::writeResultGlobals(g, s, "friendly");
+        return s;
     }
 
     velmora::Globals g;
@@ -249,11 +259,11 @@ TEST_F(Shootout, FifteenLevelRoundsGoToTheCoinToss) {
 
         // The hand-back: level goals, so the toss names the winner.
         g.globalPenaltyWinner = 0;
-        handBack();
+        const velmora::MatchState handed = handBack();
         EXPECT_EQ(g.globalGoalPenaltyShootOutPlayer1, 15);
         EXPECT_EQ(g.globalGoalPenaltyShootOutPlayer2, 15);
         EXPECT_EQ(g.globalPenaltyWinner, c.winner);
-        EXPECT_EQ(shootout.state().penaltyWinner, 0);
+        EXPECT_EQ(handed.penaltyWinner, 0);
     }
 }
 
