@@ -163,19 +163,18 @@ void play::fullTime() {
     s_.gamePhase = kMatchOver;
     game.audio().fadeOut(1, g.globalIsVolumeMuted ? 1 : 2000);
     shadow1_->alpha = shadow2_->alpha = 0;
-    phaseButton_->setLabel("BACK TO MAIN MENU");
-    rematch_->isVisible = challenge_ == "friendly";
     awardMatchCoin();
 }
 
 void play::finishMatch() {
     fullTime();
     phaseButton_->isVisible = true;
-    rematch_->isVisible = challenge_ == "friendly";
 }
 
 void play::awardMatchCoin() {
     g.global_SilverCoins += 1;
+    // The end controls are set here alone: PLAY REMATCH in a friendly, the phase button's label
+    // by the scene the match goes back to.
     const EndControls controls = endControlsFor(challenge_);
     rematch_->isVisible = controls.rematchShown;
     phaseButton_->setLabel(controls.endLabel);
