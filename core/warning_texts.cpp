@@ -54,18 +54,18 @@ void setLines(WarningContent& c, std::string l1, std::string l2, std::string l3 
 // The messages of kNotSavedWarningTypes; false for any other type.
 bool notSavedContent(const std::string& type, WarningContent& c) {
     std::string first;
-    if (type == "slotsave_notsaved") {
+    if (type == kSlotNotSavedWarning) {
         first = "The slot could not be saved!";
-    } else if (type == "unlockteam_notsaved") {
+    } else if (type == kUnlockTeamNotSavedWarning) {
         first = "The team could not be unlocked!";
-    } else if (type == "unlockextra_notsaved") {
+    } else if (type == kUnlockExtraNotSavedWarning) {
         first = "The coins could not be exchanged!";
     } else {
         return false;
     }
     c.heading = kWarningHeading;
     setLines(c, first,
-             type == "slotsave_notsaved" ? "It keeps what it held before." : "No gold coins were taken.");
+             type == kSlotNotSavedWarning ? "It keeps what it held before." : "No gold coins were taken.");
     c.controls = {okIcon()};
     return true;
 }

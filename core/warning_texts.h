@@ -34,10 +34,13 @@ inline constexpr std::array<const char*, 16> kWarningTypes = {
 // Our own messages for a change that could not be stored, so nothing of it was kept: a slot
 // save, a guest-team unlock, a coin exchange. A heading, two lines and the OK icon, which
 // calls nothing.
+inline constexpr const char* kSlotNotSavedWarning = "slotsave_notsaved";
+inline constexpr const char* kUnlockTeamNotSavedWarning = "unlockteam_notsaved";
+inline constexpr const char* kUnlockExtraNotSavedWarning = "unlockextra_notsaved";
 inline constexpr std::array<const char*, 3> kNotSavedWarningTypes = {
-    "slotsave_notsaved",
-    "unlockteam_notsaved",
-    "unlockextra_notsaved",
+    kSlotNotSavedWarning,
+    kUnlockTeamNotSavedWarning,
+    kUnlockExtraNotSavedWarning,
 };
 // Written by the cancel controls only; never opened.
 inline constexpr const char* kWarningCancelled = "cancel";

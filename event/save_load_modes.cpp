@@ -4,6 +4,7 @@
 #include <array>
 
 #include "core/slot_files.h"
+#include "core/warning_texts.h"
 #include "event/lineup.h"
 #include "event/picker_order.h"
 

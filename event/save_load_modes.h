@@ -46,9 +46,6 @@ inline bool actionEnabled(const SaveLoadMode& mode, bool usable) {
     return mode.save || usable;
 }
 
-// The message a save that could not be written leaves for the player (a `warning` type).
-inline constexpr const char* kSlotNotSavedWarning = "slotsave_notsaved";
-
 struct SaveLoadOutcome {
     bool done = false;     // the load took place or the file was written
     std::string callback;  // the method to call on the scene beneath; empty calls nothing

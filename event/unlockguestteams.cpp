@@ -14,6 +14,7 @@
 #include "core/press_button.h"
 #include "core/scene_registry.h"
 #include "core/touch_blocker.h"
+#include "core/warning_texts.h"
 #include "engine/audio/audio.h"
 #include "engine/display/container.h"
 #include "engine/display/image.h"
@@ -31,8 +32,6 @@ using Numbers = UnlockListNumbers;
 
 constexpr const char* kUnlockJingle = "soundnew_points_ticker_bonus_score_reward_jingle_02_UNLOCK.mp3";
 constexpr const char* kCoinsChime = "soundnew_chimes_magic_bell_ding_1_COINS.mp3";
-constexpr const char* kUnlockNotSaved = "unlockteam_notsaved";
-constexpr const char* kExchangeNotSaved = "unlockextra_notsaved";
 constexpr float kPanelWidth = 300, kPanelHeight = 250, kPanelRadius = 10, kPanelBorder = 3;
 constexpr float kPanelBelowTop = 198;
 constexpr float kMainMenuY = 400, kMainMenuSize = 72;
@@ -233,7 +232,7 @@ private:
     // nothing, and the player is told so.
     void newTeamUnlocked() {
         const UnlockResult result = unlockGuestTeam(g, game.storage(), game.rng(), selectedUnlockItem_);
-        if (result == UnlockResult::NotStored) openWarning(kUnlockNotSaved);
+        if (result == UnlockResult::NotStored) openWarning(kUnlockTeamNotSavedWarning);
         if (result != UnlockResult::Unlocked) return;
         game.audio().play(jingle_);
         refreshCoins();
@@ -243,7 +242,7 @@ private:
     void newExtraUnlocked() {
         const ExchangeResult result =
             exchangeGoldAndStore(g, game.storage(), game.rng(), selectedUnlockItem_);
-        if (result == ExchangeResult::NotStored) openWarning(kExchangeNotSaved);
+        if (result == ExchangeResult::NotStored) openWarning(kUnlockExtraNotSavedWarning);
         if (result != ExchangeResult::Exchanged) return;
         game.audio().play(chime_);
         refreshCoins();
