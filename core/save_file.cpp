@@ -1,5 +1,7 @@
 #include "core/save_file.h"
 
+#include <vector>
+
 #include "engine/storage/json_number.h"
 
 namespace velmora {
@@ -32,6 +34,10 @@ bool isWholeNumberList(const engine::Json& v, std::size_t size, int lo, int hi) 
         if (!engine::intNumber(e, lo, hi)) return false;
     }
     return true;
+}
+
+engine::Json zeroList(int size) {
+    return engine::Json(std::vector<int>(static_cast<std::size_t>(size), 0));
 }
 
 }  // namespace velmora

@@ -20,6 +20,8 @@ SaveRead readSaveFile(const engine::Storage& storage, const char* name,
 // A list of `size` whole numbers within [lo, hi], read through the one checked reader (3.0
 // counts as 3): the shape checks of the save files share it.
 bool isWholeNumberList(const engine::Json& v, std::size_t size, int lo, int hi);
+// A list of `size` zeros, the defaults' counter lists.
+engine::Json zeroList(int size);
 
 // Whether the file's default may be written over what is there.
 inline bool mayWriteDefault(SaveRead read) {

@@ -26,8 +26,17 @@ constexpr const char* kSaveFileNames[] = {kFirstRunMarkerFile, kBaseFile,    kTe
                                           kWorldCupsFile,      kLeaguesFile, kImproveSkillsFile, kTermsFile,
                                           kGpgsFile,           kCoinFile,    kBirthDateFile};
 
-Json zeros(int n) {
-    return Json(std::vector<int>(static_cast<std::size_t>(n), 0));
+// Every list of three high scores of a training image that isImproveSkills has accepted put
+// best first, as ranks 1 to 3 read.
+void sortHighScores(Json& skills) {
+    for (auto& level : skills["highscoresPerLevel"]) {
+        for (auto& row : level) {
+            std::vector<int> scores;
+            for (const auto& e : row) scores.push_back(engine::intNumber(e).value_or(0));
+            std::sort(scores.begin(), scores.end(), std::greater<>());
+            row = Json(scores);
+        }
+    }
 }
 
 }  // namespace
@@ -47,9 +56,9 @@ Json defaultImproveSkills() {
     Json played = Json::array();
     Json scores = Json::array();
     for (int level = 0; level < 6; ++level) {
-        played.push_back(zeros(5));
+        played.push_back(zeroList(5));
         Json perLevel = Json::array();
-        for (int i = 0; i < 5; ++i) perLevel.push_back(zeros(3));
+        for (int i = 0; i < 5; ++i) perLevel.push_back(zeroList(3));
         scores.push_back(perLevel);
     }
     Json skills = Json::object();
@@ -91,19 +100,6 @@ bool isImproveSkills(const Json& v) {
         }
     }
     return true;
-}
-
-Json sortedImproveSkills(Json v) {
-    if (!isImproveSkills(v)) return v;
-    for (auto& level : v["highscoresPerLevel"]) {
-        for (auto& row : level) {
-            std::vector<int> scores;
-            for (const auto& e : row) scores.push_back(engine::intNumber(e).value_or(0));
-            std::sort(scores.begin(), scores.end(), std::greater<>());
-            row = Json(scores);
-        }
-    }
-    return v;
 }
 
 bool isTermsRecord(const Json& v) {
@@ -200,7 +196,7 @@ SaveLoadResult loadSaveFiles(Globals& g, const engine::Storage& storage) {
         r != SaveRead::Whole)
         writeDefault(kImproveSkillsFile, defaultImproveSkills(), g.global_SavedDataImproveSkills, r);
     else
-        g.global_SavedDataImproveSkills = sortedImproveSkills(std::move(g.global_SavedDataImproveSkills));
+        sortHighScores(g.global_SavedDataImproveSkills);
 
     Json terms;
     result.termsAccepted = readInto(kTermsFile, isTermsRecord, terms) == SaveRead::Whole;

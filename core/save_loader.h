@@ -31,8 +31,6 @@ engine::Json defaultImproveSkills();
 bool isBaseData(const engine::Json& value);
 // Every high score a whole number from 0 to kMostTrainingScore.
 bool isImproveSkills(const engine::Json& value);
-// The training image with every list of three high scores put best first, as ranks 1 to 3 read.
-engine::Json sortedImproveSkills(engine::Json value);
 // The terms file is a one-entry list once the player has accepted.
 bool isTermsRecord(const engine::Json& value);
 

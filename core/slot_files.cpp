@@ -78,10 +78,6 @@ struct Reader {
     }
 };
 
-Json zeros(int n) {
-    return Json(std::vector<int>(static_cast<std::size_t>(n), 0));
-}
-
 // Cups and leagues share one record; only the keys that carry the kind differ.
 Json defaultSlot(int slot, bool cup) {
     Json r = Json::object();
@@ -98,7 +94,7 @@ Json defaultSlot(int slot, bool cup) {
     r["globalTotalNumberOfCupMatches"] = 0;
     r["globalNumberOfEventRounds"] = 0;
     r["globalMatchesPlayedInTheRound"] = 0;
-    r["globalMatchesPlayedInTheGroupArray"] = zeros(8);
+    r["globalMatchesPlayedInTheGroupArray"] = zeroList(8);
     r["globalMatchesPlayedInTheCup"] = 0;
     r["globalHomeTeam"] = 0;
     r["globalAwayTeam"] = 0;
@@ -438,7 +434,7 @@ Json defaultTeamLists() {
     Json groups = Json::array();
     for (int size : kTeamListSizes) {
         Json group = Json::array();
-        for (int slot = 0; slot < kSlotsPerKind; ++slot) group.push_back(zeros(size));
+        for (int slot = 0; slot < kSlotsPerKind; ++slot) group.push_back(zeroList(size));
         groups.push_back(group);
     }
     return groups;

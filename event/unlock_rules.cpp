@@ -73,8 +73,10 @@ UnlockResult unlockGuestTeam(GuestTeams& g, const engine::Storage& storage, engi
     if (g.global_GoldCoins < price) return UnlockResult::NotEnoughGold;
 
     const std::vector<int> states = statesAfterUnlock(g.global_guestTeamsArray, position);
-    const engine::Json& old = g.global_SavedDataBaseArray;
-    engine::Json image = isBaseData(old) ? old : defaultBaseData();
+    // What the file goes back to should the coins not be stored.
+    const engine::Json before =
+        isBaseData(g.global_SavedDataBaseArray) ? g.global_SavedDataBaseArray : defaultBaseData();
+    engine::Json image = before;
     image["GNOGTU"] = unlockedCount(states);
     image["GGTU"] = states;
     if (!storage.save(kBaseFile, image)) {
@@ -89,7 +91,7 @@ UnlockResult unlockGuestTeam(GuestTeams& g, const engine::Storage& storage, engi
         g.global_GoldCoins = gold;
         g.global_SavedDataMiscArray = coinImage;
         // Unlocked on file but never paid for would hand the team out free at the next start.
-        const bool restored = storage.save(kBaseFile, isBaseData(old) ? old : defaultBaseData());
+        const bool restored = storage.save(kBaseFile, before);
         engine::log(engine::LogLevel::Error, "unlock: the gold could not be stored; position ", position,
                     restored ? " stays locked" : " stays locked for this run, but its unlock stays on file");
         return UnlockResult::NotStored;
