@@ -112,9 +112,13 @@ void CoinBlock::refreshCoinValues() {
     Globals& g = game_.globals();
     g.global_SilverCoins = clampCoins(g.global_SilverCoins);
     g.global_GoldCoins = clampCoins(g.global_GoldCoins);
-    text_->setText(kind_ == "silver" ? silverCoinText(g.global_SilverCoins) : "");
-    placeCoin();
+    showCoinValues();
     writeCoinFile(g, game_.storage(), game_.rng());
+}
+
+void CoinBlock::showCoinValues() {
+    text_->setText(kind_ == "silver" ? silverCoinText(game_.globals().global_SilverCoins) : "");
+    placeCoin();
 }
 
 std::shared_ptr<CoinBlock> createCoinBlock(Game& game, const std::string& kind) {

@@ -1,6 +1,8 @@
 #pragma once
-// The one-line coin read-out under a screen's title strip, and the only writer of the coin
-// file: every refresh clamps both counts, redraws the text and rewrites "data_misc.json".
+// The one-line coin read-out under a screen's title strip. Its refresh clamps both counts,
+// redraws the text and rewrites "data_misc.json", which is how a change of the counts gets
+// stored; a purchase, which must know its write went through before it takes the coins,
+// writes the file itself and then only redraws.
 
 #include <memory>
 #include <string>
@@ -17,6 +19,9 @@ public:
     CoinBlock(Game& game, std::string kind);
     // Clamps both counts into 0..99999, redraws this block and writes the coin file.
     void refreshCoinValues();
+    // Redraws this block from the counts as they stand and writes nothing: the counts are
+    // clamped and stored already.
+    void showCoinValues();
     const std::string& kind() const { return kind_; }
     engine::Text& text() { return *text_; }
 

@@ -229,13 +229,14 @@ private:
     }
 
     // Paid for only once the new guest state and the coins are stored; a failed write changes
-    // nothing, and the player is told so.
+    // nothing, and the player is told so. The coin file is written by the purchase, so the
+    // blocks only redraw.
     void newTeamUnlocked() {
         const UnlockResult result = unlockGuestTeam(g, game.storage(), game.rng(), selectedUnlockItem_);
         if (result == UnlockResult::NotStored) openWarning(kUnlockTeamNotSavedWarning);
         if (result != UnlockResult::Unlocked) return;
         game.audio().play(jingle_);
-        refreshCoins();
+        showStoredCoins();
         layoutUnlockList();
     }
 
@@ -245,13 +246,18 @@ private:
         if (result == ExchangeResult::NotStored) openWarning(kUnlockExtraNotSavedWarning);
         if (result != ExchangeResult::Exchanged) return;
         game.audio().play(chime_);
-        refreshCoins();
+        showStoredCoins();
         layoutUnlockList();
     }
 
     void refreshCoins() {
         chrome_.silver->refreshCoinValues();
         chrome_.gold->refreshCoinValues();
+    }
+
+    void showStoredCoins() {
+        chrome_.silver->showCoinValues();
+        chrome_.gold->showCoinValues();
     }
 
     Chrome chrome_;
