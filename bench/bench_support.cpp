@@ -1,7 +1,5 @@
 #include "bench/bench_support.h"
 
-#include <time.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -103,12 +101,6 @@ void computerLineUp(velmora::Globals& g, int teams) {
         t.computer = true;
         t.position = t.prevPosition = t.managerPosition = t.prevManagerPosition = slot;
     }
-}
-
-double threadCpuMs() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
 double medianOf(std::vector<double>& values) {

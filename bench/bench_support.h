@@ -58,9 +58,6 @@ void timedFrame(F&& work) {
     countFrameWork([](void* f) { (*static_cast<std::remove_reference_t<F>*>(f))(); }, &work);
 }
 
-// This thread's CPU time in ms, so a busy shared machine does not inflate a frame's figure.
-double threadCpuMs();
-
 // Slots 1..teams hold teams 1..teams, every one the computer's at MEDIUM, in their slot order.
 void computerLineUp(velmora::Globals& g, int teams);
 

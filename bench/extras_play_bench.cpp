@@ -15,7 +15,7 @@
 namespace {
 
 using bench_support::medianOf;
-using bench_support::threadCpuMs;
+using engine::threadCpuMs;
 using testing_support::BallChaser;
 using testing_support::GameHarness;
 

@@ -58,9 +58,9 @@ class FrameTimes {
 public:
     void step(engine::Runtime& runtime, int frames = 1) {
         for (int i = 0; i < frames; ++i) {
-            const double start = bench_support::threadCpuMs();
+            const double start = engine::threadCpuMs();
             bench_support::timedFrame([&] { runtime.step(1); });
-            ms_.push_back(bench_support::threadCpuMs() - start);
+            ms_.push_back(engine::threadCpuMs() - start);
         }
     }
     void report(benchmark::State& state) {

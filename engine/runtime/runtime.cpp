@@ -32,12 +32,6 @@ double wallMs() {
     return duration<double, std::milli>(steady_clock::now().time_since_epoch()).count();
 }
 
-double threadCpuMs() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
-}
-
 // No window and no sound card when headless: SDL's dummy drivers, unless the caller chose others.
 std::unique_ptr<Renderer> makeRenderer(const RuntimeConfig& runtime) {
     RendererConfig config = runtime.renderer;
@@ -50,6 +44,12 @@ std::unique_ptr<Renderer> makeRenderer(const RuntimeConfig& runtime) {
 }
 
 }  // namespace
+
+double threadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
 
 Runtime::Runtime(RuntimeConfig config)
     : config_(std::move(config)),

@@ -54,6 +54,10 @@ struct LiveCounts {
 };
 std::ostream& operator<<(std::ostream& out, const LiveCounts& counts);
 
+// This thread's CPU time in ms, the frame log's CPU figure: a busy shared machine does not
+// inflate it as it does the wall time. The benchmarks time their frames with it too.
+double threadCpuMs();
+
 class Runtime {
 public:
     // A stall longer than this many frames is dropped rather than replayed.
