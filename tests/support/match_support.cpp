@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/widget/button.h"
+
 namespace testing_support {
 
 void setHandOver(velmora::Globals& g, const MatchSetup& s) {
@@ -13,7 +15,7 @@ void setHandOver(velmora::Globals& g, const MatchSetup& s) {
     g.globalIsAgainstCPU = s.againstCPU;
     g.globalIsThereExtraTime = s.extraTime;
     g.globalIsTherePenaltyShootout = s.shootOut;
-    g.globalExtras = false;
+    g.globalExtras = s.extras;
     g.globalNumberOfTeams = 2;
     g.globalTeamArray = {{1, s.home}, {2, s.away}};
     g.globalPlayerDifficulty = {{1, s.homeDifficulty}, {2, s.awayDifficulty}};
@@ -24,13 +26,54 @@ void setHandOver(velmora::Globals& g, const MatchSetup& s) {
 velmora::play* openMatch(GameHarness& h, const MatchSetup& setup) {
     setHandOver(h.g(), setup);
     if (!h.driver().open("play")) return nullptr;
+    return matchScene(h);
+}
+
+velmora::play* matchScene(GameHarness& h) {
     return dynamic_cast<velmora::play*>(h.game().scenes().find("play"));
 }
 
 void kickOff(GameHarness& h, velmora::play& play) {
-    const engine::Bounds b = play.kickOffButton().contentBounds();
-    h.driver().tap((b.xMin + b.xMax) / 2, (b.yMin + b.yMax) / 2);
+    h.driver().tapLabel(kKickOff);
     h.waitUntil([&] { return play.loopRunning(); }, {.atLeastMs = 450});
+}
+
+namespace {
+
+engine::Button* buttonIn(engine::Group& group, const std::string& caption) {
+    for (const auto& child : group.children()) {
+        if (auto* button = dynamic_cast<engine::Button*>(child.get());
+            button && button->getLabel() == caption)
+            return button;
+        if (auto* inner = dynamic_cast<engine::Group*>(child.get()))
+            if (engine::Button* found = buttonIn(*inner, caption)) return found;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+engine::Button* captioned(GameHarness& h, const std::string& caption) {
+    velmora::play* play = matchScene(h);
+    return play ? buttonIn(play->view(), caption) : nullptr;
+}
+
+bool buttonShown(GameHarness& h, const std::string& caption) {
+    const engine::Button* button = captioned(h, caption);
+    return button && button->isVisible;
+}
+
+bool waitForButton(GameHarness& h, const std::string& caption, WaitLimits limits) {
+    return h.waitUntil([&] { return buttonShown(h, caption); }, limits);
+}
+
+const engine::DisplayObject* swipeRect(GameHarness& h, int side) {
+    return h.driver().findByLabel("swipeRect" + std::to_string(side), {.includeHidden = true});
+}
+
+engine::Bounds swipeArea(GameHarness& h, int side) {
+    const engine::DisplayObject* rect = swipeRect(h, side);
+    return rect ? rect->contentBounds() : engine::kNoBounds;
 }
 
 void finger(GameHarness& h, int id, engine::TouchPhase phase, float x, float y) {
@@ -47,8 +90,8 @@ void fingerDrag(GameHarness& h, int id, float x, float y, float dx, float dy, in
     finger(h, id, engine::TouchPhase::Ended, x, y);
 }
 
-void nudge(GameHarness& h, velmora::play& play, int side) {
-    const engine::Bounds area = play.swipeRect(side).contentBounds();
+void nudge(GameHarness& h, velmora::play&, int side) {
+    const engine::Bounds area = swipeArea(h, side);
     const float y = side == 1 ? area.yMax - 40 : area.yMin + 40;
     fingerDrag(h, side, static_cast<float>(h.g().centreX), y, 0, side == 1 ? -3.0f : 3.0f, 20);
 }
@@ -59,7 +102,7 @@ void tapObject(GameHarness& h, const engine::DisplayObject& object) {
 }
 
 BallChaser::BallChaser(GameHarness& h, velmora::play& play, int side, int fingerId)
-    : h_(h), play_(play), side_(side), finger_(fingerId) {}
+    : h_(h), play_(play), area_(swipeRect(h, side)), side_(side), finger_(fingerId) {}
 
 void BallChaser::lift() {
     if (down_) h_.driver().queueTouch(engine::TouchPhase::Ended, x_, y_, finger_);
@@ -67,7 +110,7 @@ void BallChaser::lift() {
 }
 
 void BallChaser::steer() {
-    const engine::Bounds area = play_.swipeRect(side_).contentBounds();
+    const engine::Bounds area = area_ ? area_->contentBounds() : engine::kNoBounds;
     if (area.height() < 60) {
         lift();
         return;

@@ -1,7 +1,8 @@
 #pragma once
 // Matches for driven tests: the hand-over globals a match starts from (until team selection
-// leads there), the scene opened and kicked off, and a helper that steers a side's stick at
-// the ball through injected touches, at most 10 units a frame, for as long as a test likes.
+// leads there), the scene opened and kicked off, its controls and swipe areas found on screen
+// as a player finds them, and a helper that steers a side's stick at the ball through injected
+// touches, at most 10 units a frame, for as long as a test likes.
 
 #include <string>
 
@@ -16,6 +17,7 @@ struct MatchSetup {
     std::string challenge = "friendly";
     bool againstCPU = false;
     bool extraTime = false, shootOut = false;
+    bool extras = false;
     std::string homeDifficulty = "MEDIUM", awayDifficulty = "MEDIUM";
 };
 
@@ -23,9 +25,30 @@ struct MatchSetup {
 void setHandOver(velmora::Globals& g, const MatchSetup& setup);
 // Enters `play` and waits for the change; nullptr when it did not open.
 velmora::play* openMatch(GameHarness& h, const MatchSetup& setup = {});
+// The match scene while one is built (on screen or on its way); nullptr otherwise.
+velmora::play* matchScene(GameHarness& h);
 // Taps KICK OFF and waits for the intro to fade and the loop to start, and no less than 450 ms:
 // the match tests' timings and shots count from there.
 void kickOff(GameHarness& h, velmora::play& play);
+
+// The match's controls by the captions a player reads: the pause's two, the friendly's
+// rematch, and the phase button's ("START EXTRA TIME", "PENALTY SHOOTOUT", "BACK TO MAIN MENU",
+// "BACK TO THE LEAGUE", "BACK TO THE CUP").
+inline constexpr const char* kKickOff = "KICK OFF";
+inline constexpr const char* kQuitGame = "Q U I T   G A M E";
+inline constexpr const char* kResume = "R E S U M E";
+inline constexpr const char* kPlayRematch = "PLAY REMATCH";
+// The match's button with this caption, shown or hidden; nullptr when none has it.
+engine::Button* captioned(GameHarness& h, const std::string& caption);
+// Whether the button with this caption is there and shown (its own flag, as the scene sets it).
+bool buttonShown(GameHarness& h, const std::string& caption);
+// Steps until that button is shown.
+bool waitForButton(GameHarness& h, const std::string& caption, WaitLimits limits = {});
+// The strip of the pitch a side's finger steers its stick in ("swipeRect1", "swipeRect2"),
+// drawn transparent; nullptr when no match is on screen.
+const engine::DisplayObject* swipeRect(GameHarness& h, int side);
+// Where that strip lies now: it follows the zone in play.
+engine::Bounds swipeArea(GameHarness& h, int side);
 
 // A finger on one side's swipe area, pushing its stick at the ball each frame: from behind the
 // ball, so the stick kicks it towards the other goal. Lifts and lands again at the area's
@@ -43,6 +66,7 @@ public:
 private:
     GameHarness& h_;
     velmora::play& play_;
+    const engine::DisplayObject* area_;
     int side_, finger_;
     bool down_ = false;
     bool charging_ = false;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/press_button.h"
 #include "tests/game/tournament/event_setup.h"
 #include "tests/support/match_support.h"
 
@@ -36,33 +37,30 @@ protected:
             g.globalRoundRobin = "single";
             tournament_test::setUpLineUp(g, tournament_test::firstTeams(4), {2, 4});
             if (!h.open("league")) return nullptr;
-            // The first fixtures may be between two computer teams, simulated on the spot.
+            // The first fixtures may be between two computer teams, simulated on the spot: the
+            // result slides in and the league stays. A fixture of the humans opens the match.
             for (int i = 0; i < 6 && h.scene() != "play"; ++i) {
                 if (!h.driver().tapLabel("submenu_buttons_play next match")) return nullptr;
-                h.driver().wait(600);
+                if (h.game().scenes().busy())
+                    h.waitForScene("play", {.atLeastMs = 600});
+                else
+                    h.driver().wait(600);
             }
-            play = dynamic_cast<velmora::play*>(h.game().scenes().find("play"));
+            play = matchScene(h);
         } else {
             play = openMatch(h);
         }
         if (!play || h.scene() != "play") return nullptr;
         kickOff(h, *play);
         nudge(h, *play, 1);
-        h.driver().wait(2000);
+        h.driver().wait(2000);  // two minutes into the match
         return play;
-    }
-    engine::Vec2 middleOf(const engine::DisplayObject& o) {
-        const engine::Bounds b = o.contentBounds();
-        return {(b.xMin + b.xMax) / 2, (b.yMin + b.yMax) / 2};
     }
 
     GameHarness h;
 };
 
 }  // namespace
-
-constexpr const char* kQuitGame = "Q U I T   G A M E";
-constexpr const char* kResume = "R E S U M E";
 
 INSTANTIATE_TEST_SUITE_P(
     Routes, QuitRoutes,
@@ -84,18 +82,20 @@ TEST_P(QuitRoutes, ATapWhereQuitGameStoodRightAfterTheAnswerReachesNothing) {
     ASSERT_TRUE(s.gameIsOn);
     tapObject(h, play->infoPanel(1).pauseButton());
     ASSERT_TRUE(play->isPaused());
-    const engine::Vec2 quitGame = middleOf(play->quitButton());
-    const engine::Vec2 target =
-        middleOf(std::string(GetParam().target) == kResume ? play->resumeButton() : play->quitButton());
-    h.driver().tap(quitGame.x, quitGame.y);
-    h.driver().wait(100);
+    // Where the paused match's controls stand, found by their captions.
+    const std::optional<engine::Vec2> quitGame = h.driver().labelPoint(kQuitGame);
+    const std::optional<engine::Vec2> target = h.driver().labelPoint(GetParam().target);
+    ASSERT_TRUE(quitGame && target);
+    const auto* quitButton = dynamic_cast<const PressButton*>(captioned(h, kQuitGame));
+    ASSERT_NE(quitButton, nullptr);
+    h.driver().tap(quitGame->x, quitGame->y);
+    h.waitForOverlay("warning", {.atLeastMs = 100});
     ASSERT_EQ(h.overlay(), "warning");
     ASSERT_EQ(h.g().global_WarningType, "quitmatch");
-    const engine::DisplayObject* quit = h.driver().findByLabel("submenu_buttons_QUIT");
-    ASSERT_NE(quit, nullptr);
-    const engine::Vec2 quitIcon = middleOf(*quit);
-    h.driver().press(quitIcon.x, quitIcon.y);
-    h.driver().release(quitIcon.x, quitIcon.y);
+    const std::optional<engine::Vec2> quitIcon = h.driver().labelPoint("submenu_buttons_QUIT");
+    ASSERT_TRUE(quitIcon);
+    h.driver().press(quitIcon->x, quitIcon->y);
+    h.driver().release(quitIcon->x, quitIcon->y);
     ASSERT_EQ(h.overlay(), "");
     ASSERT_EQ(s.gamePhase, kLeaving);
 
@@ -105,20 +105,20 @@ TEST_P(QuitRoutes, ATapWhereQuitGameStoodRightAfterTheAnswerReachesNothing) {
     h.g().global_WarningType = "answered";
     const int id = GetParam().touchId;
     if (GetParam().oneFrame) {
-        h.driver().queueTouch(engine::TouchPhase::Began, target.x, target.y, id);
-        h.driver().queueTouch(engine::TouchPhase::Ended, target.x, target.y, id);
+        h.driver().queueTouch(engine::TouchPhase::Began, target->x, target->y, id);
+        h.driver().queueTouch(engine::TouchPhase::Ended, target->x, target->y, id);
         h.driver().frames(1);
     } else {
-        h.driver().press(target.x, target.y, id);
-        h.driver().release(target.x, target.y, id);
+        h.driver().press(target->x, target->y, id);
+        h.driver().release(target->x, target->y, id);
     }
     ASSERT_EQ(h.game().scenes().find("play"), play) << "still fading out";
     EXPECT_TRUE(play->isPaused());
     EXPECT_TRUE(play->pauseSign().isVisible);
-    EXPECT_FALSE(play->quitButton().isPressed());
-    EXPECT_FALSE(play->quitButton().started_on_the_button);
-    ASSERT_TRUE(h.waitUntil([&] { return h.scene() == GetParam().sceneAfter && !h.game().scenes().busy(); }));
-    h.driver().wait(500);
+    EXPECT_FALSE(quitButton->isPressed());
+    EXPECT_FALSE(quitButton->started_on_the_button);
+    ASSERT_TRUE(h.waitForScene(GetParam().sceneAfter));
+    h.driver().wait(500);  // long enough for a question that must not come
     EXPECT_EQ(h.overlay(), "");
     EXPECT_EQ(h.g().global_WarningType, "answered");
     EXPECT_EQ(h.scene(), GetParam().sceneAfter);
