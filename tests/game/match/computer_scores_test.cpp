@@ -36,9 +36,7 @@ Result playAgainstTheComputer(const std::string& difficulty, int home, int away)
     // 90 minutes and a stoppage of up to 3 are 93 s of running clock; the restarts add a little.
     BallChaser::run(h, {&chaser}, 60 * 150, [&] { return s.gamePhase >= kMatchOver; });
     chaser.lift();
-    h.driver().frames(1);
-    EXPECT_EQ(play->phaseButton().getLabel(), "BACK TO MAIN MENU");
-    EXPECT_TRUE(play->phaseButton().isVisible);
+    EXPECT_TRUE(waitForButton(h, "BACK TO MAIN MENU", {.atLeastMs = engine::kFrameMs}));
     EXPECT_GE(s.matchTimeMin, 90);
     h.shot("match_against_the_computer_" + difficulty);
     return {s.player1Goals, s.player2Goals, s.gamePhase};

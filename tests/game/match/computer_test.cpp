@@ -46,7 +46,7 @@ TEST_P(MatchComputer, SteersPlayer2AndTheMatchReachesFullTime) {
     for (int i = 0; i < 200 * 2 && s().gamePhase < kMatchOver; ++i) {
         if (!s().gameIsOn && (s().gamePhase == kRegularTime || s().gamePhase == kExtraTime) && p.inputOn())
             nudge(1);
-        h.driver().wait(500);
+        h.driver().wait(500);  // looked at every half second
     }
     EXPECT_EQ(s().gamePhase, kMatchOver);
     EXPECT_GT(s().player2Attacks, 0);  // the computer played the ball back

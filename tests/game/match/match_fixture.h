@@ -34,8 +34,10 @@ protected:
     std::string shotName(const std::string& what) const { return "match_" + what + "_" + GetParam().name; }
     // Player 2's finger pushes its stick to the left wall (player 1's when side is 1).
     void moveAside(int side = 2) {
-        const engine::Bounds area = play->swipeRect(side).contentBounds();
+        const engine::Bounds area = swipeArea(h, side);
         fingerDrag(h, side, cx() + 100, (area.yMin + area.yMax) / 2, -10, 0, 20);
+        // The stick coasts on after the finger lifts, at rest only some 600 ms later; the
+        // tests' runs at the ball were laid out from where it stands 300 ms on.
         h.driver().wait(300);
     }
     void movePlayer2Aside() { moveAside(2); }
@@ -45,6 +47,21 @@ protected:
     // Frames until the match reaches the phase, at most maxSeconds of game time.
     bool waitForPhase(int phase, double maxSeconds = 200) {
         return h.driver().waitUntil([&] { return s().gamePhase >= phase; }, maxSeconds * 1000);
+    }
+    // Frames until the referee's banners (one against the computer) have slid in to the middle.
+    bool waitForBanner(WaitLimits limits = {}) {
+        return h.waitUntil(
+            [&] { return play->referee(1).x == cx() && (s().versusCPU || play->referee(2).x == cx()); },
+            limits);
+    }
+    // Frames until the intro stands whole again: after PLAY REMATCH it fades back in.
+    bool waitForIntro(WaitLimits limits = {}) {
+        return h.waitUntil([&] { return play->intro().alpha == 1; }, limits);
+    }
+    // Frames until the restart after a zone change, a goal, an out or a card has run: the
+    // ball and the sticks on their spots for the next touch.
+    bool waitForRestart(WaitLimits limits = {}) {
+        return h.waitUntil([&] { return !s().areaChangeInProgress; }, limits);
     }
     void tapPause() { tapObject(h, play->infoPanel(1).pauseButton()); }
     // A ball left alone is booked or jolted within seconds; the tests that leave it alone to

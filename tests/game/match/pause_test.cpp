@@ -34,13 +34,13 @@ TEST_P(MatchPause, PauseAndResumeKeepTheClock) {
     tapPause();
     EXPECT_FALSE(p.isPaused());
     nudge(1);
-    h.driver().wait(5000);
+    h.driver().wait(5000);  // five minutes of match time
     tapPause();
     EXPECT_TRUE(p.isPaused());
     EXPECT_TRUE(p.pauseSign().isVisible);
     EXPECT_FLOAT_EQ(p.pauseSign().upperText->rotation, 180);  // turned to player 2
-    EXPECT_TRUE(p.quitButton().isVisible);
-    EXPECT_TRUE(p.resumeButton().isVisible);
+    EXPECT_TRUE(buttonShown(h, kQuitGame));
+    EXPECT_TRUE(buttonShown(h, kResume));
     h.driver().frames(1);
     const int minutes = s().matchTimeMin, seconds = s().matchTimeSec;
     const engine::Vec2 ball{p.ball().image->x, p.ball().image->y};
@@ -52,10 +52,10 @@ TEST_P(MatchPause, PauseAndResumeKeepTheClock) {
     EXPECT_EQ(s().matchTimeSec, seconds);
     EXPECT_FLOAT_EQ(p.ball().image->y, ball.y);
     EXPECT_FLOAT_EQ(p.stick(1).x, cx());
-    tapObject(h, p.resumeButton());
+    ASSERT_TRUE(h.driver().tapLabel(kResume));
     EXPECT_FALSE(p.isPaused());
     EXPECT_FALSE(p.pauseSign().isVisible);
-    h.driver().wait(1000);
+    h.driver().wait(1000);  // a minute of match time
     EXPECT_TRUE(s().gameIsOn);
     EXPECT_EQ(s().matchTimeMin, minutes + 1);
     // PAUSE ON/OFF toggles too.
@@ -78,10 +78,10 @@ TEST_P(MatchPause, APauseHoldsTheBannersAndTimersUnderWay) {
     tapPause();
     ASSERT_TRUE(p.isPaused());
     const float alpha = banner.alpha, x = banner.x;
-    h.driver().wait(5000);
+    h.driver().wait(5000);  // far past the banner's own time
     EXPECT_FLOAT_EQ(banner.alpha, alpha);
     EXPECT_FLOAT_EQ(banner.x, x);
-    tapObject(h, p.resumeButton());
+    ASSERT_TRUE(h.driver().tapLabel(kResume));
     EXPECT_FALSE(p.isPaused());
     EXPECT_TRUE(h.driver().waitUntil([&] { return banner.alpha == 0; }, 3000));
 }
@@ -99,16 +99,16 @@ TEST_P(MatchPause, SuspendPausesOnlyARunningPeriod) {
     EXPECT_TRUE(p.isPaused());
     EXPECT_TRUE(p.pauseSign().isVisible);
     h.driver().resume();
-    h.driver().wait(500);
+    h.driver().wait(500);  // long enough for a resume that must not come
     EXPECT_TRUE(p.isPaused());
-    tapObject(h, p.resumeButton());
+    ASSERT_TRUE(h.driver().tapLabel(kResume));
     EXPECT_FALSE(p.isPaused());
 
     movePlayer2Aside();
     BallChaser p1(h, p, 1, 1);
     BallChaser::run(h, {&p1}, 900, [&] { return s().area == kPlayer2Zone; });
     ASSERT_EQ(s().area, kPlayer2Zone);
-    h.driver().wait(50);
+    waitForRestart({.atLeastMs = 50});
     movePlayer2Aside();
     BallChaser::run(h, {&p1}, 900, [&] { return s().player1Goals == 1; });
     ASSERT_EQ(s().player1Goals, 1);
@@ -117,7 +117,8 @@ TEST_P(MatchPause, SuspendPausesOnlyARunningPeriod) {
     EXPECT_FALSE(p.isPaused());
     tapPause();
     EXPECT_FALSE(p.isPaused());
-    h.driver().wait(1100);
+    // Past the goal's restart, and a little longer for a pause that must not come.
+    waitForRestart({.atLeastMs = 1100});
     EXPECT_EQ(s().area, kCentreZone);
     EXPECT_FALSE(s().areaChangeInProgress);
     EXPECT_FLOAT_EQ(p.ball().image->y, p.stick(2).y + 40);
@@ -131,9 +132,9 @@ TEST_P(MatchPause, QuitWithoutACoin) {
     const int silver = h.g().global_SilverCoins;
     kickOff(h, p);
     nudge(1);
-    h.driver().wait(3000);
+    h.driver().wait(3000);  // three minutes into the match
     tapPause();
-    tapObject(h, p.quitButton());
+    ASSERT_TRUE(h.driver().tapLabel(kQuitGame));
     h.waitForOverlay("warning", {.atLeastMs = 100});
     EXPECT_EQ(h.overlay(), "warning");
     EXPECT_EQ(h.g().global_WarningType, "quitmatch");
@@ -144,10 +145,10 @@ TEST_P(MatchPause, QuitWithoutACoin) {
     h.waitForOverlay("");
     EXPECT_EQ(h.overlay(), "");
     EXPECT_TRUE(p.isPaused());
-    EXPECT_TRUE(p.quitButton().isVisible);
-    EXPECT_TRUE(p.resumeButton().isVisible);
+    EXPECT_TRUE(buttonShown(h, kQuitGame));
+    EXPECT_TRUE(buttonShown(h, kResume));
 
-    tapObject(h, p.quitButton());
+    ASSERT_TRUE(h.driver().tapLabel(kQuitGame));
     h.waitForOverlay("warning");
     ASSERT_NE(quitIcon(), nullptr);
     tapObject(h, *quitIcon());

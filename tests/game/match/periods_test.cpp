@@ -36,15 +36,13 @@ TEST_P(MatchPeriods, FullTimeAtNinetyPlusStoppageInTheCentreZone) {
     EXPECT_EQ(s().area, kCentreZone);
     EXPECT_EQ(s().matchTimeMin, 90 + stoppage);
     EXPECT_EQ(s().matchTimeSec, 0);
-    h.driver().frames(2);
+    ASSERT_TRUE(waitForButton(h, "BACK TO MAIN MENU", {.atLeastMs = 2 * engine::kFrameMs}));
     EXPECT_EQ(s().gamePhase, kMatchOver);
     EXPECT_EQ(p.infoPanel(1).clock().shownText(), " " + std::to_string(90 + stoppage) + ":00");
     EXPECT_TRUE(p.statisticsBlock().isVisible);
     EXPECT_EQ(p.statisticsBlock().cell(0, 1).text(), "GOALS");
     EXPECT_EQ(p.statisticsBlock().cell(1, 1).text(), "ATTACKS");
-    EXPECT_TRUE(p.phaseButton().isVisible);
-    EXPECT_EQ(p.phaseButton().getLabel(), "BACK TO MAIN MENU");
-    EXPECT_TRUE(p.rematchButton().isVisible);
+    EXPECT_TRUE(buttonShown(h, kPlayRematch));
     EXPECT_FALSE(p.inputOn());
     EXPECT_EQ(h.g().global_SilverCoins, silver + 1);
     h.shot(shotName("full_time"));
@@ -58,7 +56,8 @@ TEST_P(MatchPeriods, ExtraTimeStartsAtExactlyTheEndOfRegularTime) {
         const bool grass = std::string(pitch) == "grass";
         const int length = grass ? 90 : 40, extra = grass ? 30 : 20;
         h.game().discardScene("play");
-        h.driver().frames(2);
+        ASSERT_TRUE(
+            h.waitUntil([&] { return matchScene(h) == nullptr; }, {.atLeastMs = 2 * engine::kFrameMs}));
         MatchSetup setup;
         setup.pitch = pitch;
         setup.extraTime = true;
@@ -67,16 +66,15 @@ TEST_P(MatchPeriods, ExtraTimeStartsAtExactlyTheEndOfRegularTime) {
         kickOff(h, p);
         nudge(1);
         ASSERT_TRUE(waitForPhase(kRegularTimeOver, 120));
-        h.driver().frames(2);
+        ASSERT_TRUE(waitForButton(h, "START EXTRA TIME", {.atLeastMs = 2 * engine::kFrameMs}));
         EXPECT_EQ(s().gamePhase, kRegularTimeOver);
-        EXPECT_EQ(p.phaseButton().getLabel(), "START EXTRA TIME");
-        EXPECT_FALSE(p.rematchButton().isVisible);
+        EXPECT_FALSE(buttonShown(h, kPlayRematch));
         EXPECT_TRUE(p.statisticsBlock().isVisible);
         EXPECT_DOUBLE_EQ(s().gameTimeLastSum, length * 1000.0);
         EXPECT_EQ(s().matchLength, length + extra);
         h.shot(std::string("match_statistics_") + pitch + "_" + GetParam().name);
 
-        tapObject(h, p.phaseButton());
+        ASSERT_TRUE(h.driver().tapLabel("START EXTRA TIME"));
         EXPECT_EQ(s().gamePhase, kExtraTime);
         EXPECT_FALSE(p.statisticsBlock().isVisible);
         EXPECT_EQ(s().matchStoppageTimeMin, 0);
@@ -90,9 +88,8 @@ TEST_P(MatchPeriods, ExtraTimeStartsAtExactlyTheEndOfRegularTime) {
         EXPECT_EQ(s().matchTimeMin, length);
         ASSERT_TRUE(h.driver().waitUntil([&] { return s().gamePhase != kExtraTime; }, 60000));
         EXPECT_EQ(s().matchTimeMin, length + extra);
-        h.driver().frames(2);
+        ASSERT_TRUE(waitForButton(h, "BACK TO MAIN MENU", {.atLeastMs = 2 * engine::kFrameMs}));
         EXPECT_EQ(s().gamePhase, kMatchOver);
-        EXPECT_EQ(p.phaseButton().getLabel(), "BACK TO MAIN MENU");
     }
 }
 
@@ -107,8 +104,8 @@ TEST_P(MatchPeriods, BackToTheMenuWithOneMoreSilverCoinStored) {
     kickOff(h, p);
     nudge(1);
     ASSERT_TRUE(waitForPhase(kMatchOver));
-    h.driver().frames(2);
-    tapObject(h, p.phaseButton());
+    ASSERT_TRUE(waitForButton(h, "BACK TO MAIN MENU"));
+    ASSERT_TRUE(h.driver().tapLabel("BACK TO MAIN MENU"));
     h.waitForScene("menu");
     EXPECT_EQ(h.scene(), "menu");
     EXPECT_EQ(h.g().globalGoalPlayer1, 0);
@@ -146,13 +143,16 @@ void MatchPeriods::playLeagueMatch(bool changeDropped) {
     kickOff(h, p);
     nudge(1);
     ASSERT_TRUE(waitForPhase(kMatchOver));
-    EXPECT_EQ(p.phaseButton().getLabel(), "BACK TO THE LEAGUE");
-    EXPECT_FALSE(p.rematchButton().isVisible);
+    EXPECT_TRUE(buttonShown(h, "BACK TO THE LEAGUE"));
+    EXPECT_FALSE(buttonShown(h, kPlayRematch));
     Globals stored;
     ASSERT_TRUE(readCoinFile(stored, h.game().storage()));
     EXPECT_EQ(stored.global_SilverCoins, silver + 1);
-    tapObject(h, p.phaseButton());
-    h.driver().wait(1000);
+    ASSERT_TRUE(h.driver().tapLabel("BACK TO THE LEAGUE"));
+    if (changeDropped)
+        h.driver().wait(1000);  // long enough for the change that was dropped
+    else
+        h.waitForScene("league");
     EXPECT_EQ(h.scene(), changeDropped ? "play" : "league");
     const teamRecord& home = g.globalTeamsData.at(setup.home);
     EXPECT_EQ(home.M, 1);

@@ -8,9 +8,7 @@
 using namespace testing_support;
 using namespace velmora;
 
-INSTANTIATE_TEST_SUITE_P(Screens, MatchPlay,
-                         ::testing::Values(Screen{960, "320x480"}, Screen{1136, "320x568"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Screens, MatchPlay, screens(), screenName);
 
 // The ball lies 40 in front of player 1, the clock at 0:00 waits for the first touch.
 TEST_P(MatchPlay, IntroThenKickOff) {
@@ -42,7 +40,7 @@ TEST_P(MatchPlay, OneFingerMovesPlayer2AsideWhilePlayer1Scores) {
     BallChaser::run(h, {&p1}, 600, [&] { return s().area == kPlayer2Zone; });
     ASSERT_EQ(s().area, kPlayer2Zone);
     p1.lift();
-    h.driver().wait(50);
+    waitForRestart({.atLeastMs = 50});
     EXPECT_EQ(s().player1Attacks, 1);
     EXPECT_FALSE(s().gameIsOn);
     EXPECT_FALSE(s().areaChangeInProgress);
@@ -58,14 +56,14 @@ TEST_P(MatchPlay, OneFingerMovesPlayer2AsideWhilePlayer1Scores) {
     BallChaser::run(h, {&p1}, 900, [&] { return s().player1Goals == 1; });
     ASSERT_EQ(s().player1Goals, 1);
     p1.lift();
-    h.driver().wait(150);
+    waitForBanner({.atLeastMs = 150});
     EXPECT_EQ(p.referee(1).message(), "Goal!");
     EXPECT_EQ(p.infoPanel(1).text(kPanelHomeGoals).text(), "1");
     EXPECT_EQ(p.infoPanel(2).text(kPanelHomeGoals).text(), "1");
     h.shot(shotName("goal_banner"));
     // A touch in the second after the goal does not start the clock.
     EXPECT_FALSE(s().gameIsOn);
-    h.driver().wait(1000);
+    waitForRestart();
     EXPECT_EQ(s().area, kCentreZone);
     EXPECT_FLOAT_EQ(p.ball().image->y, p.stick(2).y + 40);
     EXPECT_EQ(s().player2Goals, 0);
@@ -77,7 +75,7 @@ TEST_P(MatchPlay, AFingerCrossingItsUpLineBuzzesAndSteersNothingBeyond) {
     velmora::play& p = open();
     kickOff(h, p);
     const float upLine = p.pitch().limitLineY("p1LimitLineUp");
-    // Player 1's stick goes to the left wall first, clear of the ball.
+    // Player 1's stick goes to the left wall first, clear of the ball (it coasts on for a while).
     fingerDrag(h, 1, 250, upLine + 80, -10, 0, 20);
     h.driver().wait(500);
     finger(h, 1, engine::TouchPhase::Began, 60, upLine + 40);
@@ -97,7 +95,7 @@ TEST_P(MatchPlay, AFingerCrossingItsUpLineBuzzesAndSteersNothingBeyond) {
     }
     EXPECT_TRUE(crossed);
     // Finger 1 now moves over player 2's area: player 2's stick follows finger 2 only (to the
-    // right), player 1's stick has stopped.
+    // right), player 1's stick has stopped and stays so for the 100 ms watched.
     h.driver().wait(100);
     EXPECT_GT(p.stick(2).x, cx());
     EXPECT_NEAR(p.stick(2).y, 80 + 65, 1);  // finger 1's upward moves never reached it
@@ -107,7 +105,7 @@ TEST_P(MatchPlay, AFingerCrossingItsUpLineBuzzesAndSteersNothingBeyond) {
     finger(h, 1, engine::TouchPhase::Ended, 60, y1);
     const float before = p.stick(1).x;
     fingerDrag(h, 1, 200, upLine + 60, 10, 0, 10);
-    h.driver().wait(100);
+    h.driver().wait(100);  // promptly: within 100 ms
     EXPECT_GT(p.stick(1).x, before + 30);
 }
 
@@ -123,15 +121,15 @@ TEST_P(MatchPlay, AgainstTheComputerPlayer1SwipesAnywhere) {
     EXPECT_FALSE(p.infoPanel(2).isVisible);
     const float before = p.stick(1).x;
     fingerDrag(h, 0, 100, 100, 10, 0, 10);  // the mouse, high in the computer's half
-    h.driver().wait(500);
+    h.driver().wait(500);                   // long enough for a buzzer that must not come
     EXPECT_GT(p.stick(1).x, before + 30);
     EXPECT_FALSE(h.game().audio().isPlaying(3));
     // Player 2 stands still.
     EXPECT_FLOAT_EQ(p.stick(2).x, cx());
     // A touch in the 20-unit strip at the bottom edge steers nothing.
-    h.driver().wait(500);
+    h.driver().wait(500);  // the stick coasts on after the drag
     const float x1 = p.stick(1).x;
     fingerDrag(h, 0, 100, H() - 10, 10, 0, 10);
-    h.driver().wait(100);
+    h.driver().wait(100);  // long enough for a move that must not come
     EXPECT_NEAR(p.stick(1).x, x1, 1);
 }

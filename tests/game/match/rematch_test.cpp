@@ -24,10 +24,10 @@ protected:
     }
     // PLAY REMATCH, then the goal rush at 0 % everywhere a player reads it.
     void rematchStartsTheRushAtZero(const std::string& shownBefore, const std::string& shot) {
-        ASSERT_TRUE(play->rematchButton().isVisible);
+        ASSERT_TRUE(buttonShown(h, kPlayRematch));
         expectRushShown(shownBefore);
-        tapObject(h, play->rematchButton());
-        h.driver().wait(300);
+        ASSERT_TRUE(h.driver().tapLabel(kPlayRematch));
+        waitForIntro({.atLeastMs = 300});
         EXPECT_EQ(x().gaugeText->text(), "0%");
         expectRushShown("0%");
         for (int side = 1; side <= 2; ++side)
@@ -53,15 +53,16 @@ TEST_P(MatchRematch, StartsAfreshFromTheIntro) {
     kickOff(h, p);
     nudge(1);
     ASSERT_TRUE(waitForPhase(kRegularTimeOver, 120));
-    h.driver().frames(2);
-    tapObject(h, p.phaseButton());
+    ASSERT_TRUE(waitForButton(h, "START EXTRA TIME"));
+    ASSERT_TRUE(h.driver().tapLabel("START EXTRA TIME"));
     nudge(2);
     ASSERT_TRUE(waitForPhase(kMatchOver, 60));
-    h.driver().frames(2);
+    ASSERT_TRUE(waitForButton(h, kPlayRematch));
     const int silver = h.g().global_SilverCoins;
-    ASSERT_TRUE(p.rematchButton().isVisible);
-    tapObject(h, p.rematchButton());
-    h.driver().wait(300);
+    const engine::Button* phaseButton = captioned(h, "BACK TO MAIN MENU");
+    ASSERT_NE(phaseButton, nullptr);
+    ASSERT_TRUE(h.driver().tapLabel(kPlayRematch));
+    waitForIntro();
     EXPECT_EQ(s().gamePhase, kRegularTime);
     EXPECT_EQ(s().matchLength, 90);
     EXPECT_EQ(s().matchStoppageTimeMin, -1);
@@ -70,8 +71,8 @@ TEST_P(MatchRematch, StartsAfreshFromTheIntro) {
     EXPECT_EQ(p.infoPanel(1).text(kPanelHomeGoals).text(), "0");
     EXPECT_FALSE(p.infoPanel(1).child(kPanelStoppageBox)->isVisible);
     EXPECT_FALSE(p.statisticsBlock().isVisible);
-    EXPECT_FALSE(p.phaseButton().isVisible);
-    EXPECT_TRUE(p.kickOffButton().isVisible);
+    EXPECT_FALSE(phaseButton->isVisible);
+    EXPECT_TRUE(buttonShown(h, kKickOff));
     EXPECT_FLOAT_EQ(p.intro().alpha, 1);
     EXPECT_FALSE(p.loopRunning());
     EXPECT_FLOAT_EQ(p.ball().image->y, p.stick(1).y - 40);
@@ -90,7 +91,7 @@ TEST_P(MatchRematch, APendingRestartDiesWithTheOldMatch) {
     BallChaser p1(h, p, 1, 1);
     BallChaser::run(h, {&p1}, 600, [&] { return s().area == kPlayer2Zone; });
     ASSERT_EQ(s().area, kPlayer2Zone);
-    h.driver().wait(50);
+    waitForRestart({.atLeastMs = 50});
     movePlayer2Aside();
     // The kick that starts the clock again comes as regular time runs out: the period waits
     // while the ball runs at the goal.
@@ -101,18 +102,18 @@ TEST_P(MatchRematch, APendingRestartDiesWithTheOldMatch) {
     EXPECT_EQ(s().gamePhase, kRegularTime);
     ASSERT_EQ(s().player1Goals, 1);
     p1.lift();
-    ASSERT_TRUE(h.driver().waitUntil([&] { return p.rematchButton().isVisible; }, 300));
+    ASSERT_TRUE(waitForButton(h, kPlayRematch, {.maxMs = 300}));
     EXPECT_EQ(s().gamePhase, kMatchOver);
     EXPECT_GE(p.pendingMatchTimers(), 1);
-    tapObject(h, p.rematchButton());
+    ASSERT_TRUE(h.driver().tapLabel(kPlayRematch));
     EXPECT_EQ(p.pendingMatchTimers(), 0);
-    h.driver().wait(1500);
+    h.driver().wait(1500);  // past the goal's restart, had it lived on
     EXPECT_EQ(s().gamePhase, kRegularTime);
     EXPECT_EQ(s().area, kCentreZone);
     EXPECT_FLOAT_EQ(p.ball().image->y, p.stick(1).y - 40);  // not moved to player 2
     EXPECT_FLOAT_EQ(p.stick(2).y, 80 + 65);
     EXPECT_EQ(s().player1Goals, 0);
-    EXPECT_TRUE(p.kickOffButton().isVisible);
+    EXPECT_TRUE(buttonShown(h, kKickOff));
 }
 
 // The match discarded in the second after a goal, its restart and the banner's fade still to
@@ -125,7 +126,7 @@ TEST_P(MatchRematch, NothingOfADiscardedMatchRunsLate) {
     BallChaser p1(h, p, 1, 1);
     BallChaser::run(h, {&p1}, 600, [&] { return s().area == kPlayer2Zone; });
     ASSERT_EQ(s().area, kPlayer2Zone);
-    h.driver().wait(50);
+    waitForRestart({.atLeastMs = 50});
     movePlayer2Aside();
     BallChaser::run(h, {&p1}, 900, [&] { return s().player1Goals == 1; });
     ASSERT_EQ(s().player1Goals, 1);
@@ -159,7 +160,7 @@ TEST_P(MatchRematch, AfterTheWhistleTheGoalRushStartsAtZeroInBothPanels) {
     ASSERT_TRUE(h.driver().waitUntil([&] { return s().goalRushIsOn; }, 3000));
     p.state().gameTimeLastSum = 95000;
     ASSERT_TRUE(waitForPhase(kMatchOver, 60));
-    h.driver().frames(2);
+    ASSERT_TRUE(waitForButton(h, kPlayRematch, {.atLeastMs = 2 * engine::kFrameMs}));
     rematchStartsTheRushAtZero("100%", "rematch_start_after_rush");
 }
 
@@ -167,19 +168,19 @@ TEST_P(MatchRematch, AfterTheWhistleTheGoalRushStartsAtZeroInBothPanels) {
 TEST_P(MatchRematch, AfterAForfeitTheGoalRushStartsAtZeroInBothPanels) {
     velmora::play& p = open();
     kickOff(h, p);
-    h.driver().wait(1500);
+    h.driver().wait(1500);  // a moment of play; the kick-off banner is fading
     MatchState& st = p.state();
     st.player1RedCards = redCardLimit(true) - 1;
     st.player1YellowCards = 1;
     // Player 1 touches the ball, which starts the clock, and it is left lying in player 1's half.
-    const engine::Bounds area = p.swipeRect(1).contentBounds();
+    const engine::Bounds area = swipeArea(h, 1);
     fingerDrag(h, 1, cx(), area.yMax - 40, 0, -1.5f, 24);
     ASSERT_TRUE(st.gameIsOn);
     p.ball().body->setPosition(cx() + 80, h.g().centreY + 60);
     p.ball().body->setLinearVelocity(0, 0);
     chargeTo(23);
     ASSERT_TRUE(h.driver().waitUntil([&] { return st.gamePhase == kMatchOver; }, 9000));
-    h.driver().frames(2);
+    ASSERT_TRUE(waitForButton(h, kPlayRematch, {.atLeastMs = 2 * engine::kFrameMs}));
     ASSERT_EQ(st.player1RedCards, redCardLimit(true)) << "forfeited by red cards";
     rematchStartsTheRushAtZero("23%", "rematch_start_after_forfeit");
 }

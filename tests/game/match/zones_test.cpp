@@ -33,13 +33,13 @@ TEST_P(MatchZones, ZoneChangeCornerAndGoalKick) {
     BallChaser::run(h, {&p2}, 900, [&] { return s().area == kPlayer1Zone; });
     ASSERT_EQ(s().area, kPlayer1Zone);
     p2.lift();
-    h.driver().wait(50);
+    waitForRestart({.atLeastMs = 50});
     EXPECT_EQ(s().player2Attacks, 1);
     EXPECT_TRUE(p.pitch().bottom->isVisible);
     EXPECT_FLOAT_EQ(p.stick(1).y, H() - 80 - 80);
     EXPECT_FLOAT_EQ(p.ball().image->y, p.stick(2).y + 40);
     EXPECT_FLOAT_EQ(p.halfLine().y, h.g().centreY - 15);
-    const engine::Bounds a1 = p.swipeRect(1).contentBounds(), a2 = p.swipeRect(2).contentBounds();
+    const engine::Bounds a1 = swipeArea(h, 1), a2 = swipeArea(h, 2);
     EXPECT_NEAR(a1.height() - a2.height(), 30, 0.01);
     h.shot(shotName("zone1"));
 
@@ -48,7 +48,7 @@ TEST_P(MatchZones, ZoneChangeCornerAndGoalKick) {
     ASSERT_TRUE(h.driver().waitUntil([&] { return s().lastTouchBy == 1; }, 500));
     rollBall(25, goalLineBottom() - 10, 0, 300);
     ASSERT_TRUE(h.driver().waitUntil([&] { return s().player2Corners == 1; }, 500));
-    h.driver().wait(50);
+    waitForRestart({.atLeastMs = 50});
     EXPECT_EQ(p.referee(1).message(), "Corner kick");
     EXPECT_EQ(s().area, kPlayer1Zone);
     EXPECT_EQ(s().player2Attacks, 2);
@@ -60,7 +60,7 @@ TEST_P(MatchZones, ZoneChangeCornerAndGoalKick) {
     ASSERT_EQ(s().lastTouchBy, 2);
     rollBall(h.g().width - 25, goalLineBottom() - 10, 0, 300);
     ASSERT_TRUE(h.driver().waitUntil([&] { return s().area == kCentreZone; }, 500));
-    h.driver().wait(50);
+    waitForRestart();
     EXPECT_EQ(p.referee(1).message(), "Goal kick");
     EXPECT_EQ(s().player2Corners, 1);
     EXPECT_EQ(s().player2Attacks, 2);
@@ -85,7 +85,7 @@ TEST_P(MatchZones, PlasticGoalsKeepTheOneZone) {
     ASSERT_EQ(s().player1Goals, 1);
     EXPECT_EQ(s().area, kCentreZone);
     p1.lift();
-    h.driver().wait(1100);
+    waitForRestart();
     EXPECT_EQ(s().area, kCentreZone);
     EXPECT_FLOAT_EQ(p.ball().image->y, p.stick(2).y + 40);
     EXPECT_EQ(p.infoPanel(1).text(kPanelHomeGoals).text(), "1");
