@@ -1,7 +1,8 @@
 #include "tests/support/shootout_support.h"
 
+#include <cctype>
+
 #include "match/play_extras.h"
-#include "match/play_shootout.h"
 
 namespace testing_support {
 
@@ -14,20 +15,41 @@ bool playToShootOut(GameHarness& h, velmora::play& play, int minutes) {
     // The ball is left alone: bookings and jolts would turn the level match into goals.
     play.extras().timeWastingOn = false;
     const bool over = h.driver().waitUntil(
-        [&] { return s.gamePhase == velmora::kExtraTimeOver && play.phaseButton().isVisible; }, 200000);
-    return over && play.phaseButton().getLabel() == "PENALTY SHOOTOUT" &&
-           s.player1Goals + s.player1GoalsExtraTime == s.player2Goals + s.player2GoalsExtraTime;
+        [&] { return s.gamePhase == velmora::kExtraTimeOver && buttonShown(h, "PENALTY SHOOTOUT"); }, 200000);
+    return over && s.player1Goals + s.player1GoalsExtraTime == s.player2Goals + s.player2GoalsExtraTime;
 }
 
-bool startShootOut(GameHarness& h, velmora::play& play) {
-    tapObject(h, play.phaseButton());
-    return h.driver().waitUntil([&] { return controlsFor(play, 1); }, 2000);
+bool startShootOut(GameHarness& h) {
+    if (!h.driver().tapLabel("PENALTY SHOOTOUT")) return false;
+    return h.driver().waitUntil([&] { return controlsFor(h, 1); }, 2000);
 }
 
-bool controlsFor(velmora::play& play, int side) {
-    const velmora::PressButton& left = play.shootout().control(0);
-    const bool laidOut = side == 1 ? left.rotation == 0 : left.rotation == 180;
-    return left.isVisible && laidOut && !play.state().penaltyAnimationOn;
+const engine::DisplayObject* penaltyControl(GameHarness& h, const char* name) {
+    return matchScene(h) ? h.driver().findByLabel(name, {.includeHidden = true}) : nullptr;
+}
+
+bool controlsFor(GameHarness& h, int side) {
+    const engine::DisplayObject* left = penaltyControl(h, kPenaltyLeft);
+    if (!left) return false;
+    const bool laidOut = side == 1 ? left->rotation == 0 : left->rotation == 180;
+    return left->isVisible && laidOut && !matchScene(h)->state().penaltyAnimationOn;
+}
+
+std::string bannerName(const std::string& name) {
+    std::string upper = name;
+    for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return upper;
+}
+
+bool waitForWinnerBanner(GameHarness& h, const std::string& winnerName, WaitLimits limits) {
+    const float cx = h.g().centreX;
+    return h.waitUntil(
+        [&] {
+            const engine::DisplayObject* title = h.driver().findByLabel("THE WINNER ON PENALTIES:");
+            const engine::DisplayObject* name = h.driver().findByLabel(bannerName(winnerName));
+            return title && name && title->x == cx && name->x == cx;
+        },
+        limits);
 }
 
 KickTaken takeKick(GameHarness& h, velmora::play& play, const std::string& kick, const std::string& dive,
@@ -42,7 +64,7 @@ KickTaken takeKick(GameHarness& h, velmora::play& play, const std::string& kick,
     if (!s.versusCPU || taken.kicker == 1) taps.emplace_back(taken.kicker, kick);
     if (!s.versusCPU || keeper == 1) taps.emplace_back(keeper, dive);
     for (const auto& [side, label] : taps) {
-        if (!h.driver().waitUntil([&] { return controlsFor(play, side); }, 3000)) return taken;
+        if (!h.driver().waitUntil([&] { return controlsFor(h, side); }, 3000)) return taken;
         if (!h.driver().tapLabel(label)) return taken;
     }
     if (!h.driver().waitUntil([&] { return s.penaltyAnimationOn; }, 500)) return taken;

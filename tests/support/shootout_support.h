@@ -24,10 +24,18 @@ inline constexpr const char* kPenaltyRandom = "penalty_buttons_random";
 // minutes - 1 while no stoppage is drawn), so it ends before the computer reaches the ball.
 bool playToShootOut(GameHarness& h, velmora::play& play, int minutes = 0);
 // Taps PENALTY SHOOTOUT and waits for the first kick's controls.
-bool startShootOut(GameHarness& h, velmora::play& play);
+bool startShootOut(GameHarness& h);
 
+// The penalty control of that name, shown or hidden; nullptr when no match is on screen.
+const engine::DisplayObject* penaltyControl(GameHarness& h, const char* name);
 // The four controls stand for this side's choice (laid out for it and shown).
-bool controlsFor(velmora::play& play, int side);
+bool controlsFor(GameHarness& h, int side);
+
+// A team's name as the winner's banner writes it: in capitals.
+std::string bannerName(const std::string& name);
+// Steps until the winner's banner stands in the middle: "THE WINNER ON PENALTIES:" and under
+// it, sliding in after it, the winner's name as the banner writes it.
+bool waitForWinnerBanner(GameHarness& h, const std::string& winnerName, WaitLimits limits = {});
 
 struct KickTaken {
     bool booked = false;  // exactly one outcome came of the kick

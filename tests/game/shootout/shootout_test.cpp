@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "core/palette.h"
-#include "match/play_shootout.h"
 #include "tests/game/match/match_fixture.h"
 #include "tests/support/shootout_support.h"
 
@@ -47,7 +46,7 @@ protected:
         open(setup);
         kickOff(h, *play);
         EXPECT_TRUE(playToShootOut(h, *play));
-        EXPECT_TRUE(startShootOut(h, *play));
+        EXPECT_TRUE(startShootOut(h));
         return *play;
     }
     // Every contact of the ball from now on, by the other body's name, with whose kick was
@@ -56,6 +55,14 @@ protected:
         play->ball().body->addCollisionListener([this](const engine::CollisionEvent& e) {
             if (e.phase == engine::CollisionPhase::Began) contacts.push_back({e.otherName, s().penaltyTaker});
         });
+    }
+    // A penalty control, shown or hidden, found by its name (a failure and an empty stand-in
+    // when there is none).
+    const engine::DisplayObject& control(const char* name) {
+        static const engine::Group missing;
+        const engine::DisplayObject* c = penaltyControl(h, name);
+        EXPECT_NE(c, nullptr) << name;
+        return c ? *c : missing;
     }
     int indexOf(const std::string& name) const {
         for (std::size_t i = 0; i < contacts.size(); ++i)
@@ -98,22 +105,22 @@ TEST_P(ShootOut, TwoHumansTapTheirWayThroughSuddenDeath) {
     EXPECT_FLOAT_EQ(p.stick(1).y, 80 + 36 + 160 + 50);
     EXPECT_FLOAT_EQ(p.ball().image->y, 80 + 36 + 160);
     EXPECT_FLOAT_EQ(p.stick(2).y, 80 + 36 + 10);
-    ASSERT_TRUE(controlsFor(p, 1));
-    const PressButton& left = p.shootout().control(0);
+    ASSERT_TRUE(controlsFor(h, 1));
+    const engine::DisplayObject& left = control(kPenaltyLeft);
     EXPECT_FLOAT_EQ(left.x, cx - 90);
     EXPECT_FLOAT_EQ(left.y, H - 80 - 80);
-    EXPECT_FLOAT_EQ(p.shootout().control(2).y, H - 80 - 80 - 20);  // UP
-    EXPECT_FLOAT_EQ(p.shootout().control(3).y, H - 80 - 80 + 40);  // RANDOM
+    EXPECT_FLOAT_EQ(control(kPenaltyUp).y, H - 80 - 80 - 20);
+    EXPECT_FLOAT_EQ(control(kPenaltyRandom).y, H - 80 - 80 + 40);
     shot("controls_player1");
 
     // The first kick by hand: the kicker's choice hands the controls to the keeper.
     ASSERT_TRUE(h.driver().tapLabel(kPenaltyUp));
     EXPECT_EQ(s().player1PenaltyDirection, "centre");
     EXPECT_EQ(s().penaltyPhase, "goalkeeper");
-    ASSERT_TRUE(controlsFor(p, 2));
+    ASSERT_TRUE(controlsFor(h, 2));
     EXPECT_FLOAT_EQ(left.x, cx + 90);  // player 2's left is on the screen's right
     EXPECT_FLOAT_EQ(left.y, 80 + 40);
-    EXPECT_FLOAT_EQ(p.shootout().control(2).y, 80 + 40 + 20);
+    EXPECT_FLOAT_EQ(control(kPenaltyUp).y, 80 + 40 + 20);
     shot("controls_player2");
     const float kickerY = p.stick(1).y;
     ASSERT_TRUE(h.driver().tapLabel(kPenaltyLeft));
@@ -138,7 +145,7 @@ TEST_P(ShootOut, TwoHumansTapTheirWayThroughSuddenDeath) {
     EXPECT_TRUE(sameColour(squareColour(p.infoPanel(1), 1, 1), kGreen));
     EXPECT_EQ(p.infoPanel(2).text(kPanelHomePenaltyGoals).text(), "1");
     // Player 2's kick: at the bottom goal, its own controls first.
-    ASSERT_TRUE(h.driver().waitUntil([&] { return controlsFor(p, 2); }, 1000));
+    ASSERT_TRUE(h.driver().waitUntil([&] { return controlsFor(h, 2); }, 1000));
     EXPECT_EQ(s().area, kShootOutAtBottom);
     EXPECT_FLOAT_EQ(p.stick(2).y, H - 80 - 36 - 160 - 50);
     EXPECT_FLOAT_EQ(p.stick(1).y, H - 80 - 36 - 10);
@@ -160,7 +167,7 @@ TEST_P(ShootOut, TwoHumansTapTheirWayThroughSuddenDeath) {
         SCOPED_TRACE("kick " + std::to_string(i + 2));
         if (s().penaltyRound == 5 && s().penaltyTaker == "player1") {
             // Round 6 starts with all ten squares black again.
-            ASSERT_TRUE(h.driver().waitUntil([&] { return controlsFor(p, 1); }, 1000));
+            ASSERT_TRUE(h.driver().waitUntil([&] { return controlsFor(h, 1); }, 1000));
             for (int side = 1; side <= 2; ++side)
                 for (int n = 1; n <= 5; ++n)
                     EXPECT_TRUE(sameColour(squareColour(p.infoPanel(1), side, n), kBlack));
@@ -197,28 +204,25 @@ TEST_P(ShootOut, TwoHumansTapTheirWayThroughSuddenDeath) {
     EXPECT_EQ(std::abs(s().player1PenaltyGoals - s().player2PenaltyGoals), 1);
     EXPECT_EQ(s().gamePhase, kMatchOver);
     EXPECT_EQ(h.g().global_SilverCoins, silver + 1);
-    EXPECT_TRUE(p.phaseButton().isVisible);
-    EXPECT_EQ(p.phaseButton().getLabel(), "BACK TO MAIN MENU");
-    EXPECT_TRUE(p.rematchButton().isVisible);
+    EXPECT_TRUE(buttonShown(h, "BACK TO MAIN MENU"));
+    EXPECT_TRUE(buttonShown(h, kPlayRematch));
     EXPECT_FALSE(p.statisticsBlock().isVisible);
-    EXPECT_FALSE(p.shootout().control(0).isVisible);
+    EXPECT_FALSE(control(kPenaltyLeft).isVisible);
     // The banner slides in: the title first, the winner's name 500 ms later.
-    h.driver().wait(1100);
+    const MatchSetup teams;
+    const std::string name = h.g().globalTeamsData.at(winner == 1 ? teams.home : teams.away).name;
+    EXPECT_TRUE(waitForWinnerBanner(h, name, {.atLeastMs = 1100}));
     const engine::DisplayObject* title = h.driver().findByLabel("THE WINNER ON PENALTIES:");
     ASSERT_NE(title, nullptr);
     EXPECT_FLOAT_EQ(title->x, cx);
-    const MatchSetup teams;
-    const std::string name = h.g().globalTeamsData.at(winner == 1 ? teams.home : teams.away).name;
-    std::string upper = name;
-    for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    const engine::DisplayObject* named = h.driver().findByLabel(upper);
+    const engine::DisplayObject* named = h.driver().findByLabel(bannerName(name));
     ASSERT_NE(named, nullptr);
     EXPECT_FLOAT_EQ(named->x, cx);
     shot("winner");
 
     const int p1Goals = s().player1PenaltyGoals, p2Goals = s().player2PenaltyGoals;
     ASSERT_TRUE(h.driver().tapLabel("BACK TO MAIN MENU"));
-    ASSERT_TRUE(h.driver().waitUntil([&] { return h.scene() == "menu"; }, 3000));
+    ASSERT_TRUE(h.waitForScene("menu", {.maxMs = 3000}));
     EXPECT_EQ(h.g().globalGoalPenaltyShootOutPlayer1, p1Goals);
     EXPECT_EQ(h.g().globalGoalPenaltyShootOutPlayer2, p2Goals);
     EXPECT_EQ(h.g().globalPenaltyWinner, winner);
@@ -244,7 +248,7 @@ Played randomAgainstTheComputer() {
     if (!play) return {};
     kickOff(h, *play);
     EXPECT_TRUE(playToShootOut(h, *play, 2));
-    EXPECT_TRUE(startShootOut(h, *play));
+    EXPECT_TRUE(startShootOut(h));
     Played out;
     for (const KickTaken& k : takeShootOut(h, *play, {kPenaltyRandom}, {kPenaltyRandom})) {
         EXPECT_TRUE(k.booked);
@@ -262,10 +266,11 @@ Played randomAgainstTheComputer() {
     out.goals2 = s.player2PenaltyGoals;
     out.winner = s.penaltyWinner;
     out.coinToss = s.penaltyHeadOrTailWinner;
-    h.driver().wait(1100);
+    const std::string winner = h.g().globalTeamsData.at(out.winner == 1 ? setup.home : setup.away).name;
+    EXPECT_TRUE(waitForWinnerBanner(h, winner, {.atLeastMs = 1100}));
     h.shot("shootout_winner_against_the_computer");
     EXPECT_TRUE(h.driver().tapLabel("BACK TO MAIN MENU"));
-    EXPECT_TRUE(h.driver().waitUntil([&] { return h.scene() == "menu"; }, 3000));
+    EXPECT_TRUE(h.waitForScene("menu", {.maxMs = 3000}));
     EXPECT_EQ(h.g().globalPenaltyWinner, out.winner);
     EXPECT_EQ(h.g().globalGoalPenaltyShootOutPlayer1, out.goals1);
     EXPECT_EQ(h.g().globalGoalPenaltyShootOutPlayer2, out.goals2);
@@ -303,7 +308,7 @@ TEST_P(ShootOut, APostThenTheKeeperBooksOneOutcome) {
     EXPECT_EQ(s().player2PenaltyGoals, 0);
     EXPECT_TRUE(sameColour(squareColour(p.infoPanel(1), 1, 1), kRed));
     EXPECT_TRUE(sameColour(squareColour(p.infoPanel(1), 2, 1), kBlack));
-    ASSERT_TRUE(h.driver().waitUntil([&] { return controlsFor(p, 2); }, 1000));
+    ASSERT_TRUE(h.driver().waitUntil([&] { return controlsFor(h, 2); }, 1000));
     const KickTaken next = takeKick(h, p, kPenaltyUp, kPenaltyLeft);
     EXPECT_TRUE(next.booked);
     EXPECT_TRUE(next.scored);
@@ -333,7 +338,7 @@ TEST_P(ShootOut, APlasticKickTurnedOntoACornerWallClosesAndTheNextKickFollows) {
     EXPECT_FALSE(k.scored);
     EXPECT_EQ(s().penaltyTaker, "player2");
     EXPECT_TRUE(sameColour(squareColour(p.infoPanel(1), 1, 1), kRed));
-    ASSERT_TRUE(h.driver().waitUntil([&] { return controlsFor(p, 2); }, 1000));
+    ASSERT_TRUE(h.driver().waitUntil([&] { return controlsFor(h, 2); }, 1000));
     EXPECT_EQ(s().area, kIndoorShootOutAtBottom);
     const KickTaken next = takeKick(h, p, kPenaltyRight, kPenaltyRight);
     EXPECT_TRUE(next.booked);
@@ -348,16 +353,19 @@ TEST_P(ShootOut, PlayRematchPutsTheMatchLayoutBack) {
     takeShootOut(h, p, {kPenaltyUp, kPenaltyLeft}, {kPenaltyUp});
     ASSERT_TRUE(s().penaltyShootoutEnded);
     EXPECT_EQ(s().player2PenaltyGoals, 3);
-    h.driver().wait(1100);
-    ASSERT_TRUE(h.driver().tapLabel("PLAY REMATCH"));
-    h.driver().wait(300);
+    const MatchSetup teams;
+    const int winner = s().penaltyWinner == 1 ? teams.home : teams.away;
+    ASSERT_TRUE(waitForWinnerBanner(h, h.g().globalTeamsData.at(winner).name, {.atLeastMs = 1100}));
+    ASSERT_TRUE(h.driver().tapLabel(kPlayRematch));
+    waitForIntro({.atLeastMs = 300});
     EXPECT_EQ(s().gamePhase, kRegularTime);
     EXPECT_EQ(s().area, kCentreZone);
     EXPECT_FALSE(s().penaltyShootoutEnded);
     EXPECT_FALSE(s().penaltyBeingTaken);
     EXPECT_EQ(s().penaltyTaker, "player1");
     EXPECT_EQ(s().player1PenaltyGoals + s().player2PenaltyGoals, 0);
-    for (int i = 0; i < 4; ++i) EXPECT_FALSE(p.shootout().control(i).isVisible);
+    for (const char* name : {kPenaltyLeft, kPenaltyRight, kPenaltyUp, kPenaltyRandom})
+        EXPECT_FALSE(control(name).isVisible) << name;
     const engine::DisplayObject* title = h.driver().findByLabel("THE WINNER ON PENALTIES:");
     ASSERT_NE(title, nullptr);
     EXPECT_GT(title->contentBounds().xMin, h.g().width);  // parked off screen again
