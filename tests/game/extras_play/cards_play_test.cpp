@@ -18,7 +18,7 @@ protected:
     // The side whose stick the ball lies in front of touches it so softly that it stays in
     // that side's half, and the ball is left alone there.
     void touchSoftly(int side) {
-        const engine::Bounds area = play->swipeRect(side).contentBounds();
+        const engine::Bounds area = swipeArea(h, side);
         const float y = side == 1 ? area.yMax - 40 : area.yMin + 40;
         fingerDrag(h, side, cx(), y, 0, side == 1 ? -1.5f : 1.5f, 24);
     }
@@ -44,7 +44,7 @@ protected:
 TEST_F(CardsPlay, ASideKeepingTheBallInItsHalfIsBookedYellowThenRed) {
     velmora::play& p = open({}, false);
     kickOff(h, p);
-    h.driver().wait(1500);  // the kick-off banner has gone
+    h.driver().wait(1500);  // a moment of play; the kick-off banner is fading
     for (int i = 0; i < 2; ++i) {
         SCOPED_TRACE(i);
         ASSERT_TRUE(restarted());
@@ -52,7 +52,7 @@ TEST_F(CardsPlay, ASideKeepingTheBallInItsHalfIsBookedYellowThenRed) {
         ASSERT_TRUE(s().gameIsOn);
         holdInHalf(1);
         // Half way to the limit the meter is half full; player 2's stays empty.
-        h.driver().wait(2500);
+        h.driver().wait(2500);  // half the limit's five seconds
         const engine::Rect& fill = *x().meterFills[0];
         EXPECT_TRUE(fill.isVisible);
         EXPECT_NEAR(fill.height(), std::floor(s().player1TimeMin / 5 * 100), 1.5);
@@ -61,8 +61,8 @@ TEST_F(CardsPlay, ASideKeepingTheBallInItsHalfIsBookedYellowThenRed) {
         if (i == 0) h.shot("cards_meter");
         ASSERT_TRUE(waitFor([&] { return s().player1TimeWasting == i + 1; }, 4000));
         EXPECT_EQ(s().player2TimeWasting, 0);
-        h.driver().frames(3);
         const engine::RectRef& card = i == 0 ? x().yellowCard1 : x().redCard1;
+        h.waitUntil([&] { return card->isVisible; }, {.atLeastMs = 3 * engine::kFrameMs});
         EXPECT_TRUE(card->isVisible);
         EXPECT_EQ(p.referee(1).message(), i == 0 ? "Yellow card!" : "Red card!");
         EXPECT_TRUE(p.referee(1).child(kRefereeTimeWastingText)->isVisible);
@@ -98,7 +98,8 @@ TEST_F(CardsPlay, ALongRallyStartsTheGoalRush) {
     ASSERT_TRUE(s().goalRushIsOn);
     EXPECT_GE(s().goalRushValue, 7500);
     EXPECT_EQ(x().gaugeText->text(), "100%");
-    h.driver().frames(2);  // the rush is set 10 ms later
+    // The rush is set 10 ms later: the letters come up.
+    h.waitUntil([&] { return x().letters[0]->isVisible; }, {.atLeastMs = 2 * engine::kFrameMs});
     EXPECT_FLOAT_EQ(s().goalWidthP1, 308);
     EXPECT_FLOAT_EQ(s().goalWidthP2, 308);
     auto standing = [&] {
@@ -110,7 +111,7 @@ TEST_F(CardsPlay, ALongRallyStartsTheGoalRush) {
     EXPECT_GE(standing(), 3);
     EXPECT_TRUE(x().letters[0]->isVisible);
     EXPECT_EQ(x().letters[0]->text(), "G");
-    h.driver().wait(400);
+    h.driver().wait(400);  // the letters part way into their 500 ms fade-in, for the picture
     h.shot("goal_rush_letters");
     // Play on until a bumper is hit.
     BallChaser::run(h, {&p1, &p2}, 60 * 60, [&] { return standing() < 4 || s().areaChangeInProgress; });
@@ -127,7 +128,7 @@ TEST_F(CardsPlay, ALongRallyStartsTheGoalRush) {
 TEST_F(CardsPlay, ABallStuckBetweenTheHalvesIsJoltedLoose) {
     velmora::play& p = open({}, false);
     kickOff(h, p);
-    h.driver().wait(1500);
+    h.driver().wait(1500);  // a moment of play; the kick-off banner is fading
     touchSoftly(1);
     ASSERT_TRUE(s().gameIsOn);
     h.driver().frames(1);

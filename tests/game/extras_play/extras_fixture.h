@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -17,11 +18,9 @@ using namespace velmora;
 
 class ExtrasPlay : public ::testing::Test {
 protected:
-    velmora::play& open(const MatchSetup& setup = {}, bool extras = true) {
-        setHandOver(h.g(), setup);
-        h.g().globalExtras = extras;
-        EXPECT_TRUE(h.driver().open("play"));
-        play = dynamic_cast<velmora::play*>(h.game().scenes().find("play"));
+    velmora::play& open(MatchSetup setup = {}, bool extras = true) {
+        setup.extras = extras;
+        play = openMatch(h, setup);
         EXPECT_NE(play, nullptr);
         return *play;
     }
@@ -46,6 +45,12 @@ protected:
     // rolls slowly towards the other stick.
     void nudge(int side) { testing_support::nudge(h, *play, side); }
     bool waitFor(const std::function<bool()>& done, double ms) { return h.driver().waitUntil(done, ms); }
+    // Frames until the token's copy has flown to the left edge after a draw (a copy for each
+    // side the extra is for; they fly together).
+    bool waitForCopyLanded(WaitLimits limits = {}) {
+        auto landed = [](const engine::DisplayObject& copy) { return std::fabs(copy.x - kCopyX) < 0.01f; };
+        return h.waitUntil([&] { return landed(*x().copy1) || landed(*x().copy2); }, limits);
+    }
 
     GameHarness h;
     velmora::play* play = nullptr;

@@ -30,7 +30,7 @@ TEST_F(ExtrasPlay, TheBallRolledOntoTheTokenGrowsIntoTheBigBall) {
     // The rebuilt ball rolls on.
     const engine::Vec2 v = p.ball().velocity();
     EXPECT_GT(std::hypot(v.x, v.y), 20);
-    h.driver().wait(300);
+    waitForCopyLanded({.atLeastMs = 300});
     EXPECT_EQ(x().copyText1->text(), "BIG BALL");
     EXPECT_EQ(x().copyText2->text(), "BIG BALL");
     EXPECT_NEAR(x().copy1->x, kCopyX, 0.01);
@@ -59,7 +59,7 @@ TEST_F(ExtrasPlay, AShieldTurnsTheBallBack) {
     EXPECT_TRUE(p.shadow(1).isVisible);
     ASSERT_EQ(s().area, kCentreZone);
     // Player 1's stick goes to the left wall, out of the way of the ball sent back down.
-    const engine::Bounds area = p.swipeRect(1).contentBounds();
+    const engine::Bounds area = swipeArea(h, 1);
     fingerDrag(h, 1, cx(), area.yMax - 40, -10, 0, 14);
     p.ball().body->setPosition(cx(), cy());
     p.ball().body->setLinearVelocity(0, 300);
@@ -122,7 +122,7 @@ TEST_F(ExtrasPlay, EveryExtraShowsItsLook) {
         if (!portals) {
             EXPECT_EQ(script->left(), 0u);
         }
-        h.driver().wait(400);
+        EXPECT_TRUE(waitForCopyLanded({.atLeastMs = 400}));
         h.shot(std::string("extras_look_") + look.shot);
         if (&look != &looks.back()) x().reset();
     }
@@ -183,10 +183,8 @@ struct Record {
 
 Record playWithExtras() {
     GameHarness h;
-    setHandOver(h.g(), {});
-    h.g().globalExtras = true;
-    EXPECT_TRUE(h.driver().open("play"));
-    auto* play = dynamic_cast<velmora::play*>(h.game().scenes().find("play"));
+    velmora::play* play = openMatch(h, {.extras = true});
+    EXPECT_NE(play, nullptr);
     if (!play) return {};
     kickOff(h, *play);
     Record r;
