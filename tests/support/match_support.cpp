@@ -38,6 +38,17 @@ void kickOff(GameHarness& h, velmora::play& play) {
     h.waitUntil([&] { return play.loopRunning(); }, {.atLeastMs = 450});
 }
 
+bool waitForBanner(GameHarness& h, velmora::play& play, WaitLimits limits) {
+    const float cx = h.g().centreX;
+    return h.waitUntil(
+        [&] { return play.referee(1).x == cx && (play.state().versusCPU || play.referee(2).x == cx); },
+        limits);
+}
+
+bool waitForRestart(GameHarness& h, velmora::play& play, WaitLimits limits) {
+    return h.waitUntil([&] { return !play.state().areaChangeInProgress; }, limits);
+}
+
 namespace {
 
 engine::Button* buttonIn(engine::Group& group, const std::string& caption) {
@@ -94,6 +105,18 @@ void nudge(GameHarness& h, velmora::play&, int side) {
     const engine::Bounds area = swipeArea(h, side);
     const float y = side == 1 ? area.yMax - 40 : area.yMin + 40;
     fingerDrag(h, side, static_cast<float>(h.g().centreX), y, 0, side == 1 ? -3.0f : 3.0f, 20);
+}
+
+void touchSoftly(GameHarness& h, int side) {
+    const engine::Bounds area = swipeArea(h, side);
+    const float y = side == 1 ? area.yMax - 40 : area.yMin + 40;
+    fingerDrag(h, side, static_cast<float>(h.g().centreX), y, 0, side == 1 ? -1.5f : 1.5f, 24);
+}
+
+void layBallInHalf(GameHarness& h, velmora::play& play, int side) {
+    const float cx = static_cast<float>(h.g().centreX), cy = static_cast<float>(h.g().centreY);
+    play.ball().body->setPosition(cx + 80, side == 1 ? cy + 60 : cy - 60);
+    play.ball().body->setLinearVelocity(0, 0);
 }
 
 void tapObject(GameHarness& h, const engine::DisplayObject& object) {

@@ -31,6 +31,12 @@ velmora::play* matchScene(GameHarness& h);
 // the match tests' timings and shots count from there.
 void kickOff(GameHarness& h, velmora::play& play);
 
+// Steps until the referee's banners (one against the computer) have slid in to the middle.
+bool waitForBanner(GameHarness& h, velmora::play& play, WaitLimits limits = {});
+// Steps until the restart after a zone change, a goal, an out or a card has run: the ball and
+// the sticks on their spots for the next touch.
+bool waitForRestart(GameHarness& h, velmora::play& play, WaitLimits limits = {});
+
 // The match's controls by the captions a player reads: the pause's two, the friendly's
 // rematch, and the phase button's ("START EXTRA TIME", "PENALTY SHOOTOUT", "BACK TO MAIN MENU",
 // "BACK TO THE LEAGUE", "BACK TO THE CUP").
@@ -92,6 +98,11 @@ void fingerDrag(GameHarness& h, int id, float x, float y, float dx, float dy, in
 // The side's finger (of the side's own id) moves its stick gently at the ball: the clock
 // starts and the ball rolls slowly towards the other stick.
 void nudge(GameHarness& h, velmora::play& play, int side);
+// The side's finger touches the ball lying before its stick so softly that it stays in that
+// side's half; the clock starts.
+void touchSoftly(GameHarness& h, int side);
+// The ball laid still in the side's half, clear of both sticks; the frame is not stepped.
+void layBallInHalf(GameHarness& h, velmora::play& play, int side);
 // A tap (mouse) on the middle of an object as it stands on screen.
 void tapObject(GameHarness& h, const engine::DisplayObject& object);
 

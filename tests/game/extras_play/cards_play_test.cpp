@@ -15,24 +15,16 @@ namespace {
 class CardsPlay : public ExtrasPlay {
 protected:
     int bookings() const { return s().player1TimeWasting + s().player2TimeWasting; }
-    // The side whose stick the ball lies in front of touches it so softly that it stays in
-    // that side's half, and the ball is left alone there.
-    void touchSoftly(int side) {
-        const engine::Bounds area = swipeArea(h, side);
-        const float y = side == 1 ? area.yMax - 40 : area.yMin + 40;
-        fingerDrag(h, side, cx(), y, 0, side == 1 ? -1.5f : 1.5f, 24);
-    }
     // Waits for the restart after a booking: the ball on its spot, the clock waiting for a touch.
     bool restarted() {
         return waitFor([&] { return !s().gameIsOn && !s().areaChangeInProgress && !s().pauseHasJustStarted; },
                        2000);
     }
     int sideWithTheBall() { return play->ball().image->y > play->halfLine().y ? 1 : 2; }
-    // The ball lies still in the side's half, clear of both sticks.
+    // The ball lies still in the side's half, clear of both sticks, from the frame after the touch.
     void holdInHalf(int side) {
         h.driver().frames(1);
-        play->ball().body->setPosition(cx() + 80, side == 1 ? cy() + 60 : cy() - 60);
-        play->ball().body->setLinearVelocity(0, 0);
+        layBallInHalf(h, *play, side);
         h.driver().frames(1);
     }
 };
@@ -48,7 +40,7 @@ TEST_F(CardsPlay, ASideKeepingTheBallInItsHalfIsBookedYellowThenRed) {
     for (int i = 0; i < 2; ++i) {
         SCOPED_TRACE(i);
         ASSERT_TRUE(restarted());
-        touchSoftly(sideWithTheBall());
+        touchSoftly(h, sideWithTheBall());
         ASSERT_TRUE(s().gameIsOn);
         holdInHalf(1);
         // Half way to the limit the meter is half full; player 2's stays empty.
@@ -129,7 +121,7 @@ TEST_F(CardsPlay, ABallStuckBetweenTheHalvesIsJoltedLoose) {
     velmora::play& p = open({}, false);
     kickOff(h, p);
     h.driver().wait(1500);  // a moment of play; the kick-off banner is fading
-    touchSoftly(1);
+    touchSoftly(h, 1);
     ASSERT_TRUE(s().gameIsOn);
     h.driver().frames(1);
     p.ball().body->setPosition(cx() + 80, cy());

@@ -48,21 +48,12 @@ protected:
     bool waitForPhase(int phase, double maxSeconds = 200) {
         return h.driver().waitUntil([&] { return s().gamePhase >= phase; }, maxSeconds * 1000);
     }
-    // Frames until the referee's banners (one against the computer) have slid in to the middle.
-    bool waitForBanner(WaitLimits limits = {}) {
-        return h.waitUntil(
-            [&] { return play->referee(1).x == cx() && (s().versusCPU || play->referee(2).x == cx()); },
-            limits);
-    }
+    bool waitForBanner(WaitLimits limits = {}) { return testing_support::waitForBanner(h, *play, limits); }
     // Frames until the intro stands whole again: after PLAY REMATCH it fades back in.
     bool waitForIntro(WaitLimits limits = {}) {
         return h.waitUntil([&] { return play->intro().alpha == 1; }, limits);
     }
-    // Frames until the restart after a zone change, a goal, an out or a card has run: the
-    // ball and the sticks on their spots for the next touch.
-    bool waitForRestart(WaitLimits limits = {}) {
-        return h.waitUntil([&] { return !s().areaChangeInProgress; }, limits);
-    }
+    bool waitForRestart(WaitLimits limits = {}) { return testing_support::waitForRestart(h, *play, limits); }
     void tapPause() { tapObject(h, play->infoPanel(1).pauseButton()); }
     // A ball left alone is booked or jolted within seconds; the tests that leave it alone to
     // watch the clock's rules switch the time-wasting rules off.

@@ -173,11 +173,9 @@ TEST_P(MatchRematch, AfterAForfeitTheGoalRushStartsAtZeroInBothPanels) {
     st.player1RedCards = redCardLimit(true) - 1;
     st.player1YellowCards = 1;
     // Player 1 touches the ball, which starts the clock, and it is left lying in player 1's half.
-    const engine::Bounds area = swipeArea(h, 1);
-    fingerDrag(h, 1, cx(), area.yMax - 40, 0, -1.5f, 24);
+    touchSoftly(h, 1);
     ASSERT_TRUE(st.gameIsOn);
-    p.ball().body->setPosition(cx() + 80, h.g().centreY + 60);
-    p.ball().body->setLinearVelocity(0, 0);
+    layBallInHalf(h, p, 1);
     chargeTo(23);
     ASSERT_TRUE(h.driver().waitUntil([&] { return st.gamePhase == kMatchOver; }, 9000));
     ASSERT_TRUE(waitForButton(h, kPlayRematch, {.atLeastMs = 2 * engine::kFrameMs}));
