@@ -15,6 +15,8 @@
 using namespace velmora;
 using namespace cup_test;
 using testing_support::BallChaser;
+using testing_support::buttonShown;
+using testing_support::waitForButton;
 
 namespace {
 
@@ -22,7 +24,7 @@ velmora::play* waitForMatch(GameHarness& h) {
     if (!h.waitForScene("play", {.maxMs = 3000})) return nullptr;
     // The intro comes up with KICK OFF.
     h.waitUntil([&] { return h.driver().findByLabel("KICK OFF") != nullptr; }, {.atLeastMs = 600});
-    return dynamic_cast<velmora::play*>(h.game().scenes().find("play"));
+    return testing_support::matchScene(h);
 }
 
 bool backInTheCup(GameHarness& h) {
@@ -90,10 +92,14 @@ TEST(PlayedCup, TwoHumanTeamsThroughTheMatchSceneAndBack) {
                 });
                 chaser.lift();
                 const int minute = st.matchTimeMin, computerGoals = st.player2Goals;
-                for (const char* step : {"PAUSE ON/OFF", "Q U I T   G A M E", "submenu_buttons_QUIT"}) {
-                    ASSERT_TRUE(h.driver().tapLabel(step)) << step;
-                    h.driver().wait(300);
-                }
+                // Each step waits for what it leads to, and no less long than it always has: the
+                // forfeit's draw is seeded from the clock's second.
+                ASSERT_TRUE(h.driver().tapLabel("PAUSE ON/OFF"));
+                ASSERT_TRUE(h.waitUntil([&] { return play->isPaused(); }, {.atLeastMs = 300}));
+                ASSERT_TRUE(h.driver().tapLabel(testing_support::kQuitGame));
+                ASSERT_TRUE(h.waitForOverlay("warning", {.atLeastMs = 300}));
+                ASSERT_TRUE(h.driver().tapLabel("submenu_buttons_QUIT"));
+                ASSERT_TRUE(h.waitForScene("cup", {.atLeastMs = 300}));
                 ASSERT_TRUE(backInTheCup(h));
                 const int p1 = g.globalGoalPlayer1, p2 = g.globalGoalPlayer2;
                 EXPECT_GE(p2, computerGoals + regularTimeForfeitGoals(g.globalPitch != "plastic", minute));
@@ -143,9 +149,16 @@ TEST(PlayedCup, TwoHumanTeamsThroughTheMatchSceneAndBack) {
                     ASSERT_TRUE(reached) << phase;
                     ASSERT_EQ(st.player1Goals + st.player1GoalsExtraTime,
                               st.player2Goals + st.player2GoalsExtraTime);
-                    h.driver().wait(500);
-                    testing_support::tapObject(h, play->phaseButton());
-                    h.driver().wait(500);
+                    const bool extraTime = phase == kRegularTimeOver;
+                    const char* next = extraTime ? "START EXTRA TIME" : "PENALTY SHOOTOUT";
+                    ASSERT_TRUE(waitForButton(h, next, {.atLeastMs = 500}));
+                    ASSERT_TRUE(h.driver().tapLabel(next));
+                    if (extraTime)
+                        ASSERT_TRUE(
+                            h.waitUntil([&] { return st.gamePhase == kExtraTime; }, {.atLeastMs = 500}));
+                    else
+                        ASSERT_TRUE(h.waitUntil([&] { return testing_support::controlsFor(h, 1); },
+                                                {.atLeastMs = 500}));
                 }
                 ASSERT_EQ(st.gamePhase, kShootOut);
                 const auto kicks = testing_support::takeShootOut(
@@ -154,10 +167,12 @@ TEST(PlayedCup, TwoHumanTeamsThroughTheMatchSceneAndBack) {
                 ASSERT_EQ(kicks.size(), 6u);
                 for (const auto& k : kicks) EXPECT_TRUE(k.booked);
                 ASSERT_TRUE(st.penaltyShootoutEnded);
-                EXPECT_EQ(play->phaseButton().getLabel(), "BACK TO THE CUP");
-                h.driver().wait(1100);
+                EXPECT_TRUE(buttonShown(h, "BACK TO THE CUP"));
+                const int winnerTeam = st.penaltyWinner == 1 ? g.globalHomeTeam : g.globalAwayTeam;
+                EXPECT_TRUE(testing_support::waitForWinnerBanner(h, g.globalTeamsData.at(winnerTeam).name,
+                                                                 {.atLeastMs = 1100}));
                 h.shot("cup_played_final_shootout_winner");
-                testing_support::tapObject(h, play->phaseButton());
+                ASSERT_TRUE(h.driver().tapLabel("BACK TO THE CUP"));
                 ASSERT_TRUE(backInTheCup(h));
                 const matchRecord& r = g.globalMatchResults.at(79);
                 EXPECT_EQ(r.homeTeam90minScore + r.homeTeamExtraTimeScore,

@@ -11,14 +11,15 @@
 
 using namespace league_test;
 using namespace velmora;
-using testing_support::fingerDrag;
-using testing_support::tapObject;
+using namespace testing_support;
 
 namespace {
 
-velmora::play* handedMatch(GameHarness& h) {
-    h.waitForScene("play", {.atLeastMs = 600});
-    return dynamic_cast<velmora::play*>(h.game().scenes().find("play"));
+// The match the league handed over, once it is on screen, and no sooner than `atLeastMs` from
+// the tap: the match seeds its draws from the clock, so the shots stay as they were.
+velmora::play* handedMatch(GameHarness& h, double atLeastMs = 600) {
+    h.waitForScene("play", {.atLeastMs = atLeastMs});
+    return matchScene(h);
 }
 
 }  // namespace
@@ -40,16 +41,14 @@ TEST(LeagueForfeit, TooManyRedCardsBookZeroSixOnce) {
     const bool grass = g.globalPitch != "plastic";
     s.player1RedCards = redCardLimit(grass) - 1;
     s.player1YellowCards = 1;
-    testing_support::kickOff(h, *play);
-    h.driver().wait(1500);
+    kickOff(h, *play);
+    h.driver().wait(1500);  // a moment of play; the kick-off banner is fading
     // Player 1 touches the ball, which starts the clock, and it is left lying in player 1's half.
-    const engine::Bounds area = play->swipeRect(1).contentBounds();
-    fingerDrag(h, 1, static_cast<float>(g.centreX), area.yMax - 40, 0, -1.5f, 24);
+    touchSoftly(h, 1);
     ASSERT_TRUE(s.gameIsOn);
-    play->ball().body->setPosition(static_cast<float>(g.centreX) + 80, static_cast<float>(g.centreY) + 60);
-    play->ball().body->setLinearVelocity(0, 0);
+    layBallInHalf(h, *play, 1);
     ASSERT_TRUE(h.driver().waitUntil([&] { return s.gamePhase == kMatchOver; }, 9000));
-    h.driver().wait(200);
+    EXPECT_TRUE(waitForBanner(h, *play, {.atLeastMs = 200}));
     // Player 1 is booked: 0:6.
     EXPECT_EQ(s.player1RedCards, redCardLimit(grass));
     EXPECT_EQ(s.player1Goals, 0);
@@ -64,23 +63,22 @@ TEST(LeagueForfeit, TooManyRedCardsBookZeroSixOnce) {
 
     const engine::Vec2 ball{play->ball().image->x, play->ball().image->y};
     const float stick1 = play->stick(1).x, stick2 = play->stick(2).x;
-    fingerDrag(h, 1, 100, area.yMax - 40, 10, -5, 10);
-    fingerDrag(h, 2, 100, play->swipeRect(2).contentBounds().yMin + 40, 10, 5, 10);
+    fingerDrag(h, 1, 100, swipeArea(h, 1).yMax - 40, 10, -5, 10);
+    fingerDrag(h, 2, 100, swipeArea(h, 2).yMin + 40, 10, 5, 10);
     tapObject(h, play->infoPanel(1).pauseButton());
     // Long enough for anything that must not move to move: the match stands still for good.
     h.driver().wait(1000);
     EXPECT_FALSE(h.game().physics().isRunning());
     EXPECT_FALSE(play->pauseSign().isVisible);
-    EXPECT_FALSE(play->quitButton().isVisible);
+    EXPECT_FALSE(buttonShown(h, kQuitGame));
     EXPECT_EQ(s.gamePhase, kMatchOver);
     EXPECT_FLOAT_EQ(play->stick(1).x, stick1);
     EXPECT_FLOAT_EQ(play->stick(2).x, stick2);
     EXPECT_FLOAT_EQ(play->ball().image->x, ball.x);
     EXPECT_FLOAT_EQ(play->ball().image->y, ball.y);
 
-    ASSERT_TRUE(play->phaseButton().isVisible);
-    EXPECT_EQ(play->phaseButton().getLabel(), "BACK TO THE LEAGUE");
-    tapObject(h, play->phaseButton());
+    ASSERT_TRUE(buttonShown(h, "BACK TO THE LEAGUE"));
+    ASSERT_TRUE(h.driver().tapLabel("BACK TO THE LEAGUE"));
     ASSERT_TRUE(h.waitForScene("league"));
     const matchRecord& r = g.globalMatchResults.at(2);
     EXPECT_TRUE(r.matchIsFinished);
@@ -101,26 +99,30 @@ TEST(LeagueForfeit, AQuitAgainstTheComputerBooksTheForfeitTheQuestionShows) {
     GameHarness h;
     ASSERT_TRUE(startLeagueFromMenu(h, 4, "single", {3}));
     Globals& g = h.g();
-    for (int i = 0; i < 6 && h.scene() != "play"; ++i) {
+    // The fixtures between two computer teams are simulated on the spot, each result sliding
+    // in; the human's opens the match.
+    bool opening = false;
+    for (int i = 0; i < 6 && !opening; ++i) {
         ASSERT_TRUE(press(h, "submenu_buttons_play next match"));
-        h.driver().wait(400);
+        opening = h.game().scenes().busy();
+        if (!opening) h.driver().wait(400);
     }
-    velmora::play* play = handedMatch(h);
+    velmora::play* play = handedMatch(h, 400 + 600);
     ASSERT_NE(play, nullptr);
     ASSERT_TRUE(g.globalIsAgainstCPU);
     const int human = g.globalHomeTeam, computer = g.globalAwayTeam;
     const bool swapped = g.globalSwappedPair;
     const int match = g.globalMatchID;
     const MatchState& s = play->state();
-    testing_support::kickOff(h, *play);
-    testing_support::BallChaser p1(h, *play, 1, 1);
-    testing_support::BallChaser::run(
-        h, {&p1}, 1200, [&] { return s.gameIsOn && !s.pauseHasJustStarted && !s.areaChangeInProgress; });
+    kickOff(h, *play);
+    BallChaser p1(h, *play, 1, 1);
+    BallChaser::run(h, {&p1}, 1200,
+                    [&] { return s.gameIsOn && !s.pauseHasJustStarted && !s.areaChangeInProgress; });
     p1.lift();
     ASSERT_TRUE(h.driver().tapLabel("PAUSE ON/OFF"));
-    h.driver().wait(300);
+    ASSERT_TRUE(h.waitUntil([&] { return play->isPaused(); }, {.atLeastMs = 300}));
     const int minute = s.matchTimeMin, mine = s.player1Goals, theirs = s.player2Goals;
-    ASSERT_TRUE(h.driver().tapLabel("Q U I T   G A M E"));
+    ASSERT_TRUE(h.driver().tapLabel(kQuitGame));
     h.waitForOverlay("warning", {.atLeastMs = 300});
     ASSERT_EQ(h.overlay(), "warning");
     const quitMatchRecord& q = g.global_quitMatchArray;

@@ -55,7 +55,7 @@ bool startLeagueFromMenu(GameHarness& h, int teams, const std::string& roundRobi
 inline bool playHandedMatch(GameHarness& h) {
     using namespace testing_support;
     h.waitForScene("play", {.atLeastMs = 600});
-    auto* play = dynamic_cast<velmora::play*>(h.game().scenes().find("play"));
+    velmora::play* play = matchScene(h);
     if (!play || h.scene() != "play") {
         ADD_FAILURE() << "no match scene";
         return false;

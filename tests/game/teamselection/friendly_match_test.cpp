@@ -65,7 +65,7 @@ TEST_P(FriendlyFromTheMenu, SetUpPickedPlayedToFullTimeAndBackAtTheMenu) {
     EXPECT_EQ(g.globalAwayTeam, 33);
     EXPECT_EQ(g.globalIsAgainstCPU, c.againstComputer);
     EXPECT_FALSE(g.globalSwappedPair);
-    auto* play = dynamic_cast<velmora::play*>(h.game().scenes().find("play"));
+    velmora::play* play = testing_support::matchScene(h);
     ASSERT_NE(play, nullptr);
     if (c.againstComputer) {
         EXPECT_EQ(play->state().playerLevel, g.globalPlayerDifficulty[1]);
@@ -95,8 +95,8 @@ TEST_P(FriendlyFromTheMenu, SetUpPickedPlayedToFullTimeAndBackAtTheMenu) {
     EXPECT_EQ(g.global_SilverCoins, coinsBefore + 1);
     h.shot(c.shot);
 
-    ASSERT_EQ(play->phaseButton().getLabel(), "BACK TO MAIN MENU");
-    testing_support::tapObject(h, play->phaseButton());
+    ASSERT_TRUE(testing_support::buttonShown(h, "BACK TO MAIN MENU"));
+    ASSERT_TRUE(h.driver().tapLabel("BACK TO MAIN MENU"));
     h.waitForScene("menu");
     EXPECT_EQ(h.scene(), "menu");
     EXPECT_EQ(g.global_SilverCoins, coinsBefore + 1);
