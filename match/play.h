@@ -69,16 +69,8 @@ public:
     ScoreTicker& ticker() { return *ticker_; }
     StatisticsBlock& statisticsBlock() { return *statistics_; }
     PauseSign& pauseSign() override { return *pauseSign_; }
-    const CpuOpponent& computer() const { return cpu_; }
-    PlayShootout& shootout() { return *shootout_; }
     PlayExtras& extras() { return *extras_; }
     engine::Group& intro() override { return *intro_; }
-    PressButton& kickOffButton() { return *kickOff_; }
-    PressButton& phaseButton() { return *phaseButton_; }
-    PressButton& rematchButton() { return *rematch_; }
-    PressButton& quitButton() { return *quit_; }
-    PressButton& resumeButton() { return *resume_; }
-    engine::Rect& swipeRect(int side) { return swipes_->area(side); }
     engine::Group& halfLine() override { return *halfLine_; }
     engine::Group& shadow(int side) override { return side == 1 ? *shadow1_ : *shadow2_; }
     // Whether the loop has run since KICK OFF and the match input is on.

@@ -35,8 +35,6 @@ public:
     void rematch();
 
     const PenaltyShootout& rules() const { return rules_; }
-    // "penalty_buttons_left", "penalty_buttons_right", "penalty_buttons_up" or "penalty_buttons_random".
-    PressButton& control(int index) const { return *controls_[static_cast<std::size_t>(index)]; }
 
     // PenaltyShootoutHost
     void placePenaltyButtons(const std::string& mode) override;

@@ -29,7 +29,6 @@ public:
     // On from KICK OFF and again when extra time starts; off lets go of every finger.
     void switchOn(bool on);
     bool on() const { return on_; }
-    engine::Rect& area(int side) { return *areas_[side == 1 ? 0 : 1].rect; }
 
 private:
     struct SwipeArea {
