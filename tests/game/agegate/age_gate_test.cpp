@@ -177,9 +177,10 @@ TEST_F(AgeGate, APressThatBecomesAScrollPicksNothing) {
     h.driver().wait(100);  // long enough for a close that must not come
     EXPECT_EQ(h.overlay(), "setbirthdate");
     // The last step up flung the list to its end. Sideways alone is no scroll: the row is picked.
-    h.driver().wait(1500);
-    auto* row = h.driver().findByLabel("October");
+    auto* row = h.driver().findByLabel("October", {.includeHidden = true});
     ASSERT_TRUE(row);
+    h.waitUntilStill(*row, {.atLeastMs = 1500});
+    ASSERT_TRUE(h.driver().findByLabel("October"));
     const auto b = row->contentBounds();
     const float y = (b.yMin + b.yMax) / 2;
     h.driver().press(kListX, y);

@@ -50,7 +50,10 @@ TEST(FirstStart, ThroughTheTermsTheAgeGateAndConsentToTheMenu) {
     pick(h, "YEAR");
     for (int i = 0; i < 40 && !h.driver().findByLabel("2001"); ++i) {
         h.driver().drag(kListX, 200, kListX, 240, 100);
-        h.driver().wait(1500);
+        // The year's row, shown or not, moves with the list: the flick has coasted to rest.
+        const engine::DisplayObject* row = h.driver().findByLabel("2001", {.includeHidden = true});
+        ASSERT_NE(row, nullptr);
+        h.waitUntilStill(*row, {.atLeastMs = 1500});
     }
     tapRow(h, "2001");
     h.shot("first_start_2_age_gate");

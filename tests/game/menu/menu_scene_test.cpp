@@ -223,7 +223,8 @@ TEST_F(MenuTest, GlideHaltsWhileHiddenAndGoesOnWhenShown) {
     EXPECT_DOUBLE_EQ(h.g().global_MenuPosition, halted);
 
     h.game().changeScene("menu");
-    h.driver().wait(1000);
+    // The change, and the glide going on to its end once the menu shows.
+    h.waitForScene("menu", {.atLeastMs = 1000});
     EXPECT_DOUBLE_EQ(h.g().global_MenuPosition, 537.5 - 1035);
 }
 
