@@ -41,6 +41,15 @@ protected:
         t.x = tx, t.y = ty, t.alpha = 0.7f;
         x().applyAll();
     }
+    // The token laid off the ball for a frame, then onto it: a fresh contact, which draws from
+    // the script. True once the extra `id` is in force (within a second).
+    bool drawOnTheBall(int id) {
+        putToken(40, 120);
+        h.driver().frames(2);
+        const engine::Vec2 b = ballAt();
+        putToken(b.x, b.y);
+        return waitFor([&] { return s().extraIsActivated && s().extraID == id; }, 1000);
+    }
     // The side's finger moves its stick gently at the ball: the clock starts and the ball
     // rolls slowly towards the other stick.
     void nudge(int side) { testing_support::nudge(h, *play, side); }

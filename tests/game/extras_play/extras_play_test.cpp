@@ -112,12 +112,7 @@ TEST_F(ExtrasPlay, EveryExtraShowsItsLook) {
         // the scripted draw is made.
         const bool portals = look.id == kTeleportThree || look.id == kTeleportTwo;
         for (int i = 0; portals && i < 10; ++i) script->push(50);
-        // Off the ball for a frame, then onto it: a fresh contact.
-        putToken(40, 120);
-        h.driver().frames(2);
-        const engine::Vec2 b = ballAt();
-        putToken(b.x, b.y);
-        ASSERT_TRUE(waitFor([&] { return s().extraIsActivated && s().extraID == look.id; }, 1000));
+        ASSERT_TRUE(drawOnTheBall(look.id));
         x().useRandomSource(nullptr);
         if (!portals) {
             EXPECT_EQ(script->left(), 0u);
@@ -142,11 +137,7 @@ TEST_F(ExtrasPlay, EffectsReachTheSceneAndTheResetTakesThemBack) {
     scriptDraws();
     auto draw = [&](std::initializer_list<int> draws, int id) {
         for (int v : draws) script->push(v);
-        putToken(40, 120);
-        h.driver().frames(2);
-        const engine::Vec2 b = ballAt();
-        putToken(b.x, b.y);
-        return waitFor([&] { return s().extraIsActivated && s().extraID == id; }, 1000);
+        return drawOnTheBall(id);
     };
     ASSERT_TRUE(draw({kPhantomBalls, 20, 30, 40, 50, 60, 70, 80, 60, 40, 20}, kPhantomBalls));
     int shown = 0;
