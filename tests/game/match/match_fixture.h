@@ -48,6 +48,14 @@ protected:
     bool waitForPhase(int phase, double maxSeconds = 200) {
         return h.driver().waitUntil([&] { return s().gamePhase >= phase; }, maxSeconds * 1000);
     }
+    // KICK OFF, one soft touch by player 1 starts the clock, and the ball is left alone from
+    // then on (the time-wasting rules off) until the match reaches the phase.
+    bool leaveTheBallUntil(int phase, double maxSeconds = 200) {
+        noTimeWasting();
+        kickOff(h, *play);
+        nudge(1);
+        return waitForPhase(phase, maxSeconds);
+    }
     bool waitForBanner(WaitLimits limits = {}) { return testing_support::waitForBanner(h, *play, limits); }
     // Frames until the intro stands whole again: after PLAY REMATCH it fades back in.
     bool waitForIntro(WaitLimits limits = {}) {

@@ -62,10 +62,7 @@ TEST_P(MatchPeriods, ExtraTimeStartsAtExactlyTheEndOfRegularTime) {
         setup.pitch = pitch;
         setup.extraTime = true;
         velmora::play& p = open(setup);
-        noTimeWasting();
-        kickOff(h, p);
-        nudge(1);
-        ASSERT_TRUE(waitForPhase(kRegularTimeOver, 120));
+        ASSERT_TRUE(leaveTheBallUntil(kRegularTimeOver, 120));
         ASSERT_TRUE(waitForButton(h, "START EXTRA TIME", {.atLeastMs = 2 * engine::kFrameMs}));
         EXPECT_EQ(s().gamePhase, kRegularTimeOver);
         EXPECT_FALSE(buttonShown(h, kPlayRematch));
@@ -98,12 +95,9 @@ TEST_P(MatchPeriods, BackToTheMenuWithOneMoreSilverCoinStored) {
     // The way into a friendly passes the menu, which reads the coin file when it is first built.
     h.game().changeScene("menu");
     h.waitForScene("menu", {.atLeastMs = 600});
-    velmora::play& p = open();
-    noTimeWasting();
+    open();
     const int silver = h.g().global_SilverCoins;
-    kickOff(h, p);
-    nudge(1);
-    ASSERT_TRUE(waitForPhase(kMatchOver));
+    ASSERT_TRUE(leaveTheBallUntil(kMatchOver));
     ASSERT_TRUE(waitForButton(h, "BACK TO MAIN MENU"));
     ASSERT_TRUE(h.driver().tapLabel("BACK TO MAIN MENU"));
     h.waitForScene("menu");
@@ -136,13 +130,10 @@ void MatchPeriods::playLeagueMatch(bool changeDropped) {
         h.game().defineScene("league", [](engine::SceneEnv& env, Game&) -> std::unique_ptr<engine::Scene> {
             return std::make_unique<engine::Scene>(env);
         });
-    velmora::play& p = open(setup);
-    noTimeWasting();
+    open(setup);
     g.globalNumberOfTeams = 4;
     const int silver = g.global_SilverCoins;
-    kickOff(h, p);
-    nudge(1);
-    ASSERT_TRUE(waitForPhase(kMatchOver));
+    ASSERT_TRUE(leaveTheBallUntil(kMatchOver));
     EXPECT_TRUE(buttonShown(h, "BACK TO THE LEAGUE"));
     EXPECT_FALSE(buttonShown(h, kPlayRematch));
     Globals stored;

@@ -49,10 +49,7 @@ TEST_P(MatchRematch, StartsAfreshFromTheIntro) {
     MatchSetup setup;
     setup.extraTime = true;
     velmora::play& p = open(setup);
-    noTimeWasting();
-    kickOff(h, p);
-    nudge(1);
-    ASSERT_TRUE(waitForPhase(kRegularTimeOver, 120));
+    ASSERT_TRUE(leaveTheBallUntil(kRegularTimeOver, 120));
     ASSERT_TRUE(waitForButton(h, "START EXTRA TIME"));
     ASSERT_TRUE(h.driver().tapLabel("START EXTRA TIME"));
     nudge(2);
