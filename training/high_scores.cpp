@@ -8,6 +8,7 @@
 
 #include "core/game.h"
 #include "core/palette.h"
+#include "core/save_file.h"
 #include "core/save_loader.h"
 #include "engine/core/log.h"
 #include "engine/storage/json_number.h"
@@ -36,12 +37,6 @@ int wholeScore(const engine::Json& value) {
     return engine::intNumber(value, 0, kMostTrainingScore).value_or(0);
 }
 
-engine::Json zeros(std::size_t n) {
-    engine::Json list = engine::Json::array();
-    for (std::size_t i = 0; i < n; ++i) list.push_back(0);
-    return list;
-}
-
 }  // namespace
 
 int levelIndex(const std::string& level) {
@@ -67,7 +62,7 @@ void putTopThree(engine::Json& saved, int level, const TopThree& scores) {
     while (all.size() <= kChallenge) all.push_back(engine::Json::array());
     engine::Json& challenge = all[kChallenge];
     if (!challenge.is_array()) challenge = engine::Json::array();
-    while (challenge.size() < kLevels) challenge.push_back(zeros(kRanks));
+    while (challenge.size() < kLevels) challenge.push_back(zeroList(static_cast<int>(kRanks)));
     engine::Json& list = challenge[static_cast<std::size_t>(level - 1)];
     list = engine::Json::array();
     for (int s : scores) list.push_back(s);
