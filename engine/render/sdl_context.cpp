@@ -12,88 +12,13 @@
 
 #include "engine/display/assets.h"
 #include "engine/display/geometry.h"
+#include "engine/render/context_helpers.h"
+#include "engine/render/mask_pixels.h"
 #include "engine/render/raster.h"
 
 namespace engine {
 
 namespace {
-
-Uint8 channel(float v) {
-    return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
-}
-
-SDL_Rect intersect(const SDL_Rect& a, const SDL_Rect& b) {
-    SDL_Rect out;
-    if (!SDL_IntersectRect(&a, &b, &out)) return {0, 0, 0, 0};
-    return out;
-}
-
-// A pixel of a layer drawn over clear (its colour multiplied by its alpha) under a mask drawn
-// likewise, whose brightness is its coverage: the pixel with plain colour, as it shows. Worked
-// out in floats once for every alpha and coverage into tables, so a masked list gliding costs
-// lookups rather than a division and four roundings a pixel.
-struct MaskTables {
-    std::uint8_t unmul[256][256];          // [alpha][channel]: the channel divided by the alpha
-    std::uint8_t alpha[256][3 * 255 + 1];  // [alpha][mask's channel sum]: the alpha shown
-    MaskTables() {
-        for (Uint32 ca = 0; ca < 256; ++ca) {
-            const float a = ca / 255.0f;
-            for (Uint32 v = 0; v < 256; ++v)
-                unmul[ca][v] =
-                    ca == 0
-                        ? 0
-                        : static_cast<std::uint8_t>(std::min(255u, static_cast<Uint32>(std::lround(v / a))));
-            for (Uint32 sum = 0; sum <= 3 * 255; ++sum) {
-                const float coverage = sum / (3.0f * 255.0f);
-                alpha[ca][sum] =
-                    static_cast<std::uint8_t>(static_cast<Uint32>(std::lround(a * coverage * 255)));
-            }
-        }
-    }
-};
-
-const MaskTables& maskTables() {
-    static const MaskTables tables;
-    return tables;
-}
-
-inline Uint32 maskedPixel(const MaskTables& t, Uint32 c, Uint32 m) {
-    // Opaque under opaque white, most of a list: as it is, which the tables give too.
-    if (c >= 0xFF000000u && m == 0xFFFFFFFFu) return c;
-    const Uint32 sum = ((m >> 16) & 255) + ((m >> 8) & 255) + (m & 255), ca = c >> 24;
-    if (ca == 0 || sum == 0) return 0;
-    const std::uint8_t* unmul = t.unmul[ca];
-    return (Uint32{t.alpha[ca][sum]} << 24) | (Uint32{unmul[(c >> 16) & 255]} << 16) |
-           (Uint32{unmul[(c >> 8) & 255]} << 8) | unmul[c & 255];
-}
-
-// The same pixel with no mask over it.
-Uint32 unmultiplied(Uint32 c) {
-    const Uint32 a = c >> 24;
-    if (a == 0) return 0;
-    if (a == 255) return c;
-    auto unmul = [a](Uint32 v) { return std::min(255u, (v * 255 + a / 2) / a); };
-    return (a << 24) | (unmul((c >> 16) & 255) << 16) | (unmul((c >> 8) & 255) << 8) | unmul(c & 255);
-}
-
-// A cache key of the bytes of each value in turn (a struct's would take in its padding too,
-// whose bytes are anything).
-template <class... T>
-std::string keyOf(const T&... values) {
-    std::string key;
-    (key.append(reinterpret_cast<const char*>(&values), sizeof values), ...);
-    return key;
-}
-
-// Text textures not drawn for this many frames are dropped, so changing texts (clocks,
-// scores) do not pile up.
-constexpr long kTextKeepFrames = 120;
-
-// Bytes a cached entry holds: its pixels, and its texture once made.
-template <class T>
-long long cachedSize(const T& t) {
-    return static_cast<long long>(t.w) * t.h * 4 * ((t.surface ? 1 : 0) + (t.texture && !t.shared ? 1 : 0));
-}
 
 // Each channel of p times k / 256 (256 leaves it as it is). Red and blue scale together in one
 // product, green in another: a channel times at most 256 stays within its own 16 bits.
@@ -167,96 +92,6 @@ void SdlContext::recycle(Recording& r) {
             spareBuffers_.push_back(std::move(*b));
 }
 
-void SdlContext::release(Tex& t) {
-    if (t.texture) SDL_DestroyTexture(t.texture);
-    if (t.surface) SDL_FreeSurface(t.surface);
-    t.texture = nullptr, t.surface = nullptr, t.runs.reset(), t.spans.reset(), t.shared = false;
-}
-
-SDL_Surface* SdlContext::sourceOf(const Tex& t) {
-    if (t.neededLast != frame_) t.neededBefore = t.neededLast, t.neededLast = frame_;
-    if (t.dropped && !decoding_.empty()) awaitDecoding(t.file);
-    if (t.surface || !t.dropped) return t.surface;
-    t.dropped = false;
-    const auto path = resolveAsset(t.file);
-    SDL_Surface* s = path.empty() ? nullptr : IMG_Load(path.c_str());
-    if (!s) return nullptr;
-    t.surface = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(s);
-    if (t.surface) t.runs = std::make_shared<const AlphaRuns>(alphaRuns(t.surface));
-    return t.surface;
-}
-
-void SdlContext::dropSource(const Tex& t) {
-    constexpr long long kLargeImageBytes = 1 << 20;
-    // Needed two frames running, or needed at a new size the frame after it was drawn at another
-    // (a tween's first step), its sizes are on the move: it stays till they settle.
-    const bool moving =
-        t.neededLast == frame_ - 1 ||
-        (t.neededLast == frame_ && (t.neededBefore == frame_ - 1 || t.usedBefore == frame_ - 1));
-    if (!t.surface || t.file.empty() || t.usedWhole >= frame_ - 1 || moving ||
-        4ll * t.surface->w * t.surface->h < kLargeImageBytes)
-        return;
-    if (t.texture) SDL_DestroyTexture(t.texture);
-    SDL_FreeSurface(t.surface);
-    t.texture = nullptr, t.surface = nullptr, t.runs.reset(), t.spans.reset(), t.shared = false;
-    t.dropped = true;
-}
-
-const AlphaRuns* SdlContext::runsOf(const Tex& t) {
-    if (!t.runs && t.surface) t.runs = std::make_shared<const AlphaRuns>(alphaRuns(t.surface));
-    return t.runs.get();
-}
-
-void SdlContext::keepPixels(Tex& t, SDL_Surface* argb) {
-    t.surface = argb;
-    t.runs.reset();  // worked out when first laid over (runsOf): an opaque copy never needs them
-}
-
-SDL_Texture* SdlContext::textureOf(const Tex& t) {
-    t.usedWhole = frame_;
-    if (!t.texture) sourceOf(t);
-    if (t.texture || !t.surface) return t.texture;
-    const bool argb = t.surface->format->format == SDL_PIXELFORMAT_ARGB8888 &&
-                      (!t.textureFormat || t.textureFormat == SDL_PIXELFORMAT_ARGB8888);
-    if (software_ && argb) {
-        // The software renderer's streaming texture is a surface of its own whose pixels stay
-        // put: the pixels move into it and the kept surface looks at them there, one copy for
-        // both. (Made from the surface, the texture would be ARGB as well, blending.)
-        SDL_Texture* texture =
-            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, t.w, t.h);
-        void* pixels = nullptr;
-        int pitch = 0;
-        if (texture && SDL_LockTexture(texture, nullptr, &pixels, &pitch) == 0) {
-            for (int y = 0; y < t.h; ++y)
-                std::memcpy(
-                    static_cast<Uint8*>(pixels) + static_cast<size_t>(y) * pitch,
-                    static_cast<const Uint8*>(t.surface->pixels) + static_cast<size_t>(y) * t.surface->pitch,
-                    static_cast<size_t>(t.w) * 4);
-            SDL_UnlockTexture(texture);
-            if (SDL_Surface* view = SDL_CreateRGBSurfaceWithFormatFrom(pixels, t.w, t.h, 32, pitch,
-                                                                       SDL_PIXELFORMAT_ARGB8888)) {
-                SDL_FreeSurface(t.surface);
-                t.surface = view;
-                t.shared = true;
-                t.texture = texture;
-                SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-                if (t.linear) SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-                return texture;
-            }
-        }
-        if (texture) SDL_DestroyTexture(texture);
-    }
-    SDL_Surface* converted = t.textureFormat && t.textureFormat != t.surface->format->format
-                                 ? SDL_ConvertSurfaceFormat(t.surface, t.textureFormat, 0)
-                                 : nullptr;
-    t.texture = SDL_CreateTextureFromSurface(renderer_, converted ? converted : t.surface);
-    if (converted) SDL_FreeSurface(converted);
-    if (t.texture && t.linear) SDL_SetTextureScaleMode(t.texture, SDL_ScaleModeLinear);
-    if (t.texture && t.blends) SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
-    return t.texture;
-}
-
 void SdlContext::beginFrame(SDL_Texture* target, SDL_Surface* surface, int targetW, int targetH,
                             float pixelScale) {
     lastFrameWhole_ =
@@ -279,7 +114,7 @@ void SdlContext::beginFrame(SDL_Texture* target, SDL_Surface* surface, int targe
     depth_ = 0;
     dropRecordings();
     // Spare buffers go once nothing has been recorded or layered for two seconds.
-    if (frame_ - spareTaken_ > kTextKeepFrames) {
+    if (frame_ - spareTaken_ > kKeepFrames) {
         spareBuffers_.clear();
         layerPixels_ = {}, layerMask_ = {};
     }
@@ -333,13 +168,13 @@ void SdlContext::endFrame() {
     if (frame_ % 60 == 0) {
         std::erase_if(lastSizes_, [&](const auto& entry) { return entry.second.frame < frame_ - 1; });
         // What large fills and vignettes last covered, let go once they are no longer drawn.
-        std::erase_if(largeFills_, [&](const LargeFill& f) { return frame_ - f.lastUsed > kTextKeepFrames; });
+        std::erase_if(largeFills_, [&](const LargeFill& f) { return frame_ - f.lastUsed > kKeepFrames; });
         for (VignetteShades* vs : {&vignette_, &imageShades_})
-            if (frame_ - vs->lastUsed > kTextKeepFrames) *vs = VignetteShades{};
+            if (frame_ - vs->lastUsed > kKeepFrames) *vs = VignetteShades{};
         dropStale(texts_, frame_);
         dropStale(scaled_, frame_);
         for (auto it = kept_.begin(); it != kept_.end();) {
-            if (frame_ - it->second.tex.lastUsed > kTextKeepFrames) {
+            if (frame_ - it->second.tex.lastUsed > kKeepFrames) {
                 release(it->second.tex);
                 it = kept_.erase(it);
             } else {
@@ -349,39 +184,6 @@ void SdlContext::endFrame() {
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
     lastFrameWhole_ = true;
-}
-
-void SdlContext::trimCache(std::map<std::string, Tex>& cache, long frame, long long floor, long long& used) {
-    long long total = 0, drawn = 0;
-    for (const auto& [k, t] : cache) {
-        const long long b = cachedSize(t);
-        total += b;
-        if (t.lastUsed == frame) drawn += b;
-    }
-    const long long budget = std::max(floor, 2 * std::max(drawn, used));
-    used = drawn;
-    if (total <= budget) return;
-    std::vector<std::map<std::string, Tex>::iterator> old;
-    for (auto it = cache.begin(); it != cache.end(); ++it)
-        if (it->second.lastUsed < frame - kTextKeepFrames) old.push_back(it);
-    std::sort(old.begin(), old.end(), [](auto a, auto b) { return a->second.lastUsed < b->second.lastUsed; });
-    for (auto it : old) {
-        if (total <= budget) break;
-        total -= cachedSize(it->second);
-        release(it->second);
-        cache.erase(it);
-    }
-}
-
-void SdlContext::dropStale(std::map<std::string, Tex>& cache, long frame) {
-    for (auto it = cache.begin(); it != cache.end();) {
-        if (frame - it->second.lastUsed > kTextKeepFrames) {
-            release(it->second);
-            it = cache.erase(it);
-        } else {
-            ++it;
-        }
-    }
 }
 
 const SdlContext::Tex& SdlContext::cachedPixels(const std::string& key,
@@ -923,147 +725,6 @@ bool SdlContext::drawVignettedImage(const std::string& file, const ImageFrame& f
 
 void SdlContext::drawMesh(const Mesh& mesh, BlendMode blend) {
     submit(nullptr, mesh, blend, nullptr);
-}
-
-SdlContext::Decoded SdlContext::decode(std::string file, const std::string& path, bool keepArgb) {
-    Decoded d;
-    d.file = std::move(file);
-    d.original = path.empty() ? nullptr : IMG_Load(path.c_str());
-    if (!d.original) return d;
-    SDL_Surface* s = d.original;
-    d.w = s->w, d.h = s->h, d.format = s->format->format;
-    // Pixels the file's own format gets back from ARGB unchanged (no palette, no colour key) are
-    // kept once; the texture, should a draw need one, is made from them.
-    d.once = keepArgb && !SDL_ISPIXELFORMAT_INDEXED(d.format) && !SDL_HasColorKey(s) &&
-             (s->format->BytesPerPixel == 3 || s->format->BytesPerPixel == 4);
-    if (keepArgb && s->w * s->h <= 4096 * 4096) {
-        d.argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
-        if (d.argb) d.runs = std::make_shared<const AlphaRuns>(alphaRuns(d.argb));
-    }
-    if (d.once && d.argb) {
-        SDL_FreeSurface(d.original);
-        d.original = nullptr;
-    }
-    return d;
-}
-
-SdlContext::Tex SdlContext::entryOf(Decoded& d) {
-    Tex t;
-    t.serial = nextSerial_++;
-    t.lastUsed = frame_;
-    t.linear = true;
-    t.usedWhole = -2;
-    if (d.original || d.argb) {
-        t.w = d.w, t.h = d.h;
-        const bool once = d.once;
-        if (once) {
-            t.textureFormat = d.format;
-            t.file = d.file;
-        } else
-            t.texture = SDL_CreateTextureFromSurface(renderer_, d.original);
-        if (software_ && d.argb) {
-            t.surface = d.argb, t.runs = d.runs;
-            d.argb = nullptr;
-            // Opaque throughout: every row one solid run.
-            const AlphaRuns& runs = *t.runs;
-            t.opaque = runs.rowStart.size() == static_cast<size_t>(t.surface->h) + 1;
-            for (int yy = 0; yy < t.surface->h && t.opaque; ++yy) {
-                const std::uint32_t first = runs.rowStart[static_cast<size_t>(yy)];
-                t.opaque = runs.rowStart[static_cast<size_t>(yy) + 1] == first + 1 &&
-                           runs.runs[first].kind == AlphaRuns::Solid;
-            }
-        }
-        if (once && !t.surface) t.texture = SDL_CreateTextureFromSurface(renderer_, d.original);
-        if (t.texture) SDL_SetTextureScaleMode(t.texture, SDL_ScaleModeLinear);
-    }
-    SDL_FreeSurface(d.original);
-    SDL_FreeSurface(d.argb);
-    d.original = d.argb = nullptr;
-    if (!t.valid())
-        logOnce(LogLevel::Error, "image:" + d.file, "image not found, drawing a placeholder: " + d.file);
-    return t;
-}
-
-const SdlContext::Tex& SdlContext::image(const std::string& file) {
-    if (!decoding_.empty()) awaitDecoding(file);
-    auto it = images_.find(file);
-    if (it != images_.end()) {
-        if (it->second.lastUsed != frame_) it->second.usedBefore = it->second.lastUsed;
-        it->second.lastUsed = frame_;
-        return it->second.valid() ? it->second : placeholder_;
-    }
-    Decoded d = decode(file, resolveAsset(file).string(), software_);
-    auto& slot = images_[file] = entryOf(d);
-    return slot.valid() ? slot : placeholder_;
-}
-
-void SdlContext::loadImages(const std::vector<std::string>& files) {
-    std::vector<std::pair<std::string, std::string>> jobs;  // file, path
-    for (const std::string& file : files) {
-        auto it = images_.find(file);
-        const bool cached = it != images_.end() && (it->second.surface || !it->second.dropped);
-        const bool queued =
-            std::any_of(jobs.begin(), jobs.end(), [&](const auto& j) { return j.first == file; }) ||
-            std::any_of(decoding_.begin(), decoding_.end(), [&](const Decoding& b) {
-                return std::find(b.files.begin(), b.files.end(), file) != b.files.end();
-            });
-        if (!cached && !queued) jobs.emplace_back(file, resolveAsset(file).string());
-    }
-    if (jobs.empty()) return;
-    Decoding batch;
-    for (const auto& job : jobs) batch.files.push_back(job.first);
-    batch.done = std::async(std::launch::async, [jobs = std::move(jobs), keep = software_] {
-        // Held until the batch is in, so a scene of many large images (the terms' pages) takes
-        // the rest as it draws them, one at a time, as before.
-        constexpr long long kBatchBytes = 12ll << 20;
-        long long bytes = 0;
-        std::vector<Decoded> out;
-        for (const auto& [file, path] : jobs) {
-            Decoded d = decode(file, path, keep);
-            bytes += 4ll * d.w * d.h;
-            if (bytes > kBatchBytes && !out.empty()) {
-                SDL_FreeSurface(d.original);
-                SDL_FreeSurface(d.argb);
-                break;
-            }
-            out.push_back(std::move(d));
-        }
-        return out;
-    });
-    decoding_.push_back(std::move(batch));
-}
-
-bool SdlContext::imagesLoading(bool wait) {
-    for (size_t i = 0; i < decoding_.size();) {
-        if (!wait && decoding_[i].done.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
-            return true;
-        takeDecoded(i);
-    }
-    return false;
-}
-
-void SdlContext::awaitDecoding(const std::string& file) {
-    for (size_t i = 0; i < decoding_.size(); ++i) {
-        const auto& files = decoding_[i].files;
-        if (std::find(files.begin(), files.end(), file) != files.end()) return takeDecoded(i);
-    }
-}
-
-void SdlContext::takeDecoded(size_t index) {
-    std::vector<Decoded> decoded = decoding_[index].done.get();
-    decoding_.erase(decoding_.begin() + static_cast<std::ptrdiff_t>(index));
-    for (Decoded& d : decoded) {
-        auto it = images_.find(d.file);
-        if (it == images_.end()) {
-            images_[d.file] = entryOf(d);
-        } else if (Tex& t = it->second; t.dropped && !t.surface && d.argb) {
-            // Pixels let go after a resample, back for a draw at another size.
-            t.surface = d.argb, t.runs = d.runs, t.dropped = false;
-            d.argb = nullptr;
-        }
-        SDL_FreeSurface(d.original);
-        SDL_FreeSurface(d.argb);
-    }
 }
 
 void SdlContext::drawImageMesh(const std::string& file, const ImageFrame& frame, const Mesh& mesh,

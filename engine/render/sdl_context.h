@@ -65,6 +65,10 @@ public:
     void endFadeLayer(float alpha) override;
 
 private:
+    // Entries and buffers not used for this many frames (two seconds) are let go, so changing
+    // texts (clocks, scores) do not pile up.
+    static constexpr long kKeepFrames = 120;
+
     struct Tex {
         // With the software renderer the pixels are kept once, in `surface`, and the texture is
         // made from them only when a draw goes through the renderer (textureOf).
