@@ -186,51 +186,6 @@ void SdlContext::endFrame() {
     lastFrameWhole_ = true;
 }
 
-const SdlContext::Tex& SdlContext::cachedPixels(const std::string& key,
-                                                const std::function<SDL_Surface*()>& make) {
-    auto it = scaled_.find(key);
-    if (it == scaled_.end()) {
-        Tex t;
-        t.serial = nextSerial_++;
-        if (SDL_Surface* out = make()) {
-            t.w = out->w, t.h = out->h;
-            // Kept for copying straight into a headless target, the texture made if need be.
-            if (software_ && out->format->format == SDL_PIXELFORMAT_ARGB8888) {
-                keepPixels(t, out);
-            } else {
-                t.texture = SDL_CreateTextureFromSurface(renderer_, out);
-                SDL_FreeSurface(out);
-            }
-        }
-        it = scaled_.emplace(key, t).first;
-    }
-    it->second.lastUsed = frame_;
-    return it->second;
-}
-
-const SdlContext::Tex& SdlContext::pixelsFor(const std::string& key, LastSize& last, Tex& passing,
-                                             const std::function<SDL_Surface*()>& make) {
-    auto hit = scaled_.find(key);
-    if (hit != scaled_.end()) {
-        hit->second.lastUsed = frame_;
-        last.key = key, last.frame = frame_;
-        return hit->second;
-    }
-    const bool changing = last.frame == frame_ - 1 && last.key != key;
-    last.key = key, last.frame = frame_;
-    if (!changing) return cachedPixels(key, make);
-    if (SDL_Surface* out = make()) {
-        passing.w = out->w, passing.h = out->h;
-        if (software_ && out->format->format == SDL_PIXELFORMAT_ARGB8888) {
-            keepPixels(passing, out);
-        } else {
-            passing.texture = SDL_CreateTextureFromSurface(renderer_, out);
-            SDL_FreeSurface(out);
-        }
-    }
-    return passing;
-}
-
 bool SdlContext::directReady() const {
     return software_ && depth_ == 0 && recordings_.empty() && !baseTarget_ && baseSurface_ &&
            baseSurface_->format->format == SDL_PIXELFORMAT_ARGB8888 && !SDL_MUSTLOCK(baseSurface_);
