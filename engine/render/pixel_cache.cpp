@@ -12,23 +12,14 @@ const SdlContext::Tex& SdlContext::cachedPixels(const std::string& key,
     if (it == scaled_.end()) {
         Tex t;
         t.serial = nextSerial_++;
-        if (SDL_Surface* out = make()) {
-            t.w = out->w, t.h = out->h;
-            // Kept for copying straight into a headless target, the texture made if need be.
-            if (software_ && out->format->format == SDL_PIXELFORMAT_ARGB8888) {
-                keepPixels(t, out);
-            } else {
-                t.texture = SDL_CreateTextureFromSurface(renderer_, out);
-                SDL_FreeSurface(out);
-            }
-        }
+        holdMade(t, make());
         it = scaled_.emplace(key, t).first;
     }
     it->second.lastUsed = frame_;
     return it->second;
 }
 
-const SdlContext::Tex& SdlContext::pixelsFor(const std::string& key, LastSize& last, Tex& passing,
+const SdlContext::Tex& SdlContext::pixelsFor(const std::string& key, LastSize& last, Passing& passing,
                                              const std::function<SDL_Surface*()>& make) {
     auto hit = scaled_.find(key);
     if (hit != scaled_.end()) {
@@ -39,16 +30,20 @@ const SdlContext::Tex& SdlContext::pixelsFor(const std::string& key, LastSize& l
     const bool changing = last.frame == frame_ - 1 && last.key != key;
     last.key = key, last.frame = frame_;
     if (!changing) return cachedPixels(key, make);
-    if (SDL_Surface* out = make()) {
-        passing.w = out->w, passing.h = out->h;
-        if (software_ && out->format->format == SDL_PIXELFORMAT_ARGB8888) {
-            keepPixels(passing, out);
-        } else {
-            passing.texture = SDL_CreateTextureFromSurface(renderer_, out);
-            SDL_FreeSurface(out);
-        }
+    holdMade(passing.tex, make());
+    return passing.tex;
+}
+
+void SdlContext::holdMade(Tex& t, SDL_Surface* made) {
+    if (!made) return;
+    t.w = made->w, t.h = made->h;
+    // Kept for copying straight into a headless target, the texture made if need be.
+    if (software_ && made->format->format == SDL_PIXELFORMAT_ARGB8888) {
+        keepPixels(t, made);
+    } else {
+        t.texture = SDL_CreateTextureFromSurface(renderer_, made);
+        SDL_FreeSurface(made);
     }
-    return passing;
 }
 
 }  // namespace engine

@@ -435,11 +435,7 @@ bool SdlContext::drawAsRect(const Tex* tex, SDL_BlendMode mode) {
             tex->usedWhole = frame_;
         }
         // A size the image takes for one frame only (a size tween, a pulse) is not kept.
-        Tex passing;
-        struct Drop {
-            Tex& t;
-            ~Drop() { release(t); }
-        } dropPassing{passing};
+        Passing passing;
         const Tex& exact = asItIs ? *tex
                                   : pixelsFor(keyOf(tex->serial, uv, dw, dh), lastSizes_[keyOf(tex->serial)],
                                               passing, [&] { return resample(sourceOf(*tex), uv, dw, dh); });
@@ -492,11 +488,7 @@ bool SdlContext::fillEllipse(const Bounds& localBox, int quarter, float innerRat
                       : SDL_Color{channel(color.r), channel(color.g), channel(color.b), channel(a)};
     // A fading ring is a new colour each frame: those are made for their frame and not kept.
     const std::string shape = "ring" + keyOf(fw, fh, static_cast<int>(std::lround(ratio * 1000)));
-    Tex passing;
-    struct Drop {
-        Tex& t;
-        ~Drop() { release(t); }
-    } dropPassing{passing};
+    Passing passing;
     const Tex& ringTex = pixelsFor(shape + keyOf(c), lastSizes_[shape], passing,
                                    [&] { return ringSurface(fw, fh, ratio, c); });
     if (!ringTex.valid()) return false;

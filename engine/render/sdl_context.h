@@ -250,11 +250,22 @@ private:
         long frame = -2;
     };
     std::unordered_map<std::string, LastSize> lastSizes_;
+    // Pixels made for one draw only (pixelsFor), freed when it is done.
+    struct Passing {
+        Tex tex;
+        Passing() = default;
+        Passing(const Passing&) = delete;
+        Passing& operator=(const Passing&) = delete;
+        ~Passing() { release(tex); }
+    };
     // The pixels cached under `key`; on a miss, made and kept, unless what `last` follows (one
     // image's sizes, one ring's colours) took another new key the frame before: then made into
-    // `passing` for this frame only, the caller freeing them.
-    const Tex& pixelsFor(const std::string& key, LastSize& last, Tex& passing,
+    // `passing` for this frame only.
+    const Tex& pixelsFor(const std::string& key, LastSize& last, Passing& passing,
                          const std::function<SDL_Surface*()>& make);
+    // Takes pixels just made into an entry: kept as they are for copying (software), else as
+    // a texture. Null (nothing made) leaves the entry empty.
+    void holdMade(Tex& t, SDL_Surface* made);
     // Bytes of the pixel cache's and the image cache's entries the last frame drew, which size
     // both caches: what a screen needs, with room for the next.
     long long scaledUsed_ = 0, imagesUsed_ = 0;
