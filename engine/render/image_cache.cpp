@@ -188,13 +188,11 @@ void SdlContext::dropSource(const Tex& t) {
     if (!t.surface || t.file.empty() || t.usedWhole >= frame_ - 1 || moving ||
         4ll * t.surface->w * t.surface->h < kLargeImageBytes)
         return;
-    if (t.texture) SDL_DestroyTexture(t.texture);
-    SDL_FreeSurface(t.surface);
-    t.texture = nullptr, t.surface = nullptr, t.runs.reset(), t.spans.reset(), t.shared = false;
+    release(t);
     t.dropped = true;
 }
 
-void SdlContext::release(Tex& t) {
+void SdlContext::release(const Tex& t) {
     if (t.texture) SDL_DestroyTexture(t.texture);
     if (t.surface) SDL_FreeSurface(t.surface);
     t.texture = nullptr, t.surface = nullptr, t.runs.reset(), t.spans.reset(), t.shared = false;

@@ -192,7 +192,8 @@ private:
     // Least lately drawn first, entries not drawn for two seconds go until the cache holds at
     // most twice what the last two frames drew (`used`, updated), and never less than `floor`.
     static void trimCache(std::map<std::string, Tex>& cache, long frame, long long floor, long long& used);
-    static void release(Tex& t);
+    // Frees an entry's texture and pixels (they are mutable: the caches hand out const entries).
+    static void release(const Tex& t);
     // Recordings left unfinished (a frame that ended inside one), freed.
     void dropRecordings();
     // Surface kept beside a texture for copying straight into a headless target.
