@@ -1,5 +1,6 @@
 #pragma once
-// Small helpers the SdlContext's files share: colour channels, pixel boxes and cache keys.
+// Small helpers the SdlContext's files share: colour channels, pixel boxes, cache keys and
+// the vignette's darkening.
 
 #include <SDL.h>
 
@@ -27,6 +28,15 @@ std::string keyOf(const T&... values) {
     std::string key;
     (key.append(reinterpret_cast<const char*>(&values), sizeof values), ...);
     return key;
+}
+
+// Each channel of p times k / 256 (256 leaves it as it is), as a vignette shades. Red and blue
+// scale together in one product, green in another: a channel times at most 256 stays within
+// its own 16 bits.
+inline Uint32 darkened(Uint32 p, Uint32 k) {
+    const Uint32 rb = (((p & 0x00FF00FFu) * k) >> 8) & 0x00FF00FFu;
+    const Uint32 g = (((p & 0x0000FF00u) * k) >> 8) & 0x0000FF00u;
+    return (p & 0xFF000000u) | rb | g;
 }
 
 }  // namespace engine
