@@ -4,10 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 #include "engine/display/geometry.h"
 #include "engine/render/context_helpers.h"
+#include "engine/render/pixel_rows.h"
 #include "engine/render/sdl_context.h"
 
 namespace engine {
@@ -71,19 +71,10 @@ bool SdlContext::darkenVignette(const Bounds& localBox, float radius) {
     const bool fresh = vignetteTable(vs, radius, strength) || moved;
     vs.lastUsed = frame_;
     SDL_LockSurface(baseSurface_);
-    auto rowAt = [&](int y) {
-        return reinterpret_cast<Uint32*>(static_cast<Uint8*>(baseSurface_->pixels) +
-                                         (area.y + y) * baseSurface_->pitch) +
-               area.x;
-    };
-    const size_t rowBytes = static_cast<size_t>(area.w) * sizeof(Uint32);
+    const TargetRows rows(baseSurface_, area);
     // The same pixels beneath as last frame (a still background): last frame's result.
-    bool same = !vs.before.empty() && !fresh;
-    for (int y = 0; y < area.h && same; ++y)
-        same = std::memcmp(rowAt(y), vs.before.data() + static_cast<size_t>(y) * area.w, rowBytes) == 0;
-    if (same) {
-        for (int y = 0; y < area.h; ++y)
-            std::memcpy(rowAt(y), vs.after.data() + static_cast<size_t>(y) * area.w, rowBytes);
+    if (!vs.before.empty() && !fresh && rows.same(vs.before)) {
+        rows.put(vs.after);
         SDL_UnlockSurface(baseSurface_);
         return true;
     }
@@ -95,15 +86,11 @@ bool SdlContext::darkenVignette(const Bounds& localBox, float radius) {
         vs.before.clear(), vs.after.clear();
     for (int y = 0; y < area.h; ++y) {
         const std::uint16_t* step = vs.steps.data() + static_cast<size_t>(y) * area.w;
-        Uint32* row = rowAt(y);
-        if (keep) std::memcpy(vs.before.data() + static_cast<size_t>(y) * area.w, row, rowBytes);
+        Uint32* row = rows.row(y);
+        if (keep) rows.keepRow(y, vs.before.data());
         for (int x = 0; x < area.w; ++x) row[x] = darkened(row[x], vs.table[step[x]]);
     }
-    if (keep) {
-        vs.after.resize(vs.before.size());
-        for (int y = 0; y < area.h; ++y)
-            std::memcpy(vs.after.data() + static_cast<size_t>(y) * area.w, rowAt(y), rowBytes);
-    }
+    if (keep) rows.keep(vs.after);
     SDL_UnlockSurface(baseSurface_);
     return true;
 }

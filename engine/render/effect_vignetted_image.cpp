@@ -2,9 +2,9 @@
 // once for each radius it takes and copied in whole while the radius holds.
 
 #include <cmath>
-#include <cstring>
 
 #include "engine/render/context_helpers.h"
+#include "engine/render/pixel_rows.h"
 #include "engine/render/raster.h"
 #include "engine/render/sdl_context.h"
 
@@ -61,12 +61,7 @@ bool SdlContext::drawVignettedImage(const std::string& file, const ImageFrame& f
         vs.shaded = key;
     }
     const SDL_Rect area = intersect(drawableArea(), SDL_Rect{x, y, dw, dh});
-    for (int yy = area.y; yy < area.y + area.h; ++yy)
-        std::memcpy(reinterpret_cast<Uint32*>(static_cast<Uint8*>(target->pixels) +
-                                              static_cast<size_t>(yy) * target->pitch) +
-                        area.x,
-                    vs.after.data() + static_cast<size_t>(yy - y) * dw + (area.x - x),
-                    static_cast<size_t>(area.w) * sizeof(Uint32));
+    TargetRows(target, area).put(vs.after.data() + static_cast<size_t>(area.y - y) * dw + (area.x - x), dw);
     return true;
 }
 

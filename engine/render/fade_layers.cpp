@@ -4,31 +4,27 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
+#include "engine/render/pixel_rows.h"
 #include "engine/render/sdl_context.h"
 
 namespace engine {
 
 namespace {
 
-Uint32* rowOf(SDL_Surface* s, int y) {
-    return reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + static_cast<size_t>(y) * s->pitch);
-}
-
 // Each row of the target becomes a * wa + b * wb (weights of 256, together at most 256), opaque;
 // `a` or `b` null stands for the target's own row. Red and blue go in one product: neither
 // half can carry into the other.
 void mix(SDL_Surface* target, const Uint32* a, unsigned wa, const Uint32* b, unsigned wb) {
     const int w = target->w;
+    const TargetRows rows(target);
     if (wa == 256 && wb == 0) {
         // Wholly the one picture (a frozen one held before its fade starts): a copy, or nothing.
-        for (int y = 0; a && y < target->h; ++y)
-            std::memcpy(rowOf(target, y), a + static_cast<size_t>(y) * w, w * sizeof(Uint32));
+        if (a) rows.put(a, static_cast<size_t>(w));
         return;
     }
     for (int y = 0; y < target->h; ++y) {
-        Uint32* out = rowOf(target, y);
+        Uint32* out = rows.row(y);
         const Uint32* pa = a ? a + static_cast<size_t>(y) * w : out;
         const Uint32* pb = b ? b + static_cast<size_t>(y) * w : out;
         for (int x = 0; x < w; ++x) {
@@ -40,14 +36,6 @@ void mix(SDL_Surface* target, const Uint32* a, unsigned wa, const Uint32* b, uns
             out[x] = 0xFF000000u | rb | g;
         }
     }
-}
-
-// The target's pixels into `pixels`, row after row.
-void keepRows(SDL_Surface* target, std::vector<Uint32>& pixels) {
-    const size_t w = static_cast<size_t>(target->w);
-    pixels.resize(w * target->h);
-    for (int y = 0; y < target->h; ++y)
-        std::memcpy(pixels.data() + y * w, rowOf(target, y), w * sizeof(Uint32));
 }
 
 unsigned weightOf(float alpha) {
@@ -66,7 +54,7 @@ RenderContext::Kept SdlContext::beginFadeLayer(const void* id, bool frozen) {
         // The frame starts on the last one, the scene as it stood when its fade began: that
         // picture is kept as it is, rather than drawing the scene again to make it.
         frozen_ = FrozenLayer{id, baseSurface_->w, baseSurface_->h, frame_, {}};
-        keepRows(baseSurface_, frozen_.pixels);
+        TargetRows(baseSurface_).keep(frozen_.pixels);
     }
     if (frozen && frozen_.id == id && frozen_.w == baseSurface_->w && frozen_.h == baseSurface_->h &&
         !frozen_.pixels.empty()) {
@@ -86,7 +74,7 @@ RenderContext::Kept SdlContext::beginFadeLayer(const void* id, bool frozen) {
         // it may put back its kept screen.
         clearIfPending();
         SDL_RenderFlush(renderer_);
-        keepRows(baseSurface_, beneath_);
+        TargetRows(baseSurface_).keep(beneath_);
         clearPending_ = true, restorePending_ = false;
         fade_.under = Under::Beneath;
     }
@@ -111,7 +99,7 @@ void SdlContext::endFadeLayer(float alpha) {
         mix(baseSurface_, frozen_.pixels.data(), w, nullptr, 256 - w);
         return;
     }
-    if (layer.freeze) keepRows(baseSurface_, frozen_.pixels);
+    if (layer.freeze) TargetRows(baseSurface_).keep(frozen_.pixels);
     switch (layer.under) {
         case Under::Black:
             mix(baseSurface_, nullptr, w, nullptr, 0);

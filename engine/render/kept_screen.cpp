@@ -3,9 +3,9 @@
 // covers, are put back as they were while nothing about them changes.
 
 #include <algorithm>
-#include <cstring>
 
 #include "engine/render/context_helpers.h"
+#include "engine/render/pixel_rows.h"
 #include "engine/render/raster.h"
 #include "engine/render/sdl_context.h"
 
@@ -48,18 +48,11 @@ void SdlContext::keepScreen() {
 }
 
 void SdlContext::copyScreen(std::vector<Uint32>& pixels, bool toScreen) {
-    const int w = screen_.w, h = screen_.h;
-    const size_t rowBytes = static_cast<size_t>(w) * sizeof(Uint32);
-    if (!toScreen) pixels.resize(static_cast<size_t>(w) * h);
-    auto* base = static_cast<Uint8*>(baseSurface_->pixels);
-    for (int y = 0; y < h; ++y) {
-        Uint8* row = base + static_cast<size_t>(y) * baseSurface_->pitch;
-        Uint32* kept = pixels.data() + static_cast<size_t>(y) * w;
-        if (toScreen)
-            std::memcpy(row, kept, rowBytes);
-        else
-            std::memcpy(kept, row, rowBytes);
-    }
+    const TargetRows rows(baseSurface_, SDL_Rect{0, 0, screen_.w, screen_.h});
+    if (toScreen)
+        rows.put(pixels);
+    else
+        rows.keep(pixels);
 }
 
 bool SdlContext::fillOverKeptScreen(const SDL_Rect& box, SDL_Color color, bool multiply) {
@@ -103,23 +96,14 @@ void SdlContext::fillOnce(SDL_Surface* target, const SDL_Rect& box, SDL_Color co
             blendFill(target, area, area, color);
     };
     if (static_cast<long>(area.w) * area.h < kLargeFill || target != baseSurface_) return fill();
-    auto rowAt = [&](int y) {
-        return reinterpret_cast<Uint32*>(static_cast<Uint8*>(target->pixels) +
-                                         static_cast<size_t>(area.y + y) * target->pitch) +
-               area.x;
-    };
-    const size_t rowBytes = static_cast<size_t>(area.w) * sizeof(Uint32);
+    const TargetRows rows(target, area);
     const FillKey key{area, color, multiply};
     LargeFill* slot = nullptr;
     for (LargeFill& f : largeFills_)
         if (f.key == key) slot = &f;
     // The same pixels beneath as when last filled: what they became then.
-    bool hit = slot && slot->before.size() == static_cast<size_t>(area.w) * area.h;
-    for (int y = 0; y < area.h && hit; ++y)
-        hit = std::memcmp(rowAt(y), slot->before.data() + static_cast<size_t>(y) * area.w, rowBytes) == 0;
-    if (hit) {
-        for (int y = 0; y < area.h; ++y)
-            std::memcpy(rowAt(y), slot->after.data() + static_cast<size_t>(y) * area.w, rowBytes);
+    if (slot && rows.same(slot->before)) {
+        rows.put(slot->after);
         slot->lastUsed = frame_;
         return;
     }
@@ -134,13 +118,9 @@ void SdlContext::fillOnce(SDL_Surface* target, const SDL_Rect& box, SDL_Color co
         return fill();
     }
     slot->lastUsed = frame_;
-    slot->before.resize(static_cast<size_t>(area.w) * area.h);
-    for (int y = 0; y < area.h; ++y)
-        std::memcpy(slot->before.data() + static_cast<size_t>(y) * area.w, rowAt(y), rowBytes);
+    rows.keep(slot->before);
     fill();
-    slot->after.resize(slot->before.size());
-    for (int y = 0; y < area.h; ++y)
-        std::memcpy(slot->after.data() + static_cast<size_t>(y) * area.w, rowAt(y), rowBytes);
+    rows.keep(slot->after);
 }
 
 }  // namespace engine
