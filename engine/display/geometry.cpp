@@ -197,7 +197,7 @@ float vignetteShade(float d, float radius) {
 }
 
 void vignetteOverlay(RenderContext& ctx, const Bounds& box, float radius) {
-    if (ctx.darkenVignette(box, radius)) return;
+    if (ctx.drawEffect(VignetteDarkening{box, radius})) return;
     constexpr int kCells = 16;
     Mesh mesh;
     for (int j = 0; j <= kCells; ++j) {

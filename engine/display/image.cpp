@@ -65,7 +65,7 @@ bool Image::addDrawSignature(DrawSignature& sig) const {
 
 void Image::draw(RenderContext& ctx) const {
     ImageFrame fr = sheet_ ? sheet_->frame(frameIndex_) : ImageFrame{};
-    if (vignette && ctx.drawVignettedImage(file_, fr, localBox(), tint, blendMode, *vignette)) return;
+    if (vignette && ctx.drawEffect(VignettedImage{file_, fr, localBox(), tint, blendMode, *vignette})) return;
     imageQuad(ctx, file_, fr, localBox(), tint, blendMode);
     if (vignette) vignetteOverlay(ctx, localBox(), *vignette);
 }

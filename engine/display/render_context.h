@@ -1,9 +1,11 @@
 #pragma once
-// What a display object draws through: flat and textured triangles, text runs, clip boxes
-// and mask layers. The renderer implements it; the tree walk keeps the transform and alpha.
+// What a display object draws through: flat and textured triangles, text runs, clip boxes,
+// mask layers, and effects a context may draw at once. The renderer implements it; the tree
+// walk keeps the transform and alpha.
 
 #include <cstdint>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "engine/core/types.h"
@@ -37,6 +39,40 @@ struct TextRun {
     std::string text;
 };
 
+// Effects a context may draw at once (RenderContext::drawEffect); each says what its usual way
+// is. A new effect is a new member of Effect and a file of the renderer's.
+
+// A solid ellipse filling a local box, or one quarter of it (0 top-left, 1 top-right, 2
+// bottom-right, 3 bottom-left, each filling the box), with a hole of innerRatio of the radius
+// when above 0 (a ring). Usually triangles; a context cannot draw it under rotation.
+struct EllipseFill {
+    Bounds localBox;
+    int quarter = -1;
+    float innerRatio = 0;
+    Color color;
+    BlendMode blend = BlendMode::Normal;
+};
+
+// Darkens what is already drawn under a local box with the shade of vignetteShade(). Usually
+// a triangle overlay.
+struct VignetteDarkening {
+    Bounds localBox;
+    float radius = 0;
+};
+
+// An image with a vignette over it (a screen's background), drawn both at once as the image
+// followed by a VignetteDarkening would draw them. The file is the caller's, for the call.
+struct VignettedImage {
+    const std::string& file;
+    ImageFrame frame;
+    Bounds localBox;
+    Color tint;
+    BlendMode blend = BlendMode::Normal;
+    float radius = 0;
+};
+
+using Effect = std::variant<EllipseFill, VignetteDarkening, VignettedImage>;
+
 class RenderContext {
 public:
     virtual ~RenderContext() = default;
@@ -56,25 +92,10 @@ public:
     // Draws the run with its top-left at the local origin, stretched to boxW x boxH local units.
     virtual void drawText(const TextRun& run, float boxW, float boxH, Color color, BlendMode blend) = 0;
 
-    // Fast path for a solid ellipse filling a local box, or one quarter of it (0 top-left,
-    // 1 top-right, 2 bottom-right, 3 bottom-left, each filling the box), with a hole of
-    // innerRatio of the radius when above 0 (a ring). False when the context cannot (the
-    // caller then draws triangles), e.g. under rotation.
-    virtual bool fillEllipse(const Bounds& /*localBox*/, int /*quarter*/, float /*innerRatio*/, Color,
-                             BlendMode) {
-        return false;
-    }
-
-    // Fast path for the vignette: darkens what is already drawn under a local box, with the
-    // shade of vignetteShade(). False leaves it to a triangle overlay.
-    virtual bool darkenVignette(const Bounds& /*localBox*/, float /*radius*/) { return false; }
-
-    // Fast path for an image with a vignette over it (a screen's background), drawn both at
-    // once as the image followed by darkenVignette() would draw them. False leaves it to those.
-    virtual bool drawVignettedImage(const std::string& /*file*/, const ImageFrame& /*frame*/,
-                                    const Bounds& /*localBox*/, Color /*tint*/, BlendMode, float /*radius*/) {
-        return false;
-    }
+    // Draws an effect (Effect, below) at once when the context has a fast path for it. False
+    // when it cannot: the caller then draws it the usual way (triangles, or an image and an
+    // overlay).
+    virtual bool drawEffect(const Effect& /*effect*/) { return false; }
 
     // Clips to the target-pixel box around a local box (exact while the box is not rotated).
     virtual void pushClip(const Bounds& localBox) = 0;

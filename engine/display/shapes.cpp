@@ -50,7 +50,7 @@ bool quarterDisc(RenderContext& ctx, int x0, int y0, int x1, int y1, int quarter
                  BlendMode blend) {
     const Bounds box{static_cast<float>(x0), static_cast<float>(y0), static_cast<float>(x1),
                      static_cast<float>(y1)};
-    return ctx.fillEllipse(box, quarter, innerRatio, c, blend);
+    return ctx.drawEffect(EllipseFill{box, quarter, innerRatio, c, blend});
 }
 
 void band(RenderContext& ctx, int x0, int y0, int x1, int y1, const Paint& paint, BlendMode blend) {
@@ -147,7 +147,7 @@ std::vector<Vec2> Circle::outline() const {
 bool Circle::fastFill(RenderContext& ctx) const {
     Color c = fill.color;
     c.a *= ctx.alpha;
-    return ctx.fillEllipse(localBox(), -1, 0, c, blendMode);
+    return ctx.drawEffect(EllipseFill{localBox(), -1, 0, c, blendMode});
 }
 
 bool RoundedRect::fastFill(RenderContext& ctx) const {
@@ -177,7 +177,8 @@ bool Circle::fastStroke(RenderContext& ctx) const {
     const float r = radius(), h = strokeWidth / 2, outer = r + h;
     Color c = strokeColor;
     c.a *= ctx.alpha;
-    return ctx.fillEllipse({-h, -h, 2 * r + h, 2 * r + h}, -1, std::max(0.0f, r - h) / outer, c, blendMode);
+    return ctx.drawEffect(
+        EllipseFill{{-h, -h, 2 * r + h, 2 * r + h}, -1, std::max(0.0f, r - h) / outer, c, blendMode});
 }
 
 bool RoundedRect::fastStroke(RenderContext& ctx) const {

@@ -10,8 +10,8 @@
 
 namespace engine {
 
-bool SdlContext::fillEllipse(const Bounds& localBox, int quarter, float innerRatio, Color color,
-                             BlendMode blend) {
+bool SdlContext::fillEllipse(const EllipseFill& e) {
+    const auto& [localBox, quarter, innerRatio, color, blend] = e;
     if (std::fabs(transform.b) > 1e-6f || std::fabs(transform.c) > 1e-6f || transform.a <= 0 ||
         transform.d <= 0)
         return false;

@@ -46,7 +46,8 @@ bool SdlContext::vignetteTable(VignetteShades& vs, float radius, float strength)
     return true;
 }
 
-bool SdlContext::darkenVignette(const Bounds& localBox, float radius) {
+bool SdlContext::darkenVignette(const VignetteDarkening& e) {
+    const auto& [localBox, radius] = e;
     clearIfPending();
     if (!baseSurface_ || depth_ > 0 || !recordings_.empty() || std::fabs(transform.b) > 1e-6f ||
         std::fabs(transform.c) > 1e-6f)
@@ -81,7 +82,7 @@ bool SdlContext::darkenVignette(const Bounds& localBox, float radius) {
     // Kept only while the shading holds still; a pulsing vignette would never reuse them.
     const bool keep = !fresh;
     if (keep)
-        vs.before.resize(static_cast<size_t>(area.w) * area.h);
+        vs.before.resize(rows.size());
     else
         vs.before.clear(), vs.after.clear();
     for (int y = 0; y < area.h; ++y) {

@@ -10,8 +10,8 @@
 
 namespace engine {
 
-bool SdlContext::drawVignettedImage(const std::string& file, const ImageFrame& frame, const Bounds& localBox,
-                                    Color tint, BlendMode blend, float radius) {
+bool SdlContext::drawVignettedImage(const VignettedImage& e) {
+    const auto& [file, frame, localBox, tint, blend, radius] = e;
     // Only the plain case: a whole opaque image, untinted, unturned, at full strength, drawn
     // straight into the headless target.
     if (!software_ || blend != BlendMode::Normal || frame.w != 0 || alpha < 1 || tint.r != 1 || tint.g != 1 ||

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <variant>
 
 #include "engine/render/context_helpers.h"
 #include "engine/render/raster.h"
@@ -402,6 +403,16 @@ bool SdlContext::drawAsRect(const Tex* tex, SDL_BlendMode mode) {
     src.h = std::max(1, static_cast<int>(std::lround(b.y * th)) - src.y);
     copyRect(texture, src, dst, v[0].color, mode, static_cast<SDL_RendererFlip>(flip));
     return true;
+}
+
+bool SdlContext::drawEffect(const Effect& effect) {
+    struct Draw {
+        SdlContext& ctx;
+        bool operator()(const EllipseFill& e) const { return ctx.fillEllipse(e); }
+        bool operator()(const VignetteDarkening& e) const { return ctx.darkenVignette(e); }
+        bool operator()(const VignettedImage& e) const { return ctx.drawVignettedImage(e); }
+    };
+    return std::visit(Draw{*this}, effect);
 }
 
 void SdlContext::drawMesh(const Mesh& mesh, BlendMode blend) {

@@ -44,11 +44,7 @@ public:
         return it != images_.end() && it->second.valid();
     }
     void drawText(const TextRun& run, float boxW, float boxH, Color color, BlendMode blend) override;
-    bool darkenVignette(const Bounds& localBox, float radius) override;
-    bool drawVignettedImage(const std::string& file, const ImageFrame& frame, const Bounds& localBox,
-                            Color tint, BlendMode blend, float radius) override;
-    bool fillEllipse(const Bounds& localBox, int quarter, float innerRatio, Color color,
-                     BlendMode blend) override;
+    bool drawEffect(const Effect& effect) override;
     void pushClip(const Bounds& localBox) override;
     void popClip() override;
     void beginMaskedContent() override;
@@ -134,6 +130,11 @@ private:
         SDL_Rect dirty{0, 0, 0, 0};
         bool drawingMask = false;
     };
+
+    // The effects, a file each (effect_*.cpp).
+    bool fillEllipse(const EllipseFill& e);
+    bool darkenVignette(const VignetteDarkening& e);
+    bool drawVignettedImage(const VignettedImage& e);
 
     const Tex& image(const std::string& file);
     // An image file as decoded on a thread of its own: the file's surface, and its pixels in
