@@ -14,6 +14,7 @@
 #include "engine/display/text.h"
 #include "engine/harness/temp_dir.h"
 #include "engine/render/renderer.h"
+#include "engine/runtime/allocator.h"
 
 namespace {
 
@@ -71,6 +72,7 @@ void BM_Frame300Objects(benchmark::State& state) {
     config.headless = true;
     config.pixelScale = 2;
     config.assetDir = benchAssets();
+    engine::tuneAllocator();  // as the game's Runtime does
     engine::Renderer renderer(config);
     engine::Group stage;
     fillStage(stage);

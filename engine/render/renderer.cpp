@@ -4,7 +4,6 @@
 #include <SDL_image.h>
 
 #include <fcntl.h>
-#include <malloc.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -74,15 +73,6 @@ struct Renderer::Impl {
 };
 
 Renderer::Renderer(const RendererConfig& config) : impl_(std::make_unique<Impl>()) {
-    // Images and frames come and go in blocks of megabytes. Left to itself the allocator
-    // raises its mapping threshold past them after the first is freed and then keeps their
-    // pages for good; mapped each on its own, a freed one goes back to the system at once.
-    static const bool allocatorTold = [] {
-        mallopt(M_MMAP_THRESHOLD, 256 * 1024);
-        mallopt(M_TRIM_THRESHOLD, 1024 * 1024);
-        return true;
-    }();
-    (void)allocatorTold;
     Impl& m = *impl_;
     m.config = config;
     setAssetDir(config.assetDir);

@@ -14,6 +14,7 @@
 #include "engine/audio/audio.h"
 #include "engine/gameservice/local_game_service.h"
 #include "engine/input/sdl_events.h"
+#include "engine/runtime/allocator.h"
 
 namespace engine {
 
@@ -34,6 +35,7 @@ double wallMs() {
 
 // No window and no sound card when headless: SDL's dummy drivers, unless the caller chose others.
 std::unique_ptr<Renderer> makeRenderer(const RuntimeConfig& runtime) {
+    tuneAllocator();
     RendererConfig config = runtime.renderer;
     if (config.headless) {
         setenv("SDL_VIDEODRIVER", "dummy", 0);
