@@ -1,6 +1,9 @@
 #pragma once
-// The RenderContext that draws through an SDL_Renderer: caches image and text textures,
-// keeps the clip stack and composites masked layers.
+// The RenderContext that draws through an SDL_Renderer, and with the software renderer
+// straight into the target's pixels where it can. Its members are defined by concern across
+// the files of engine/render/ named in the sections below: the drawing core, the image and
+// pixel caches, text, mask layers, kept images, the kept screen and large fills, one file per
+// effect, and the fading layers.
 
 #include <SDL.h>
 
@@ -92,6 +95,135 @@ private:
         std::uint64_t serial = 0;  // names the pixels in cache keys (pointers get reused)
         bool nearest = false;      // scaled by the renderer's nearest-pixel stretch
     };
+    // Frees an entry's texture and pixels (they are mutable: the caches hand out const entries).
+    static void release(const Tex& t);
+
+    // ---- The drawing core (sdl_context.cpp): frames, the clear, targets, clips, meshes.
+    SDL_Renderer* renderer_;
+    SDL_Texture* baseTarget_ = nullptr;
+    SDL_Surface* baseSurface_ = nullptr;
+    int targetW_ = 0, targetH_ = 0;
+    long frame_ = 0;
+    bool software_ = false;
+    Tex placeholder_;
+    std::vector<SDL_Rect> clips_;
+    SDL_BlendMode screenMode_ = SDL_BLENDMODE_ADD, multiplyMode_ = SDL_BLENDMODE_MOD;
+    bool screenTexturesOk_ = false;
+    std::vector<SDL_Vertex> scratch_;
+    bool clearPending_ = false;
+    std::uint64_t nextSerial_ = 1;
+    SDL_BlendMode sdlBlend(BlendMode blend, bool textured);
+    void submit(const Tex* tex, const Mesh& mesh, BlendMode blend, const ImageFrame* frame);
+    void applyTarget(SDL_Texture* target);
+    // The frame's clear, done before the first thing that draws unless that covers it all.
+    void clearIfPending();
+    SDL_Texture* currentTarget() const;
+    void markDirty(const std::vector<SDL_Vertex>& verts);
+    // Draws an axis-aligned one-colour quad as a rect fill or a blit; false when it is not one.
+    bool drawAsRect(const Tex* tex, SDL_BlendMode mode);
+    void copyRect(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, SDL_Color color,
+                  SDL_BlendMode mode, SDL_RendererFlip flip);
+    // The size of what is drawn into now: the target, or the kept image being recorded.
+    SDL_Rect currentBounds() const;
+    // Whether draws may write straight into the target's pixels (nothing layered or recorded).
+    bool directReady() const;
+    // The pixels draws may write straight into (headless, nothing layered), else nullptr;
+    // queued draws are flushed first so the order holds.
+    SDL_Surface* directTarget();
+    // The part of the target the current clip lets through.
+    SDL_Rect drawableArea() const;
+    // Copies cached pixels 1:1 into the direct target; false when it cannot.
+    bool copyDirect(const Tex& t, const SDL_FRect& dst, SDL_Color color, SDL_BlendMode mode);
+
+    // ---- The image cache (image_cache.cpp).
+    std::map<std::string, Tex> images_;
+    const Tex& image(const std::string& file);
+    // An image file as decoded on a thread of its own: the file's surface, and its pixels in
+    // ARGB with their runs when they are to be kept (software).
+    struct Decoded {
+        std::string file;
+        int w = 0, h = 0;
+        Uint32 format = 0;
+        bool once = false;                // kept only as `argb`, the texture made from it
+        SDL_Surface* original = nullptr;  // when needed for the texture
+        SDL_Surface* argb = nullptr;
+        std::shared_ptr<const AlphaRuns> runs;
+    };
+    static Decoded decode(std::string file, const std::string& path, bool keepArgb);
+    // The cache entry made of a decoded file (its surfaces are taken or freed).
+    Tex entryOf(Decoded& d);
+    // Files being decoded together (loadImages) and what they become.
+    struct Decoding {
+        std::vector<std::string> files;
+        std::future<std::vector<Decoded>> done;
+    };
+    std::vector<Decoding> decoding_;
+    // Waits for the batch at `index` and takes its images into the cache.
+    void takeDecoded(size_t index);
+    // A file of a batch still decoding is waited for before it is drawn.
+    void awaitDecoding(const std::string& file);
+    // The texture of cached pixels, made the first time a draw needs one.
+    SDL_Texture* textureOf(const Tex& t);
+    // An image's own pixels, loaded again if they were let go.
+    SDL_Surface* sourceOf(const Tex& t);
+    // Lets a large image's own pixels go when it has lately been drawn only resampled.
+    void dropSource(const Tex& t);
+    // Surface kept beside a texture for copying straight into a headless target.
+    void keepPixels(Tex& t, SDL_Surface* argb);
+    // The surface's alpha runs, worked out the first time a copy blends it.
+    static const AlphaRuns* runsOf(const Tex& t);
+    static void dropStale(std::map<std::string, Tex>& cache, long frame);
+    // Least lately drawn first, entries not drawn for two seconds go until the cache holds at
+    // most twice what the last two frames drew (`used`, updated), and never less than `floor`.
+    static void trimCache(std::map<std::string, Tex>& cache, long frame, long long floor, long long& used);
+
+    // ---- The pixel cache of resampled sizes and rings (pixel_cache.cpp).
+    std::map<std::string, Tex> scaled_;
+    // Pixels made once per key and kept while they are drawn.
+    const Tex& cachedPixels(const std::string& key, const std::function<SDL_Surface*()>& make);
+    // The size each image was last resampled to and when, which tells a size held from one
+    // that changes every frame.
+    struct LastSize {
+        std::string key;
+        long frame = -2;
+    };
+    std::unordered_map<std::string, LastSize> lastSizes_;
+    // Pixels made for one draw only (pixelsFor), freed when it is done.
+    struct Passing {
+        Tex tex;
+        Passing() = default;
+        Passing(const Passing&) = delete;
+        Passing& operator=(const Passing&) = delete;
+        ~Passing() { release(tex); }
+    };
+    // The pixels cached under `key`; on a miss, made and kept, unless what `last` follows (one
+    // image's sizes, one ring's colours) took another new key the frame before: then made into
+    // `passing` for this frame only.
+    const Tex& pixelsFor(const std::string& key, LastSize& last, Passing& passing,
+                         const std::function<SDL_Surface*()>& make);
+    // Takes pixels just made into an entry: kept as they are for copying (software), else as
+    // a texture. Null (nothing made) leaves the entry empty.
+    void holdMade(Tex& t, SDL_Surface* made);
+    // Bytes of the pixel cache's and the image cache's entries the last frame drew, which size
+    // both caches: what a screen needs, with room for the next.
+    long long scaledUsed_ = 0, imagesUsed_ = 0;
+
+    // ---- Text (text_runs.cpp).
+    std::map<std::string, Tex> texts_;
+
+    // ---- Mask layers (masks.cpp).
+    struct Layer {
+        SDL_Texture* content = nullptr;
+        SDL_Texture* mask = nullptr;
+        SDL_Rect dirty{0, 0, 0, 0};
+        bool drawingMask = false;
+    };
+    std::vector<Layer> layers_;
+    int depth_ = 0;  // layers in use
+    SDL_Texture* composite_ = nullptr;
+    std::vector<Uint32> layerPixels_, layerMask_;  // a layer's pixels read back, kept for the next
+
+    // ---- Kept images (kept_images.cpp).
     // An object's drawing kept as an image: for which signature, scale, turn and alpha, and
     // where its top-left lies from the object's origin rounded to a whole pixel.
     struct KeptImage {
@@ -124,85 +256,13 @@ private:
         Affine savedTransform;
         std::vector<SDL_Rect> savedClips;
     };
-    struct Layer {
-        SDL_Texture* content = nullptr;
-        SDL_Texture* mask = nullptr;
-        SDL_Rect dirty{0, 0, 0, 0};
-        bool drawingMask = false;
-    };
-
-    // The effects, a file each (effect_*.cpp).
-    bool fillEllipse(const EllipseFill& e);
-    bool darkenVignette(const VignetteDarkening& e);
-    bool drawVignettedImage(const VignettedImage& e);
-
-    const Tex& image(const std::string& file);
-    // An image file as decoded on a thread of its own: the file's surface, and its pixels in
-    // ARGB with their runs when they are to be kept (software).
-    struct Decoded {
-        std::string file;
-        int w = 0, h = 0;
-        Uint32 format = 0;
-        bool once = false;                // kept only as `argb`, the texture made from it
-        SDL_Surface* original = nullptr;  // when needed for the texture
-        SDL_Surface* argb = nullptr;
-        std::shared_ptr<const AlphaRuns> runs;
-    };
-    static Decoded decode(std::string file, const std::string& path, bool keepArgb);
-    // The cache entry made of a decoded file (its surfaces are taken or freed).
-    Tex entryOf(Decoded& d);
-    // Files being decoded together (loadImages) and what they become.
-    struct Decoding {
-        std::vector<std::string> files;
-        std::future<std::vector<Decoded>> done;
-    };
-    std::vector<Decoding> decoding_;
-    // Waits for the batch at `index` and takes its images into the cache.
-    void takeDecoded(size_t index);
-    // A file of a batch still decoding is waited for before it is drawn.
-    void awaitDecoding(const std::string& file);
-    // The texture of cached pixels, made the first time a draw needs one.
-    SDL_Texture* textureOf(const Tex& t);
-    // An image's own pixels, loaded again if they were let go.
-    SDL_Surface* sourceOf(const Tex& t);
-    // Lets a large image's own pixels go when it has lately been drawn only resampled.
-    void dropSource(const Tex& t);
-    SDL_BlendMode sdlBlend(BlendMode blend, bool textured);
-    void submit(const Tex* tex, const Mesh& mesh, BlendMode blend, const ImageFrame* frame);
-    void applyTarget(SDL_Texture* target);
-    // The frame's clear, done before the first thing that draws unless that covers it all.
-    void clearIfPending();
-    SDL_Texture* currentTarget() const;
-    void markDirty(const std::vector<SDL_Vertex>& verts);
-    // Draws an axis-aligned one-colour quad as a rect fill or a blit; false when it is not one.
-    bool drawAsRect(const Tex* tex, SDL_BlendMode mode);
-    void copyRect(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, SDL_Color color,
-                  SDL_BlendMode mode, SDL_RendererFlip flip);
-    // Pixels made once per key and kept while they are drawn.
-    const Tex& cachedPixels(const std::string& key, const std::function<SDL_Surface*()>& make);
-    // Whether draws may write straight into the target's pixels (nothing layered or recorded).
-    bool directReady() const;
-    // The pixels draws may write straight into (headless, nothing layered), else nullptr;
-    // queued draws are flushed first so the order holds.
-    SDL_Surface* directTarget();
-    // The part of the target the current clip lets through.
-    SDL_Rect drawableArea() const;
-    // Copies cached pixels 1:1 into the direct target; false when it cannot.
-    bool copyDirect(const Tex& t, const SDL_FRect& dst, SDL_Color color, SDL_BlendMode mode);
-    static void dropStale(std::map<std::string, Tex>& cache, long frame);
-    // Least lately drawn first, entries not drawn for two seconds go until the cache holds at
-    // most twice what the last two frames drew (`used`, updated), and never less than `floor`.
-    static void trimCache(std::map<std::string, Tex>& cache, long frame, long long floor, long long& used);
-    // Frees an entry's texture and pixels (they are mutable: the caches hand out const entries).
-    static void release(const Tex& t);
+    std::unordered_map<const void*, KeptImage> kept_;
+    std::vector<Recording> recordings_;
+    // The object last asked about by drawKeptImage, which beginKeptImage records.
+    const void* askedId_ = nullptr;
+    std::uint64_t askedSignature_ = 0;
     // Recordings left unfinished (a frame that ended inside one), freed.
     void dropRecordings();
-    // Surface kept beside a texture for copying straight into a headless target.
-    void keepPixels(Tex& t, SDL_Surface* argb);
-    // The surface's alpha runs, worked out the first time a copy blends it.
-    static const AlphaRuns* runsOf(const Tex& t);
-    // The size of what is drawn into now: the target, or the kept image being recorded.
-    SDL_Rect currentBounds() const;
     void blitKept(const KeptImage& k, int originX, int originY);
     // The CPU pixels the recording now drawn into stands for, else nullptr.
     SDL_Surface* recordingSurface() const;
@@ -214,6 +274,8 @@ private:
     // Recordings' pixel buffers, kept from one to the next so no frame allocates them.
     std::vector<std::vector<Uint32>> spareBuffers_;
     long spareTaken_ = 0;  // the frame a recording or a layer last began or ended
+
+    // ---- The kept screen and large fills (kept_screen.cpp).
     // A translucent or multiplying fill straight into the target. A large one over the very
     // pixels it last covered puts back what it made of them then.
     void fillOnce(SDL_Surface* target, const SDL_Rect& box, SDL_Color color, bool multiply);
@@ -236,80 +298,6 @@ private:
     std::vector<LargeFill> largeFills_;
     // Fills of this many pixels or more are worth comparing with what they last covered.
     static constexpr long kLargeFill = 64 * 1024;
-
-    SDL_Renderer* renderer_;
-    SDL_Texture* baseTarget_ = nullptr;
-    SDL_Surface* baseSurface_ = nullptr;
-    int targetW_ = 0, targetH_ = 0;
-    long frame_ = 0;
-    std::map<std::string, Tex> images_;
-    std::map<std::string, Tex> texts_;
-    std::map<std::string, Tex> scaled_;
-    // The size each image was last resampled to and when, which tells a size held from one
-    // that changes every frame.
-    struct LastSize {
-        std::string key;
-        long frame = -2;
-    };
-    std::unordered_map<std::string, LastSize> lastSizes_;
-    // Pixels made for one draw only (pixelsFor), freed when it is done.
-    struct Passing {
-        Tex tex;
-        Passing() = default;
-        Passing(const Passing&) = delete;
-        Passing& operator=(const Passing&) = delete;
-        ~Passing() { release(tex); }
-    };
-    // The pixels cached under `key`; on a miss, made and kept, unless what `last` follows (one
-    // image's sizes, one ring's colours) took another new key the frame before: then made into
-    // `passing` for this frame only.
-    const Tex& pixelsFor(const std::string& key, LastSize& last, Passing& passing,
-                         const std::function<SDL_Surface*()>& make);
-    // Takes pixels just made into an entry: kept as they are for copying (software), else as
-    // a texture. Null (nothing made) leaves the entry empty.
-    void holdMade(Tex& t, SDL_Surface* made);
-    // Bytes of the pixel cache's and the image cache's entries the last frame drew, which size
-    // both caches: what a screen needs, with room for the next.
-    long long scaledUsed_ = 0, imagesUsed_ = 0;
-    bool software_ = false;
-    Tex placeholder_;
-    std::vector<SDL_Rect> clips_;
-    std::vector<Layer> layers_;
-    int depth_ = 0;  // layers in use
-    SDL_Texture* composite_ = nullptr;
-    std::vector<Uint32> layerPixels_, layerMask_;  // a layer's pixels read back, kept for the next
-    SDL_BlendMode screenMode_ = SDL_BLENDMODE_ADD, multiplyMode_ = SDL_BLENDMODE_MOD;
-    bool screenTexturesOk_ = false;
-    std::vector<SDL_Vertex> scratch_;
-    // The vignette over the box it was last drawn over: each pixel's step along the shading
-    // curve (which depends on the box alone), the factor of each step (256: untouched) for a
-    // radius and alpha, and the pixels it last made.
-    static constexpr int kVignetteSteps = 1024;
-    struct VignetteShades {
-        SDL_Rect area{0, 0, 0, 0};
-        Bounds box;
-        std::vector<std::uint16_t> steps;
-        float radius = -1, strength = -1;
-        std::uint16_t table[kVignetteSteps] = {};
-        // darkenVignette: the pixels beneath when last drawn with these shades, and what they
-        // became. drawVignettedImage: the image shaded, for the image, box and radius `shaded`.
-        std::vector<Uint32> before, after;
-        std::string shaded;
-        long lastUsed = 0;
-    };
-    // Each pixel's step along the curve for the box, worked out again only when the box
-    // moves; true when it did.
-    static bool vignetteSteps(VignetteShades& vs, const SDL_Rect& area, const Bounds& box);
-    // The factor of each step for the radius and alpha; true when they changed.
-    static bool vignetteTable(VignetteShades& vs, float radius, float strength);
-    VignetteShades vignette_;
-    // A vignetted image is shaded once for each radius it takes (a pulse changes it every few
-    // frames) and copied as it is while the radius holds.
-    VignetteShades imageShades_;
-    bool clearPending_ = false;
-    std::uint64_t nextSerial_ = 1;
-    std::unordered_map<const void*, KeptImage> kept_;
-    std::vector<Recording> recordings_;
     // The screen as the first thing drawn left it: which object, signature, transform and
     // size. Its pixels are taken the second frame running it draws the same, so a drawing
     // that changes every frame costs no copies.
@@ -338,6 +326,38 @@ private:
     // Puts back the kept screen with a large fill over it, as drawn or as kept; false for a
     // small fill, left to the usual path.
     bool fillOverKeptScreen(const SDL_Rect& box, SDL_Color color, bool multiply);
+
+    // ---- The effects (effect_ellipse.cpp, effect_vignette.cpp, effect_vignetted_image.cpp).
+    bool fillEllipse(const EllipseFill& e);
+    bool darkenVignette(const VignetteDarkening& e);
+    bool drawVignettedImage(const VignettedImage& e);
+    // The vignette over the box it was last drawn over: each pixel's step along the shading
+    // curve (which depends on the box alone), the factor of each step (256: untouched) for a
+    // radius and alpha, and the pixels it last made.
+    static constexpr int kVignetteSteps = 1024;
+    struct VignetteShades {
+        SDL_Rect area{0, 0, 0, 0};
+        Bounds box;
+        std::vector<std::uint16_t> steps;
+        float radius = -1, strength = -1;
+        std::uint16_t table[kVignetteSteps] = {};
+        // darkenVignette: the pixels beneath when last drawn with these shades, and what they
+        // became. drawVignettedImage: the image shaded, for the image, box and radius `shaded`.
+        std::vector<Uint32> before, after;
+        std::string shaded;
+        long lastUsed = 0;
+    };
+    // Each pixel's step along the curve for the box, worked out again only when the box
+    // moves; true when it did.
+    static bool vignetteSteps(VignetteShades& vs, const SDL_Rect& area, const Bounds& box);
+    // The factor of each step for the radius and alpha; true when they changed.
+    static bool vignetteTable(VignetteShades& vs, float radius, float strength);
+    VignetteShades vignette_;
+    // A vignetted image is shaded once for each radius it takes (a pulse changes it every few
+    // frames) and copied as it is while the radius holds.
+    VignetteShades imageShades_;
+
+    // ---- Fading layers (fade_layers.cpp).
     // Fading layers (beginFadeLayer). The frozen one's picture: the scene being left, as it
     // stood when its fade began.
     struct FrozenLayer {
@@ -366,10 +386,6 @@ private:
     bool frameBlank() const { return clearPending_ && (frozenWeight_ < 0 || fade_.open); }
     // The pending frozen picture written into the target.
     void flushFrozen();
-
-    // The object last asked about by drawKeptImage, which beginKeptImage records.
-    const void* askedId_ = nullptr;
-    std::uint64_t askedSignature_ = 0;
 };
 
 }  // namespace engine
