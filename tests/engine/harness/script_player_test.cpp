@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "engine/harness/command_line.h"
+#include "engine/harness/temp_dir.h"
 #include "tests/engine/harness/harness_fixture.h"
 
 namespace engine::testing {
@@ -17,7 +18,8 @@ namespace {
 
 struct ScriptTest : HarnessFixture {
     std::string out, err;
-    std::filesystem::path shots = std::filesystem::path(::testing::TempDir()) / "script_shots";
+    TempDir shotsDir{"script_shots"};  // this run's own: other checkouts may test at once
+    std::filesystem::path shots = shotsDir.path();
 
     int play(const std::string& text) {
         std::istringstream script(text);
@@ -151,8 +153,9 @@ TEST(RunAppTest, HeadlessScriptRunsFromTheCommandLine) {
         {"tap-label NOWHERE\n", ScriptStatus::kNoSuchLabel, "", "\"NOWHERE\""},
         {"", ScriptStatus::kOk, "", ""},
     };
-    const auto dir = std::filesystem::path(::testing::TempDir()) / "run_app_test";
-    std::filesystem::create_directories(dir);
+    // A folder of this run's own: another checkout's tests may run at the same time.
+    const TempDir temp("run_app_test");
+    const std::filesystem::path& dir = temp.path();
     const std::string scriptPath = (dir / "play.txt").string();
     const std::string saveDir = (dir / "save").string();
     for (const auto& c : cases) {
