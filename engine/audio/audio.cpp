@@ -136,6 +136,8 @@ void Audio::preload(std::vector<std::string> fileNames) {
     // The names are fixed before the thread starts; it fills in only the chunks and failures.
     preloader_ = std::thread([this] {
         for (Preloaded& p : preloaded_) p.chunk = decode(p.name, p.failure);
+        // The library keeps an error text per thread; a thread it did not start must free it.
+        SDL_TLSCleanup();
         preloadDone_ = true;
     });
 }

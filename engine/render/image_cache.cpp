@@ -126,6 +126,8 @@ void SdlContext::loadImages(const std::vector<std::string>& files) {
             }
             out.push_back(std::move(d));
         }
+        // The library keeps an error text per thread; a thread it did not start must free it.
+        SDL_TLSCleanup();
         return out;
     });
     decoding_.push_back(std::move(batch));
