@@ -112,10 +112,10 @@ Mix_Chunk* Audio::decode(const std::string& fileName, std::string& failure) cons
 
 Sound Audio::loadSound(const std::string& fileName) {
     if (!open_) return {};
-    const bool preloading =
-        preloader_.joinable() && std::any_of(preloaded_.begin(), preloaded_.end(),
-                                             [&](const Preloaded& p) { return p.name == fileName; });
-    if (preloading || preloadDone_) finishPreload();
+    // A sound asked for while the preload still runs is decoded here, as it always was, rather
+    // than waiting for every other file (the title's, the frame the game starts); the thread's
+    // copy is then let go as it is taken in.
+    if (preloadDone_) finishPreload();
     auto found = cache_.find(fileName);
     if (found != cache_.end()) return Sound(found->second, fileName);
     std::string failure;

@@ -48,16 +48,17 @@ RenderContext::Kept SdlContext::beginFadeLayer(const void* id, bool frozen) {
     if (fade_.open || !clips_.empty() || !directReady()) return Kept::Unavailable;
     fade_ = OpenFade{};
     fade_.open = true;
-    const bool sized = frozen_.w == baseSurface_->w && frozen_.h == baseSurface_->h;
-    if (frozen && !(frozen_.id == id && sized) && framesFollow_ && lastFrameWhole_ && frameBlank() &&
-        !restorePending_) {
+    auto holdsPicture = [&] {
+        return frozen_.id == id && frozen_.w == baseSurface_->w && frozen_.h == baseSurface_->h &&
+               !frozen_.pixels.empty();
+    };
+    if (frozen && !holdsPicture() && framesFollow_ && lastFrameWhole_ && frameBlank() && !restorePending_) {
         // The frame starts on the last one, the scene as it stood when its fade began: that
         // picture is kept as it is, rather than drawing the scene again to make it.
         frozen_ = FrozenLayer{id, baseSurface_->w, baseSurface_->h, frame_, {}};
         TargetRows(baseSurface_).keep(frozen_.pixels);
     }
-    if (frozen && frozen_.id == id && frozen_.w == baseSurface_->w && frozen_.h == baseSurface_->h &&
-        !frozen_.pixels.empty()) {
+    if (frozen && holdsPicture()) {
         frozen_.lastUsed = frame_;
         fade_.kept = true;
         // First in the frame it waits to be mixed with whatever comes next; later it is laid
