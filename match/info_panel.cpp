@@ -82,10 +82,11 @@ std::shared_ptr<PressButton> panelButton(Game& game, const Globals& g, const std
 // The LED backdrops run 480 units and more, wider than a narrow screen: cells wholly beyond
 // the panel's box are clipped away anyway, so they are not drawn at all.
 void hideCellsOutside(engine::Group& block, float halfWidth) {
-    for (const auto& cell : block.children()) {
-        if (!dynamic_cast<engine::Image*>(cell.get())) continue;
-        const engine::Bounds b = cell->contentBounds();
-        if (b.xMax < -halfWidth || b.xMin > halfWidth) cell->isVisible = false;
+    const std::vector<engine::Bounds> boxes = block.childrenContentBoxes();
+    for (size_t i = 0; i < boxes.size(); ++i) {
+        engine::DisplayObject& cell = *block.children()[i];
+        if (!dynamic_cast<engine::Image*>(&cell)) continue;
+        if (boxes[i].xMax < -halfWidth || boxes[i].xMin > halfWidth) cell.isVisible = false;
     }
 }
 

@@ -13,6 +13,8 @@ namespace engine {
 
 namespace {
 
+constexpr size_t kMaxLineWidths = 4096;
+
 std::vector<DisplayContext*>& inUse() {
     static std::vector<DisplayContext*> contexts;
     return contexts;
@@ -87,6 +89,17 @@ _TTF_Font* DisplayContext::openFont(const std::string& file, float size) {
     // A failed open is remembered too, so it is tried once.
     fonts_[key] = font;
     return font;
+}
+
+int DisplayContext::lineWidth(TTF_Font* font, const std::string& line) {
+    auto key = std::make_pair(font, line);
+    if (auto it = lineWidths_.find(key); it != lineWidths_.end()) return it->second;
+    // Clocks and scores make new lines all match long: a full record starts again.
+    if (lineWidths_.size() >= kMaxLineWidths) lineWidths_.clear();
+    int w = 0, h = 0;
+    if (TTF_SizeUTF8(font, line.c_str(), &w, &h) != 0) w = 0;
+    lineWidths_.emplace(std::move(key), w);
+    return w;
 }
 
 PixelSize DisplayContext::imagePixelSize(const std::string& file) {

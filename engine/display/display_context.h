@@ -52,6 +52,9 @@ public:
     // The same, or a font file by its absolute path.
     std::filesystem::path resolveFont(const std::string& name) const;
     _TTF_Font* openFont(const std::string& file, float size);
+    // The width in pixels of one line of text in a font opened by openFont, remembered: a
+    // scene's panels measure the same few captions many times as they are built.
+    int lineWidth(_TTF_Font* font, const std::string& line);
     PixelSize imagePixelSize(const std::string& file);
     // True the first time the key is asked about.
     bool firstTime(const std::string& key) const { return loggedOnce_.insert(key).second; }
@@ -64,6 +67,7 @@ private:
     std::filesystem::path assetDir_;
     std::map<std::pair<std::string, int>, _TTF_Font*> fonts_;
     std::map<std::string, PixelSize> imageSizes_;
+    std::map<std::pair<_TTF_Font*, std::string>, int> lineWidths_;
     mutable std::set<std::string> loggedOnce_;  // a record of what was said, not state
     std::vector<DisplayRef> removed_;
 };

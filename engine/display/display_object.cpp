@@ -254,6 +254,20 @@ Bounds Group::contentBounds() const {
     return box;
 }
 
+std::vector<Bounds> Group::childrenContentBoxes() const {
+    // Applied in the order contentTransform() applies them, so each box is the very same.
+    std::vector<Affine> above{localTransform()};
+    for (const DisplayObject* p = parent_; p; p = p->parent_) above.push_back(p->localTransform());
+    std::vector<Bounds> boxes;
+    boxes.reserve(children_.size());
+    for (const DisplayRef& c : children_) {
+        Affine t = c->localTransform();
+        for (const Affine& a : above) t = a * t;
+        boxes.push_back(transformBounds(t, c->localBox()));
+    }
+    return boxes;
+}
+
 void Group::draw(RenderContext& ctx) const {
     for (const DisplayRef& c : children_) c->render(ctx);
 }

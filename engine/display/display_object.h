@@ -193,6 +193,9 @@ public:
     float height() const override;
     Bounds localBox() const override;
     Bounds contentBounds() const override;
+    // Each child's own box in content coordinates (as its localBox() through contentTransform()),
+    // in the order of children(); the group's and its parents' transforms are worked out once.
+    std::vector<Bounds> childrenContentBoxes() const;
     void draw(RenderContext& ctx) const override;
     bool hitsSelf(float, float) const override { return false; }
     bool hitsLocal(Vec2) const override { return false; }

@@ -44,9 +44,9 @@ void Text::measure() {
     lineHeight_ = f ? static_cast<float>(TTF_FontLineSkip(f)) : size_ * 1.2f;
     float maxW = 0;
     for (const std::string& line : lines_) {
-        int w = 0, h = 0;
+        int w = 0;
         if (f && !line.empty())
-            TTF_SizeUTF8(f, line.c_str(), &w, &h);
+            w = DisplayContext::current().lineWidth(f, line);
         else if (!f)
             w = static_cast<int>(line.size() * size_ * 0.55f);  // no font: a rough box still lays out
         lineWidths_.push_back(static_cast<float>(w));

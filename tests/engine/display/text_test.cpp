@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <SDL_ttf.h>
+
+#include <string>
+
 #include "engine/display/assets.h"
 #include "engine/display/text.h"
 
@@ -28,6 +32,22 @@ TEST(TextTest, LinesStackAndTheWidestSetsTheWidth) {
     Text two("x\nWIDE LINE", kFont, 12);
     EXPECT_FLOAT_EQ(two.width(), one.width());
     EXPECT_NEAR(two.height(), 2 * one.height(), 1);
+}
+
+TEST(TextTest, RememberedWidthsAreTheFontsOwnPastAFullRecord) {
+    DisplayContext context;
+    DisplayContext::Use use(context);
+    TTF_Font* font = openFont(kFont, 13);
+    ASSERT_NE(font, nullptr);
+    // More lines than the record holds, each asked twice: a clock's minutes and seconds.
+    for (int round = 0; round < 2; ++round)
+        for (int i = 0; i < 5000; ++i) {
+            const std::string line = std::to_string(i / 60) + ":" + std::to_string(i % 60) + " W";
+            int w = 0, h = 0;
+            TTF_SizeUTF8(font, line.c_str(), &w, &h);
+            ASSERT_EQ(context.lineWidth(font, line), w) << line;
+            EXPECT_FLOAT_EQ(Text(line, kFont, 13).width(), static_cast<float>(w)) << line;
+        }
 }
 
 TEST(TextTest, MissingFontStillLaysOut) {

@@ -115,6 +115,25 @@ TEST_F(TreeTest, AnchorChildrenCentresTheContents) {
     EXPECT_FLOAT_EQ(empty->width(), 0);
 }
 
+TEST_F(TreeTest, ChildrenContentBoxesAreEachChildsOwnContentBounds) {
+    // A turned, scaled panel holding an anchored row: the row's pivot hangs on all its cells.
+    auto panel = stage.insert(std::make_shared<Group>());
+    panel->x = 160, panel->y = 40, panel->rotation = 180, panel->xScale = 1.5f;
+    auto row = panel->insert(std::make_shared<Group>());
+    row->anchorChildren = true;
+    row->x = -7, row->rotation = 30;
+    for (int i = 0; i < 12; ++i) row->insert(rect(4, 6, 5.0f * i, 0.5f * i))->rotation = 10.0f * i;
+    const std::vector<Bounds> boxes = row->childrenContentBoxes();
+    ASSERT_EQ(boxes.size(), row->children().size());
+    for (size_t i = 0; i < boxes.size(); ++i) {
+        const Bounds b = row->children()[i]->contentBounds();
+        EXPECT_EQ(boxes[i].xMin, b.xMin) << i;
+        EXPECT_EQ(boxes[i].yMin, b.yMin) << i;
+        EXPECT_EQ(boxes[i].xMax, b.xMax) << i;
+        EXPECT_EQ(boxes[i].yMax, b.yMax) << i;
+    }
+}
+
 TEST_F(TreeTest, RemoveSelfDuringIterationIsSafeAndFreesAfterSweep) {
     std::weak_ptr<DisplayObject> weak[5];
     for (int i = 0; i < 5; ++i) weak[i] = stage.insert(rect(1, 1, 0, 0));
