@@ -55,8 +55,9 @@ RenderContext::Kept SdlContext::beginFadeLayer(const void* id, bool frozen) {
     if (frozen && !holdsPicture() && framesFollow_ && lastFrameWhole_ && frameBlank() && !restorePending_) {
         // The frame starts on the last one, the scene as it stood when its fade began: that
         // picture is kept as it is, rather than drawing the scene again to make it.
+        dropFrozen();
         frozen_ = FrozenLayer{id, baseSurface_->w, baseSurface_->h, frame_, {}};
-        TargetRows(baseSurface_).keep(frozen_.pixels);
+        keep(TargetRows(baseSurface_), frozen_.pixels);
     }
     if (frozen && holdsPicture()) {
         frozen_.lastUsed = frame_;
@@ -75,13 +76,16 @@ RenderContext::Kept SdlContext::beginFadeLayer(const void* id, bool frozen) {
         // it may put back its kept screen.
         clearIfPending();
         SDL_RenderFlush(renderer_);
-        TargetRows(baseSurface_).keep(beneath_);
+        keep(TargetRows(baseSurface_), beneath_);
         clearPending_ = true, restorePending_ = false;
         fade_.under = Under::Beneath;
     }
     // Kept from its first frame, unless the frozen picture in hand is still to be mixed.
     fade_.freeze = frozen && fade_.under != Under::Frozen;
-    if (fade_.freeze) frozen_ = FrozenLayer{id, baseSurface_->w, baseSurface_->h, frame_, {}};
+    if (fade_.freeze) {
+        dropFrozen();
+        frozen_ = FrozenLayer{id, baseSurface_->w, baseSurface_->h, frame_, {}};
+    }
     return Kept::Missing;
 }
 
@@ -100,7 +104,7 @@ void SdlContext::endFadeLayer(float alpha) {
         mix(baseSurface_, frozen_.pixels.data(), w, nullptr, 256 - w);
         return;
     }
-    if (layer.freeze) TargetRows(baseSurface_).keep(frozen_.pixels);
+    if (layer.freeze) keep(TargetRows(baseSurface_), frozen_.pixels);
     switch (layer.under) {
         case Under::Black:
             mix(baseSurface_, nullptr, w, nullptr, 0);

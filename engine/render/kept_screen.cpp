@@ -24,7 +24,7 @@ SdlContext::Kept SdlContext::drawKeptScreen(const void* id, std::uint64_t signat
         return Kept::Drawn;
     }
     if (!same) {
-        screen_ = KeptScreen{};
+        dropKeptScreen();
         screen_.id = id, screen_.signature = signature, screen_.transform = transform, screen_.alpha = alpha;
         screen_.w = baseSurface_->w, screen_.h = baseSurface_->h;
     }
@@ -52,7 +52,7 @@ void SdlContext::copyScreen(std::vector<Uint32>& pixels, bool toScreen) {
     if (toScreen)
         rows.put(pixels);
     else
-        rows.keep(pixels);
+        keep(rows, pixels);
 }
 
 bool SdlContext::fillOverKeptScreen(const SDL_Rect& box, SDL_Color color, bool multiply) {
@@ -69,6 +69,7 @@ bool SdlContext::fillOverKeptScreen(const SDL_Rect& box, SDL_Color color, bool m
         return true;
     }
     if (!same) {
+        recycle(f.pixels);
         f = KeptScreen::Fill{};
         f.key = key;
     }
@@ -113,14 +114,14 @@ void SdlContext::fillOnce(SDL_Surface* target, const SDL_Rect& box, SDL_Color co
         // so one that moves every frame costs no copies.
         slot = largeFills_.empty() ? &largeFills_.emplace_back() : &largeFills_.front();
         slot->key = key;
-        slot->before.clear(), slot->after.clear();
+        recycle(slot->before), recycle(slot->after);
         slot->lastUsed = frame_;
         return fill();
     }
     slot->lastUsed = frame_;
-    rows.keep(slot->before);
+    keep(rows, slot->before);
     fill();
-    rows.keep(slot->after);
+    keep(rows, slot->after);
 }
 
 }  // namespace engine

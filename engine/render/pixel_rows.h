@@ -29,10 +29,15 @@ public:
     void keepRow(int y, Uint32* kept) const {
         std::memcpy(kept + static_cast<size_t>(y) * box_.w, row(y), rowBytes());
     }
-    // The box into `kept`, sized to it.
+    // The box into `kept`, sized to it (copied once, not first cleared to zero).
     void keep(std::vector<Uint32>& kept) const {
-        kept.resize(size());
-        for (int y = 0; y < box_.h; ++y) keepRow(y, kept.data());
+        if (kept.size() == size()) {
+            for (int y = 0; y < box_.h; ++y) keepRow(y, kept.data());
+            return;
+        }
+        kept.clear();
+        kept.reserve(size());
+        for (int y = 0; y < box_.h; ++y) kept.insert(kept.end(), row(y), row(y) + box_.w);
     }
     // Rows of `kept`, `stride` pixels apart, put back into the box.
     void put(const Uint32* kept, size_t stride) const {

@@ -10,6 +10,7 @@
 #include <variant>
 
 #include "engine/render/context_helpers.h"
+#include "engine/render/pixel_rows.h"
 #include "engine/render/raster.h"
 
 namespace engine {
@@ -116,13 +117,57 @@ void SdlContext::clearIfPending() {
     SDL_RenderClear(renderer_);
 }
 
+void SdlContext::keep(const TargetRows& rows, std::vector<Uint32>& into) {
+    if (into.capacity() < rows.size()) {
+        auto fits = [&](const std::vector<Uint32>& s) { return s.capacity() >= rows.size(); };
+        auto best = spares_.end();
+        for (auto it = spares_.begin(); it != spares_.end(); ++it)
+            if (fits(*it) && (best == spares_.end() || it->capacity() < best->capacity())) best = it;
+        if (best != spares_.end()) {
+            std::vector<Uint32> spare = std::move(*best);
+            spares_.erase(best);
+            recycle(into);
+            into = std::move(spare);
+        }
+    }
+    rows.keep(into);
+}
+
+void SdlContext::recycle(std::vector<Uint32>& pixels) {
+    std::vector<Uint32> gone = std::move(pixels);
+    pixels.clear();
+    if (gone.capacity() < static_cast<size_t>(kLargeFill)) return;
+    gone.clear();
+    if (spares_.size() < kMaxSpares) {
+        spares_.push_back(std::move(gone));
+        return;
+    }
+    if (spares_.empty()) return;
+    // Full: the smallest goes.
+    auto smallest = std::min_element(spares_.begin(), spares_.end(), [](const auto& a, const auto& b) {
+        return a.capacity() < b.capacity();
+    });
+    if (smallest->capacity() < gone.capacity()) *smallest = std::move(gone);
+}
+
+void SdlContext::dropKeptScreen() {
+    recycle(screen_.pixels);
+    recycle(screen_.fill.pixels);
+    screen_ = KeptScreen{};
+}
+
+void SdlContext::dropFrozen() {
+    recycle(frozen_.pixels);
+    frozen_ = FrozenLayer{};
+}
+
 void SdlContext::endFrame() {
     clearIfPending();
     while (depth_ > 0) endMask(BlendMode::Normal);
     // A screen not asked for this frame is let go: what kept it has gone or changed.
-    if (screen_.lastUsed != frame_ && screen_.id) screen_ = KeptScreen{};
-    if (frozen_.lastUsed != frame_ && frozen_.id) frozen_ = FrozenLayer{};
-    std::vector<Uint32>().swap(beneath_);  // wanted only the frame a change begins
+    if (screen_.lastUsed != frame_ && screen_.id) dropKeptScreen();
+    if (frozen_.lastUsed != frame_ && frozen_.id) dropFrozen();
+    recycle(beneath_);  // wanted only the frame a change begins
     // What a kept screen or kept image was drawn from is not drawn while it is shown, so only
     // what has not been drawn for a while goes.
     const long long frameBytes = 4ll * targetW_ * targetH_;
@@ -131,7 +176,11 @@ void SdlContext::endFrame() {
     if (frame_ % 60 == 0) {
         std::erase_if(lastSizes_, [&](const auto& entry) { return entry.second.frame < frame_ - 1; });
         // What large fills and vignettes last covered, let go once they are no longer drawn.
-        std::erase_if(largeFills_, [&](const LargeFill& f) { return frame_ - f.lastUsed > kKeepFrames; });
+        std::erase_if(largeFills_, [&](LargeFill& f) {
+            if (frame_ - f.lastUsed <= kKeepFrames) return false;
+            recycle(f.before), recycle(f.after);
+            return true;
+        });
         for (VignetteShades* vs : {&vignette_, &imageShades_})
             if (frame_ - vs->lastUsed > kKeepFrames) *vs = VignetteShades{};
         dropStale(texts_, frame_);

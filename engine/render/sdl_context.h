@@ -22,6 +22,8 @@
 
 namespace engine {
 
+class TargetRows;
+
 class SdlContext : public RenderContext {
 public:
     explicit SdlContext(SDL_Renderer* renderer);
@@ -356,6 +358,18 @@ private:
     // A vignetted image is shaded once for each radius it takes (a pulse changes it every few
     // frames) and copied as it is while the radius holds.
     VignetteShades imageShades_;
+
+    // ---- Spare copies (sdl_context.cpp). The frozen picture, the kept screen and large fills
+    // are copies of the frame that come and go with each change; their memory is handed to the
+    // next one rather than given back, so a copy does not fault in fresh pages as it is taken.
+    // The box into `into`, from a spare if `into` is too small for it.
+    void keep(const TargetRows& rows, std::vector<Uint32>& into);
+    // Leaves `pixels` empty, its memory kept as a spare.
+    void recycle(std::vector<Uint32>& pixels);
+    void dropKeptScreen();
+    void dropFrozen();
+    std::vector<std::vector<Uint32>> spares_;
+    static constexpr size_t kMaxSpares = 4;
 
     // ---- Fading layers (fade_layers.cpp).
     // Fading layers (beginFadeLayer). The frozen one's picture: the scene being left, as it
