@@ -27,7 +27,8 @@ const SdlContext::Tex& SdlContext::pixelsFor(const std::string& key, LastSize& l
         last.key = key, last.frame = frame_;
         return hit->second;
     }
-    const bool changing = last.frame == frame_ - 1 && last.key != key;
+    // Made ahead of the frame that draws it, it is kept for that frame.
+    const bool changing = !making_ && last.frame == frame_ - 1 && last.key != key;
     last.key = key, last.frame = frame_;
     if (!changing) return cachedPixels(key, make);
     holdMade(passing.tex, make());

@@ -37,6 +37,7 @@ struct Renderer::Impl {
     SDL_Texture* windowTex = nullptr;  // the frame, uploaded for the presenter
     std::unique_ptr<SdlContext> ctx;
     bool ownsVideo = false;
+    std::weak_ptr<DisplayObject> toPrepare;  // once its images are in
 
     void fit(int w, int h) {
         windowW = std::max(1, w), windowH = std::max(1, h);
@@ -151,15 +152,22 @@ void imagesOf(const DisplayObject& object, std::vector<std::string>& files) {
 }
 }  // namespace
 
-void Renderer::loadImages(const DisplayObject& root) {
-    if (!impl_->ctx) return;
+void Renderer::loadImages(const DisplayRef& root) {
+    if (!impl_->ctx || !root) return;
     std::vector<std::string> files;
-    imagesOf(root, files);
+    imagesOf(*root, files);
     impl_->ctx->loadImages(files);
+    impl_->toPrepare = root;
 }
 
 bool Renderer::loadingImages(bool wait) {
-    return impl_->ctx && impl_->ctx->imagesLoading(wait);
+    Impl& m = *impl_;
+    if (!m.ctx) return false;
+    if (m.ctx->imagesLoading(wait)) return true;
+    // Walked as it stands once its images are in, the nearest to how its first frame draws it.
+    if (DisplayRef root = m.toPrepare.lock()) m.ctx->prepare(*root, m.pixelScale);
+    m.toPrepare.reset();
+    return m.ctx->preparing(wait);
 }
 
 bool Renderer::holdsImage(const std::string& file) const {

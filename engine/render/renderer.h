@@ -18,6 +18,7 @@ namespace engine {
 
 class DisplayObject;
 class Group;
+using DisplayRef = std::shared_ptr<DisplayObject>;
 
 struct ContentSize {
     int width = 320, height = 480;
@@ -60,10 +61,11 @@ public:
 
     // Draws one frame. Removed objects are not swept here: the runtime calls sweepRemoved().
     void render(const Group& stage);
-    // Starts decoding, on a thread of its own, every image a visible part of the tree draws,
-    // ahead of the frame that first draws them (a scene about to fade in); loadingImages() is
-    // true until they are all in, or with `wait` waits for them.
-    void loadImages(const DisplayObject& root);
+    // Readies a tree for its first frame (a scene about to fade in): every image a visible part
+    // of it draws is decoded on a thread of its own, then what its draws make (texts, images at
+    // the sizes they cover, rings) is made a little each call of loadingImages(). That is true
+    // until all is ready, or with `wait` readies all before it returns.
+    void loadImages(const DisplayRef& root);
     bool loadingImages(bool wait = false);
     // Whether the file's image is decoded and cached, for tests.
     bool holdsImage(const std::string& file) const;

@@ -93,7 +93,7 @@ void SdlContext::beginFrame(SDL_Texture* target, SDL_Surface* surface, int targe
 }
 
 void SdlContext::clearIfPending() {
-    if (!clearPending_) return;
+    if (!clearPending_ || making_) return;
     clearPending_ = false;
     if (restorePending_) {
         restorePending_ = false;
@@ -314,6 +314,7 @@ void SdlContext::submit(const Tex* tex, const Mesh& mesh, BlendMode blend, const
     markDirty(scratch_);
     // The frame's clear comes first; drawAsRect puts it down itself, as a fill may take its place.
     if (mesh.vertices.size() == 4 && drawAsRect(tex, mode)) return;
+    if (making_) return;
     clearIfPending();
     if (!toRenderer()) return;
     SDL_Texture* texture = tex ? textureOf(*tex) : nullptr;
@@ -429,6 +430,7 @@ bool SdlContext::drawAsRect(const Tex* tex, SDL_BlendMode mode) {
                                               passing, [&] { return resample(sourceOf(*tex), uv, dw, dh); });
         if (!asItIs) dropSource(*tex);
         if (!exact.valid()) return false;
+        if (making_) return true;
         // An opaque image at full strength covers what is beneath: a straight copy will do.
         if (tex->opaque && mode == SDL_BLENDMODE_BLEND && v[0].color.a == 255) mode = SDL_BLENDMODE_NONE;
         if (copyDirect(exact, dst, v[0].color, mode)) return true;

@@ -15,6 +15,7 @@
 #include <string>
 #include <unordered_map>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "engine/display/render_context.h"
@@ -50,6 +51,32 @@ public:
     }
     void drawText(const TextRun& run, float boxW, float boxH, Color color, BlendMode blend) override;
     bool drawEffect(const Effect& effect) override;
+
+    // A scene prepared before its first frame (prepare.cpp): prepare() walks the tree as a frame
+    // would draw it at `pixelScale` and keeps each draw that makes something (a text's raster,
+    // an image resampled to the size it covers, a ring); preparing() makes them between frames,
+    // for a millisecond or two a call or with `all` all at once, and is true while some are left.
+    void prepare(DisplayObject& root, float pixelScale);
+    bool preparing(bool all);
+    struct TextDraw {
+        TextRun run;
+        float boxW = 0, boxH = 0;
+        Color color;
+        BlendMode blend = BlendMode::Normal;
+    };
+    struct ImageDraw {
+        std::string file;
+        ImageFrame frame;
+        Mesh mesh;
+        BlendMode blend = BlendMode::Normal;
+    };
+    struct PrepareJob {
+        using What = std::variant<TextDraw, ImageDraw, EllipseFill>;
+        Affine transform;
+        float alpha = 1;
+        What what;
+    };
+
     void pushClip(const Bounds& localBox) override;
     void popClip() override;
     void beginMaskedContent() override;
@@ -358,6 +385,12 @@ private:
     // A vignetted image is shaded once for each radius it takes (a pulse changes it every few
     // frames) and copied as it is while the radius holds.
     VignetteShades imageShades_;
+
+    // ---- Preparing (prepare.cpp). While a job makes what its draw would, nothing is laid in.
+    std::vector<PrepareJob> prepared_;
+    size_t nextJob_ = 0;
+    bool making_ = false;
+    static constexpr double kPrepareMsPerFrame = 1.5;
 
     // ---- Spare copies (sdl_context.cpp). The frozen picture, the kept screen and large fills
     // are copies of the frame that come and go with each change; their memory is handed to the

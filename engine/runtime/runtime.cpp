@@ -72,10 +72,13 @@ Runtime::Runtime(RuntimeConfig config)
     scenes_ = std::make_unique<SceneManager>(clock_, timers_, tweens_, frames_, input_, physics_, stage_);
     // Only where frames are drawn: a headless run that draws none would load them for nothing.
     if (config_.renderEveryFrame || !config_.renderer.headless)
-        scenes_->setImageLoader([this](const DisplayObject& view) { renderer_->loadImages(view); },
-                                // On the virtual clock a frame takes no time, so waiting frames
-                                // would depend on the machine: the decoding is waited for.
-                                [this] { return renderer_->loadingImages(config_.renderer.headless); });
+        scenes_->setImageLoader(
+            [this](const DisplayRef& view) { renderer_->loadImages(view); },
+            // On the virtual clock a frame takes no time, so waiting frames
+            // would depend on the machine: there the readying is waited for.
+            [this, inFrame = config_.readyChangesInFrame.value_or(config_.renderer.headless)] {
+                return renderer_->loadingImages(inFrame);
+            });
     if (const char* log = std::getenv("VELMORA_FRAME_LOG")) frameLogPath_ = log;
 }
 

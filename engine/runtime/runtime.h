@@ -41,6 +41,10 @@ struct RuntimeConfig {
     std::optional<DateTime> date;
     // Headless runs draw only when a screenshot is taken, so long runs stay fast.
     bool renderEveryFrame = false;
+    // Whether a scene change readies the new scene (its images decoded, its first drawing made)
+    // within the frame that asks for it, or over the frames that follow, as a window does. Unset:
+    // within the frame when headless, where frames follow the virtual clock.
+    std::optional<bool> readyChangesInFrame;
 };
 
 // What is alive in a runtime, for leak checks: discarding a scene should bring every count

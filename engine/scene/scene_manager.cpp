@@ -199,7 +199,7 @@ void SceneManager::doChange(Change& request) {
     to->view().alpha = animated ? 0.0f : 1.0f;
     to->view().isVisible = true;
     to->show(Phase::Will, request.params);
-    if (imageLoader_) imageLoader_(to->view());
+    if (imageLoader_) imageLoader_(to->viewRef());
     if (!animated) {
         finishChange(from, to, request.params);
         return;

@@ -54,9 +54,9 @@ public:
 
     void setTransition(TransitionOptions options) { transition_ = options; }
     // Called with a scene's view once it is shown, before its transition's first frame, so its
-    // images are loaded then rather than by the fade's frames; the fade starts once `loading`
-    // says they are all in.
-    void setImageLoader(std::function<void(const DisplayObject&)> loader,
+    // images are loaded and its first drawing readied then rather than by the fade's frames; the
+    // fade starts once `loading` says all is ready.
+    void setImageLoader(std::function<void(const DisplayRef&)> loader,
                         std::function<bool()> loading = {}) {
         imageLoader_ = std::move(loader);
         imagesLoading_ = std::move(loading);
@@ -142,7 +142,7 @@ private:
     TweenHandle transitionTween_;
     std::function<void()> transitionFinish_;
     bool applying_ = false;
-    std::function<void(const DisplayObject&)> imageLoader_;
+    std::function<void(const DisplayRef&)> imageLoader_;
     std::function<bool()> imagesLoading_;
     std::function<void()> startWhenLoaded_;  // a change's fade, waiting for its images
 };

@@ -1,0 +1,102 @@
+// Preparing a scene before it is first drawn: its texts rastered, its images resampled to the
+// sizes they cover and its rings made, a few at a time between frames, so the frame that first
+// draws it only lays them in. The scene is walked once as a frame would draw it, each draw kept
+// as a job with its transform; a job later makes what that draw would make, and draws nothing.
+
+#include <chrono>
+
+#include "engine/render/sdl_context.h"
+
+namespace engine {
+
+namespace {
+
+// Walks a tree as a frame draws it, keeping the draws that make something, with no pixels.
+class Recorder : public RenderContext {
+public:
+    Recorder(std::vector<SdlContext::PrepareJob>& jobs, float targetW, float targetH) : jobs_(jobs) {
+        clips_.push_back({0, 0, targetW, targetH});
+    }
+
+    void drawMesh(const Mesh&, BlendMode) override {}
+    void drawImageMesh(const std::string& file, const ImageFrame& frame, const Mesh& mesh,
+                       BlendMode blend) override {
+        keep(SdlContext::ImageDraw{file, frame, mesh, blend});
+    }
+    void drawText(const TextRun& run, float boxW, float boxH, Color color, BlendMode blend) override {
+        keep(SdlContext::TextDraw{run, boxW, boxH, color, blend});
+    }
+    bool drawEffect(const Effect& effect) override {
+        if (const auto* e = std::get_if<EllipseFill>(&effect)) keep(*e);
+        return true;
+    }
+    void pushClip(const Bounds& localBox) override {
+        clips_.push_back(intersect(clips_.back(), box(localBox)));
+    }
+    void popClip() override {
+        if (clips_.size() > 1) clips_.pop_back();
+    }
+    bool isClippedAway(const Bounds& localBox) const override {
+        const Bounds b = box(localBox), c = clips_.back();
+        return b.xMax < c.xMin - 1 || b.yMax < c.yMin - 1 || b.xMin > c.xMax + 1 || b.yMin > c.yMax + 1;
+    }
+    void beginMaskedContent() override {}
+    void beginMaskShape() override {}
+    void endMask(BlendMode) override {}
+
+private:
+    Bounds box(const Bounds& localBox) const { return transformBounds(transform, localBox); }
+    void keep(SdlContext::PrepareJob::What what) { jobs_.push_back({transform, alpha, std::move(what)}); }
+
+    std::vector<SdlContext::PrepareJob>& jobs_;
+    std::vector<Bounds> clips_;
+};
+
+double nowMs() {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+}  // namespace
+
+void SdlContext::prepare(DisplayObject& root, float pixelScale) {
+    prepared_.clear();
+    const Affine savedTransform = transform;
+    const float savedAlpha = alpha;
+    Recorder recorder(prepared_, static_cast<float>(targetW_), static_cast<float>(targetH_));
+    recorder.transform = Affine::scale(pixelScale, pixelScale);
+    // As it will be seen: a scene waiting to fade in stands at alpha 0 until its fade starts.
+    const float rootAlpha = root.alpha;
+    root.alpha = 1;
+    root.render(recorder);
+    root.alpha = rootAlpha;
+    transform = savedTransform, alpha = savedAlpha;
+    nextJob_ = 0;
+}
+
+bool SdlContext::preparing(bool all) {
+    if (nextJob_ >= prepared_.size()) return false;
+    // Between frames: what a job makes is kept, and nothing is laid into the target.
+    const Affine savedTransform = transform;
+    const float savedAlpha = alpha;
+    making_ = true;
+    const double start = nowMs();
+    while (nextJob_ < prepared_.size() && (all || nowMs() - start < kPrepareMsPerFrame)) {
+        const PrepareJob& job = prepared_[nextJob_++];
+        transform = job.transform, alpha = job.alpha;
+        if (const auto* t = std::get_if<TextDraw>(&job.what))
+            drawText(t->run, t->boxW, t->boxH, t->color, t->blend);
+        else if (const auto* i = std::get_if<ImageDraw>(&job.what))
+            drawImageMesh(i->file, i->frame, i->mesh, i->blend);
+        else
+            fillEllipse(std::get<EllipseFill>(job.what));
+    }
+    making_ = false;
+    transform = savedTransform, alpha = savedAlpha;
+    if (nextJob_ < prepared_.size()) return true;
+    std::vector<PrepareJob>().swap(prepared_);
+    nextJob_ = 0;
+    return false;
+}
+
+}  // namespace engine
