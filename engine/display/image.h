@@ -31,6 +31,8 @@ public:
     Color tint{1, 1, 1, 1};
     // Darkens towards the edges; radius 0..1 may change every frame.
     std::optional<float> vignette;
+    // Decoded with its scene even while hidden: a look a touch shows at once (a pressed look).
+    bool loadsAhead = false;
 
     const std::string& file() const { return file_; }
     int frame() const { return frameIndex_; }

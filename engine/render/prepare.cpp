@@ -3,8 +3,10 @@
 // draws it only lays them in. The scene is walked once as a frame would draw it, each draw kept
 // as a job with its transform; a job later makes what that draw would make, and draws nothing.
 
+#include <algorithm>
 #include <chrono>
 
+#include "engine/render/context_helpers.h"
 #include "engine/render/sdl_context.h"
 
 namespace engine {
@@ -59,11 +61,11 @@ double nowMs() {
 
 }  // namespace
 
-void SdlContext::prepare(DisplayObject& root, float pixelScale) {
+void SdlContext::prepare(DisplayObject& root, float pixelScale, int targetW, int targetH) {
     prepared_.clear();
     const Affine savedTransform = transform;
     const float savedAlpha = alpha;
-    Recorder recorder(prepared_, static_cast<float>(targetW_), static_cast<float>(targetH_));
+    Recorder recorder(prepared_, static_cast<float>(targetW), static_cast<float>(targetH));
     recorder.transform = Affine::scale(pixelScale, pixelScale);
     // As it will be seen: a scene waiting to fade in stands at alpha 0 until its fade starts.
     const float rootAlpha = root.alpha;
@@ -96,7 +98,48 @@ bool SdlContext::preparing(bool all) {
     if (nextJob_ < prepared_.size()) return true;
     std::vector<PrepareJob>().swap(prepared_);
     nextJob_ = 0;
-    return false;
+    return takeResampled(all);
+}
+
+bool SdlContext::deferResample(const Tex& tex, const UvCorners& uv, int dw, int dh) {
+    // Pixels of the entry's own alone: a texture's could go with it while the thread reads them.
+    if (static_cast<long>(dw) * dh < kLargeFill || tex.shared) return false;
+    std::string key = keyOf(tex.serial, uv, dw, dh);
+    const bool queued = std::any_of(resampling_.begin(), resampling_.end(),
+                                    [&](const Resampling& r) { return r.key == key; });
+    if (queued) return true;
+    SDL_Surface* source = scaled_.count(key) ? nullptr : sourceOf(tex);
+    if (!source) return false;
+    // Held for the thread; let go by this one once the thread is done with it.
+    ++source->refcount;
+    lastSizes_[keyOf(tex.serial)] = {key, frame_};
+    resampling_.push_back({std::move(key), source, std::async(std::launch::async, [source, uv, dw, dh] {
+                               SDL_Surface* made = resample(source, uv, dw, dh);
+                               SDL_TLSCleanup();
+                               return made;
+                           })});
+    dropSource(tex);
+    return true;
+}
+
+bool SdlContext::takeResampled(bool wait) {
+    for (size_t i = 0; i < resampling_.size();) {
+        Resampling& r = resampling_[i];
+        if (!wait && r.done.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+            ++i;
+            continue;
+        }
+        SDL_Surface* made = r.done.get();
+        SDL_FreeSurface(r.source);
+        Tex t;
+        t.serial = nextSerial_++;
+        t.lastUsed = frame_;
+        holdMade(t, made);
+        // Drawn meanwhile, it was made then.
+        if (!scaled_.emplace(r.key, t).second) release(t);
+        resampling_.erase(resampling_.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+    return !resampling_.empty();
 }
 
 }  // namespace engine

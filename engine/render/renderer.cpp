@@ -143,19 +143,24 @@ void Renderer::onWindowResized(int pixelWidth, int pixelHeight) {
 }
 
 namespace {
-void imagesOf(const DisplayObject& object, std::vector<std::string>& files) {
-    if (!object.isVisible) return;
-    if (const auto* image = dynamic_cast<const Image*>(&object); image && !image->file().empty())
-        files.push_back(image->file());
+// What shows, then the looks a touch shows (after, so a full batch leaves them out first).
+void imagesOf(const DisplayObject& object, std::vector<std::string>& files, std::vector<std::string>& looks) {
+    const auto* image = dynamic_cast<const Image*>(&object);
+    if (!object.isVisible) {
+        if (image && image->loadsAhead && !image->file().empty()) looks.push_back(image->file());
+        return;
+    }
+    if (image && !image->file().empty()) files.push_back(image->file());
     if (const auto* group = dynamic_cast<const Group*>(&object))
-        for (const DisplayRef& child : group->children()) imagesOf(*child, files);
+        for (const DisplayRef& child : group->children()) imagesOf(*child, files, looks);
 }
 }  // namespace
 
 void Renderer::loadImages(const DisplayRef& root) {
     if (!impl_->ctx || !root) return;
-    std::vector<std::string> files;
-    imagesOf(*root, files);
+    std::vector<std::string> files, looks;
+    imagesOf(*root, files, looks);
+    files.insert(files.end(), looks.begin(), looks.end());
     impl_->ctx->loadImages(files);
     impl_->toPrepare = root;
 }
@@ -165,7 +170,7 @@ bool Renderer::loadingImages(bool wait) {
     if (!m.ctx) return false;
     if (m.ctx->imagesLoading(wait)) return true;
     // Walked as it stands once its images are in, the nearest to how its first frame draws it.
-    if (DisplayRef root = m.toPrepare.lock()) m.ctx->prepare(*root, m.pixelScale);
+    if (DisplayRef root = m.toPrepare.lock()) m.ctx->prepare(*root, m.pixelScale, m.targetW, m.targetH);
     m.toPrepare.reset();
     return m.ctx->preparing(wait);
 }

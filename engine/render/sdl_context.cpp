@@ -44,6 +44,7 @@ SdlContext::SdlContext(SDL_Renderer* renderer) : renderer_(renderer) {
 
 SdlContext::~SdlContext() {
     while (!decoding_.empty()) takeDecoded(0);
+    takeResampled(true);
     for (auto* cache : {&images_, &texts_, &scaled_})
         for (auto& [k, t] : *cache) release(t);
     for (Layer& l : layers_) {
@@ -423,6 +424,7 @@ bool SdlContext::drawAsRect(const Tex* tex, SDL_BlendMode mode) {
             if (!sourceOf(*tex)) return false;
             tex->usedWhole = frame_;
         }
+        if (making_ && !asItIs && deferResample(*tex, uv, dw, dh)) return true;
         // A size the image takes for one frame only (a size tween, a pulse) is not kept.
         Passing passing;
         const Tex& exact = asItIs ? *tex

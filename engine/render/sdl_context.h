@@ -53,10 +53,11 @@ public:
     bool drawEffect(const Effect& effect) override;
 
     // A scene prepared before its first frame (prepare.cpp): prepare() walks the tree as a frame
-    // would draw it at `pixelScale` and keeps each draw that makes something (a text's raster,
-    // an image resampled to the size it covers, a ring); preparing() makes them between frames,
-    // for a millisecond or two a call or with `all` all at once, and is true while some are left.
-    void prepare(DisplayObject& root, float pixelScale);
+    // would draw it on a target of that size at `pixelScale`, and keeps each draw that makes
+    // something (a text's raster, an image resampled to the size it covers, a ring); preparing()
+    // makes them between frames, for a millisecond or two a call or with `all` all at once, and
+    // is true while some are left.
+    void prepare(DisplayObject& root, float pixelScale, int targetW, int targetH);
     bool preparing(bool all);
     struct TextDraw {
         TextRun run;
@@ -391,6 +392,17 @@ private:
     size_t nextJob_ = 0;
     bool making_ = false;
     static constexpr double kPrepareMsPerFrame = 1.5;
+    // A large image's resampling (the pitch, a background) is more than a frame can spare: it
+    // goes to a thread of its own, its source held for it, and is kept under its key once in.
+    struct Resampling {
+        std::string key;
+        SDL_Surface* source = nullptr;
+        std::future<SDL_Surface*> done;
+    };
+    std::vector<Resampling> resampling_;
+    bool deferResample(const Tex& tex, const UvCorners& uv, int dw, int dh);
+    // Keeps the resamplings that are in (with `wait`, all); true while some are not.
+    bool takeResampled(bool wait);
 
     // ---- Spare copies (sdl_context.cpp). The frozen picture, the kept screen and large fills
     // are copies of the frame that come and go with each change; their memory is handed to the

@@ -13,6 +13,7 @@ Button::Button(const ButtonOptions& options) : options_(options) {
             over_ = insert(std::make_shared<Image>(
                 options.overFile.empty() ? options.defaultFile : options.overFile, w, h));
             over_->isVisible = false;
+            over_->loadsAhead = true;
             break;
         case ButtonOptions::Form::Rect:
             shape_ = insert(std::make_shared<Rect>(w, h));

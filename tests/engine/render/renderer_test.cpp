@@ -4,11 +4,13 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/display/assets.h"
@@ -507,6 +509,54 @@ TEST_F(RenderTest, AFrozenSceneIsTheFrameOnScreenWhenItsFadeBegan) {
         EXPECT_TRUE(window.probe(60, 60).r > 0.9f * a && window.probe(60, 60).g > 0.9f * a) << a;
         EXPECT_NEAR(window.probe(200, 60).g, 0, 0.02f) << a;
     }
+}
+
+// A scene readied ahead of its first frame (its texts rastered, its images resampled, the large
+// one on a thread, its rings made, a little each call) draws just as one drawn straight, and
+// is walked as it will be seen though it still stands at alpha 0.
+TEST_F(RenderTest, ASceneReadiedAheadDrawsAsDrawnStraight) {
+    const std::string picture = writeTestImage(screens()).filename().string();
+    auto build = [&](Group& root) {
+        auto view = root.insert(std::make_shared<Group>());
+        auto pitch = view->insert(std::make_shared<Image>(picture, 320, 480));
+        pitch->x = 160, pitch->y = 240, pitch->rotation = 90;
+        auto flag = view->insert(std::make_shared<Image>(picture, 30, 18));
+        flag->x = 40, flag->y = 40;
+        auto ring = view->insert(std::make_shared<Circle>(50));
+        ring->x = 160, ring->y = 240;
+        ring->fill = Paint::none();
+        ring->setStrokeColor(kWhite);
+        ring->strokeWidth = 3;
+        for (int i = 0; i < 6; ++i) {
+            auto label =
+                view->insert(std::make_shared<Text>("LINE " + std::to_string(i), kFont, 10 + 2 * i, kWhite));
+            label->x = 160, label->y = 60 + 60 * i;
+        }
+        return view;
+    };
+    Group straightStage;
+    build(straightStage);
+    const DisplayRef view = build(stage);
+    view->alpha = 0;
+    RendererConfig everyFrame = config();
+    everyFrame.everyFrame = true;
+    Renderer window(everyFrame);
+    window.loadImages(view);
+    // Readied between frames, as a window's do: a frame's worth of time apart.
+    int frames = 0;
+    while (window.loadingImages(false) && frames < 300) {
+        ++frames;
+        std::this_thread::sleep_for(std::chrono::milliseconds(16));
+    }
+    EXPECT_LT(frames, 300);
+    EXPECT_EQ(view->alpha, 0);
+    view->alpha = 1;
+    window.render(stage);
+    renderer.render(straightStage);
+    ASSERT_TRUE(window.screenshot(screens() / "engine_render_readied.png"));
+    ASSERT_TRUE(renderer.screenshot(screens() / "engine_render_readied_straight.png"));
+    EXPECT_TRUE(samePixels(screens() / "engine_render_readied.png",
+                           screens() / "engine_render_readied_straight.png"));
 }
 
 // A layer fading over something drawn before it (not the frame's first) is laid over that.
