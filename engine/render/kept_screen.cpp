@@ -108,13 +108,17 @@ void SdlContext::fillOnce(SDL_Surface* target, const SDL_Rect& box, SDL_Color co
         slot->lastUsed = frame_;
         return;
     }
-    if (!slot) {
+    if (!slot || slot->seen < 2) {
         // One remembered, a screen's backdrop: two full frames of pixels a fill already, for
-        // the little a hit saves over filling again. Taken the second frame the fill is seen,
-        // so one that moves every frame costs no copies.
-        slot = largeFills_.empty() ? &largeFills_.emplace_back() : &largeFills_.front();
-        slot->key = key;
-        recycle(slot->before), recycle(slot->after);
+        // the little a hit saves over filling again. Taken the third frame the fill is seen, so
+        // one that moves every frame costs no copies, nor one in a scene fading in: from its
+        // second frame that is put back whole.
+        if (!slot) {
+            slot = largeFills_.empty() ? &largeFills_.emplace_back() : &largeFills_.front();
+            slot->key = key, slot->seen = 0;
+            recycle(slot->before), recycle(slot->after);
+        }
+        ++slot->seen;
         slot->lastUsed = frame_;
         return fill();
     }

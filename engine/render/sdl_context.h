@@ -323,6 +323,7 @@ private:
     struct LargeFill {
         FillKey key;
         long lastUsed = 0;
+        int seen = 0;  // frames it was drawn in before it was taken
         std::vector<Uint32> before, after;
     };
     std::vector<LargeFill> largeFills_;
@@ -413,8 +414,11 @@ private:
     void recycle(std::vector<Uint32>& pixels);
     void dropKeptScreen();
     void dropFrozen();
+    // Once no copy has been taken or given up for two seconds, one spare stays for the next
+    // change's frozen picture and the rest go.
     std::vector<std::vector<Uint32>> spares_;
-    static constexpr size_t kMaxSpares = 4;
+    long sparesUsed_ = 0;
+    static constexpr size_t kMaxSpares = 1;
 
     // ---- Fading layers (fade_layers.cpp).
     // Fading layers (beginFadeLayer). The frozen one's picture: the scene being left, as it
