@@ -127,7 +127,6 @@ void SdlContext::keep(const TargetRows& rows, std::vector<Uint32>& into) {
         if (best != spares_.end()) {
             std::vector<Uint32> spare = std::move(*best);
             spares_.erase(best);
-            sparesUsed_ = frame_;
             recycle(into);
             into = std::move(spare);
         }
@@ -140,7 +139,6 @@ void SdlContext::recycle(std::vector<Uint32>& pixels) {
     pixels.clear();
     if (gone.capacity() < static_cast<size_t>(kLargeFill)) return;
     gone.clear();
-    sparesUsed_ = frame_;
     if (spares_.size() < kMaxSpares) {
         spares_.push_back(std::move(gone));
         return;
@@ -171,14 +169,6 @@ void SdlContext::endFrame() {
     if (screen_.lastUsed != frame_ && screen_.id) dropKeptScreen();
     if (frozen_.lastUsed != frame_ && frozen_.id) dropFrozen();
     recycle(beneath_);  // wanted only the frame a change begins
-    if (spares_.size() > 1 && frame_ - sparesUsed_ > kKeepFrames) {
-        auto largest = std::max_element(spares_.begin(), spares_.end(), [](const auto& a, const auto& b) {
-            return a.capacity() < b.capacity();
-        });
-        std::vector<Uint32> kept = std::move(*largest);
-        spares_.clear();
-        spares_.push_back(std::move(kept));
-    }
     // What a kept screen or kept image was drawn from is not drawn while it is shown, so only
     // what has not been drawn for a while goes.
     const long long frameBytes = 4ll * targetW_ * targetH_;

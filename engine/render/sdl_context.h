@@ -414,10 +414,9 @@ private:
     void recycle(std::vector<Uint32>& pixels);
     void dropKeptScreen();
     void dropFrozen();
-    // Once no copy has been taken or given up for two seconds, one spare stays for the next
-    // change's frozen picture and the rest go.
+    // One is kept, the largest: the next change's frozen picture, which is taken as the change
+    // begins; more would raise the peak the memory goal bounds.
     std::vector<std::vector<Uint32>> spares_;
-    long sparesUsed_ = 0;
     static constexpr size_t kMaxSpares = 1;
 
     // ---- Fading layers (fade_layers.cpp).
