@@ -16,6 +16,10 @@ const SdlContext::Tex& SdlContext::cachedPixels(const std::string& key,
         it = scaled_.emplace(key, t).first;
     }
     it->second.lastUsed = frame_;
+    if (makingLook_ && !it->second.pinned) {
+        it->second.pinned = true;
+        pinned_.push_back(key);
+    }
     return it->second;
 }
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <chrono>
 
+#include "engine/display/image.h"
 #include "engine/render/context_helpers.h"
 #include "engine/render/sdl_context.h"
 
@@ -72,6 +73,13 @@ void SdlContext::prepare(DisplayObject& root, float pixelScale, int targetW, int
     root.alpha = 1;
     root.render(recorder);
     root.alpha = rootAlpha;
+    // The looks a touch shows where they would be drawn, kept till the next scene is readied.
+    for (const std::string& key : pinned_)
+        if (auto it = scaled_.find(key); it != scaled_.end()) it->second.pinned = false;
+    pinned_.clear();
+    const size_t shown = prepared_.size();
+    recordLooks(root, Affine::scale(pixelScale, pixelScale), recorder, true);
+    for (size_t i = shown; i < prepared_.size(); ++i) prepared_[i].look = true;
     transform = savedTransform, alpha = savedAlpha;
     nextJob_ = 0;
 }
@@ -86,6 +94,7 @@ bool SdlContext::preparing(bool all) {
     while (nextJob_ < prepared_.size() && (all || nowMs() - start < kPrepareMsPerFrame)) {
         const PrepareJob& job = prepared_[nextJob_++];
         transform = job.transform, alpha = job.alpha;
+        makingLook_ = job.look;
         if (const auto* t = std::get_if<TextDraw>(&job.what))
             drawText(t->run, t->boxW, t->boxH, t->color, t->blend);
         else if (const auto* i = std::get_if<ImageDraw>(&job.what))
@@ -93,12 +102,28 @@ bool SdlContext::preparing(bool all) {
         else
             fillEllipse(std::get<EllipseFill>(job.what));
     }
-    making_ = false;
+    making_ = makingLook_ = false;
     transform = savedTransform, alpha = savedAlpha;
     if (nextJob_ < prepared_.size()) return true;
     std::vector<PrepareJob>().swap(prepared_);
     nextJob_ = 0;
     return takeResampled(all);
+}
+
+void SdlContext::recordLooks(const DisplayObject& object, const Affine& above, RenderContext& recorder,
+                             bool root) {
+    if (object.isDead()) return;
+    const Affine t = above * object.localTransform();
+    if (!object.isVisible && !root) {
+        const auto* image = dynamic_cast<const Image*>(&object);
+        if (image && image->loadsAhead && !image->file().empty()) {
+            recorder.transform = t, recorder.alpha = 1;
+            image->draw(recorder);
+        }
+        return;
+    }
+    if (const auto* group = dynamic_cast<const Group*>(&object))
+        for (const DisplayRef& child : group->children()) recordLooks(*child, t, recorder, false);
 }
 
 bool SdlContext::deferResample(const Tex& tex, const UvCorners& uv, int dw, int dh) {

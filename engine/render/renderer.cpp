@@ -143,7 +143,7 @@ void Renderer::onWindowResized(int pixelWidth, int pixelHeight) {
 }
 
 namespace {
-// What shows, then the looks a touch shows (after, so a full batch leaves them out first).
+// What shows, and apart the looks a touch shows.
 void imagesOf(const DisplayObject& object, std::vector<std::string>& files, std::vector<std::string>& looks) {
     const auto* image = dynamic_cast<const Image*>(&object);
     if (!object.isVisible) {
@@ -160,6 +160,7 @@ void Renderer::loadImages(const DisplayRef& root) {
     if (!impl_->ctx || !root) return;
     std::vector<std::string> files, looks;
     imagesOf(*root, files, looks);
+    // The looks after what shows, so a full batch leaves them out first.
     files.insert(files.end(), looks.begin(), looks.end());
     impl_->ctx->loadImages(files);
     impl_->toPrepare = root;

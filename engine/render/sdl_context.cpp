@@ -424,7 +424,7 @@ bool SdlContext::drawAsRect(const Tex* tex, SDL_BlendMode mode) {
             if (!sourceOf(*tex)) return false;
             tex->usedWhole = frame_;
         }
-        if (making_ && !asItIs && deferResample(*tex, uv, dw, dh)) return true;
+        if (making_ && !makingLook_ && !asItIs && deferResample(*tex, uv, dw, dh)) return true;
         // A size the image takes for one frame only (a size tween, a pulse) is not kept.
         Passing passing;
         const Tex& exact = asItIs ? *tex

@@ -76,6 +76,7 @@ public:
         Affine transform;
         float alpha = 1;
         What what;
+        bool look = false;  // a hidden look a touch shows (Image::loadsAhead), kept pinned
     };
 
     void pushClip(const Bounds& localBox) override;
@@ -124,6 +125,9 @@ private:
         mutable std::shared_ptr<const MultiplySpans> spans;
         std::uint64_t serial = 0;  // names the pixels in cache keys (pointers get reused)
         bool nearest = false;      // scaled by the renderer's nearest-pixel stretch
+        // A look the scene on screen shows at a touch (a pressed look): kept, drawn or not,
+        // until the next scene is readied.
+        mutable bool pinned = false;
     };
     // Frees an entry's texture and pixels (they are mutable: the caches hand out const entries).
     static void release(const Tex& t);
@@ -392,6 +396,8 @@ private:
     std::vector<PrepareJob> prepared_;
     size_t nextJob_ = 0;
     bool making_ = false;
+    bool makingLook_ = false;
+    std::vector<std::string> pinned_;  // keys of the pixel cache's pinned looks
     static constexpr double kPrepareMsPerFrame = 1.5;
     // A large image's resampling (the pitch, a background) is more than a frame can spare: it
     // goes to a thread of its own, its source held for it, and is kept under its key once in.
@@ -402,6 +408,8 @@ private:
     };
     std::vector<Resampling> resampling_;
     bool deferResample(const Tex& tex, const UvCorners& uv, int dw, int dh);
+    // Records, below `object` (the root: whatever it shows), the hidden images that load ahead.
+    void recordLooks(const DisplayObject& object, const Affine& above, RenderContext& recorder, bool root);
     // Keeps the resamplings that are in (with `wait`, all); true while some are not.
     bool takeResampled(bool wait);
 

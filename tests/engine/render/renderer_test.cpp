@@ -513,7 +513,8 @@ TEST_F(RenderTest, AFrozenSceneIsTheFrameOnScreenWhenItsFadeBegan) {
 
 // A scene readied ahead of its first frame (its texts rastered, its images resampled, the large
 // one on a thread, its rings made, a little each call) draws just as one drawn straight, and
-// is walked as it will be seen though it still stands at alpha 0.
+// is walked as it will be seen though it still stands at alpha 0; a pressed look readied with
+// it shows as drawn straight when a touch shows it, long after.
 TEST_F(RenderTest, ASceneReadiedAheadDrawsAsDrawnStraight) {
     const std::string picture = writeTestImage(screens()).filename().string();
     auto build = [&](Group& root) {
@@ -522,6 +523,9 @@ TEST_F(RenderTest, ASceneReadiedAheadDrawsAsDrawnStraight) {
         pitch->x = 160, pitch->y = 240, pitch->rotation = 90;
         auto flag = view->insert(std::make_shared<Image>(picture, 30, 18));
         flag->x = 40, flag->y = 40;
+        // A pressed look: hidden until a touch shows it, readied with the rest.
+        auto look = view->insert(std::make_shared<Image>(picture, 120, 90));
+        look->x = 200, look->y = 380, look->isVisible = false, look->loadsAhead = true;
         auto ring = view->insert(std::make_shared<Circle>(50));
         ring->x = 160, ring->y = 240;
         ring->fill = Paint::none();
@@ -551,6 +555,12 @@ TEST_F(RenderTest, ASceneReadiedAheadDrawsAsDrawnStraight) {
     EXPECT_LT(frames, 300);
     EXPECT_EQ(view->alpha, 0);
     view->alpha = 1;
+    // Drawn a while before the touch shows the look.
+    for (int frame = 0; frame < 200; ++frame) window.render(stage);
+    for (Group* root : {&stage, &straightStage})
+        for (const DisplayRef& child : static_cast<Group&>(*root->children().front()).children())
+            if (auto* image = dynamic_cast<Image*>(child.get()); image && image->loadsAhead)
+                image->isVisible = true;
     window.render(stage);
     renderer.render(straightStage);
     ASSERT_TRUE(window.screenshot(screens() / "engine_render_readied.png"));
