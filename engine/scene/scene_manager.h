@@ -56,8 +56,7 @@ public:
     // Called with a scene's view once it is shown, before its transition's first frame, so its
     // images are loaded and its first drawing readied then rather than by the fade's frames; the
     // fade starts once `loading` says all is ready.
-    void setImageLoader(std::function<void(const DisplayRef&)> loader,
-                        std::function<bool()> loading = {}) {
+    void setImageLoader(std::function<void(const DisplayRef&)> loader, std::function<bool()> loading = {}) {
         imageLoader_ = std::move(loader);
         imagesLoading_ = std::move(loading);
     }
