@@ -103,7 +103,8 @@ void SdlContext::fillOnce(SDL_Surface* target, const SDL_Rect& box, SDL_Color co
     for (LargeFill& f : largeFills_)
         if (f.key == key) slot = &f;
     // The same pixels beneath as when last filled: what they became then.
-    if (slot && rows.same(slot->before)) {
+    const bool same = slot && !slot->before.empty() && rows.same(slot->before);
+    if (same && !slot->after.empty()) {
         rows.put(slot->after);
         slot->lastUsed = frame_;
         return;
@@ -123,9 +124,16 @@ void SdlContext::fillOnce(SDL_Surface* target, const SDL_Rect& box, SDL_Color co
         return fill();
     }
     slot->lastUsed = frame_;
+    // Taken over two frames, what lies beneath and then, if that held, what the fill makes of
+    // it: one copy a frame rather than two at once.
+    if (same) {
+        fill();
+        keep(rows, slot->after);
+        return;
+    }
+    recycle(slot->after);
     keep(rows, slot->before);
     fill();
-    keep(rows, slot->after);
 }
 
 }  // namespace engine

@@ -747,14 +747,20 @@ TEST_F(RenderTest, AMaskedGroupLooksTheSameDrawnByTheCpuAsByTheRenderer) {
 TEST_F(RenderTest, ALargeBackdropFollowsWhatIsBeneath) {
     auto beneath = rect(100, 100, 100, 100, kRed);
     auto backdrop = rect(320, 400, 160, 240, {0, 0, 1, 0.5f});
-    for (int frame = 0; frame < 3; ++frame) {
+    // Taken over its third and fourth frames, then put back as it was made.
+    for (int frame = 0; frame < 6; ++frame) {
+        SCOPED_TRACE(frame);
         renderer.render(stage);
         expectColor(100, 100, {0.5f, 0, 0.5f, 1}, 0.02f);
         expectColor(250, 300, {0, 0, 0.5f, 1}, 0.02f);
     }
     beneath->setFillColor(kWhite);
-    renderer.render(stage);
-    expectColor(100, 100, {0.5f, 0.5f, 1, 1}, 0.02f);
+    for (int frame = 0; frame < 4; ++frame) {
+        SCOPED_TRACE(frame);
+        renderer.render(stage);
+        expectColor(100, 100, {0.5f, 0.5f, 1, 1}, 0.02f);
+        if (frame == 1) beneath->x = 120;  // beneath changing again as it is taken
+    }
     backdrop->setFillColor({0, 1, 0, 0.5f});
     renderer.render(stage);
     expectColor(100, 100, {0.5f, 1, 0.5f, 1}, 0.02f);
