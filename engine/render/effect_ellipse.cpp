@@ -36,7 +36,10 @@ bool SdlContext::fillEllipse(const EllipseFill& e) {
     const Tex& ringTex = pixelsFor(shape + keyOf(c), lastSizes_[shape], passing,
                                    [&] { return ringSurface(fw, fh, ratio, c); });
     if (!ringTex.valid()) return false;
-    if (making_) return true;
+    if (making_) {
+        if (mode == SDL_BLENDMODE_BLEND) runsOf(ringTex);
+        return true;
+    }
     SDL_Rect src{0, 0, fw, fh};
     if (quarter >= 0) src = {quarter == 1 || quarter == 2 ? dw : 0, quarter >= 2 ? dh : 0, dw, dh};
     SDL_FRect dst{b.xMin, b.yMin, static_cast<float>(dw), static_cast<float>(dh)};

@@ -432,9 +432,13 @@ bool SdlContext::drawAsRect(const Tex* tex, SDL_BlendMode mode) {
                                               passing, [&] { return resample(sourceOf(*tex), uv, dw, dh); });
         if (!asItIs) dropSource(*tex);
         if (!exact.valid()) return false;
-        if (making_) return true;
         // An opaque image at full strength covers what is beneath: a straight copy will do.
         if (tex->opaque && mode == SDL_BLENDMODE_BLEND && v[0].color.a == 255) mode = SDL_BLENDMODE_NONE;
+        if (making_) {
+            // Its first blend would work out its alpha runs: done now.
+            if (mode == SDL_BLENDMODE_BLEND) runsOf(exact);
+            return true;
+        }
         if (copyDirect(exact, dst, v[0].color, mode)) return true;
         SDL_Texture* exactTexture = textureOf(exact);
         if (!exactTexture) return false;

@@ -48,7 +48,11 @@ void SdlContext::drawText(const TextRun& run, float boxW, float, Color color, Bl
     }
     Tex& t = it->second;
     t.lastUsed = frame_;
-    if (!t.valid() || t.w <= 0 || making_) return;
+    if (!t.valid() || t.w <= 0) return;
+    if (making_) {
+        runsOf(t);  // a text is always laid over, so its first copy would work them out
+        return;
+    }
     // Drawn at the raster's own pixel size, so it is blitted unscaled, and centred on the
     // measured box (hinting makes the two widths differ by a pixel or two).
     const float k = run.size / points;
