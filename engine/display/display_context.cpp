@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <iterator>
 
 #include "engine/core/asset_name.h"
 #include "engine/core/log.h"
@@ -82,8 +84,21 @@ _TTF_Font* DisplayContext::openFont(const std::string& file, float size) {
     if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
     TTF_Font* font = nullptr;
     if (TTF_WasInit() || TTF_Init() == 0) {
-        auto path = resolveFont(file);
-        if (!path.empty()) font = TTF_OpenFont(path.c_str(), points);
+        // Each size opens the file again; read once, it is opened from memory instead.
+        auto bytes = fontFiles_.find(file);
+        if (bytes == fontFiles_.end()) {
+            std::vector<char> data;
+            if (auto path = resolveFont(file); !path.empty()) {
+                std::ifstream in(path, std::ios::binary);
+                data.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+                if (!in && !in.eof()) data.clear();
+            }
+            bytes = fontFiles_.emplace(file, std::move(data)).first;
+        }
+        if (!bytes->second.empty())
+            if (SDL_RWops* rw =
+                    SDL_RWFromConstMem(bytes->second.data(), static_cast<int>(bytes->second.size())))
+                font = TTF_OpenFontRW(rw, 1, points);
     }
     if (!font && firstTime("font:" + file)) log(LogLevel::Error, "font not found: ", file);
     // A failed open is remembered too, so it is tried once.

@@ -66,6 +66,7 @@ public:
 private:
     std::filesystem::path assetDir_;
     std::map<std::pair<std::string, int>, _TTF_Font*> fonts_;
+    std::map<std::string, std::vector<char>> fontFiles_;  // what the open fonts read from
     std::map<std::string, PixelSize> imageSizes_;
     std::map<std::pair<_TTF_Font*, std::string>, int> lineWidths_;
     mutable std::set<std::string> loggedOnce_;  // a record of what was said, not state
