@@ -78,6 +78,7 @@ void SdlContext::prepare(DisplayObject& root, float pixelScale, int targetW, int
         if (auto it = scaled_.find(key); it != scaled_.end()) it->second.pinned = false;
     pinned_.clear();
     const size_t shown = prepared_.size();
+    spareWanted_ = true;
     recordLooks(root, Affine::scale(pixelScale, pixelScale), recorder, true);
     for (size_t i = shown; i < prepared_.size(); ++i) prepared_[i].look = true;
     transform = savedTransform, alpha = savedAlpha;
@@ -107,7 +108,22 @@ bool SdlContext::preparing(bool all) {
     if (nextJob_ < prepared_.size()) return true;
     std::vector<PrepareJob>().swap(prepared_);
     nextJob_ = 0;
-    return takeResampled(all);
+    if (takeResampled(all)) return true;
+    if (spareWanted_) {
+        if (!all && nowMs() - start > kPrepareMsPerFrame / 4) return true;  // a frame of its own
+        // The scene's kept screen is taken from its second frame: its copy's pages are faulted
+        // in now, the rest made, in a frame with time to spare, rather than then.
+        spareWanted_ = false;
+        const size_t frame = static_cast<size_t>(targetW_) * targetH_;
+        const bool held =
+            std::any_of(spares_.begin(), spares_.end(), [&](const auto& s) { return s.capacity() >= frame; });
+        if (!held && frame > 0) {
+            std::vector<Uint32> spare(frame);
+            spare.clear();
+            spares_.push_back(std::move(spare));
+        }
+    }
+    return false;
 }
 
 void SdlContext::recordLooks(const DisplayObject& object, const Affine& above, RenderContext& recorder,

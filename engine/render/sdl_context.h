@@ -397,6 +397,7 @@ private:
     size_t nextJob_ = 0;
     bool making_ = false;
     bool makingLook_ = false;
+    bool spareWanted_ = false;
     std::vector<std::string> pinned_;  // keys of the pixel cache's pinned looks
     static constexpr double kPrepareMsPerFrame = 1.5;
     // A large image's resampling (the pitch, a background) is more than a frame can spare: it
