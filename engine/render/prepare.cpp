@@ -86,28 +86,31 @@ void SdlContext::prepare(DisplayObject& root, float pixelScale, int targetW, int
 }
 
 bool SdlContext::preparing(bool all) {
-    if (nextJob_ >= prepared_.size()) return false;
-    // Between frames: what a job makes is kept, and nothing is laid into the target.
-    const Affine savedTransform = transform;
-    const float savedAlpha = alpha;
-    making_ = true;
     const double start = nowMs();
-    while (nextJob_ < prepared_.size() && (all || nowMs() - start < kPrepareMsPerFrame)) {
-        const PrepareJob& job = prepared_[nextJob_++];
-        transform = job.transform, alpha = job.alpha;
-        makingLook_ = job.look;
-        if (const auto* t = std::get_if<TextDraw>(&job.what))
-            drawText(t->run, t->boxW, t->boxH, t->color, t->blend);
-        else if (const auto* i = std::get_if<ImageDraw>(&job.what))
-            drawImageMesh(i->file, i->frame, i->mesh, i->blend);
-        else
-            fillEllipse(std::get<EllipseFill>(job.what));
+    if (nextJob_ < prepared_.size()) {
+        // Between frames: what a job makes is kept, and nothing is laid into the target.
+        const Affine savedTransform = transform;
+        const float savedAlpha = alpha;
+        making_ = true;
+        while (nextJob_ < prepared_.size() && (all || nowMs() - start < kPrepareMsPerFrame)) {
+            const PrepareJob& job = prepared_[nextJob_++];
+            transform = job.transform, alpha = job.alpha;
+            makingLook_ = job.look;
+            if (const auto* t = std::get_if<TextDraw>(&job.what))
+                drawText(t->run, t->boxW, t->boxH, t->color, t->blend);
+            else if (const auto* i = std::get_if<ImageDraw>(&job.what))
+                drawImageMesh(i->file, i->frame, i->mesh, i->blend);
+            else
+                fillEllipse(std::get<EllipseFill>(job.what));
+        }
+        making_ = makingLook_ = false;
+        transform = savedTransform, alpha = savedAlpha;
+        if (nextJob_ < prepared_.size()) return true;
+        std::vector<PrepareJob>().swap(prepared_);
+        nextJob_ = 0;
     }
-    making_ = makingLook_ = false;
-    transform = savedTransform, alpha = savedAlpha;
-    if (nextJob_ < prepared_.size()) return true;
-    std::vector<PrepareJob>().swap(prepared_);
-    nextJob_ = 0;
+    // The jobs done, the threads' resamplings may still be out: the scene is ready once they
+    // are in too.
     if (takeResampled(all)) return true;
     if (spareWanted_) {
         if (!all && nowMs() - start > kPrepareMsPerFrame / 4) return true;  // a frame of its own
