@@ -135,14 +135,15 @@ bool SdlContext::endKeptImage() {
     transform = r.savedTransform;
     clips_ = std::move(r.savedClips);
     applyTarget(currentTarget());
-    const MaskTables& tables = maskTables();
+    // The tables take a while to build, the first time: only a masked image needs them.
+    const MaskTables* tables = r.masked ? &maskTables() : nullptr;
     // Row y of the image as it shows, from column x0 to x1, into `out`; whether any of it shows.
     auto compose = [&](int y, int x0, int x1, Uint32* out) {
         const Uint32* c = r.pixels.data() + static_cast<size_t>(y) * r.w;
         const Uint32* m = r.masked ? r.maskPixels.data() + static_cast<size_t>(y) * r.w : nullptr;
         Uint32 any = 0;
         for (int x = x0; x < x1; ++x)
-            any |= out[x] = m ? maskedPixel(tables, c[x], m[x]) : unmultiplied(c[x]);
+            any |= out[x] = m ? maskedPixel(*tables, c[x], m[x]) : unmultiplied(c[x]);
         return any != 0;
     };
     // Drawn afresh last frame as well, and changed since: likely to change again next frame,

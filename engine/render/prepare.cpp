@@ -8,6 +8,7 @@
 
 #include "engine/display/image.h"
 #include "engine/render/context_helpers.h"
+#include "engine/render/mask_pixels.h"
 #include "engine/render/sdl_context.h"
 
 namespace engine {
@@ -17,7 +18,8 @@ namespace {
 // Walks a tree as a frame draws it, keeping the draws that make something, with no pixels.
 class Recorder : public RenderContext {
 public:
-    Recorder(std::vector<SdlContext::PrepareJob>& jobs, float targetW, float targetH) : jobs_(jobs) {
+    Recorder(std::vector<SdlContext::PrepareJob>& jobs, bool& masked, float targetW, float targetH)
+        : jobs_(jobs), masked_(masked) {
         clips_.push_back({0, 0, targetW, targetH});
     }
 
@@ -43,7 +45,7 @@ public:
         const Bounds b = box(localBox), c = clips_.back();
         return b.xMax < c.xMin - 1 || b.yMax < c.yMin - 1 || b.xMin > c.xMax + 1 || b.yMin > c.yMax + 1;
     }
-    void beginMaskedContent() override {}
+    void beginMaskedContent() override { masked_ = true; }
     void beginMaskShape() override {}
     void endMask(BlendMode) override {}
 
@@ -52,6 +54,7 @@ private:
     void keep(SdlContext::PrepareJob::What what) { jobs_.push_back({transform, alpha, std::move(what)}); }
 
     std::vector<SdlContext::PrepareJob>& jobs_;
+    bool& masked_;
     std::vector<Bounds> clips_;
 };
 
@@ -66,7 +69,8 @@ void SdlContext::prepare(DisplayObject& root, float pixelScale, int targetW, int
     prepared_.clear();
     const Affine savedTransform = transform;
     const float savedAlpha = alpha;
-    Recorder recorder(prepared_, static_cast<float>(targetW), static_cast<float>(targetH));
+    masksWanted_ = false;
+    Recorder recorder(prepared_, masksWanted_, static_cast<float>(targetW), static_cast<float>(targetH));
     recorder.transform = Affine::scale(pixelScale, pixelScale);
     // As it will be seen: a scene waiting to fade in stands at alpha 0 until its fade starts.
     const float rootAlpha = root.alpha;
@@ -87,6 +91,11 @@ void SdlContext::prepare(DisplayObject& root, float pixelScale, int targetW, int
 
 bool SdlContext::preparing(bool all) {
     const double start = nowMs();
+    if (masksWanted_) {
+        // A masked draw is composed through tables built the first time one is: now, then.
+        masksWanted_ = false;
+        maskTables();
+    }
     if (nextJob_ < prepared_.size()) {
         // Between frames: what a job makes is kept, and nothing is laid into the target.
         const Affine savedTransform = transform;

@@ -398,6 +398,7 @@ private:
     bool making_ = false;
     bool makingLook_ = false;
     bool spareWanted_ = false;
+    bool masksWanted_ = false;  // the scene draws through a mask
     std::vector<std::string> pinned_;  // keys of the pixel cache's pinned looks
     static constexpr double kPrepareMsPerFrame = 1.5;
     // A large image's resampling (the pitch, a background) is more than a frame can spare: it
