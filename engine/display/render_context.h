@@ -85,9 +85,10 @@ public:
     virtual void drawImageMesh(const std::string& file, const ImageFrame& frame, const Mesh& mesh,
                                BlendMode blend) = 0;
     // Starts decoding image files into the context's cache, so their first draws only draw
-    // them; imagesLoading() tells whether some are still decoding, or with `wait` waits until
-    // none is. A draw of one still decoding waits for it.
-    virtual void loadImages(const std::vector<std::string>& /*files*/) {}
+    // them; the first `shown` show at once, the rest (pressed looks) come only as room allows.
+    // imagesLoading() tells whether some are still decoding, or with `wait` waits until none
+    // is. A draw of one still decoding waits for it.
+    virtual void loadImages(const std::vector<std::string>& /*files*/, size_t /*shown*/) {}
     virtual bool imagesLoading(bool /*wait*/) { return false; }
     // Draws the run with its top-left at the local origin, stretched to boxW x boxH local units.
     virtual void drawText(const TextRun& run, float boxW, float boxH, Color color, BlendMode blend) = 0;

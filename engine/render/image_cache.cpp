@@ -90,14 +90,20 @@ const SdlContext::Tex& SdlContext::image(const std::string& file) {
         it->second.lastUsed = frame_;
         return it->second.valid() ? it->second : placeholder_;
     }
+    // The first frame's images are decoded before it: one met here costs that frame its decoding.
+    log(LogLevel::Debug, "image decoded while drawing: ", file);
     Decoded d = decode(file, resolveAsset(file).string(), software_);
     auto& slot = images_[file] = entryOf(d);
     return slot.valid() ? slot : placeholder_;
 }
 
-void SdlContext::loadImages(const std::vector<std::string>& files) {
+void SdlContext::loadImages(const std::vector<std::string>& files, size_t shownFiles) {
     std::vector<std::pair<std::string, std::string>> jobs;  // file, path
-    for (const std::string& file : files) {
+    // How many of the jobs are of files that show (they come before the looks).
+    size_t shown = 0;
+    for (size_t f = 0; f < files.size(); ++f) {
+        const std::string& file = files[f];
+        if (f == shownFiles) shown = jobs.size();
         auto it = images_.find(file);
         const bool cached = it != images_.end() && (it->second.surface || !it->second.dropped);
         const bool queued =
@@ -107,19 +113,22 @@ void SdlContext::loadImages(const std::vector<std::string>& files) {
             });
         if (!cached && !queued) jobs.emplace_back(file, resolveAsset(file).string());
     }
+    if (files.size() <= shownFiles) shown = jobs.size();
     if (jobs.empty()) return;
     Decoding batch;
     for (const auto& job : jobs) batch.files.push_back(job.first);
-    batch.done = std::async(std::launch::async, [jobs = std::move(jobs), keep = software_] {
+    batch.done = std::async(std::launch::async, [jobs = std::move(jobs), shown, keep = software_] {
         // Held until the batch is in, so a scene of many large images (the terms' pages) takes
-        // the rest as it draws them, one at a time, as before.
+        // the rest as it draws them, one at a time.
         constexpr long long kBatchBytes = 12ll << 20;
         long long bytes = 0;
         std::vector<Decoded> out;
-        for (const auto& [file, path] : jobs) {
+        for (size_t i = 0; i < jobs.size() && bytes < kBatchBytes; ++i) {
+            const auto& [file, path] = jobs[i];
             Decoded d = decode(file, path, keep);
             bytes += 4ll * d.w * d.h;
-            if (bytes > kBatchBytes && !out.empty()) {
+            // What shows is drawn at once anyway: the one that fills the batch stays in it.
+            if (bytes > kBatchBytes && !out.empty() && i >= shown) {
                 SDL_FreeSurface(d.original);
                 SDL_FreeSurface(d.argb);
                 break;
@@ -171,6 +180,7 @@ SDL_Surface* SdlContext::sourceOf(const Tex& t) {
     if (t.dropped && !decoding_.empty()) awaitDecoding(t.file);
     if (t.surface || !t.dropped) return t.surface;
     t.dropped = false;
+    log(LogLevel::Debug, "image decoded while drawing: ", t.file);
     const auto path = resolveAsset(t.file);
     SDL_Surface* s = path.empty() ? nullptr : IMG_Load(path.c_str());
     if (!s) return nullptr;

@@ -151,6 +151,8 @@ void imagesOf(const DisplayObject& object, std::vector<std::string>& files, std:
         return;
     }
     if (image && !image->file().empty()) files.push_back(image->file());
+    // A mask is no child, but drawn with the object.
+    if (object.mask) imagesOf(*object.mask, files, looks);
     if (const auto* group = dynamic_cast<const Group*>(&object))
         for (const DisplayRef& child : group->children()) imagesOf(*child, files, looks);
 }
@@ -161,8 +163,9 @@ void Renderer::loadImages(const DisplayRef& root) {
     std::vector<std::string> files, looks;
     imagesOf(*root, files, looks);
     // The looks after what shows, so a full batch leaves them out first.
+    const size_t shown = files.size();
     files.insert(files.end(), looks.begin(), looks.end());
-    impl_->ctx->loadImages(files);
+    impl_->ctx->loadImages(files, shown);
     impl_->toPrepare = root;
 }
 

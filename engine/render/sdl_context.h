@@ -42,7 +42,7 @@ public:
     void drawMesh(const Mesh& mesh, BlendMode blend) override;
     void drawImageMesh(const std::string& file, const ImageFrame& frame, const Mesh& mesh,
                        BlendMode blend) override;
-    void loadImages(const std::vector<std::string>& files) override;
+    void loadImages(const std::vector<std::string>& files, size_t shown) override;
     bool imagesLoading(bool wait) override;
     // Whether the image cache holds the file's decoded image, for tests.
     bool holdsImage(const std::string& file) const {
@@ -398,7 +398,7 @@ private:
     bool making_ = false;
     bool makingLook_ = false;
     bool spareWanted_ = false;
-    bool masksWanted_ = false;  // the scene draws through a mask
+    bool masksWanted_ = false;         // the scene draws through a mask
     std::vector<std::string> pinned_;  // keys of the pixel cache's pinned looks
     static constexpr double kPrepareMsPerFrame = 1.5;
     // A large image's resampling (the pitch, a background) is more than a frame can spare: it

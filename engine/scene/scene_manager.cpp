@@ -317,9 +317,19 @@ void SceneManager::doOpenOverlay(OpenOverlay& request) {
     TweenParams in;
     in.alpha = 1;
     in.time = request.options.timeMs;
-    runTransition(overlayHolder_, in, [this, overlay, params = request.options.params] {
-        if (overlay_.get() == overlay) overlay->show(Phase::Did, params);
-    });
+    auto start = [this, overlay, in, params = request.options.params] {
+        runTransition(overlayHolder_, in, [this, overlay, params] {
+            if (overlay_.get() == overlay) overlay->show(Phase::Did, params);
+        });
+    };
+    // As a scene's fade does, the overlay's waits for its images and its first drawing.
+    if (imageLoader_) imageLoader_(overlayHolder_);
+    if (imagesLoading_ && imagesLoading_()) {
+        transitioning_ = true;
+        startWhenLoaded_ = std::move(start);
+        return;
+    }
+    start();
 }
 
 void SceneManager::doCloseOverlay(double timeMs) {

@@ -53,9 +53,9 @@ public:
     bool isRegistered(const std::string& name) const { return factoryFor(name) != nullptr; }
 
     void setTransition(TransitionOptions options) { transition_ = options; }
-    // Called with a scene's view once it is shown, before its transition's first frame, so its
-    // images are loaded and its first drawing readied then rather than by the fade's frames; the
-    // fade starts once `loading` says all is ready.
+    // Called with a scene's view, or a fading overlay's, once it is shown, before its
+    // transition's first frame, so its images are loaded and its first drawing readied then
+    // rather than by the fade's frames; the fade starts once `loading` says all is ready.
     void setImageLoader(std::function<void(const DisplayRef&)> loader, std::function<bool()> loading = {}) {
         imageLoader_ = std::move(loader);
         imagesLoading_ = std::move(loading);

@@ -9,6 +9,7 @@
 
 #include "engine/core/log.h"
 #include "engine/display/assets.h"
+#include "engine/display/container.h"
 #include "engine/display/image.h"
 
 namespace engine {
@@ -64,6 +65,57 @@ TEST(RuntimeTest, AnIncomingScenesImagesAreLoadedBeforeItsFadeDrawsThem) {
     EXPECT_LT(leaving.alpha, 1.0f);
     EXPECT_EQ(rt.scenes().find("pictured")->view().alpha, 0.0f);
     EXPECT_TRUE(rt.renderer().holdsImage("Electricity_v3.png"));
+}
+
+// A batch filled by a large image that shows (a terms page after the background), and masks,
+// which are an object's members rather than its children: decoded before their first frame.
+struct Heavy : Scene {
+    using Scene::Scene;
+    void create(const SceneParams&) override {
+        view().insert(std::make_shared<Image>("background_velmora_v1.jpg", 320, 480))->x = 160;
+        view().insert(maskedList("mask_for lists_v3_vignette.png"));
+        auto pages = view().insert(std::make_shared<Container>(320, 300));
+        pages->x = 160, pages->y = 240;
+        pages
+            ->insert(std::make_shared<Image>("Velmora Zenthe Terms of Use 21 March 2021_rev narrow_6a.png",
+                                             320, 714))
+            ->y = 200;
+    }
+    static DisplayRef maskedList(const std::string& mask) {
+        auto list = std::make_shared<Group>();
+        list->insert(std::make_shared<Image>("Electricity_v3.png", 200, 200))->x = 160;
+        list->mask = std::make_shared<Image>(mask, 320, 480);
+        list->mask->x = 160, list->mask->y = 240;
+        return list;
+    }
+};
+
+struct MaskedOverlay : Scene {
+    using Scene::Scene;
+    void create(const SceneParams&) override {
+        view().insert(Heavy::maskedList("mask_for lists_v4_vignette_320x480_teams.png"));
+    }
+};
+
+TEST(RuntimeTest, AChangeOrAFadingOverlayDecodesWhatItsFirstFrameDrawsBeforeIt) {
+    RuntimeConfig config = headlessConfig();
+    config.renderEveryFrame = true;
+    Runtime rt(config);
+    rt.scenes().define("first", [](SceneEnv& env) { return std::make_unique<Scene>(env); });
+    rt.scenes().define("heavy", [](SceneEnv& env) { return std::make_unique<Heavy>(env); });
+    rt.scenes().define("overlay", [](SceneEnv& env) { return std::make_unique<MaskedOverlay>(env); });
+    rt.scenes().changeScene("first");
+    rt.step(2);
+    rt.scenes().setTransition({TransitionEffect::Fade, 200});
+    LogCapture log;
+    rt.scenes().changeScene("heavy");
+    for (int frame = 0; frame < 60 && rt.scenes().busy(); ++frame) rt.step(1);
+    ASSERT_EQ(rt.scenes().currentName(), "heavy");
+    rt.scenes().openOverlay("overlay", {.timeMs = 200});
+    rt.step(30);
+    ASSERT_EQ(rt.scenes().overlayName(), "overlay");
+    for (const LogLine& line : log.lines()) ADD_FAILURE() << line.text;
+    EXPECT_TRUE(rt.renderer().holdsImage("mask_for lists_v4_vignette_320x480_teams.png"));
 }
 
 TEST(RuntimeTest, OneFrameRunsItsWorkInItsFixedOrder) {
