@@ -99,11 +99,9 @@ const SdlContext::Tex& SdlContext::image(const std::string& file) {
 
 void SdlContext::loadImages(const std::vector<std::string>& files, size_t shownFiles) {
     std::vector<std::pair<std::string, std::string>> jobs;  // file, path
-    // How many of the jobs are of files that show (they come before the looks).
-    size_t shown = 0;
+    size_t shown = 0;                                       // the first jobs, of files that show
     for (size_t f = 0; f < files.size(); ++f) {
         const std::string& file = files[f];
-        if (f == shownFiles) shown = jobs.size();
         auto it = images_.find(file);
         const bool cached = it != images_.end() && (it->second.surface || !it->second.dropped);
         const bool queued =
@@ -111,9 +109,10 @@ void SdlContext::loadImages(const std::vector<std::string>& files, size_t shownF
             std::any_of(decoding_.begin(), decoding_.end(), [&](const Decoding& b) {
                 return std::find(b.files.begin(), b.files.end(), file) != b.files.end();
             });
-        if (!cached && !queued) jobs.emplace_back(file, resolveAsset(file).string());
+        if (cached || queued) continue;
+        jobs.emplace_back(file, resolveAsset(file).string());
+        if (f < shownFiles) ++shown;
     }
-    if (files.size() <= shownFiles) shown = jobs.size();
     if (jobs.empty()) return;
     Decoding batch;
     for (const auto& job : jobs) batch.files.push_back(job.first);

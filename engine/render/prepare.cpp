@@ -127,12 +127,9 @@ bool SdlContext::preparing(bool all) {
         // in now, the rest made, in a frame with time to spare, rather than then.
         spareWanted_ = false;
         const size_t frame = static_cast<size_t>(targetW_) * targetH_;
-        const bool held =
-            std::any_of(spares_.begin(), spares_.end(), [&](const auto& s) { return s.capacity() >= frame; });
-        if (!held && frame > 0) {
-            std::vector<Uint32> spare(frame);
-            spare.clear();
-            spares_.push_back(std::move(spare));
+        if (spare_.capacity() < frame) {
+            spare_ = std::vector<Uint32>(frame);
+            spare_.clear();
         }
     }
     return false;

@@ -119,36 +119,20 @@ void SdlContext::clearIfPending() {
 }
 
 void SdlContext::keep(const TargetRows& rows, std::vector<Uint32>& into) {
-    if (into.capacity() < rows.size()) {
-        auto fits = [&](const std::vector<Uint32>& s) { return s.capacity() >= rows.size(); };
-        auto best = spares_.end();
-        for (auto it = spares_.begin(); it != spares_.end(); ++it)
-            if (fits(*it) && (best == spares_.end() || it->capacity() < best->capacity())) best = it;
-        if (best != spares_.end()) {
-            std::vector<Uint32> spare = std::move(*best);
-            spares_.erase(best);
-            recycle(into);
-            into = std::move(spare);
-        }
+    if (into.capacity() < rows.size() && spare_.capacity() >= rows.size()) {
+        std::vector<Uint32> spare = std::exchange(spare_, {});
+        recycle(into);
+        into = std::move(spare);
     }
     rows.keep(into);
 }
 
 void SdlContext::recycle(std::vector<Uint32>& pixels) {
-    std::vector<Uint32> gone = std::move(pixels);
-    pixels.clear();
-    if (gone.capacity() < static_cast<size_t>(kLargeFill)) return;
+    std::vector<Uint32> gone = std::exchange(pixels, {});
+    // The larger of the two is kept.
+    if (gone.capacity() < static_cast<size_t>(kLargeFill) || gone.capacity() <= spare_.capacity()) return;
     gone.clear();
-    if (spares_.size() < kMaxSpares) {
-        spares_.push_back(std::move(gone));
-        return;
-    }
-    if (spares_.empty()) return;
-    // Full: the smallest goes.
-    auto smallest = std::min_element(spares_.begin(), spares_.end(), [](const auto& a, const auto& b) {
-        return a.capacity() < b.capacity();
-    });
-    if (smallest->capacity() < gone.capacity()) *smallest = std::move(gone);
+    spare_ = std::move(gone);
 }
 
 void SdlContext::dropKeptScreen() {

@@ -426,8 +426,7 @@ private:
     void dropFrozen();
     // One is kept, the largest: the next change's frozen picture, which is taken as the change
     // begins; more would raise the peak the memory goal bounds.
-    std::vector<std::vector<Uint32>> spares_;
-    static constexpr size_t kMaxSpares = 1;
+    std::vector<Uint32> spare_;
 
     // ---- Fading layers (fade_layers.cpp).
     // Fading layers (beginFadeLayer). The frozen one's picture: the scene being left, as it

@@ -74,8 +74,8 @@ Runtime::Runtime(RuntimeConfig config)
     if (config_.renderEveryFrame || !config_.renderer.headless)
         scenes_->setImageLoader(
             [this](const DisplayRef& view) { renderer_->loadImages(view); },
-            // On the virtual clock a frame takes no time, so waiting frames
-            // would depend on the machine: there the readying is waited for.
+            // On the virtual clock a frame takes no time, so waiting frames would depend on the
+            // machine: there the readying is waited for.
             [this, inFrame = config_.readyChangesInFrame.value_or(config_.renderer.headless)] {
                 return renderer_->loadingImages(inFrame);
             });
