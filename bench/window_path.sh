@@ -7,7 +7,7 @@
 # ROUNDS alternates game and bare window so a busy machine weighs on both alike. REPEATS plays
 # LOOP (bench/window_loop.script, about 4 s a repeat) that many times once the menu is
 # reached, instead of the rest of the path, for memory over a long session;
-# bench/window_play_loop.script plays a friendly each repeat (about 35 s: -r 105 is an hour).
+# bench/window_play_loop.script plays a friendly each repeat (about 17 s: -r 215 is an hour).
 # -g runs the game alone, without the bare window. The last column is how far resident memory
 # rose above where it stood after the first quarter of the run, or after its first 5 minutes
 # if sooner.
