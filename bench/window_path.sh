@@ -8,9 +8,9 @@
 # LOOP (bench/window_loop.script, about 4 s a repeat) that many times once the menu is
 # reached, instead of the rest of the path, for memory over a long session;
 # bench/window_play_loop.script plays a friendly each repeat (about 17 s: -r 215 is an hour).
-# -g runs the game alone, without the bare window. The last column is how far resident memory
-# rose above where it stood after the first quarter of the run, or after its first 5 minutes
-# if sooner.
+# -g runs the game alone, without the bare window. The last column is how far the peak of
+# resident memory over the run's last 5 minutes rose above its peak over the 5 minutes from 5
+# minutes in (shorter runs: their last stretch against the one from a quarter in).
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 build=$here/../build rounds=1 repeats=0 script=$here/window_path.script size=640x1136
@@ -73,8 +73,11 @@ for r in range(1, rounds + 1):
         wall_ms = [f[0] for f in frames]; cpu_ms = [f[1] for f in frames]
         rss = [int(l) for l in open(f"{work}/{name}.rss") if l.strip()]
         # Samples are half a second apart.
+        # Peak against peak, as memory swings with each screen: the last stretch of the run
+        # against the one as long that starts 5 minutes in (or a quarter in, if sooner).
         since = min(len(rss) // 4, 600)
-        grow = (max(rss[since:]) - rss[since]) / 1024 if rss else 0
+        span = max(1, min(600, (len(rss) - since) // 2))
+        grow = (max(rss[-span:]) - max(rss[since:since + span])) / 1024 if len(rss) > since else 0
         print(f"{name:12}{peak_kb / 1024:9.1f}{(user + sys_) / wall:9.3f}{wall:8.1f}{len(frames):7d}"
               f"{pct(wall_ms, 50):9.2f}{pct(wall_ms, 99):7.2f}{max(wall_ms):7.2f}"
               f"{pct(cpu_ms, 50):8.2f}{pct(cpu_ms, 99):7.2f}{max(cpu_ms):7.2f}{grow:16.1f}")
